@@ -182,21 +182,23 @@ RunOfWindow windowRun(const QString& text, int pair,
     TTrackWindow targetTrack;
     SilentHost host;
     TTranslatorThread worker;
-    worker.SourceEdit = &source;
-    worker.TargetEdit = &target;
-    worker.Host = &host;
-    worker.SourceTrack = &sourceTrack;
-    worker.TargetTrack = &targetTrack;
+    TTranslatorRunSetup setup;
+    setup.SourceEdit = &source;
+    setup.TargetEdit = &target;
+    setup.Host = &host;
+    setup.SourceTrack = &sourceTrack;
+    setup.TargetTrack = &targetTrack;
+    setup.Position = 0;
+    setup.End = int(text.size());
+    worker.Configure(setup);
     worker.SetLanguagePair(pair);
-    worker.Position = 0;
-    worker.End = int(text.size());
     worker.Settings = settings;
     QEventLoop loop;
     QObject::connect(&worker, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     const double start = processCpuMicroseconds();
     worker.Start();
     loop.exec();
-    return {processCpuMicroseconds() - start, worker.Result.load(), target.document()->characterCount()};
+    return {processCpuMicroseconds() - start, worker.result(), target.document()->characterCount()};
 }
 
 void translateParagraph(benchmark::State& state, int pair) {
@@ -334,8 +336,8 @@ void BM_ProgramTwoTabs_50000Each(benchmark::State& state) {
             for (const int pair : {PairEnglishGerman, PairGermanEnglish}) {
                 TfraTranslationWindow* tab =
                     pair == PairEnglishGerman ? frmMain->currentFrame() : frmMain->NewTab();
-                if (tab->Pair != pair) frmMain->ChangeTabPair(pair);
-                tab->redTop->setPlainText(paragraph(pair == PairGermanEnglish, 50000));
+                if (tab->pair() != pair) frmMain->ChangeTabPair(pair);
+                tab->sourceEditor()->setPlainText(paragraph(pair == PairGermanEnglish, 50000));
                 // The pair's dictionaries open (behind the window) before the run is timed.
                 OpenPairDictionariesBehindWindow(pair);
                 while (program.DictionariesOpening())
@@ -350,9 +352,9 @@ void BM_ProgramTwoTabs_50000Each(benchmark::State& state) {
                 if (frmMain->isTranslating() || program.DictionariesOpening()) loop.exec();
                 QObject::disconnect(connection);
                 cpu += processCpuMicroseconds() - start;
-                if (tab->redBottom->document()->characterCount() < 1000) failed = true;
+                if (tab->targetEditor()->document()->characterCount() < 1000) failed = true;
                 state.counters[pair == PairEnglishGerman ? "run1_MB" : "run2_MB"] = statusMegabytes("VmRSS:");
-                undo += double(tab->redBottom->document()->availableUndoSteps());
+                undo += double(tab->targetEditor()->document()->availableUndoSteps());
             }
             state.counters["peak_MB"] = statusMegabytes("VmHWM:");
             state.counters["rss_MB"] = statusMegabytes("VmRSS:");

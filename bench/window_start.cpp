@@ -154,10 +154,10 @@ void startCase(benchmark::State& state, bool storedTabs) {
             if (!frmMain || !frmMain->currentFrame() || !TransSettings) return;
             TransSettings->AskIfSaveChanges = false;
             frmMain->currentFrame()->SetLanguagePair(PairEnglishGerman);
-            frmMain->currentFrame()->redTop->setPlainText(u"The man reads a book."_s);
+            frmMain->currentFrame()->sourceEditor()->setPlainText(u"The man reads a book."_s);
             TfraTranslationWindow* second = frmMain->NewTab();
             second->SetLanguagePair(PairGermanEnglish);
-            second->redTop->setPlainText(u"Der Mann liest ein Buch."_s);
+            second->sourceEditor()->setPlainText(u"Der Mann liest ein Buch."_s);
         });
     };
     // Untimed first: the files and fonts in the cache, the first layouts of the process done.

@@ -6,7 +6,8 @@
 // Without scene names every scene is rendered. The settings store is an empty one held in memory: the
 // scenes never read or change the user's settings. Each scene leaves the process as it found it: the
 // working folder (an empty temporary one the scenes start in), the settings store and the speech component
-// are put back once its window is gone, and the next scene starts without a settings object.
+// are put back once its window is gone, the settings object a scene made for itself is freed, and the
+// next scene starts without a settings object.
 
 #include "key_check.h"
 #include "scene_registry.h"
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         settle();
         QDir::setCurrent(startFolder);
+        FreeSceneSettings();
         TransSettings = nullptr;
         setRegistryStore(store);
     }

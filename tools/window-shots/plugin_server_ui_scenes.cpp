@@ -18,9 +18,9 @@
 namespace wf::shots::plugin_server_ui_scenes {
 namespace {
 
-// Settings of the plug-in server, the scene's own (the tool starts each scene without any).
+// Settings of the plug-in server, the scene's own (the tool frees them once the scene's window has gone).
 void pluginSettings(int language) {
-    CreateTransSettings();
+    MakeSceneSettings();
     InstallAppConst();
     TransSettings->SetDefaults(ProgramModePlugin, {});
     TransSettings->LoadAll(false);

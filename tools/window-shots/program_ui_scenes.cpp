@@ -49,10 +49,10 @@
 namespace wf::shots::program_ui_scenes {
 namespace {
 
-// The global settings object of a program of the mode, loaded, in the interface language.
-// The scene's own object (the tool starts each scene without one).
+// The global settings object of a program of the mode, loaded, in the interface language: the scene's
+// own, freed by the tool once the scene's window has gone.
 TTransSettings& freshSettings(int programMode, int language) {
-    CreateTransSettings();
+    MakeSceneSettings();
     InstallAppConst();
     TransSettings->SetDefaults(programMode, {});
     TransSettings->LoadAll(false);

@@ -1,5 +1,7 @@
 #include "scene_registry.h"
 
+#include "foundation/settings/trans_settings.h"
+
 #include <QDir>
 
 #include <algorithm>
@@ -11,6 +13,11 @@ namespace {
 std::vector<WindowScene>& scenes() {
     static std::vector<WindowScene> registered;
     return registered;
+}
+
+std::unique_ptr<TTransSettings>& sceneSettings() {
+    static std::unique_ptr<TTransSettings> settings;
+    return settings;
 }
 
 QString& startFolder() {
@@ -26,6 +33,19 @@ QString StartFolder() {
 
 void SetStartFolder(const QString& folder) {
     startFolder() = folder;
+}
+
+TTransSettings& MakeSceneSettings() {
+    FreeSceneSettings();
+    sceneSettings() = std::make_unique<TTransSettings>();
+    TransSettings = sceneSettings().get();
+    return *TransSettings;
+}
+
+void FreeSceneSettings() {
+    if (!sceneSettings()) return;
+    if (TransSettings == sceneSettings().get()) TransSettings = nullptr;
+    sceneSettings().reset();
 }
 
 std::vector<WindowScene> RegisteredScenes() {

@@ -11,6 +11,10 @@
 #include <memory>
 #include <vector>
 
+namespace wf {
+class TTransSettings;
+}
+
 namespace wf::shots {
 
 struct WindowScene {
@@ -28,6 +32,12 @@ std::vector<WindowScene> RegisteredScenes();
 // file dialogs have little to read.
 QString StartFolder();
 void SetStartFolder(const QString& folder);
+
+// A settings object of the scene's own, made afresh and put in place as the program's (TransSettings):
+// the tool frees it once the scene's window has gone (FreeSceneSettings), so no scene leaves one behind.
+// Scenes of a program that keep one settings object for all their scenes make theirs themselves.
+TTransSettings& MakeSceneSettings();
+void FreeSceneSettings();
 
 struct WindowSceneRegistration {
     WindowSceneRegistration(const QString& name, const QString& description,

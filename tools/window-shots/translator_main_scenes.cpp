@@ -161,8 +161,8 @@ std::unique_ptr<QWidget> sampleTranslated(int interfaceLanguage) {
     QTimer::singleShot(120000, &loop, &QEventLoop::quit);
     if (window->isTranslating()) loop.exec();
     // The caret at the start of both texts, as a reader begins.
-    tab->redTop->moveCursor(QTextCursor::Start);
-    tab->redBottom->moveCursor(QTextCursor::Start);
+    tab->sourceEditor()->moveCursor(QTextCursor::Start);
+    tab->targetEditor()->moveCursor(QTextCursor::Start);
     return window;
 }
 
@@ -178,7 +178,7 @@ std::unique_ptr<QWidget> markedWords() {
     window->show();
     TfraTranslationWindow* tab = window->currentFrame();
     if (!tab) return window;
-    tab->redTop->setPlainText(QStringLiteral(
+    tab->sourceEditor()->setPlainText(QStringLiteral(
         "Our neighbour Mr Quorrington has a dog called Wumblefritz.\n"
         "Every morning the dog barks at the postman and the flibbertigibbet from the bakery.\n"
         "The children think that the zorbly noise is funny, but the old lady next door does not like it."));
@@ -188,8 +188,8 @@ std::unique_ptr<QWidget> markedWords() {
     QObject::connect(window.get(), &TfrmMain::TranslationEnded, &loop, &QEventLoop::quit);
     QTimer::singleShot(120000, &loop, &QEventLoop::quit);
     if (window->isTranslating()) loop.exec();
-    tab->redTop->moveCursor(QTextCursor::Start);
-    tab->redBottom->moveCursor(QTextCursor::Start);
+    tab->sourceEditor()->moveCursor(QTextCursor::Start);
+    tab->targetEditor()->moveCursor(QTextCursor::Start);
     return window;
 }
 
@@ -204,7 +204,7 @@ std::unique_ptr<QWidget> startOpening(int interfaceLanguage) {
     window->show();
     if (TfraTranslationWindow* tab = window->currentFrame()) {
         tab->OpenFileNamed(sampleFile());
-        tab->redTop->moveCursor(QTextCursor::Start);
+        tab->sourceEditor()->moveCursor(QTextCursor::Start);
     }
     window->ShowDictionariesOpening(true);
     return window;
@@ -251,7 +251,7 @@ std::unique_ptr<QWidget> heldRun(int interfaceLanguage, int mode, quint8 stepMod
     TfraTranslationWindow* tab = window->currentFrame();
     Dialog* shown = dialog();
     if (!tab) return std::unique_ptr<QWidget>(shown);
-    tab->redTop->setPlainText(text);
+    tab->sourceEditor()->setPlainText(text);
     QEventLoop loop;
     QObject::connect(shown, &Dialog::shownForWorker, &loop, &QEventLoop::quit);
     QObject::connect(window, &TfrmMain::TranslationEnded, &loop, &QEventLoop::quit);
@@ -262,11 +262,12 @@ std::unique_ptr<QWidget> heldRun(int interfaceLanguage, int mode, quint8 stepMod
     if (stepMode == 0)
         window->actTlumaczExecute();
     else
-        window->StartTranslation(tab->redTop, tab->redBottom, -1, -1, stepMode, false, false);
+        window->StartTranslation(tab->sourceEditor(), tab->targetEditor(), -1, -1, stepMode, false, false);
     if (window->isTranslating()) loop.exec();
     SetProgramAsk(nullptr);
     if (!window->isTranslating())
-        std::fprintf(stderr, "window-shots: the run asked nothing: %s\n", qPrintable(tab->redBottom->toPlainText()));
+        std::fprintf(stderr, "window-shots: the run asked nothing: %s\n",
+                     qPrintable(tab->targetEditor()->toPlainText()));
     // When the dialog goes, the run is stopped (a stop wakes the worker waiting for the dialog) and the
     // window goes once the run has ended; the next translator scene waits for that.
     const QPointer<TfrmMain> owner(window);
@@ -382,8 +383,8 @@ std::unique_ptr<TfrmMain> rtfSampleWindow(int interfaceLanguage,
         QTimer::singleShot(120000, &loop, &QEventLoop::quit);
         if (window->isTranslating()) loop.exec();
     }
-    tab->redTop->moveCursor(QTextCursor::Start);
-    tab->redBottom->moveCursor(QTextCursor::Start);
+    tab->sourceEditor()->moveCursor(QTextCursor::Start);
+    tab->targetEditor()->moveCursor(QTextCursor::Start);
     return window;
 }
 
@@ -452,13 +453,13 @@ std::unique_ptr<QWidget> formatMenu(int interfaceLanguage) {
     std::unique_ptr<TfrmMain> window = rtfSampleWindow(interfaceLanguage);
     window->resize(1120, window->height());
     if (TfraTranslationWindow* tab = window->currentFrame()) {
-        const int at = tab->redTop->toPlainText().indexOf(QStringLiteral("first draft"));
+        const int at = tab->sourceEditor()->toPlainText().indexOf(QStringLiteral("first draft"));
         if (at >= 0) {
-            QTextCursor cursor = tab->redTop->textCursor();
+            QTextCursor cursor = tab->sourceEditor()->textCursor();
             cursor.setPosition(at);
             cursor.setPosition(at + 5, QTextCursor::KeepAnchor);
-            tab->redTop->setTextCursor(cursor);
-            tab->redTop->setFocus();
+            tab->sourceEditor()->setTextCursor(cursor);
+            tab->sourceEditor()->setFocus();
         }
     }
     window->TabSelectionChanged();
@@ -478,7 +479,7 @@ std::unique_ptr<QWidget> saveDialog(int interfaceLanguage) {
         return int(QDialog::Rejected);
     };
     if (TfraTranslationWindow* tab = window->currentFrame()) {
-        tab->ActiveEditorIndex = TfraTranslationWindow::TargetEditor;
+        tab->ActivateEditor(TfraTranslationWindow::TargetEditor);
         tab->SaveAs();
     }
     dialogs.ExecHook = nullptr;
@@ -544,8 +545,8 @@ std::unique_ptr<TfrmMain> editSampleWindow(int interfaceLanguage) {
     settleEvents();
     QApplication::clipboard()->setText(QStringLiteral("website"));
     if (TfraTranslationWindow* tab = window->currentFrame()) {
-        tab->redTop->setFocus();
-        const int at = tab->redTop->toPlainText().indexOf(QStringLiteral("Monday"));
+        tab->sourceEditor()->setFocus();
+        const int at = tab->sourceEditor()->toPlainText().indexOf(QStringLiteral("Monday"));
         if (at >= 0) tab->SourceView().setSelection(at, 6);
         window->TabSelectionChanged();
     }
@@ -570,8 +571,8 @@ std::unique_ptr<QWidget> editorPopup(int interfaceLanguage) {
     QMenu* menu = part<QMenu>(*window, "pmnMain");
     menu->ensurePolished();
     menu->adjustSize();
-    const QRect word = tab->redTop->cursorRect();
-    QPoint at = tab->redTop->viewport()->mapTo(window.get(), word.bottomRight() + QPoint(4, 4));
+    const QRect word = tab->sourceEditor()->cursorRect();
+    QPoint at = tab->sourceEditor()->viewport()->mapTo(window.get(), word.bottomRight() + QPoint(4, 4));
     at.setY(std::max(0, std::min(at.y(), window->height() - menu->height())));
     QPainter painter(&picture);
     painter.drawPixmap(at, menu->grab());
@@ -631,8 +632,8 @@ void translateCurrentTab(TfrmMain& window, bool translating) {
     QObject::connect(&window, &TfrmMain::TranslationEnded, &loop, &QEventLoop::quit);
     QTimer::singleShot(120000, &loop, &QEventLoop::quit);
     if (window.isTranslating()) loop.exec();
-    window.currentFrame()->redTop->moveCursor(QTextCursor::Start);
-    window.currentFrame()->redBottom->moveCursor(QTextCursor::Start);
+    window.currentFrame()->sourceEditor()->moveCursor(QTextCursor::Start);
+    window.currentFrame()->targetEditor()->moveCursor(QTextCursor::Start);
 }
 
 // Three tabs: an English letter into German, a German notice into English side by side, and an empty
@@ -647,15 +648,15 @@ std::unique_ptr<TfrmMain> tabsWindow(int interfaceLanguage, bool englishCurrent 
     TransSettings->SaveTemporaryFiles = false;
     window->show();
     if (!window->currentFrame()) return window;
-    window->currentFrame()->redTop->setPlainText(
+    window->currentFrame()->sourceEditor()->setPlainText(
         QStringLiteral("Dear Anna,\nthank you for your letter. We will arrive on Friday evening by train.\n"
                        "The children are looking forward to the lake and the long walks in the forest."));
     translateCurrentTab(*window, translating);
     window->NewTab();
     window->ChangeTabPair(EncodeLanguagePair(LanguageGerman, LanguageEnglish));
-    window->currentFrame()->MainRatio = 50;
+    window->currentFrame()->SetMainRatio(50);
     window->currentFrame()->SetLayout(false);
-    window->currentFrame()->redTop->setPlainText(
+    window->currentFrame()->sourceEditor()->setPlainText(
         QStringLiteral("Die Bibliothek bleibt am Montag wegen Bauarbeiten geschlossen.\n"
                        "Ausgeliehene Bücher können bis Mittwoch ohne Gebühr zurückgegeben werden.\n"
                        "Wir danken Ihnen für Ihr Verständnis."));
@@ -748,7 +749,7 @@ namespace {
 void interfaceIn(int language) {
     if (!TransSettings) {
         InstallAppConst();
-        CreateTransSettings();
+        MakeSceneSettings();
         TransSettings->SetDefaults(1, {});
         TransSettings->LoadAll(false);
     }
@@ -814,7 +815,7 @@ std::unique_ptr<QWidget> encyclopediaMenu(int interfaceLanguage) {
     std::unique_ptr<TfrmMain> window = rtfSampleWindow(interfaceLanguage);
     TfraTranslationWindow* tab = window->currentFrame();
     if (!tab || !part<QMenu>(*window, "pmiWiki")) return window;
-    tab->redTop->setFocus();
+    tab->sourceEditor()->setFocus();
     tab->SourceView().setSelection(0, 7);
     settleEvents();
     QPixmap picture = window->grab();
@@ -822,7 +823,7 @@ std::unique_ptr<QWidget> encyclopediaMenu(int interfaceLanguage) {
         menu->ensurePolished();
         menu->adjustSize();
     }
-    const QPoint at = tab->redTop->mapTo(window.get(), QPoint(60, 30));
+    const QPoint at = tab->sourceEditor()->mapTo(window.get(), QPoint(60, 30));
     const QRect item =
         part<QMenu>(*window, "pmnMain")->actionGeometry(part<QMenu>(*window, "pmiWiki")->menuAction());
     QPainter painter(&picture);
@@ -857,7 +858,7 @@ std::unique_ptr<QWidget> convertTextMenu(int interfaceLanguage) {
 
     TfraTranslationWindow* tab = window->currentFrame();
     if (!tab || !part<QMenu>(*window, "pmiKonwertujTekst")) return window;
-    tab->redTop->setFocus();
+    tab->sourceEditor()->setFocus();
     tab->SourceView().setSelection(0, 7);
     settleEvents();
     QPixmap picture = window->grab();
@@ -865,7 +866,7 @@ std::unique_ptr<QWidget> convertTextMenu(int interfaceLanguage) {
         menu->ensurePolished();
         menu->adjustSize();
     }
-    const QPoint at = tab->redTop->mapTo(window.get(), QPoint(60, 30));
+    const QPoint at = tab->sourceEditor()->mapTo(window.get(), QPoint(60, 30));
     const QRect item = part<QMenu>(*window, "pmnMain")
                            ->actionGeometry(part<QMenu>(*window, "pmiKonwertujTekst")->menuAction());
     QPainter painter(&picture);
@@ -982,15 +983,15 @@ std::unique_ptr<QWidget> dictionaryPanel(int interfaceLanguage) {
     TfraTranslationWindow* tab = main->currentFrame();
     if (!tab) return window;
     main->SetDictionaryWindow(sceneDictionaryWindow(*main));
-    tab->DictionaryWindow = main->dictionaryWindow();
-    tab->TransDictionaryRatio = 30;
+    tab->SetDictionaryWindow(main->dictionaryWindow());
+    tab->SetDictionaryRatio(30);
     tab->SetDictionaryPanel(1);
-    const int at = tab->redTop->toPlainText().indexOf(QStringLiteral("garden"));
+    const int at = tab->sourceEditor()->toPlainText().indexOf(QStringLiteral("garden"));
     if (at >= 0) {
-        tab->redTop->setFocus();
-        QTextCursor cursor = tab->redTop->textCursor();
+        tab->sourceEditor()->setFocus();
+        QTextCursor cursor = tab->sourceEditor()->textCursor();
         cursor.setPosition(at + 2);
-        tab->redTop->setTextCursor(cursor);
+        tab->sourceEditor()->setTextCursor(cursor);
         // As a caret move in the source does once the source is the active editor.
         tab->UpdateDictionaryPanel(false);
     }
@@ -1008,17 +1009,21 @@ std::unique_ptr<QWidget> meaningsPopup(int interfaceLanguage) {
     // The first word of the translation with at least three meanings (else the one with the most).
     QPoint chosen(-1, -1);
     int most = 0;
-    const QString text = tab->redBottom->toPlainText();
+    auto* const pmnZnaczenia = tab->findChild<QMenu*>(QStringLiteral("pmnZnaczenia"));
+    auto* const pmiPrzerwa = tab->findChild<QAction*>(QStringLiteral("pmiPrzerwa"));
+    auto* const pmiTlumaczZawsze = tab->findChild<QMenu*>(QStringLiteral("pmiTlumaczZawsze"));
+    if (!pmnZnaczenia || !pmiPrzerwa || !pmiTlumaczZawsze) return window;
+    const QString text = tab->targetEditor()->toPlainText();
     for (int position = 0; position < text.size() && most < 4; ++position) {
         if (!text.at(position).isLetter() || (position > 0 && text.at(position - 1).isLetter())) continue;
-        QTextCursor cursor(tab->redBottom->document());
+        QTextCursor cursor(tab->targetEditor()->document());
         cursor.setPosition(position + 1);
-        const QRect rect = tab->redBottom->cursorRect(cursor);
+        const QRect rect = tab->targetEditor()->cursorRect(cursor);
         const QPoint point(rect.left(), rect.center().y());
         tab->TargetRightPress(point);
         int items = 0;
-        for (QAction* item : tab->pmnZnaczenia->actions()) {
-            if (item == tab->pmiPrzerwa) break;
+        for (QAction* item : pmnZnaczenia->actions()) {
+            if (item == pmiPrzerwa) break;
             ++items;
         }
         if (items > most) {
@@ -1030,18 +1035,18 @@ std::unique_ptr<QWidget> meaningsPopup(int interfaceLanguage) {
     tab->TargetRightPress(chosen);
     settleEvents();
     QPixmap picture = window->grab();
-    tab->pmnZnaczenia->ensurePolished();
-    tab->pmnZnaczenia->adjustSize();
-    tab->pmiTlumaczZawsze->ensurePolished();
-    tab->pmiTlumaczZawsze->adjustSize();
-    const QPoint at = tab->redBottom->viewport()->mapTo(window.get(), chosen + QPoint(4, 8));
-    const QRect item = tab->pmnZnaczenia->actionGeometry(tab->pmiTlumaczZawsze->menuAction());
+    pmnZnaczenia->ensurePolished();
+    pmnZnaczenia->adjustSize();
+    pmiTlumaczZawsze->ensurePolished();
+    pmiTlumaczZawsze->adjustSize();
+    const QPoint at = tab->targetEditor()->viewport()->mapTo(window.get(), chosen + QPoint(4, 8));
+    const QRect item = pmnZnaczenia->actionGeometry(pmiTlumaczZawsze->menuAction());
     // The submenu beside its item, moved up where it would run past the window's bottom.
-    QPoint sub = at + QPoint(tab->pmnZnaczenia->width() - 4, item.top());
-    sub.setY(std::max(0, std::min(sub.y(), window->height() - tab->pmiTlumaczZawsze->height())));
+    QPoint sub = at + QPoint(pmnZnaczenia->width() - 4, item.top());
+    sub.setY(std::max(0, std::min(sub.y(), window->height() - pmiTlumaczZawsze->height())));
     QPainter painter(&picture);
-    painter.drawPixmap(at, tab->pmnZnaczenia->grab());
-    painter.drawPixmap(sub, tab->pmiTlumaczZawsze->grab());
+    painter.drawPixmap(at, pmnZnaczenia->grab());
+    painter.drawPixmap(sub, pmiTlumaczZawsze->grab());
     painter.end();
     auto label = std::make_unique<QLabel>();
     label->setPixmap(picture);

@@ -8,17 +8,17 @@ namespace wf {
 TDictationWorkerFactory DictationWorkerFactory() {
     return [](const TDictationRun& run) -> std::unique_ptr<TBaseThread> {
         auto worker = std::make_unique<TTranslatorThread>();
-        worker->SourceEdit = run.Source;
-        worker->TargetEdit = run.Target;
-        worker->OwnerForm = run.Owner;
+        TTranslatorRunSetup setup;
+        setup.SourceEdit = run.Source;
+        setup.TargetEdit = run.Target;
+        setup.OwnerForm = run.Owner;
+        setup.Position = run.Position;
+        setup.End = run.End;
+        setup.StepMode = 0;
+        setup.CopySourceAllowed = false;
+        setup.AutoSaveAllowed = false;
+        worker->Configure(setup);
         worker->SetLanguagePair(run.Pair);
-        worker->SourceTrack = nullptr;
-        worker->TargetTrack = nullptr;
-        worker->Position = run.Position;
-        worker->End = run.End;
-        worker->StepMode = 0;
-        worker->CopySourceAllowed = false;
-        worker->AutoSaveAllowed = false;
         return worker;
     };
 }

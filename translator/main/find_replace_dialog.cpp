@@ -123,7 +123,7 @@ void TfrmFindTextDialog::updateButtons() {
 }
 
 void TfrmFindTextDialog::request(int kind) {
-    if (OnAction) OnAction(this, kind);
+    emit actionRequested(kind);
 }
 
 void TfrmFindTextDialog::showEvent(QShowEvent* event) {

@@ -1,12 +1,10 @@
 #pragma once
 
 // The translator's modeless find and replace windows. They hold the user's input, the options and a busy
-// state; the search itself belongs to whoever installs the request handler (the current tab).
+// state; the search itself belongs to whoever takes their requests (the current tab).
 // Request codes: 0 find next, 1 replace, 2 replace all, 3 stop the operation under way.
 
 #include <QDialog>
-
-#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -23,7 +21,6 @@ class TfrmFindTextDialog : public QDialog {
 public:
     explicit TfrmFindTextDialog(QWidget* owner = nullptr);
 
-    std::function<void(QDialog*, int)> OnAction;
     bool Busy() const { return m_busy; }
     virtual void SetBusy(bool busy);
     void ApplyGuiTexts();
@@ -38,6 +35,10 @@ public:
     QCheckBox* chbSzukajWCalymDokumencie;
     QPushButton* btnZnajdzNastepny;
     QPushButton* btnAnuluj;
+
+signals:
+    // The user asks for an operation (the request codes above).
+    void actionRequested(int kind);
 
 protected:
     TfrmFindTextDialog(QWidget* owner, bool replace);

@@ -512,7 +512,7 @@ void TfrmMain::UpdateCaption() {
 
 void TfrmMain::UpdatePairControls() {
     if (!CurrentFrame || Translating) return;
-    CurrentPair = CurrentFrame->Pair;
+    CurrentPair = CurrentFrame->pair();
     UpdateTitle();
     UpdateCaption();
     const int index = cmbLanguagePair->findData(int(CurrentPair));
@@ -577,7 +577,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 
 void TfrmMain::cmbLanguagePairChange(int index) {
     const int pair = cmbLanguagePair->itemData(index).toInt();
-    if (!CurrentFrame || pair == CurrentFrame->Pair) return;
+    if (!CurrentFrame || pair == CurrentFrame->pair()) return;
     // The tab takes the pair (the settings' pair stays); a kept run puts the combo back.
     if (ChangeTabPair(pair) && CurrentFrame) CurrentFrame->FocusEditor(TfraTranslationWindow::SourceEditor);
 }

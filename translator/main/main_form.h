@@ -465,7 +465,7 @@ private:
     TfrmTester& tester();
     TfrmTester* frmTester = nullptr;
     // The test-build fields of a run the window starts.
-    void applyTestFields(TTranslatorThread& worker);
+    void applyTestFields(TTranslatorRunSetup& setup);
     void createFormatBar();
     void applyFormatBarTexts();
     // Binds the commands of the format, view and dictionary rows of the table.

@@ -107,21 +107,23 @@ void TfrmMain::ConnectFrame(TfraTranslationWindow* frame) {
     QList<int> taken;
     for (int i = 0; i < pgcTrans->count(); ++i)
         if (auto* other = qobject_cast<TfraTranslationWindow*>(pgcTrans->widget(i)); other && other != frame)
-            taken << other->TabNumber;
+            taken << other->tabNumber();
     int number = 1;
     while (taken.contains(number))
         ++number;
-    frame->TabNumber = number;
-    frame->redTop->setContextMenuPolicy(Qt::CustomContextMenu);
-    frame->redBottom->setContextMenuPolicy(Qt::CustomContextMenu);
+    frame->SetTabNumber(number);
+    frame->sourceEditor()->setContextMenuPolicy(Qt::CustomContextMenu);
+    frame->targetEditor()->setContextMenuPolicy(Qt::CustomContextMenu);
     // The target opens the meanings popup when the press on it chose it.
-    for (QTextEdit* editor : {frame->redTop, frame->redBottom})
-        connect(editor, &QWidget::customContextMenuRequested, this, [this, editor, frame](const QPoint& point) {
-            QMenu* menu = editor == frame->redBottom && frame->TargetPopup ? frame->TargetPopup : pmnMain;
-            menu->popup(editor->mapToGlobal(point));
-        });
-    frame->DictionaryWindow = DictionaryWindow;
-    frame->MainChangeMenu = pmiZmien;
+    for (QTextEdit* editor : {frame->sourceEditor(), frame->targetEditor()})
+        connect(
+            editor, &QWidget::customContextMenuRequested, this, [this, editor, frame](const QPoint& point) {
+                QMenu* menu =
+                    editor == frame->targetEditor() && frame->targetPopup() ? frame->targetPopup() : pmnMain;
+                menu->popup(editor->mapToGlobal(point));
+            });
+    frame->SetDictionaryWindow(DictionaryWindow);
+    frame->SetMainChangeMenu(pmiZmien);
     // The tab's spell check and sentence-pair commands start the windows the program gave this one.
     connect(frame, &TfraTranslationWindow::spellCheckRequested, this, [this](TfraTranslationWindow* tab) {
         if (offers(TMainWindowTools::Tool::CheckSpelling)) m_tools->CheckSpelling(*tab);
@@ -142,10 +144,11 @@ void TfrmMain::TabSelectionChanged() {
     UpdateFormatBar();
     TfraTranslationWindow* frame = CurrentFrame;
     const bool busy = Translating;
-    actTlumaczZaznaczenie->setEnabled(!busy && frame && frame->CanTranslateSelection);
-    actTlumaczBiezaceZdanie->setEnabled(!busy && frame && !frame->Translating && frame->CanTranslateSentence);
+    actTlumaczZaznaczenie->setEnabled(!busy && frame && frame->canTranslateSelection());
+    actTlumaczBiezaceZdanie->setEnabled(!busy && frame && !frame->isTranslating() &&
+                                        frame->canTranslateSentence());
     // Translating the chosen sentence again and archiving the chosen pair go together.
-    const bool retranslate = !busy && frame && !frame->Translating && frame->CanRetranslate;
+    const bool retranslate = !busy && frame && !frame->isTranslating() && frame->canRetranslate();
     actPonowniePrzetlumacz->setVisible(retranslate);
     actPonowniePrzetlumacz->setEnabled(retranslate);
     actDodajWybraneZdanieDoArchiwum->setVisible(retranslate);
@@ -162,9 +165,9 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && CurrentFrame->isAncestorOf(widget)) {
             bool handled = false;
-            if (CurrentFrame->MatchSentences)
+            if (CurrentFrame->matchSentences())
                 CurrentFrame->SentenceDoubleClick(handled);
-            else if (CurrentFrame->MatchWords)
+            else if (CurrentFrame->matchWords())
                 CurrentFrame->WordDoubleClick(handled);
             if (handled) return true;
         }
@@ -177,35 +180,35 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
 void TfrmMain::actTlumaczOdKursoraExecute() {
     if (!CurrentFrame || Translating) return;
     const bool append = TransSettings && TransSettings->SavePreviousTranslation;
-    StartTranslation(CurrentFrame->redTop, CurrentFrame->redBottom, CurrentFrame->SourceView().selectionStart(), -1,
-                     0, false, append);
+    StartTranslation(CurrentFrame->sourceEditor(), CurrentFrame->targetEditor(),
+                     CurrentFrame->SourceView().selectionStart(), -1, 0, false, append);
 }
 
 void TfrmMain::actTlumaczDoKursoraExecute() {
     if (!CurrentFrame || Translating) return;
     const bool append = TransSettings && TransSettings->SavePreviousTranslation;
-    StartTranslation(CurrentFrame->redTop, CurrentFrame->redBottom, -1, CurrentFrame->SourceView().selectionStart(),
-                     0, false, append);
+    StartTranslation(CurrentFrame->sourceEditor(), CurrentFrame->targetEditor(), -1,
+                     CurrentFrame->SourceView().selectionStart(), 0, false, append);
 }
 
 void TfrmMain::actTlumaczZaznaczenieExecute() {
     if (!CurrentFrame || Translating) return;
     const bool append = TransSettings && TransSettings->SavePreviousTranslation;
     const RichTextView& source = CurrentFrame->SourceView();
-    StartTranslation(CurrentFrame->redTop, CurrentFrame->redBottom, source.selectionStart(),
+    StartTranslation(CurrentFrame->sourceEditor(), CurrentFrame->targetEditor(), source.selectionStart(),
                      source.selectionStart() + source.selectionLength(), 0, false, append);
 }
 
 void TfrmMain::actTlumaczPoZdaniuExecute() {
     if (!CurrentFrame || Translating) return;
     const bool append = TransSettings && TransSettings->SavePreviousTranslation;
-    StartTranslation(CurrentFrame->redTop, CurrentFrame->redBottom, -1, -1, 1, false, append);
+    StartTranslation(CurrentFrame->sourceEditor(), CurrentFrame->targetEditor(), -1, -1, 1, false, append);
 }
 
 void TfrmMain::actTlumaczPoAkapicieExecute() {
     if (!CurrentFrame || Translating) return;
     const bool append = TransSettings && TransSettings->SavePreviousTranslation;
-    StartTranslation(CurrentFrame->redTop, CurrentFrame->redBottom, -1, -1, 2, false, append);
+    StartTranslation(CurrentFrame->sourceEditor(), CurrentFrame->targetEditor(), -1, -1, 2, false, append);
 }
 
 void TfrmMain::actZaznaczZdanieExecute() {
@@ -220,15 +223,16 @@ void TfrmMain::actTlumaczBiezaceZdanieExecute() {
 
 void TfrmMain::actPonowniePrzetlumaczExecute() {
     TfraTranslationWindow* frame = CurrentFrame;
-    if (!frame || Translating || frame->TDaneOkien[TfraTranslationWindow::SourceEditor].CurrentSegment < 0) return;
+    if (!frame || Translating || frame->editorData(TfraTranslationWindow::SourceEditor).CurrentSegment < 0)
+        return;
     const bool append = TransSettings && TransSettings->SavePreviousTranslation;
     const RichTextView& source = frame->SourceView();
-    StartTranslation(frame->redTop, frame->redBottom, source.selectionStart(),
+    StartTranslation(frame->sourceEditor(), frame->targetEditor(), source.selectionStart(),
                      source.selectionStart() + source.selectionLength(), 0, true, append);
 }
 
 void TfrmMain::actDodajWybraneZdanieDoArchiwumExecute() {
-    if (!CurrentFrame || Translating || !CurrentFrame->CanRetranslate) return;
+    if (!CurrentFrame || Translating || !CurrentFrame->canRetranslate()) return;
     CurrentFrame->AddSelectedSentenceToArchive();
 }
 
@@ -249,7 +253,7 @@ void TfrmMain::TlumaczSchowek(int mode) {
         int start = 0;
         int length = 0;
         frame->PasteClipboardIntoSource(start, length, true);
-        StartTranslation(frame->redTop, frame->redBottom, start, start + length, 0, false, true);
+        StartTranslation(frame->sourceEditor(), frame->targetEditor(), start, start + length, 0, false, true);
     });
 }
 

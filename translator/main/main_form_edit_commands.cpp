@@ -396,7 +396,7 @@ void TfrmMain::UpdateEditActions() {
     if (!actCofnij) return;
     QWidget* target = editTarget();
     const TStandardEditState state = StandardEditState(target);
-    const bool panel = CurrentFrame && target && target == CurrentFrame->redTransSlownik;
+    const bool panel = CurrentFrame && target && target == CurrentFrame->dictionaryPanelArticle();
     actCofnij->setEnabled(state.CanUndo);
     actWytnij->setEnabled(state.Editable && state.HasSelection);
     actKopiuj->setEnabled(state.HasSelection || panel);
@@ -415,7 +415,7 @@ void TfrmMain::UpdateEditActions() {
 void TfrmMain::actKopiujExecute() {
     QWidget* target = editTarget();
     // The tab's dictionary panel copies its own way (without the hidden parts of its lines).
-    if (CurrentFrame && target && target == CurrentFrame->redTransSlownik) {
+    if (CurrentFrame && target && target == CurrentFrame->dictionaryPanelArticle()) {
         CurrentFrame->CopyFromDictionaryPanel();
         return;
     }

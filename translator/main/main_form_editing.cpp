@@ -48,11 +48,11 @@ void TfrmMain::createEditingActions() {
         make(onFrame([](TfraTranslationWindow& frame) { frame.ApplyStandardFormatting(); }));
     actZdania = make([this] {
         if (!CurrentFrame || Translating) {
-            actZdania->setChecked(CurrentFrame && CurrentFrame->SentenceView);
+            actZdania->setChecked(CurrentFrame && CurrentFrame->sentenceViewShown());
             return;
         }
-        CurrentFrame->SetSentenceView(!CurrentFrame->SentenceView);
-        actZdania->setChecked(CurrentFrame->SentenceView);
+        CurrentFrame->SetSentenceView(!CurrentFrame->sentenceViewShown());
+        actZdania->setChecked(CurrentFrame->sentenceViewShown());
     });
     actZdania->setCheckable(true);
 

@@ -230,7 +230,7 @@ void TfrmMain::actWordEksportExecute() {
         if (!WordApplication || !WordApplication->AppShow()) {
             if (!ConnectWordProcessor()) return;
         }
-        const RichTextView& view = frame->ActiveEditorIndex == TfraTranslationWindow::TargetEditor
+        const RichTextView& view = frame->activeEditorIndex() == TfraTranslationWindow::TargetEditor
                                        ? frame->TargetView()
                                        : frame->SourceView();
         const QString selected = view.selectedText();

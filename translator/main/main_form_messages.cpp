@@ -169,7 +169,7 @@ void TfrmMain::ClipboardChanged() {
     if (!ClipboardImport) return;
     // Copies made in this program, and any while a run or a question goes on, stay where they are.
     if (applicationActive() || Translating || ModalBusy || !CurrentFrame) return;
-    QTextEdit* source = CurrentFrame->redTop;
+    QTextEdit* source = CurrentFrame->sourceEditor();
     QTextCursor cursor = source->textCursor();
     cursor.clearSelection();
     source->setTextCursor(cursor);
@@ -244,10 +244,10 @@ void TfrmMain::HandleHotKey(int id) {
     if (!frame) return;
     if (separatePair) frame->SetLanguagePair(TransSettings->Pairs.GetItem(index)->Pair);
     if (TransSettings->HotKeyTranslationClear && frame->CloseQuery(false) < 0) return;
-    QTextCursor cursor = frame->redTop->textCursor();
+    QTextCursor cursor = frame->sourceEditor()->textCursor();
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(text);
-    frame->redTop->setTextCursor(cursor);
+    frame->sourceEditor()->setTextCursor(cursor);
     if (TransSettings->HotKeyTranslateInstantly) actTlumaczExecute();
 }
 

@@ -75,10 +75,10 @@ void TfrmMain::SpeechErrorMessage() {
 
 int TfrmMain::activeEditorLanguage() const {
     if (!CurrentFrame) return -1;
-    const int index = CurrentFrame->ActiveEditorIndex == TfraTranslationWindow::TargetEditor
+    const int index = CurrentFrame->activeEditorIndex() == TfraTranslationWindow::TargetEditor
                           ? TfraTranslationWindow::TargetEditor
                           : TfraTranslationWindow::SourceEditor;
-    return CurrentFrame->TDaneOkien[size_t(index)].Language;
+    return CurrentFrame->editorData(index).Language;
 }
 
 void TfrmMain::UpdateSpeechActions() {
@@ -104,7 +104,7 @@ void TfrmMain::UpdateSpeechActions() {
 
 void TfrmMain::speakAll() {
     if (!Gadanie || !CurrentFrame || activeEditorLanguage() != LanguageEnglish) return;
-    TDaneOkna& editor = CurrentFrame->TDaneOkien[size_t(CurrentFrame->ActiveEditorIndex == 1 ? 1 : 0)];
+    const TDaneOkna& editor = CurrentFrame->editorData((CurrentFrame->activeEditorIndex() == 1 ? 1 : 0));
     if (!editor.Editor) return;
     QTextCursor cursor = editor.Editor->textCursor();
     cursor.movePosition(QTextCursor::Start);
@@ -119,7 +119,7 @@ void TfrmMain::speakSelection() {
         return;
     }
     if (!CurrentFrame || activeEditorLanguage() != LanguageEnglish) return;
-    TDaneOkna& editor = CurrentFrame->TDaneOkien[size_t(CurrentFrame->ActiveEditorIndex == 1 ? 1 : 0)];
+    const TDaneOkna& editor = CurrentFrame->editorData((CurrentFrame->activeEditorIndex() == 1 ? 1 : 0));
     if (!editor.Editor || !editor.View) return;
     const QTextCursor cursor = editor.Editor->textCursor();
     const int start = cursor.selectionStart(); // 0-based; the range below counts from 1

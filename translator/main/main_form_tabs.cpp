@@ -154,12 +154,12 @@ void TfrmMain::applyTabSettings() {
 
 void TfrmMain::updateTabActions() {
     if (!actUklad) return;
-    const bool horizontal = !CurrentFrame || CurrentFrame->HorizontalView;
+    const bool horizontal = !CurrentFrame || CurrentFrame->horizontalView();
     // The command offers the other layout.
     actUklad->setText(text(horizontal ? VerticalViewText : HorizontalViewText));
     if (CurrentFrame)
         for (QAction* item : mniKierunekTlumaczenia->actions())
-            item->setChecked(item->data().toInt() == CurrentFrame->Pair);
+            item->setChecked(item->data().toInt() == CurrentFrame->pair());
 }
 
 // ---- opening and closing tabs ----
@@ -185,9 +185,9 @@ int TfrmMain::CloseActiveTab(bool store, bool dontAsk) {
     ModalBusy = true;
     int answer = -1;
     TfraTranslationWindow* frame = CurrentFrame;
-    const bool stopped = frame && (!frame->Translating || ConfirmStopTranslation());
+    const bool stopped = frame && (!frame->isTranslating() || ConfirmStopTranslation());
     if (stopped) {
-        if (frame->Translating) m_runs->WaitUntilIdle();
+        if (frame->isTranslating()) m_runs->WaitUntilIdle();
         bool mustAsk = false;
         if (store && TransSettings && !frame->IsEmpty()) {
             TPlikTymczasowyItem item;
@@ -262,7 +262,7 @@ void TfrmMain::StoreViewDefaults() {
 
 void TfrmMain::actUkladExecute() {
     if (!CurrentFrame) return;
-    CurrentFrame->SetLayout(!CurrentFrame->HorizontalView);
+    CurrentFrame->SetLayout(!CurrentFrame->horizontalView());
     // The layout becomes the one of new tabs.
     StoreViewDefaults();
     updateTabActions();
@@ -285,8 +285,8 @@ void TfrmMain::RestoreTabs() {
         if (frame->LoadFromTemporaryFile(item) && !item.TempFileName.isEmpty())
             QFile::remove(item.TempFileName);
         // Its dictionaries open behind the shown window.
-        OpenPairDictionariesBehindWindow(frame->Pair);
-        if (frame->Pair == defaultPair) hasDefaultPair = true;
+        OpenPairDictionariesBehindWindow(frame->pair());
+        if (frame->pair() == defaultPair) hasDefaultPair = true;
         UpdateCurrentTab();
     }
     list.Items.clear();
@@ -354,16 +354,16 @@ void TfrmMain::bringBackStoredTabs() {
 // ---- the pair of a tab ----
 
 bool TfrmMain::ConfirmStopForPairChange() {
-    if (!Translating || !CurrentFrame || !CurrentFrame->Translating) return true;
+    if (!Translating || !CurrentFrame || !CurrentFrame->isTranslating()) return true;
     return m_runs->ConfirmStop(
         [this] { return AskOver(this, InterfaceText(PairChangeStopText), AskKindYesNo) == AskResultYes; });
 }
 
 bool TfrmMain::ChangeTabPair(int pair) {
-    if (!CurrentFrame || pair == CurrentFrame->Pair) return false;
+    if (!CurrentFrame || pair == CurrentFrame->pair()) return false;
     if (!ConfirmStopForPairChange()) {
         // The combo shows the tab's own pair again.
-        const int own = cmbLanguagePair->findData(int(CurrentFrame->Pair));
+        const int own = cmbLanguagePair->findData(int(CurrentFrame->pair()));
         if (own >= 0) cmbLanguagePair->setCurrentIndex(own);
         return false;
     }
@@ -382,7 +382,7 @@ bool TfrmMain::ChangeTabPair(int pair) {
 void TfrmMain::ShowTabPair() {
     // The settings' pair is only the pair of new tabs: what the box shows is what F12 translates.
     if (!CurrentFrame) return;
-    const int pair = CurrentFrame->Pair;
+    const int pair = CurrentFrame->pair();
     const int index = cmbLanguagePair->findData(pair);
     if (index >= 0) cmbLanguagePair->setCurrentIndex(index);
     if (mniKierunekTlumaczenia)

@@ -139,34 +139,34 @@ TfrmTester& TfrmMain::tester() {
     return *frmTester;
 }
 
-void TfrmMain::applyTestFields(TTranslatorThread& worker) {
+void TfrmMain::applyTestFields(TTranslatorRunSetup& setup) {
     if (!CurrentAppConst().TestBuild || !TransSettings) return;
     const int mode = TransSettings->WorkMode;
     const quint8 flags = TransSettings->DiagnosticFlags;
     const bool tools = TestMenuOffered();
-    worker.WordAlignment = (tools && (flags & 0x08)) || mode == 18;
+    setup.WordAlignment = (tools && (flags & 0x08)) || mode == 18;
     // The same switch asks for the code display; a run that shows codes keeps no safety files.
-    if (worker.WordAlignment && worker.CodeDisplayLevel == 0) worker.CodeDisplayLevel = 1;
-    worker.AutoSaveAllowed = worker.AutoSaveAllowed && worker.CodeDisplayLevel == 0;
-    worker.TestWorkMode = mode >= 16 && mode <= 19;
-    worker.ShowPhrases = tools && TransSettings->DiagnosticShowPhrases;
-    worker.ShowWordCodes = tools && (flags & ShowCodeBit);
-    worker.ShowCodesAfterParagraph = tools && (flags & ShowCommentsBit);
-    worker.TesterFrequency = &TestFrequency();
+    if (setup.WordAlignment && setup.CodeDisplayLevel == 0) setup.CodeDisplayLevel = 1;
+    setup.AutoSaveAllowed = setup.AutoSaveAllowed && setup.CodeDisplayLevel == 0;
+    setup.TestWorkMode = mode >= 16 && mode <= 19;
+    setup.ShowPhrases = tools && TransSettings->DiagnosticShowPhrases;
+    setup.ShowWordCodes = tools && (flags & ShowCodeBit);
+    setup.ShowCodesAfterParagraph = tools && (flags & ShowCommentsBit);
+    setup.TesterFrequency = &TestFrequency();
     if (frmTester) {
-        worker.TesterUnknownMark = frmTester->edtNieznane->text();
-        worker.TesterPrefixMark = frmTester->edtZaznaczSymPref->text();
-        worker.TesterOtherMark = frmTester->edtZaznaczSymInne->text();
+        setup.TesterUnknownMark = frmTester->edtNieznane->text();
+        setup.TesterPrefixMark = frmTester->edtZaznaczSymPref->text();
+        setup.TesterOtherMark = frmTester->edtZaznaczSymInne->text();
     }
     if (mode != 17) return;
     // Only the marked range is translated: the dialog has no cancel, its fields are read however it closes.
     TfrmTesterDialog dialog(this);
     m_system->ShowTesterDialog(dialog);
-    worker.StartMark = dialog.edtZnakOd->text().trimmed();
-    worker.EndMark = dialog.edtZnakDo->text().trimmed();
-    worker.UntranslatedMark = dialog.edtZnakNieprzetlumaczone->text();
-    worker.EndMarkAtLineEnd = dialog.chbEnterZnakDo->isChecked();
-    worker.Reinitialise = dialog.chbInicjalizuj->isChecked();
+    setup.StartMark = dialog.edtZnakOd->text().trimmed();
+    setup.EndMark = dialog.edtZnakDo->text().trimmed();
+    setup.UntranslatedMark = dialog.edtZnakNieprzetlumaczone->text();
+    setup.EndMarkAtLineEnd = dialog.chbEnterZnakDo->isChecked();
+    setup.Reinitialise = dialog.chbInicjalizuj->isChecked();
 }
 
 void TfrmMain::LoadTestOptions() {
@@ -204,7 +204,7 @@ void TfrmMain::actTestyFrekwencjaExecute() {
 
 void TfrmMain::actTestyAnalizaFrekwencyjnaExecute() {
     RunGuardedTabCommand([this](TfraTranslationWindow& frame) {
-        m_system->AnalyseFrequencies(this, frame.Pair, &frame.SourceView());
+        m_system->AnalyseFrequencies(this, frame.pair(), &frame.SourceView());
     });
 }
 
@@ -236,7 +236,7 @@ void TfrmMain::actTestyZaladujWszystkieSlownikiExecute() {
     // The rest waits for the end of the run the user agreed to stop.
     m_runs->WhenIdle(this, [this] {
         withDictionarySetsFreed(
-            [this] { m_system->LoadAllDictionaries(CurrentFrame ? int(CurrentFrame->Pair) : -1); });
+            [this] { m_system->LoadAllDictionaries(CurrentFrame ? int(CurrentFrame->pair()) : -1); });
         ShowMessage(u"Wczytano wszystkie słowniki!"_s);
     });
 }
@@ -246,7 +246,7 @@ void TfrmMain::actTestyPrzeladujSlownikiExecute() {
     // The rest waits for the end of the run the user agreed to stop.
     m_runs->WhenIdle(this, [this] {
         if (!CurrentFrame) return;
-        const int pair = CurrentFrame->Pair;
+        const int pair = CurrentFrame->pair();
         withDictionarySetsFreed([this, pair] { m_system->ReloadPairDictionaries(pair); });
         ShowMessage(u"Słowniki przeładowano!"_s);
     });
@@ -297,8 +297,8 @@ void TfrmMain::compareTranslations(const QString& inputs, const QString& outputs
                 if (TfrmExtDict* window = dictionaryWindowForReload()) window->ReleaseLanguagePair();
                 opening->CloseAllDictionaries();
             }
-            if (CurrentFrame->Pair != pair && !ChangeTabPair(pair)) continue;
-            CurrentFrame->redBottom->clear();
+            if (CurrentFrame->pair() != pair && !ChangeTabPair(pair)) continue;
+            CurrentFrame->targetEditor()->clear();
             actTlumaczExecute();
             m_runs->WaitUntilIdle();
             if (StopRequested || !CurrentFrame) break;

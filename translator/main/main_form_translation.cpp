@@ -44,7 +44,7 @@ void TfrmMain::actTlumaczExecute() {
     }
     if (!CurrentFrame) return;
     const bool append = TransSettings && TransSettings->SavePreviousTranslation;
-    StartTranslation(CurrentFrame->redTop, CurrentFrame->redBottom, -1, -1, 0, false, append);
+    StartTranslation(CurrentFrame->sourceEditor(), CurrentFrame->targetEditor(), -1, -1, 0, false, append);
 }
 
 void TfrmMain::StartTranslation(QTextEdit* source, QTextEdit* target, qint32 startPos, qint32 endPos,
@@ -55,7 +55,7 @@ void TfrmMain::StartTranslation(QTextEdit* source, QTextEdit* target, qint32 sta
     // Dictionaries still opening behind the window: the command runs on its tab once they are open (the
     // status bar says they are opening); asked for again meanwhile, it runs once.
     const bool ready = WhenPairDictionariesOpen(
-        frame->Pair, frame, QStringLiteral("translate"),
+        frame->pair(), frame, QStringLiteral("translate"),
         [this, frame = QPointer(frame), source = QPointer(source), target = QPointer(target), startPos,
          endPos, scope, retranslate, append] {
             if (!frame || !source || !target) return;
@@ -69,15 +69,15 @@ void TfrmMain::StartTranslation(QTextEdit* source, QTextEdit* target, qint32 sta
     closeEditingDialogs();
 
     // The text may be in the tab's target language: the user may turn the direction round.
-    if (TransSettings && TransSettings->CheckTextDirection && frame->Pair < 49 &&
-        frame->SourceLanguage != frame->TargetLanguage &&
-        frame->DetectEditorLanguage(TfraTranslationWindow::SourceEditor) == frame->TargetLanguage) {
+    if (TransSettings && TransSettings->CheckTextDirection && frame->pair() < 49 &&
+        frame->sourceLanguage() != frame->targetLanguage() &&
+        frame->DetectEditorLanguage(TfraTranslationWindow::SourceEditor) == frame->targetLanguage()) {
         const int answer = AskOver(this, InterfaceText(texts::DirectionQuestion), AskKindYesNoCancel, true);
         if (answer != AskResultYes && answer != AskResultNo) return;
         if (ProgramAsk().IsDontShowAgainChecked()) TransSettings->CheckTextDirection = false;
         if (answer == AskResultYes) {
-            frame->SetLanguagePair(EncodeLanguagePair(frame->TargetLanguage, frame->SourceLanguage));
-            TransSettings->TranslationPairTrans = frame->Pair;
+            frame->SetLanguagePair(EncodeLanguagePair(frame->targetLanguage(), frame->sourceLanguage()));
+            TransSettings->TranslationPairTrans = frame->pair();
             UpdatePairControls();
         }
     }
@@ -99,10 +99,12 @@ void TfrmMain::connectRuns() {
     m_runs->SetWindow(this);
     connect(m_runs, &TTranslationRunController::chainStarted, this, [this] { SetTranslating(true); });
     connect(m_runs, &TTranslationRunController::workerCreated, this, [this](TTranslatorThread* worker) {
+        TTranslatorRunSetup setup = worker->setup();
         // The run moves the focus between the editors of this window.
-        worker->OwnerForm = this;
-        applyTestFields(*worker);
-        worker->Clock = [system = m_system] { return system->CurrentTime(); };
+        setup.OwnerForm = this;
+        applyTestFields(setup);
+        setup.Clock = [system = m_system] { return system->CurrentTime(); };
+        worker->Configure(setup);
         emit workerCreated(worker);
     });
     connect(m_runs, &TTranslationRunController::chainEnded, this, &TfrmMain::chainEnded);

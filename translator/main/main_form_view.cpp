@@ -229,7 +229,8 @@ void applyFormat(QTextEdit& editor, QTextCursor cursor, int tag, const QString& 
 
 // The active editor of a tab (the source when none was entered yet).
 QTextEdit* activeEditorOf(TfraTranslationWindow& frame) {
-    return frame.ActiveEditorIndex == TfraTranslationWindow::TargetEditor ? frame.redBottom : frame.redTop;
+    return frame.activeEditorIndex() == TfraTranslationWindow::TargetEditor ? frame.targetEditor()
+                                                                            : frame.sourceEditor();
 }
 
 } // namespace
@@ -309,7 +310,7 @@ void TfrmMain::ShowFormatToolbar(bool show) {
 
 void TfrmMain::FormatChange(int tag) {
     TfraTranslationWindow* frame = CurrentFrame;
-    if (!frame || frame->Translating || Translating || tag < 0 || tag > 10) return;
+    if (!frame || frame->isTranslating() || Translating || tag < 0 || tag > 10) return;
     const QString fontName = cmbCzcionka->currentText().trimmed();
     double size = 0;
     if (tag == 1) {
@@ -329,10 +330,10 @@ void TfrmMain::FormatChange(int tag) {
                                     btnFormatIncIndent};
     const bool down = buttons[tag] && buttons[tag]->isChecked();
 
-    if (frame->SentenceView && frame->redZdaniaLeft && frame->redZdaniaRight) {
+    if (frame->sentenceViewShown() && frame->leftSentencePane() && frame->rightSentencePane()) {
         // The sentence panes are formatted as a whole, the right one after the left.
-        QTextEdit* left = frame->redZdaniaLeft;
-        QTextEdit* right = frame->redZdaniaRight;
+        QTextEdit* left = frame->leftSentencePane();
+        QTextEdit* right = frame->rightSentencePane();
         applyFormat(*left, left->textCursor(), tag, fontName, size, down, true);
         right->document()->setDefaultFont(left->document()->defaultFont());
         QTextCursor all(right->document());
@@ -395,7 +396,7 @@ bool TfrmMain::chooseFont(QFont& font) {
 void TfrmMain::bindViewCommands() {
     bindCommand(actCzcionka, [this] {
         // The font of the selection in the active editor (of both panes in the sentence view).
-        if (!CurrentFrame || CurrentFrame->Translating || Translating || ModalBusy) return;
+        if (!CurrentFrame || CurrentFrame->isTranslating() || Translating || ModalBusy) return;
         QFont font;
         CurrentFrame->GetSelectionFont(font);
         ModalBusy = true;
@@ -413,18 +414,18 @@ void TfrmMain::bindViewCommands() {
         specFromFont(TransSettings->FontEdition, font);
     });
     bindCommand(actFormatUstawieniaStand, [this] {
-        if (CurrentFrame && !CurrentFrame->Translating) CurrentFrame->ApplyStandardFormatting();
+        if (CurrentFrame && !CurrentFrame->isTranslating()) CurrentFrame->ApplyStandardFormatting();
     });
     bindCommand(actSledzZdania, [this] {
         if (CurrentFrame) {
-            CurrentFrame->SetMatchSentences(!CurrentFrame->MatchSentences);
+            CurrentFrame->SetMatchSentences(!CurrentFrame->matchSentences());
             StoreViewDefaults();
         }
         UpdateViewActions();
     });
     bindCommand(actSledzSlowa, [this] {
         if (CurrentFrame) {
-            CurrentFrame->SetMatchWords(!CurrentFrame->MatchWords);
+            CurrentFrame->SetMatchWords(!CurrentFrame->matchWords());
             StoreViewDefaults();
         }
         UpdateViewActions();
@@ -445,8 +446,8 @@ void TfrmMain::bindViewCommands() {
         if (CurrentFrame && ConfirmStopTranslation()) {
             // Once the run the user agreed to stop has ended.
             m_runs->WhenIdle(this, [this] {
-                if (CurrentFrame && !CurrentFrame->Translating)
-                    CurrentFrame->SetAutocorrection(!CurrentFrame->Autocorrection);
+                if (CurrentFrame && !CurrentFrame->isTranslating())
+                    CurrentFrame->SetAutocorrection(!CurrentFrame->autocorrection());
                 UpdateViewActions();
             });
             return;
@@ -541,17 +542,17 @@ void TfrmMain::UpdateViewActions() {
     const TfraTranslationWindow& frame = *CurrentFrame;
     QAction* const panels[] = {actNarzedziaSlownikWOknieBrak, actNarzedziaSlownikWOknieZLewej,
                                actNarzedziaSlownikWOknieZPrawej};
-    const int place = frame.DictionaryInWindow <= 2 ? frame.DictionaryInWindow : 0;
+    const int place = frame.dictionaryInWindow() <= 2 ? frame.dictionaryInWindow() : 0;
     panels[place]->setChecked(true);
-    actSledzZdania->setChecked(frame.MatchSentences);
-    actSledzSlowa->setChecked(frame.MatchWords);
-    actAutokorektaWOknie->setChecked(frame.Autocorrection);
-    if (actZdania) actZdania->setChecked(frame.SentenceView);
+    actSledzZdania->setChecked(frame.matchSentences());
+    actSledzSlowa->setChecked(frame.matchWords());
+    actAutokorektaWOknie->setChecked(frame.autocorrection());
+    if (actZdania) actZdania->setChecked(frame.sentenceViewShown());
     if (actUklad) {
         // The command offers the other layout, with its picture.
         actUklad->setIcon(TdmTrans::Image(TdmTrans::StandardImages(),
-                                          frame.HorizontalView ? TdmTrans::SideBySideViewIndex
-                                                               : TdmTrans::OneAboveOtherViewIndex));
+                                          frame.horizontalView() ? TdmTrans::SideBySideViewIndex
+                                                                 : TdmTrans::OneAboveOtherViewIndex));
     }
 }
 
@@ -560,9 +561,9 @@ void TfrmMain::UpdateViewActions() {
 int TfrmMain::DictionaryLookupPair() const {
     if (ProgramMode() == ProgramModeDictionary && DictionaryWindow) return DictionaryWindow->CurrentPair();
     if (!CurrentFrame) return 0;
-    const bool target = CurrentFrame->ActiveEditorIndex == TfraTranslationWindow::TargetEditor;
-    const int from = target ? CurrentFrame->TargetLanguage : CurrentFrame->SourceLanguage;
-    const int to = target ? CurrentFrame->SourceLanguage : CurrentFrame->TargetLanguage;
+    const bool target = CurrentFrame->activeEditorIndex() == TfraTranslationWindow::TargetEditor;
+    const int from = target ? CurrentFrame->targetLanguage() : CurrentFrame->sourceLanguage();
+    const int to = target ? CurrentFrame->sourceLanguage() : CurrentFrame->targetLanguage();
     return EncodeLanguagePair(from, to);
 }
 

@@ -102,17 +102,19 @@ public:
         dialog.Execute(save ? TfrmUserDictionariesBackup::ModeSave : TfrmUserDictionariesBackup::ModeRestore);
     }
     void CheckSpelling(TfraTranslationWindow& frame) override {
-        if (frmSpellCheckNew && frame.redTop) frmSpellCheckNew->CheckEdit(frame.redTop, frame.Pair);
+        if (frmSpellCheckNew && frame.sourceEditor())
+            frmSpellCheckNew->CheckEdit(frame.sourceEditor(), frame.pair());
     }
     void SpellCheckOptions() override { TfrmSpellCheckOptions(frmMain).Execute(); }
     void RemoveLineBreaks(TfraTranslationWindow& frame) override {
-        if (frmSpellCheckOld && frame.redTop) frmSpellCheckOld->RemoveLineBreaks(frame.redTop, frame.Pair);
+        if (frmSpellCheckOld && frame.sourceEditor())
+            frmSpellCheckOld->RemoveLineBreaks(frame.sourceEditor(), frame.pair());
     }
     // Joining the single line breaks of the tab's source before a translation.
     void RemoveLineBreaksInRange(TfraTranslationWindow& frame, qint32& start, qint32& end) override {
-        if (!frmSpellCheckOld || !frame.redTop) return;
+        if (!frmSpellCheckOld || !frame.sourceEditor()) return;
         int s = start, e = end;
-        frmSpellCheckOld->RemoveLineBreaksInRange(frame.redTop, frame.Pair, s, e);
+        frmSpellCheckOld->RemoveLineBreaksInRange(frame.sourceEditor(), frame.pair(), s, e);
         start = s;
         end = e;
     }

@@ -116,7 +116,7 @@ int TTranslatorProgram::Run(QApplication& application) {
     // The dictionaries of the tab in front open behind the shown window (the tabs brought back have asked
     // for theirs as they came).
     if (m_opening->OpensInBackground)
-        m_opening->OpenPairInBackground(frmMain->currentFrame() ? frmMain->currentFrame()->Pair
+        m_opening->OpenPairInBackground(frmMain->currentFrame() ? frmMain->currentFrame()->pair()
                                                                 : TransSettings->TranslationPairTrans);
     registryWrites.reset();
     return application.exec();

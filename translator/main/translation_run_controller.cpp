@@ -75,9 +75,9 @@ bool TTranslationRunController::Start(const TRunRequest& request) {
     if (!frame || !request.Source || !request.Target || Busy()) return false;
 
     // The dictionaries of every pair the run uses, loaded quietly when they are not yet.
-    const QList<quint8> pairs = PairsOfBundle(frame->Pair);
+    const QList<quint8> pairs = PairsOfBundle(frame->pair());
     if (TransSettings && TransSettings->OpenPairDictionariesHook) {
-        if (pairs.size() > 1) TransSettings->OpenPairDictionariesHook(frame->Pair);
+        if (pairs.size() > 1) TransSettings->OpenPairDictionariesHook(frame->pair());
         for (const quint8 pair : pairs)
             TransSettings->OpenPairDictionariesHook(pair);
     }
@@ -108,7 +108,7 @@ bool TTranslationRunController::Start(const TRunRequest& request) {
     m_chain.EndPos = request.EndPos;
     m_chain.Scope = request.Scope;
     m_chain.Retranslate = request.Retranslate;
-    m_chain.RestorePair = pairs.size() > 1 ? frame->Pair : -1;
+    m_chain.RestorePair = pairs.size() > 1 ? frame->pair() : -1;
     m_frame = frame;
     const TRunStep first = m_steps.takeFirst();
     if (startStep(first)) return true;
@@ -133,7 +133,7 @@ bool TTranslationRunController::startStep(const TRunStep& step) {
         cursor.insertBlock();
         if (!cursor.block().previous().text().isEmpty()) cursor.insertBlock();
     }
-    if (frame->Pair != step.Pair) frame->SetLanguagePair(step.Pair);
+    if (frame->pair() != step.Pair) frame->SetLanguagePair(step.Pair);
 
     // Without its main dictionary a pair translates nothing: the missing file is named instead of a run
     // that copies the source (a load that failed was reported by the loader).
@@ -141,7 +141,7 @@ bool TTranslationRunController::startStep(const TRunStep& step) {
     if (set && !set->HasMainEntries()) {
         if (set->IsLoaded()) {
             const QString file = TDictionariesSet::BuildFileName(
-                KindMain, frame->SourceLanguage, frame->TargetLanguage, QString(), LanguageEnglish);
+                KindMain, frame->sourceLanguage(), frame->targetLanguage(), QString(), LanguageEnglish);
             emit error(FormatGuiText(InterfaceText(texts::FileMissing), {file}));
         }
         return false;
@@ -204,27 +204,28 @@ void TTranslationRunController::startSingleRun(bool append, bool askLineBreaks) 
     target->document()->setUndoRedoEnabled(false);
 
     auto* worker = new TTranslatorThread();
-    worker->SourceEdit = source;
-    worker->TargetEdit = target;
-    worker->Host = this;
-    worker->SetLanguagePair(frame->Pair);
-    worker->SourceTrack = &frame->SourceTrack();
-    worker->TargetTrack = &frame->TargetTrack();
+    TTranslatorRunSetup setup;
+    setup.SourceEdit = source;
+    setup.TargetEdit = target;
+    setup.Host = this;
+    worker->SetLanguagePair(frame->pair());
+    setup.SourceTrack = &frame->SourceTrack();
+    setup.TargetTrack = &frame->TargetTrack();
     source->raise();
     const qint32 length = frame->SourceView().length();
-    worker->Position = startPos < 0 ? 0 : startPos;
-    worker->End = endPos < 0 ? length : endPos;
-    worker->StepMode = m_chain.Scope;
-    worker->ReplaceInPlace = retranslate;
-    worker->ReplaceStart = replaceStart;
-    worker->ReplaceEnd = replaceEnd;
-    worker->ReplacedSegment = frame->TDaneOkien[TfraTranslationWindow::TargetEditor].CurrentSegment;
-    worker->CaptureWholeParagraph = true;
-    worker->SourceNotUpper = source != frame->redTop;
-    worker->AutoSaveAllowed = worker->CodeDisplayLevel == 0;
-    worker->SafetyFileNumber = frame->TabNumber;
+    setup.Position = startPos < 0 ? 0 : startPos;
+    setup.End = endPos < 0 ? length : endPos;
+    setup.StepMode = m_chain.Scope;
+    setup.ReplaceInPlace = retranslate;
+    setup.ReplaceStart = replaceStart;
+    setup.ReplaceEnd = replaceEnd;
+    setup.ReplacedSegment = frame->editorData(TfraTranslationWindow::TargetEditor).CurrentSegment;
+    setup.CaptureWholeParagraph = true;
+    setup.SourceNotUpper = source != frame->sourceEditor();
+    setup.AutoSaveAllowed = setup.CodeDisplayLevel == 0;
+    setup.SafetyFileNumber = frame->tabNumber();
     if (TransSettings) {
-        worker->SafetyFolder = TransSettings->DataFolder;
+        setup.SafetyFolder = TransSettings->DataFolder;
         // The subject of the text chooses the profile the run translates in.
         if (TransSettings->AutodetectTopic) {
             const int topic = frame->DetectTopic(TfraTranslationWindow::SourceEditor);
@@ -234,6 +235,7 @@ void TTranslationRunController::startSingleRun(bool append, bool askLineBreaks) 
         }
         worker->Settings = TransSettings->TakeSnapshot();
     }
+    worker->Configure(setup);
     m_worker = worker;
     // The worker's end comes from its last moments, as an event: the next run starts from here.
     connect(worker, &QThread::finished, this, &TTranslationRunController::workerEnded, Qt::QueuedConnection);
@@ -248,8 +250,8 @@ void TTranslationRunController::workerEnded() {
     worker->WaitFor();
     m_worker = nullptr;
     TRunOutcome outcome;
-    outcome.Result = worker->Result;
-    outcome.ReachedEnd = worker->ReachedEnd;
+    outcome.Result = worker->result();
+    outcome.ReachedEnd = worker->reachedEnd();
     outcome.Stopped = worker->IsTerminated();
     worker->deleteLater();
     // The next run of a chain starts while the chain still runs, so the chain is one busy period for
@@ -290,7 +292,7 @@ bool TTranslationRunController::ConfirmStop(const std::function<bool()>& ask) {
     if (m_worker.data() != worker) return true; // it ended while the question was shown
     worker->Resume();
     if (yes) {
-        worker->ReachedEnd = true;
+        worker->MarkReachedEnd();
         worker->Terminate();
     }
     return yes;

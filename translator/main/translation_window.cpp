@@ -169,6 +169,19 @@ TfraTranslationWindow::TfraTranslationWindow(QWidget* owner) : QFrame(owner) {
     buildDictionaryControls();
     SetLanguagePair(TransSettings ? TransSettings->TranslationPairTrans : CurrentAppConst().DefaultPair);
     ApplyStatusBars();
+    nameParts();
+}
+
+void TfraTranslationWindow::nameParts() {
+    const std::pair<QObject*, const char*> parts[] = {
+        {splDictionary, "splDictionary"}, {pnlDictionary, "pnlDictionary"},
+        {splTrans, "splTrans"},           {redTop, "redTop"},
+        {redUkryty, "redUkryty"},         {redBottom, "redBottom"},
+        {lblTransTop, "lblTransTop"},     {lblTransBottom, "lblTransBottom"},
+        {pmiPrzerwa, "pmiPrzerwa"},       {tmrSlownik, "tmrSlownik"},
+    };
+    for (const auto& [part, name] : parts)
+        if (part && part->objectName().isEmpty()) part->setObjectName(QLatin1String(name));
 }
 
 TfraTranslationWindow::~TfraTranslationWindow() = default;

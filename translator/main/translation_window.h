@@ -93,6 +93,66 @@ signals:
     void sentencePairRequested(int pair, const QString& sentence, const QString& translation);
 
 public:
+    // ---- what others read of the tab (its parts not named here are found by their object names) ----
+    // The upper editor (the source of a run from the top) and the lower one.
+    QTextEdit* sourceEditor() const { return redTop; }
+    QTextEdit* targetEditor() const { return redBottom; }
+    // The panes of the sentence-by-sentence view (null until it was first shown), the dictionary panel's
+    // article, and the popup a right click on the target opens now (null: the main popup).
+    QTextEdit* leftSentencePane() const { return redZdaniaLeft; }
+    QTextEdit* rightSentencePane() const { return redZdaniaRight; }
+    QTextEdit* dictionaryPanelArticle() const { return redTransSlownik; }
+    QMenu* targetPopup() const { return TargetPopup; }
+    // The state of editor SourceEditor or TargetEditor.
+    const TDaneOkna& editorData(int index) const { return TDaneOkien[std::size_t(index)]; }
+    quint8 pair() const { return Pair; }
+    quint8 sourceLanguage() const { return SourceLanguage; }
+    quint8 targetLanguage() const { return TargetLanguage; }
+    int activeEditorIndex() const { return ActiveEditorIndex; }
+    bool isTranslating() const { return Translating; }
+    bool matchWords() const { return MatchWords; }
+    bool matchSentences() const { return MatchSentences; }
+    bool sentenceViewShown() const { return SentenceView; }
+    bool horizontalView() const { return HorizontalView; }
+    bool autocorrection() const { return Autocorrection; }
+    // The dictionary panel's place: 0 none, 1 left, 2 right.
+    int dictionaryInWindow() const { return DictionaryInWindow; }
+    qint32 mainRatio() const { return MainRatio; }
+    // The commands' states derived from the selections (see CanTranslateSelection).
+    bool canTranslateSelection() const { return CanTranslateSelection; }
+    bool canTranslateSentence() const { return CanTranslateSentence; }
+    bool canRetranslate() const { return CanRetranslate; }
+    // The tab's number among the open tabs: it keeps its own safety files apart from those of other tabs.
+    int tabNumber() const { return TabNumber; }
+    void SetTabNumber(int number) { TabNumber = number; }
+    // The dictionary window every lookup goes through (not owned; the main window gives it).
+    DictionaryWindowInterface* dictionaryWindow() const { return DictionaryWindow; }
+    void SetDictionaryWindow(DictionaryWindowInterface* window) { DictionaryWindow = window; }
+    // The main popup's "Change" submenu (the main window's).
+    void SetMainChangeMenu(QMenu* menu) { MainChangeMenu = menu; }
+    // The view's ratios in per cent (ApplyRatios lays them out): the upper editor's share one above the
+    // other and side by side, the sentence view's left pane and the dictionary panel.
+    void SetMainRatio(qint32 ratio) { MainRatio = ratio; }
+    void SetWidthRatio(qint32 ratio) { WindowWidthRatio = ratio; }
+    void SetSentencesRatio(qint32 ratio) { WindowSentencesRatio = ratio; }
+    void SetDictionaryRatio(qint32 ratio) { TransDictionaryRatio = ratio; }
+    // What the dictionary panel and the automatic correction hold: the hint shown last over the source,
+    // the looked-up texts (newest first), the hidden pieces of the panel's article, whether a target word
+    // is locked, the panel line under the mouse, and whether the conversion submenu has a quantity.
+    QString sourceHint() const { return SourceHint; }
+    QStringList panelHistory() const { return PanelHistory; }
+    void ClearPanelHistory() { PanelHistory.clear(); }
+    QList<QPair<int, int>> panelHiddenRanges() const { return PanelHiddenRanges; }
+    bool wordLocked() const { return WordLocked; }
+    QString panelLineText() const { return PanelLine.Text; }
+    bool conversionOffered() const { return ConversionData.Flag; }
+    // The find and replace requests: the last replace-all's count, and whether a search was cancelled.
+    int lastReplaceCount() const { return LastReplaceCount; }
+    bool findCancelled() const { return FindCancelled; }
+    bool replaceCancelled() const { return ReplaceCancelled; }
+    // Makes an editor the active one (SourceEditor or TargetEditor), as entering it does.
+    void ActivateEditor(int index);
+
     // ---- what the main window calls ----
     void SetLanguagePair(int pair);
     void ApplyStatusBars();
@@ -138,12 +198,8 @@ public:
     // Automatic correction of the translation in the window; switching it on opens the dictionary panel
     // on the left when the tab has none.
     void SetAutocorrection(bool on);
-    bool Autocorrection = false;
 
     // ---- the dictionary panel and the source hints (translation_window_dictionary.cpp) ----
-    // The dictionary window every lookup goes through (not owned; the main window gives it); without one
-    // the panel stays empty and no hint is shown.
-    DictionaryWindowInterface* DictionaryWindow = nullptr;
     // The word at the source's caret (or, fromSelection, the source's selection) into the panel and the
     // dictionary window.
     void UpdateDictionaryPanel(bool fromSelection);
@@ -154,16 +210,6 @@ public:
     void CopyFromDictionaryPanel();
     // The short dictionary text of the source word under a point of redTop's viewport as its hint.
     void ShowSourceWordHint(int x, int y);
-    // The panel's search edit and article, the typed lookup's timer (300 ms after the last key).
-    QLineEdit* edtSlownik = nullptr;
-    QTextEdit* redTransSlownik = nullptr;
-    QTimer* tmrSlownik = nullptr;
-    // Looked-up texts, newest first (at most 20), and the hidden pieces of the article the panel shows.
-    QStringList PanelHistory;
-    QList<QPair<int, int>> PanelHiddenRanges;
-    bool PanelLookupRunning = false;
-    // The hint shown last over the source (empty: none).
-    QString SourceHint;
 
     // ---- the meanings popup and the automatic correction (translation_window_meanings.cpp) ----
     // The menu (and, with fillPanel, the panel's list) of the target word at info's point.
@@ -184,30 +230,6 @@ public:
     void EditorMouseDown(const QPoint& globalPosition, bool& handled);
     // Selects the source word linked to the target word at the position.
     void ShowLinkedSourceWord(int position);
-    // The popup a right click on the target opens now: the meanings popup, or null for the main popup.
-    QMenu* TargetPopup = nullptr;
-    // The main popup's "Change" submenu (the main window's): it gets a copy of the meanings while the
-    // target has a selection.
-    QMenu* MainChangeMenu = nullptr;
-    QMenu* pmiTlumaczZawsze = nullptr;
-    QMenu* pmiTlumaczProfil = nullptr;
-    QAction* pmiKonwersjaBreak = nullptr;
-    QMenu* pmiKonwersja = nullptr;
-    bool WordLocked = false;
-    // The panel line under the mouse in the automatic correction.
-    struct TPanelLine {
-        QString Text;
-        int Start = -1;
-        int Length = 0;
-    } PanelLine;
-    QPoint PanelPoint{-1, -1};
-    // The quantity the conversion submenu converts.
-    struct TDaneKonwersji {
-        bool Flag = false;
-        TTrackSegment Segment;
-        TTrackWord NumberWord;
-        TTrackWord UnitWord;
-    } ConversionData;
     // The splitters' sizes from the ratios, and the ratios following the user's drags.
     void ApplyRatios();
     void TrackRatios();
@@ -234,18 +256,6 @@ public:
     // The timer's save: modified texts go to their files, or to the tab's safety files when they have
     // none (Modified then stays set). The source only unless AutosaveOnlyTranslation.
     void AutoSave();
-
-    bool HorizontalView = true;
-    qint32 MainRatio = 50;
-    qint32 WindowWidthRatio = 50;
-    qint32 WindowBottomRatio = 30;
-    qint32 WindowSentencesRatio = 50;
-    qint32 WindowSentencesLeftWidth = -1;
-    quint8 DictionaryInWindow = 0;
-    qint32 TransDictionaryRatio = 20;
-    // The dictionary panel's place in the tab (its content is the dictionary window's).
-    QWidget* pnlDictionary = nullptr;
-    QSplitter* splDictionary = nullptr;
 
     // ---- matching and the translate commands ----
     // Matching mode: turning one on turns the other off.
@@ -316,6 +326,89 @@ public:
     // The font of the selection, or of the sentence panes while that view is shown.
     void GetSelectionFont(QFont& font) const;
     void SetSelectionFont(const QFont& font);
+
+    // ---- the sentence-by-sentence view (translation_window_sentences.cpp) ----
+    // Shows (or closes) the view of the tracked sentence pairs in place of the editors.
+    void SetSentenceView(bool on);
+    void FillSentenceView();
+    // Fills the panes again when their width changed the wrapping.
+    void AlignSentenceView();
+    void ApplySentenceViewTexts();
+
+    // ---- state the main window reads ----
+
+    TTrackWindow& SourceTrack() { return *TDaneOkien[SourceEditor].Track; }
+    TTrackWindow& TargetTrack() { return *TDaneOkien[TargetEditor].Track; }
+    RichTextView& SourceView() { return *TDaneOkien[SourceEditor].View; }
+    RichTextView& TargetView() { return *TDaneOkien[TargetEditor].View; }
+
+    // ---- controls ----
+
+    // The target's file name derived from the source's: the translation suffix before the extension
+    // of the file name (never before a dot in a folder name), or at its end when it has none.
+    static QString TranslationFileName(const QString& sourceName, const QString& suffix);
+
+protected:
+    // Entering an editor makes it the active one.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend struct TranslationWindowTestAccess;
+    // The panel's and the editors' shares from their ratios.
+    void applyPanelShare();
+    void applyEditorShare();
+    // Gives the parts tests and pictures reach the names of their members as object names.
+    void nameParts();
+    // ---- parts and state ----
+    bool Autocorrection = false;
+    // The dictionary window every lookup goes through (not owned; the main window gives it); without one
+    // the panel stays empty and no hint is shown.
+    DictionaryWindowInterface* DictionaryWindow = nullptr;
+    // The panel's search edit and article, the typed lookup's timer (300 ms after the last key).
+    QLineEdit* edtSlownik = nullptr;
+    QTextEdit* redTransSlownik = nullptr;
+    QTimer* tmrSlownik = nullptr;
+    // Looked-up texts, newest first (at most 20), and the hidden pieces of the article the panel shows.
+    QStringList PanelHistory;
+    QList<QPair<int, int>> PanelHiddenRanges;
+    bool PanelLookupRunning = false;
+    // The hint shown last over the source (empty: none).
+    QString SourceHint;
+    // The popup a right click on the target opens now: the meanings popup, or null for the main popup.
+    QMenu* TargetPopup = nullptr;
+    // The main popup's "Change" submenu (the main window's): it gets a copy of the meanings while the
+    // target has a selection.
+    QMenu* MainChangeMenu = nullptr;
+    QMenu* pmiTlumaczZawsze = nullptr;
+    QMenu* pmiTlumaczProfil = nullptr;
+    QAction* pmiKonwersjaBreak = nullptr;
+    QMenu* pmiKonwersja = nullptr;
+    bool WordLocked = false;
+    // The panel line under the mouse in the automatic correction.
+    struct TPanelLine {
+        QString Text;
+        int Start = -1;
+        int Length = 0;
+    } PanelLine;
+    QPoint PanelPoint{-1, -1};
+    // The quantity the conversion submenu converts.
+    struct TDaneKonwersji {
+        bool Flag = false;
+        TTrackSegment Segment;
+        TTrackWord NumberWord;
+        TTrackWord UnitWord;
+    } ConversionData;
+    bool HorizontalView = true;
+    qint32 MainRatio = 50;
+    qint32 WindowWidthRatio = 50;
+    qint32 WindowBottomRatio = 30;
+    qint32 WindowSentencesRatio = 50;
+    qint32 WindowSentencesLeftWidth = -1;
+    quint8 DictionaryInWindow = 0;
+    qint32 TransDictionaryRatio = 20;
+    // The dictionary panel's place in the tab (its content is the dictionary window's).
+    QWidget* pnlDictionary = nullptr;
+    QSplitter* splDictionary = nullptr;
     // The encyclopedia submenu of the main window's popup (given by Activate; shared by the tabs, built by
     // the current one).
     QMenu* MainWikiMenu = nullptr;
@@ -329,14 +422,6 @@ public:
     bool FindCancelled = false;
     bool ReplaceCancelled = false;
     int LastReplaceCount = 0;
-
-    // ---- the sentence-by-sentence view (translation_window_sentences.cpp) ----
-    // Shows (or closes) the view of the tracked sentence pairs in place of the editors.
-    void SetSentenceView(bool on);
-    void FillSentenceView();
-    // Fills the panes again when their width changed the wrapping.
-    void AlignSentenceView();
-    void ApplySentenceViewTexts();
     bool SentenceView = false;
     // Made when the view is first shown.
     QWidget* pnlZdania = nullptr;
@@ -346,8 +431,6 @@ public:
     QTextEdit* redZdaniaLeft = nullptr;
     QTextEdit* redZdaniaRight = nullptr;
     QToolButton* btnZdaniaZamknij = nullptr;
-
-    // ---- state the main window reads ----
     quint8 Pair = 0;
     quint8 SourceLanguage = 0;
     quint8 TargetLanguage = 0;
@@ -368,13 +451,6 @@ public:
     // files apart from those of other tabs.
     int TabNumber = 1;
     std::array<TDaneOkna, 2> TDaneOkien;
-
-    TTrackWindow& SourceTrack() { return *TDaneOkien[SourceEditor].Track; }
-    TTrackWindow& TargetTrack() { return *TDaneOkien[TargetEditor].Track; }
-    RichTextView& SourceView() { return *TDaneOkien[SourceEditor].View; }
-    RichTextView& TargetView() { return *TDaneOkien[TargetEditor].View; }
-
-    // ---- controls ----
     QWidget* pnlTransMain;
     QWidget* pnlTrans;
     QSplitter* splTrans;
@@ -392,16 +468,6 @@ public:
     QLabel* lblTransBottom;
     QTextEdit* redBottom;
 
-    // The target's file name derived from the source's: the translation suffix before the extension
-    // of the file name (never before a dot in a folder name), or at its end when it has none.
-    static QString TranslationFileName(const QString& sourceName, const QString& suffix);
-
-protected:
-    // Entering an editor makes it the active one.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void ActivateEditor(int index);
     void selectMatched(const TTrackSegment& source, const TTrackSegment& target);
     void SelectionChangedIn(int index);
     void EditorChanged(int index);

@@ -80,8 +80,17 @@ int TfraTranslationWindow::askOverDialog(QWidget* dialog, const QString& message
 void TfraTranslationWindow::Activate(TfrmFindTextDialog* find, TfrmReplaceTextDialog* replace, QMenu* mainWiki) {
     FindDialog = find;
     ReplaceDialog = replace;
-    if (find) find->OnAction = [this](QDialog*, int kind) { FindDialogAction(kind); };
-    if (replace) replace->OnAction = [this](QDialog*, int kind) { ReplaceDialogAction(kind); };
+    // The requests go to this tab alone.
+    if (find) {
+        disconnect(find, &TfrmFindTextDialog::actionRequested, nullptr, nullptr);
+        connect(find, &TfrmFindTextDialog::actionRequested, this,
+                [this](int kind) { FindDialogAction(kind); });
+    }
+    if (replace) {
+        disconnect(replace, &TfrmFindTextDialog::actionRequested, nullptr, nullptr);
+        connect(replace, &TfrmFindTextDialog::actionRequested, this,
+                [this](int kind) { ReplaceDialogAction(kind); });
+    }
     if (mainWiki) {
         MainWikiMenu = mainWiki;
         // The shared submenu now belongs to this tab.

@@ -57,10 +57,12 @@ int displayLines(const QTextEdit* pane, const QString& text) {
 void TfraTranslationWindow::buildSentenceView() {
     if (pnlZdania) return;
     pnlZdania = new QWidget(this);
+    pnlZdania->setObjectName(QStringLiteral("pnlZdania"));
     auto* layout = new QVBoxLayout(pnlZdania);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     splZdania = new QSplitter(Qt::Horizontal, pnlZdania);
+    splZdania->setObjectName(QStringLiteral("splZdania"));
     splZdania->setChildrenCollapsible(false);
     layout->addWidget(splZdania, 1);
     const auto side = [this](QLabel*& header, QTextEdit*& pane, bool left) {
@@ -79,6 +81,7 @@ void TfraTranslationWindow::buildSentenceView() {
         barLayout->addWidget(header, 1);
         if (!left) {
             btnZdaniaZamknij = new QToolButton(bar);
+            btnZdaniaZamknij->setObjectName(QStringLiteral("btnZdaniaZamknij"));
             btnZdaniaZamknij->setAutoRaise(true);
             btnZdaniaZamknij->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
             connect(btnZdaniaZamknij, &QToolButton::clicked, this, [this] { SetSentenceView(false); });

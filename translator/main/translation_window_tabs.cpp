@@ -59,41 +59,34 @@ void applyShare(QSplitter* splitter, int index, int ratio, int minimum) {
     splitter->setSizes(index == 0 ? QList<int>{pane, total - pane} : QList<int>{total - pane, pane});
 }
 
-void applyEditorShare(TfraTranslationWindow& frame) {
-    if (frame.HorizontalView)
-        applyShare(frame.splTrans, 1, frame.MainRatio, EditorMinimum);
-    else
-        applyShare(frame.splTrans, 0, frame.WindowWidthRatio, EditorMinimum);
-}
-
-void applyPanelShare(TfraTranslationWindow& frame) {
-    if (frame.DictionaryInWindow == 0) return;
-    applyShare(frame.splDictionary, frame.splDictionary->indexOf(frame.pnlDictionary),
-               frame.TransDictionaryRatio, DictionaryMinimum);
-}
-
 // Puts the ratios back on the panes whenever the room of the tab changes: the whole tab's room sets the
 // panel's share, the editors' room their share (the panel's share resizes the editors' room, never the
 // other way round).
 class TRatioKeeper : public QObject {
 public:
-    explicit TRatioKeeper(TfraTranslationWindow& frame) : QObject(&frame), m_frame(frame) {}
+    // whole: the tab's room (its resizes apply the panel's share; the others' the editors' share).
+    TRatioKeeper(QObject* frame, QObject* whole, std::function<void()> panelShare,
+                 std::function<void()> editorShare)
+        : QObject(frame), m_whole(whole), m_panelShare(std::move(panelShare)),
+          m_editorShare(std::move(editorShare)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Resize && !m_applying) {
             m_applying = true;
-            if (watched == m_frame.pnlTransMain)
-                applyPanelShare(m_frame);
+            if (watched == m_whole)
+                m_panelShare();
             else
-                applyEditorShare(m_frame);
+                m_editorShare();
             m_applying = false;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    TfraTranslationWindow& m_frame;
+    QObject* m_whole;
+    std::function<void()> m_panelShare;
+    std::function<void()> m_editorShare;
     bool m_applying = false;
 };
 
@@ -109,6 +102,18 @@ int FirstPaneSize(int total, int ratio, int minimum) {
 
 // ---- view ----
 
+void TfraTranslationWindow::applyEditorShare() {
+    if (HorizontalView)
+        applyShare(splTrans, 1, MainRatio, EditorMinimum);
+    else
+        applyShare(splTrans, 0, WindowWidthRatio, EditorMinimum);
+}
+
+void TfraTranslationWindow::applyPanelShare() {
+    if (DictionaryInWindow == 0) return;
+    applyShare(splDictionary, splDictionary->indexOf(pnlDictionary), TransDictionaryRatio, DictionaryMinimum);
+}
+
 void TfraTranslationWindow::TrackRatios() {
     // A pane the user drags keeps its share when the tab's size changes and when the tab is stored:
     // the target's height one above the other, the source's width side by side, the panel's width.
@@ -123,7 +128,8 @@ void TfraTranslationWindow::TrackRatios() {
             TransDictionaryRatio =
                 shareOf(splDictionary, splDictionary->indexOf(pnlDictionary), TransDictionaryRatio);
     });
-    auto* keeper = new TRatioKeeper(*this);
+    auto* keeper = new TRatioKeeper(
+        this, pnlTransMain, [this] { applyPanelShare(); }, [this] { applyEditorShare(); });
     pnlTrans->installEventFilter(keeper);
     pnlTransMain->installEventFilter(keeper);
 }
@@ -161,8 +167,8 @@ void TfraTranslationWindow::SetDictionaryPanel(int place) {
 
 
 void TfraTranslationWindow::ApplyRatios() {
-    applyPanelShare(*this);
-    applyEditorShare(*this);
+    applyPanelShare();
+    applyEditorShare();
 }
 
 void TfraTranslationWindow::LoadViewSettings(const TPlikTymczasowyItem& item) {

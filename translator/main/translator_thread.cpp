@@ -70,6 +70,11 @@ bool InsideMarksAfter(const QString& text, const QString& startMark, const QStri
 
 TTranslatorThread::TTranslatorThread(QObject* parent) : TCustomTransThread(parent) {}
 
+void TTranslatorThread::Configure(const TTranslatorRunSetup& setup) {
+    Q_ASSERT(!isRunning());
+    static_cast<TTranslatorRunSetup&>(*this) = setup;
+}
+
 TTranslatorThread::~TTranslatorThread() {
     Terminate();
     WaitFor();

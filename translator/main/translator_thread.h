@@ -9,8 +9,8 @@
 // progress and showing an error are calls run on the main thread while the worker waits (Synchronize,
 // which also holds the worker while its creator has suspended it to ask the user something).
 //
-// The creator (the main window) makes it, sets the fields below, connects its end (QThread::finished)
-// and calls Start(); afterwards it reads Result and ReachedEnd.
+// The creator (the run controller) makes it, gives it its setup (Configure), connects its end
+// (QThread::finished) and calls Start(); afterwards it reads result() and reachedEnd().
 
 #include "engine/workers/trans_threads.h"
 #include "foundation/io/word_frequency.h"
@@ -71,16 +71,8 @@ public:
     virtual void ShowMessage(const QString& text) = 0;
 };
 
-class TTranslatorThread : public TCustomTransThread {
-public:
-    // The size of the chunks a paragraph is handed to the engine in: a chunk ends at the first sentence
-    // end at or after this many characters.
-    static constexpr int ChunkLimit = 4000;
-
-    explicit TTranslatorThread(QObject* parent = nullptr);
-    ~TTranslatorThread() override;
-
-    // ---- set by the creator before the start ----
+// What the creator of a run sets before its start (TTranslatorThread::Configure).
+struct TTranslatorRunSetup {
     QPointer<QTextEdit> SourceEdit;
     QPointer<QTextEdit> TargetEdit;
     // The window whose focus the run moves between the two editors.
@@ -125,8 +117,8 @@ public:
     QString UntranslatedMark;
     bool EndMarkAtLineEnd = false;
     bool Reinitialise = true;
-    // The code display's counts (level above 0) and the analysis collected over a paragraph.
-    TFrequency CodeFrequencies;
+    // The analysis the run is handed to write before that of its first paragraph (with
+    // ShowCodesAfterParagraph); the run adds each paragraph's own and writes it after the paragraph.
     QString CollectedCodes;
     // A sentence translated again: its translation replaces the target range [ReplaceStart, ReplaceEnd)
     // and the words of the target segment ReplacedSegment; nothing else of the target changes.
@@ -145,27 +137,40 @@ public:
     int SafetyFileNumber = 1;
     // The time the safety saves are measured with (the clock unless a test sets one).
     std::function<QDateTime()> Clock;
-    // The settings of the run (Settings, of the base) are taken from the settings object when the run
-    // starts unless the creator set them.
+};
 
-    // ---- read by the creator, and by the dialogs while the run waits ----
-    std::atomic<bool> Done{false};
+// The setup is the worker's own base: the run reads its fields by their names, and nobody else reaches
+// them but through Configure and setup().
+class TTranslatorThread : public TCustomTransThread, private TTranslatorRunSetup {
+public:
+    // The size of the chunks a paragraph is handed to the engine in: a chunk ends at the first sentence
+    // end at or after this many characters.
+    static constexpr int ChunkLimit = 4000;
+
+    explicit TTranslatorThread(QObject* parent = nullptr);
+    ~TTranslatorThread() override;
+
+    // ---- before the start ----
+    // The run's setup; the language pair (SetLanguagePair) and the settings of the run (Settings, of the
+    // base) are set apart. The settings are taken from the settings object when the run starts unless
+    // the creator set them.
+    const TTranslatorRunSetup& setup() const { return *this; }
+    void Configure(const TTranslatorRunSetup& setup);
+
+    // ---- what the creator reads once the run has ended ----
+    // The run has ended (set as its very last action).
+    bool isDone() const { return Done; }
     // The paragraph loop ended because the end of the range was reached (also set by a stop the user
     // confirmed through another command, so that no interruption notice follows).
-    std::atomic<bool> ReachedEnd{false};
+    bool reachedEnd() const { return ReachedEnd; }
+    void MarkReachedEnd() { ReachedEnd = true; }
     // 0 success, 1 out of memory, 2 any other failure.
-    std::atomic<int> Result{0};
-    // Set by the dialogs on the main thread, polled by the worker.
-    std::atomic<bool> ContinueFlag{false};
-    std::atomic<bool> StopFlag{false};
-    // The rendering chosen in the manual dialog, the alternative chosen in the alternatives dialog; -1 none.
-    std::atomic<int> ChosenRendering{-1};
-    std::atomic<int> ChosenAlternative{-1};
-    // The zone offered in the zone-by-zone working modes and the number of alternatives offered.
-    qint32 CurrentZone = 0;
-    qint64 AlternativesCount = 0;
-    // The meaning table sizes its columns to their texts.
-    bool AutosizeTable = false;
+    int result() const { return Result; }
+    // Safety files written in this run, and the last file that could not be written.
+    int safetySaveCount() const { return SafetySaveCount; }
+    QString safetySaveFailure() const { return SafetySaveFailure; }
+    // The number of chunks the engine was given in this run.
+    int chunkCount() const { return ChunkCount; }
     // The working mode of the run's last sentence step: 1 the meaning table, 2 correction, 3 one word at
     // a time, 5 whole-sentence alternatives, 6 zone alternatives; 0 none.
     int DialogKind() const { return m_dialogKind; }
@@ -203,30 +208,6 @@ public:
     // Moves word from behind (from < to) or before (from > to) word to, both numbers of the table's
     // columns; nothing when the two words are not of one word list.
     void MoveWordColumn(int from, int to);
-
-    // ---- the state of the run (worker thread) ----
-    qint32 ParagraphEnd = 0;
-    qint32 CopyStart = 0;
-    qint32 CopyEnd = 0;
-    qint32 TargetStart = 0;
-    qint32 TargetPosition = 0;
-    qint32 ParagraphCopyStart = 0;
-    qint32 ParagraphCopyEnd = 0;
-    QString ParagraphText;
-    TRETextFormat ParagraphFormat;
-    // Index of the formatting run last applied to the target; -1 none.
-    qint32 FormatIndex = -1;
-    RichTextParagraphFormat ParagraphAttributes;
-    qint32 SentenceSourceStart = -1;
-    qint32 SentenceSourceEnd = -1;
-    qint32 SentenceTargetStart = 0;
-    qint32 SentenceTargetEnd = 0;
-    // The number of chunks the engine was given in this run (what the tests of long paragraphs read).
-    int ChunkCount = 0;
-    QDateTime LastSaveTime;
-    // Safety files written in this run, and the last file that could not be written.
-    int SafetySaveCount = 0;
-    QString SafetySaveFailure;
 
     // The safety file of a pair: "top" or "bot", the two languages' codes, the tab's number from 2 on,
     // ".rtf" ("botende.rtf", "botende2.rtf").
@@ -277,6 +258,53 @@ protected:
     void WriteSentence(TBaseExpression& sentence);
 
 private:
+    // The setup's names, not the base's like-named fields, are the run's.
+    using TTranslatorRunSetup::EndMark;
+    using TTranslatorRunSetup::StartMark;
+    using TTranslatorRunSetup::UntranslatedMark;
+
+    // ---- read by the creator, and by the dialogs while the run waits ----
+    std::atomic<bool> Done{false};
+    std::atomic<bool> ReachedEnd{false};
+    std::atomic<int> Result{0};
+    // Set by the dialogs on the main thread, polled by the worker.
+    std::atomic<bool> ContinueFlag{false};
+    std::atomic<bool> StopFlag{false};
+    // The rendering chosen in the manual dialog, the alternative chosen in the alternatives dialog; -1 none.
+    std::atomic<int> ChosenRendering{-1};
+    std::atomic<int> ChosenAlternative{-1};
+    // The zone offered in the zone-by-zone working modes and the number of alternatives offered.
+    qint32 CurrentZone = 0;
+    qint64 AlternativesCount = 0;
+    // The meaning table sizes its columns to their texts.
+    bool AutosizeTable = false;
+    // The code display's counts (level above 0).
+    TFrequency CodeFrequencies;
+
+    // ---- the state of the run (worker thread) ----
+    qint32 ParagraphEnd = 0;
+    qint32 CopyStart = 0;
+    qint32 CopyEnd = 0;
+    qint32 TargetStart = 0;
+    qint32 TargetPosition = 0;
+    qint32 ParagraphCopyStart = 0;
+    qint32 ParagraphCopyEnd = 0;
+    QString ParagraphText;
+    TRETextFormat ParagraphFormat;
+    // Index of the formatting run last applied to the target; -1 none.
+    qint32 FormatIndex = -1;
+    RichTextParagraphFormat ParagraphAttributes;
+    qint32 SentenceSourceStart = -1;
+    qint32 SentenceSourceEnd = -1;
+    qint32 SentenceTargetStart = 0;
+    qint32 SentenceTargetEnd = 0;
+    // The number of chunks the engine was given in this run (what the tests of long paragraphs read).
+    int ChunkCount = 0;
+    QDateTime LastSaveTime;
+    // Safety files written in this run, and the last file that could not be written.
+    int SafetySaveCount = 0;
+    QString SafetySaveFailure;
+
     // Parks the worker until answered() holds or a stop is requested (false then). The dialog was shown
     // by a call of the worker that also marked it parked (beginUserWait, main thread); the run's clock
     // stands still meanwhile.

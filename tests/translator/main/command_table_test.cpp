@@ -215,10 +215,10 @@ TEST_F(TranslatorWindowTest, F5ReadsPausesAndResumesAndAGermanEditorDisablesRead
     main.CreateSpeech();
     ASSERT_NE(Gadanie, nullptr);
     setSource(u"The first sentence. The second one."_s);
-    tab().ActiveEditorIndex = TfraTranslationWindow::SourceEditor;
-    QTextCursor cursor = tab().redTop->textCursor();
+    tab().ActivateEditor(TfraTranslationWindow::SourceEditor);
+    QTextCursor cursor = tab().sourceEditor()->textCursor();
     cursor.setPosition(20); // the caret before the second sentence: read from there to the end
-    tab().redTop->setTextCursor(cursor);
+    tab().sourceEditor()->setTextCursor(cursor);
     main.UpdateSpeechActions();
     QAction* read = main.Command(TMainCommand::actGadaj);
     QAction* pause = main.Command(TMainCommand::actGadajPause);
@@ -243,13 +243,13 @@ TEST_F(TranslatorWindowTest, F5ReadsPausesAndResumesAndAGermanEditorDisablesRead
     speech.engine->EmitEnd();
 
     // The German target editor cannot be read.
-    tab().ActiveEditorIndex = TfraTranslationWindow::TargetEditor;
+    tab().ActivateEditor(TfraTranslationWindow::TargetEditor);
     main.UpdateSpeechActions();
     for (TMainCommand command : {TMainCommand::actGadajAll, TMainCommand::actGadaj,
                                  TMainCommand::actGadajPause, TMainCommand::actGadajStop})
         EXPECT_FALSE(main.Command(command)->isEnabled()) << main.Command(command)->objectName().toStdString();
     // Nor anything while a translation runs.
-    tab().ActiveEditorIndex = TfraTranslationWindow::SourceEditor;
+    tab().ActivateEditor(TfraTranslationWindow::SourceEditor);
     main.SetTranslating(true);
     EXPECT_FALSE(read->isEnabled());
     main.SetTranslating(false);
@@ -290,7 +290,7 @@ TEST_F(TranslatorWindowTest, ToolWindowActionsOpenTheirWindows) {
                                                     : nullptr; }, u"pair Ein Haus.|A house."_s},
         {TMainCommand::actNarzedziaSprawdzPisownie, [&](bool set) {
              FakeTools(main).CheckSpelling = set ? std::function<void(TfraTranslationWindow&)>(
-                 [&](TfraTranslationWindow& f) { note(u"spell "_s + f.redTop->toPlainText()); }) : nullptr; },
+                 [&](TfraTranslationWindow& f) { note(u"spell "_s + f.sourceEditor()->toPlainText()); }) : nullptr; },
          u"spell Ein Haus."_s},
         {TMainCommand::actPisowniaOpcje, [&](bool set) {
              FakeTools(main).SpellCheckOptions = set ? std::function<void()>([&] { note(u"options"_s); }) : nullptr; },
@@ -300,10 +300,10 @@ TEST_F(TranslatorWindowTest, ToolWindowActionsOpenTheirWindows) {
                  [&](TfraTranslationWindow&) { note(u"join"_s); }) : nullptr; }, u"join"_s},
     };
     // clang-format on
-    frame->redTop->setPlainText(u"Ein Haus."_s);
-    frame->redBottom->setPlainText(u"A house."_s);
-    frame->redTop->selectAll();
-    frame->redBottom->selectAll();
+    frame->sourceEditor()->setPlainText(u"Ein Haus."_s);
+    frame->targetEditor()->setPlainText(u"A house."_s);
+    frame->sourceEditor()->selectAll();
+    frame->targetEditor()->selectAll();
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.Action));
         QAction* action = main.Command(c.Action);
@@ -395,8 +395,9 @@ TEST_F(TranslatorWindowTest, ConvertTextActionsFollowRussianAndConvertTheSelecti
 
     // Triggering one converts the selection to its format, and back.
     setSource(u"Жук и ёж"_s);
-    tab().TDaneOkien[TfraTranslationWindow::SourceEditor].Language = LanguageRussian;
-    tab().ActiveEditorIndex = TfraTranslationWindow::SourceEditor;
+    TranslationWindowTestAccess::editor(tab(), TfraTranslationWindow::SourceEditor).Language =
+        LanguageRussian;
+    tab().ActivateEditor(TfraTranslationWindow::SourceEditor);
     tab().SourceView().setSelection(0, 3);
     main.Command(TMainCommand::actKonwertujTekstTransliteracjaPN83SEV)->trigger();
     EXPECT_EQ(tab().SourceView().text(), u"Zhuk и ёж"_s);

@@ -47,7 +47,7 @@ protected:
     QString sourceText() { return tab().SourceView().text(); }
     void focusSource() {
         window();
-        tab().redTop->setFocus();
+        tab().sourceEditor()->setFocus();
         QApplication::processEvents();
     }
     // The clipboard as a web page's copy offers it (HTML ahead of RTF) or as the editors' own copy (HTML
@@ -60,7 +60,7 @@ protected:
         QApplication::clipboard()->setMimeData(data);
     }
     bool boldAt(int position) {
-        QTextCursor cursor(tab().redTop->document());
+        QTextCursor cursor(tab().sourceEditor()->document());
         cursor.setPosition(position);
         return cursor.charFormat().fontWeight() > int(QFont::Normal);
     }
@@ -203,7 +203,7 @@ TEST_F(EditCommandsTest, CommandsFollowTheFocusedEditAndTheRun) {
     setSource(u""_s);
     QApplication::clipboard()->clear();
     focusSource();
-    tab().redTop->document()->clearUndoRedoStacks();
+    tab().sourceEditor()->document()->clearUndoRedoStacks();
     main.UpdateEditActions();
     EXPECT_FALSE(part<QAction>(main, "actCofnij")->isEnabled());
     EXPECT_FALSE(part<QAction>(main, "actWytnij")->isEnabled());
@@ -213,7 +213,7 @@ TEST_F(EditCommandsTest, CommandsFollowTheFocusedEditAndTheRun) {
     EXPECT_FALSE(part<QAction>(main, "actZaznaczWszystko")->isEnabled());
     EXPECT_TRUE(part<QAction>(main, "actEditUsunPrzeklad")->isEnabled());
 
-    QTest::keyClicks(tab().redTop, u"Some words"_s);
+    QTest::keyClicks(tab().sourceEditor(), u"Some words"_s);
     EXPECT_TRUE(part<QAction>(main, "actCofnij")->isEnabled());
     EXPECT_TRUE(part<QAction>(main, "actZaznaczWszystko")->isEnabled());
     EXPECT_FALSE(part<QAction>(main, "actKopiuj")->isEnabled());
@@ -225,14 +225,14 @@ TEST_F(EditCommandsTest, CommandsFollowTheFocusedEditAndTheRun) {
     EXPECT_TRUE(part<QAction>(main, "actWklej")->isEnabled());
 
     // A read-only control lets copy through only.
-    tab().redTop->setReadOnly(true);
+    tab().sourceEditor()->setReadOnly(true);
     main.UpdateEditActions();
     EXPECT_TRUE(part<QAction>(main, "actKopiuj")->isEnabled());
     EXPECT_FALSE(part<QAction>(main, "actWytnij")->isEnabled());
     EXPECT_FALSE(part<QAction>(main, "actWklej")->isEnabled());
     EXPECT_FALSE(part<QAction>(main, "actWyczysc")->isEnabled());
     EXPECT_FALSE(part<QAction>(main, "actCofnij")->isEnabled());
-    tab().redTop->setReadOnly(false);
+    tab().sourceEditor()->setReadOnly(false);
 
     // A run disables select all, find, replace, deleting the translation and the case commands.
     main.SetTranslating(true);
@@ -271,7 +271,7 @@ TEST_F(EditCommandsTest, EveryPasteRouteGoesThroughTheTab) {
          }},
         {"popup",
          [this] {
-             emit tab().redTop->customContextMenuRequested(QPoint(5, 5));
+             emit tab().sourceEditor()->customContextMenuRequested(QPoint(5, 5));
              QApplication::processEvents();
              EXPECT_TRUE(keyToPopup(Qt::Key_P));
          }},
@@ -300,18 +300,18 @@ TEST_F(EditCommandsTest, EveryPasteRouteGoesThroughTheTab) {
 TEST_F(EditCommandsTest, CopyInTheDictionaryPanelCopiesThePanelsWay) {
     TfrmMain& main = window();
     tab().SetDictionaryPanel(1);
-    tab().redTransSlownik->setPlainText(u"house - Haus"_s);
-    tab().redTransSlownik->setFocus();
+    tab().dictionaryPanelArticle()->setPlainText(u"house - Haus"_s);
+    tab().dictionaryPanelArticle()->setFocus();
     QApplication::processEvents();
-    QTextCursor cursor(tab().redTransSlownik->document());
+    QTextCursor cursor(tab().dictionaryPanelArticle()->document());
     cursor.setPosition(0);
     cursor.setPosition(5, QTextCursor::KeepAnchor);
-    tab().redTransSlownik->setTextCursor(cursor);
+    tab().dictionaryPanelArticle()->setTextCursor(cursor);
     main.UpdateEditActions();
     ASSERT_TRUE(part<QAction>(main, "actKopiuj")->isEnabled());
     QApplication::clipboard()->setText(u"before"_s);
     // Without a dictionary window the panel copies nothing: the menu's copy went the panel's way.
-    tab().DictionaryWindow = nullptr;
+    tab().SetDictionaryWindow(nullptr);
     part<QAction>(main, "actKopiuj")->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), u"before"_s);
     // In the source the selection is copied.
@@ -331,40 +331,40 @@ TEST_F(EditCommandsTest, AnOpenedFileLeavesNothingToUndo) {
     file.write("\xEF\xBB\xBF" "Dear Anna,");
     file.close();
     focusSource();
-    QTest::keyClicks(tab().redTop, u"typed"_s);
+    QTest::keyClicks(tab().sourceEditor(), u"typed"_s);
     answer({AskResultNo});
     ASSERT_TRUE(tab().OpenFileNamed(name));
     focusSource();
     main.UpdateEditActions();
     EXPECT_EQ(sourceText(), u"Dear Anna,"_s);
     EXPECT_FALSE(part<QAction>(main, "actCofnij")->isEnabled());
-    QTest::keyClick(tab().redTop, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(tab().sourceEditor(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(sourceText(), u"Dear Anna,"_s);
 }
 
 TEST_F(EditCommandsTest, DeleteTranslationEmptiesTheTargetAndItsLinks) {
     TfrmMain& main = window();
     setSource(u"The house is red."_s);
-    tab().redBottom->setPlainText(u"Das Haus ist rot."_s);
+    tab().targetEditor()->setPlainText(u"Das Haus ist rot."_s);
     tab().SourceTrack().AddSegment(0, 17, {});
     tab().TargetTrack().AddSegment(0, 17, {});
-    tab().TDaneOkien[TfraTranslationWindow::TargetEditor].Modified = true;
+    TranslationWindowTestAccess::editor(tab(), TfraTranslationWindow::TargetEditor).Modified = true;
 
     // Cancel keeps everything.
     answer({AskResultCancel});
     part<QAction>(main, "actEditUsunPrzeklad")->trigger();
-    EXPECT_EQ(tab().redBottom->toPlainText(), u"Das Haus ist rot."_s);
+    EXPECT_EQ(tab().targetEditor()->toPlainText(), u"Das Haus ist rot."_s);
     EXPECT_EQ(tab().SourceTrack().Count(), 1);
     ASSERT_EQ(questions().size(), 1);
 
     // Not saving it empties the translation and the links; the source stays.
     answer({AskResultNo});
     part<QAction>(main, "actEditUsunPrzeklad")->trigger();
-    EXPECT_TRUE(tab().redBottom->toPlainText().isEmpty());
+    EXPECT_TRUE(tab().targetEditor()->toPlainText().isEmpty());
     EXPECT_EQ(tab().SourceTrack().Count(), 0);
     EXPECT_EQ(tab().TargetTrack().Count(), 0);
     EXPECT_EQ(sourceText(), u"The house is red."_s);
-    EXPECT_FALSE(tab().TDaneOkien[TfraTranslationWindow::TargetEditor].Modified);
+    EXPECT_FALSE(tab().editorData(TfraTranslationWindow::TargetEditor).Modified);
 }
 
 TEST_F(EditCommandsTest, SpeechButtonsFollowTheOption) {
@@ -431,7 +431,7 @@ TEST_F(EditCommandsTest, SpeechButtonsFollowTheOption) {
 TEST_F(EditCommandsTest, KeyboardAloneDrivesTheEditCommands) {
     TfrmMain& main = window();
     setSource(u""_s);
-    tab().redBottom->setPlainText(u"Alte Übersetzung"_s);
+    tab().targetEditor()->setPlainText(u"Alte Übersetzung"_s);
     tab().TargetTrack().AddSegment(0, 5, {});
     focusSource();
     const auto key = [](Qt::Key code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -463,7 +463,7 @@ TEST_F(EditCommandsTest, KeyboardAloneDrivesTheEditCommands) {
     answer({AskResultNo});
     openEditMenuByKeys();
     ASSERT_TRUE(keyToPopup(Qt::Key_T));
-    EXPECT_TRUE(tab().redBottom->toPlainText().isEmpty());
+    EXPECT_TRUE(tab().targetEditor()->toPlainText().isEmpty());
     EXPECT_EQ(tab().TargetTrack().Count(), 0);
     EXPECT_EQ(sourceText(), u"Good morning again"_s);
     EXPECT_TRUE(main.isActiveWindow());

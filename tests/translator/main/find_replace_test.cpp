@@ -49,7 +49,7 @@ namespace {
 class FindReplaceTest : public TranslatorWindowTest {
 protected:
     void caretAt(int position, int length = 0) {
-        tab().redTop->setFocus();
+        tab().sourceEditor()->setFocus();
         QApplication::processEvents();
         tab().SourceView().setSelection(position, length);
     }
@@ -122,11 +122,11 @@ TEST_F(FindReplaceTest, ReplaceAllFromMidTextReplacesEachHitOnce) {
         answer({});
         setSource(c.text);
         caretAt(c.caret);
-        tab().ReplaceCancelled = false;
+        TranslationWindowTestAccess::setReplaceCancelled(tab(), false);
         EXPECT_TRUE(tab().ReplaceText(c.search, c.replacement, false, c.wholeDocument, true, false))
             << c.name;
         EXPECT_EQ(sourceText(), c.expected) << c.name;
-        EXPECT_EQ(tab().LastReplaceCount, c.count) << c.name;
+        EXPECT_EQ(tab().lastReplaceCount(), c.count) << c.name;
         EXPECT_EQ(lastQuestion(), u"Replaced occurences: %1"_s.arg(c.count)) << c.name;
     }
 }
@@ -140,7 +140,7 @@ TEST_F(FindReplaceTest, CancelStopsReplaceAllAndTheNextCancelClosesTheDialog) {
     replaceDialog().edtZamien->setText(u"b"_s);
     // The user presses Cancel as soon as the first replacement shows.
     int changes = 0;
-    auto connection = QObject::connect(tab().redTop, &QTextEdit::textChanged, [&] {
+    auto connection = QObject::connect(tab().sourceEditor(), &QTextEdit::textChanged, [&] {
         if (++changes == 1) replaceDialog().btnAnuluj->click();
     });
     replaceDialog().btnZamienWszystko->click();
@@ -151,7 +151,7 @@ TEST_F(FindReplaceTest, CancelStopsReplaceAllAndTheNextCancelClosesTheDialog) {
     EXPECT_FALSE(replaceDialog().Busy());
     EXPECT_EQ(replaceDialog().prbPostep->value(), replaceDialog().prbPostep->minimum());
     // The stop request did not outlive its run.
-    EXPECT_FALSE(tab().ReplaceCancelled);
+    EXPECT_FALSE(tab().replaceCancelled());
     replaceDialog().btnAnuluj->click();
     EXPECT_FALSE(replaceDialog().isVisible());
 }
@@ -183,7 +183,7 @@ TEST_F(FindReplaceTest, TabGoesFromTheSearchTextToItsReplacement) {
 TEST_F(FindReplaceTest, ReplaceAllIsOneUndoStepAndItsMessageShowsOverTheDialog) {
     setSource(u"a b a b a"_s);
     caretAt(0);
-    QTextDocument* document = tab().redTop->document();
+    QTextDocument* document = tab().sourceEditor()->document();
     const int stepsBefore = document->availableUndoSteps();
     part<QAction>(window(), "actZamien")->trigger();
     TfrmReplaceTextDialog& dialog = replaceDialog();
@@ -219,7 +219,7 @@ TEST_F(FindReplaceTest, ReplaceAllIsOneUndoStepAndItsMessageShowsOverTheDialog) 
     EXPECT_TRUE(overDialog);
     EXPECT_EQ(sourceText(), u"x b x b x"_s);
     // One Undo takes every replacement back.
-    tab().redTop->undo();
+    tab().sourceEditor()->undo();
     EXPECT_EQ(sourceText(), u"a b a b a"_s);
     EXPECT_EQ(document->availableUndoSteps(), stepsBefore);
 }
@@ -243,7 +243,7 @@ TEST_F(FindReplaceTest, ASearchAfterAStaleCancelRuns) {
     findDialog().edtZnajdz->setText(u"dog"_s);
     // A stop request that came when nothing ran is left over.
     tab().FindDialogAction(3);
-    ASSERT_TRUE(tab().FindCancelled);
+    ASSERT_TRUE(tab().findCancelled());
     findDialog().btnZnajdzNastepny->click();
     EXPECT_EQ(tab().SourceView().selectedText(), u"dog"_s);
     EXPECT_TRUE(questions().isEmpty());
@@ -327,16 +327,16 @@ TEST_F(FindReplaceTest, ExtendSelectionGoesSentenceBySentence) {
 TEST_F(FindReplaceTest, PastedTextLosesTheHandOverMarker) {
     setSource(u""_s);
     QApplication::clipboard()->setText(u"\u0119\u0119\u0142\u0119Pasted text"_s);
-    tab().redTop->setFocus();
+    tab().sourceEditor()->setFocus();
     tab().PreparePaste();
-    tab().redTop->paste();
+    tab().sourceEditor()->paste();
     EXPECT_EQ(sourceText(), u"Pasted text"_s);
 
     // Text without the marker stays as it is.
     setSource(u""_s);
     QApplication::clipboard()->setText(u"plain \u0119\u0119\u0142\u0119"_s);
     tab().PreparePaste();
-    tab().redTop->paste();
+    tab().sourceEditor()->paste();
     EXPECT_EQ(sourceText(), u"plain \u0119\u0119\u0142\u0119"_s);
 
     // Formatted text keeps its formatting behind the marker.
@@ -346,9 +346,9 @@ TEST_F(FindReplaceTest, PastedTextLosesTheHandOverMarker) {
     data->setText(u"\u0119\u0119\u0142\u0119Bold text"_s);
     QApplication::clipboard()->setMimeData(data);
     tab().PreparePaste();
-    tab().redTop->paste();
+    tab().sourceEditor()->paste();
     EXPECT_EQ(sourceText(), u"Bold text"_s);
-    EXPECT_TRUE(tab().redTop->toHtml().contains(u"font-weight"_s));
+    EXPECT_TRUE(tab().sourceEditor()->toHtml().contains(u"font-weight"_s));
 }
 
 TEST_F(FindReplaceTest, HtmlOfferedBeforeRtfPastesPlainText) {
@@ -364,9 +364,9 @@ TEST_F(FindReplaceTest, HtmlOfferedBeforeRtfPastesPlainText) {
     offer(true);
     tab().PreparePaste();
     EXPECT_FALSE(QApplication::clipboard()->mimeData()->hasHtml());
-    tab().redTop->paste();
+    tab().sourceEditor()->paste();
     EXPECT_EQ(sourceText(), u"Bold text"_s);
-    QTextCursor inBold(tab().redTop->document());
+    QTextCursor inBold(tab().sourceEditor()->document());
     inBold.setPosition(2);
     EXPECT_LE(inBold.charFormat().fontWeight(), int(QFont::Normal));
     // RTF first: the formatted text stays.
@@ -393,9 +393,10 @@ TEST_F(FindReplaceTest, AnEncyclopediaItemTakesTheSelectionElseTheHintedWord) {
     caretAt(4, 4); // "big " trimmed
     EXPECT_TRUE(tab().WikiItemClick(-1));
     caretAt(0);
-    tab().TDaneOkien[TfraTranslationWindow::SourceEditor].Hover.Text = u"Stra\u00dfe & Co"_s;
+    TranslationWindowTestAccess::editor(tab(), TfraTranslationWindow::SourceEditor).Hover.Text =
+        u"Stra\u00dfe & Co"_s;
     EXPECT_TRUE(tab().WikiItemClick(LanguageGerman));
-    tab().TDaneOkien[TfraTranslationWindow::SourceEditor].Hover.Text.clear();
+    TranslationWindowTestAccess::editor(tab(), TfraTranslationWindow::SourceEditor).Hover.Text.clear();
     EXPECT_FALSE(tab().WikiItemClick(-1));
     InstallShellLauncher(nullptr);
     ASSERT_EQ(launcher.Urls.size(), 2u);
@@ -410,7 +411,7 @@ TEST_F(FindReplaceTest, EncyclopediaSubmenusOfferTheCurrentLanguageThenTheProduc
     InstallShellLauncher(&launcher);
     QMenu* main = part<QMenu>(window(), "pmiWiki");
     ASSERT_NE(main, nullptr);
-    ASSERT_NE(tab().pmiWiki, nullptr);
+    ASSERT_NE(part<QMenu>(tab(), "pmiWiki"), nullptr);
     EXPECT_EQ(main->title(), u"Open in Wikipedia"_s);
     const qint32 enabled = GetEnabledLanguagesMask();
     ASSERT_TRUE(enabled & (1 << LanguageEnglish));
@@ -418,12 +419,12 @@ TEST_F(FindReplaceTest, EncyclopediaSubmenusOfferTheCurrentLanguageThenTheProduc
     QList<int> languages;
     for (int language = 0; language <= 16; ++language)
         if (enabled & (1 << language)) languages << language;
-    for (QMenu* menu : {main, tab().pmiWiki}) {
+    for (QMenu* menu : {main, part<QMenu>(tab(), "pmiWiki")}) {
         const QList<QAction*> items = menu->actions();
         ASSERT_EQ(items.size(), languages.size() + 1);
         EXPECT_EQ(items[0]->text(), u"Open in Wikipedia (current)"_s);
         // The main popup's first item follows the editor the user is in; the meanings popup's is the source.
-        EXPECT_EQ(items[0]->data().toInt(), menu == main ? -1 : int(tab().SourceLanguage));
+        EXPECT_EQ(items[0]->data().toInt(), menu == main ? -1 : int(tab().sourceLanguage()));
         for (int i = 0; i < languages.size(); ++i)
             EXPECT_EQ(items[i + 1]->data().toInt(), languages[i]);
         // Each with its language's flag.
@@ -443,10 +444,10 @@ TEST_F(FindReplaceTest, EncyclopediaSubmenusOfferTheCurrentLanguageThenTheProduc
     item(main, LanguageGerman)->trigger();
     item(main, -1)->trigger();
     // The meanings popup's items: its headword, none while it holds no meanings.
-    item(tab().pmiWiki, LanguageEnglish)->trigger();
-    auto* headword = new QAction(u"&Baum"_s, tab().pmnZnaczenia);
-    tab().pmnZnaczenia->insertAction(tab().pmiPrzerwa, headword);
-    item(tab().pmiWiki, LanguageGerman)->trigger();
+    item(part<QMenu>(tab(), "pmiWiki"), LanguageEnglish)->trigger();
+    auto* headword = new QAction(u"&Baum"_s, part<QMenu>(tab(), "pmnZnaczenia"));
+    part<QMenu>(tab(), "pmnZnaczenia")->insertAction(part<QAction>(tab(), "pmiPrzerwa"), headword);
+    item(part<QMenu>(tab(), "pmiWiki"), LanguageGerman)->trigger();
     InstallShellLauncher(nullptr);
     ASSERT_EQ(launcher.Urls.size(), 3u);
     EXPECT_EQ(launcher.Urls[0].toString(), u"https://de.wikipedia.org/wiki/tree"_s);
@@ -460,8 +461,8 @@ TEST_F(FindReplaceTest, EncyclopediaSubmenusOfferTheCurrentLanguageThenTheProduc
     first->BuildWikiMenus();
     RecordingShellLauncher second;
     InstallShellLauncher(&second);
-    tab().redTop->setPlainText(u"house"_s);
-    tab().redTop->setFocus();
+    tab().sourceEditor()->setPlainText(u"house"_s);
+    tab().sourceEditor()->setFocus();
     tab().SourceView().setSelection(0, 5);
     item(main, -1)->trigger();
     InstallShellLauncher(nullptr);
@@ -479,7 +480,8 @@ TEST_F(FindReplaceTest, EncyclopediaSubmenusOfferTheCurrentLanguageThenTheProduc
 
 TEST_F(FindReplaceTest, RussianSelectionChangesItsScript) {
     setSource(u"Жук и ёж"_s);
-    tab().TDaneOkien[TfraTranslationWindow::SourceEditor].Language = LanguageRussian;
+    TranslationWindowTestAccess::editor(tab(), TfraTranslationWindow::SourceEditor).Language =
+        LanguageRussian;
     // Nothing without a selection.
     caretAt(2);
     tab().ConvertSelectedText(4);
@@ -514,28 +516,28 @@ TEST_F(FindReplaceTest, PastedRussianTextInAMissingFontGetsOneWithCyrillicLetter
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         setSource(u""_s);
-        tab().SourceLanguage = quint8(c.source);
+        TranslationWindowTestAccess::setSourceLanguage(tab(), c.source);
         auto* data = new QMimeData;
         data->setHtml(u"<p><span style=\"font-family:'%1'\">Привет мир</span></p>"_s.arg(c.font));
         data->setText(u"Привет мир"_s);
         QApplication::clipboard()->setMimeData(data);
-        tab().redTop->setFocus();
+        tab().sourceEditor()->setFocus();
         QApplication::processEvents();
         tab().PreparePaste();
-        tab().redTop->paste();
+        tab().sourceEditor()->paste();
         EXPECT_EQ(sourceText(), u"Привет мир"_s);
-        QTextCursor inText(tab().redTop->document());
+        QTextCursor inText(tab().sourceEditor()->document());
         inText.setPosition(2);
         EXPECT_EQ(inText.charFormat().fontFamilies().toStringList().value(0), c.expected);
     }
-    tab().SetLanguagePair(tab().Pair);
+    tab().SetLanguagePair(tab().pair());
 }
 
 TEST_F(FindReplaceTest, SearchEditsTypeTheLettersOfTheEditorsLanguage) {
     TransSettings->KeyMapEnabled[LanguageGerman] = true;
-    tab().redBottom->setFocus();
+    tab().targetEditor()->setFocus();
     QApplication::processEvents();
-    ASSERT_EQ(tab().ActiveEditorIndex, TfraTranslationWindow::TargetEditor);
+    ASSERT_EQ(tab().activeEditorIndex(), TfraTranslationWindow::TargetEditor);
     part<QAction>(window(), "actZamien")->trigger();
     for (QLineEdit* edit : {replaceDialog().edtZnajdz, replaceDialog().edtZamien}) {
         EXPECT_EQ(edit->property("language").toInt(), LanguageGerman);
@@ -546,7 +548,7 @@ TEST_F(FindReplaceTest, SearchEditsTypeTheLettersOfTheEditorsLanguage) {
     }
     replaceDialog().close();
     // The source editor: English, which has no key map.
-    tab().redTop->setFocus();
+    tab().sourceEditor()->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(findDialog().edtZnajdz->property("language").toInt(), LanguageEnglish);
 }
@@ -554,7 +556,7 @@ TEST_F(FindReplaceTest, SearchEditsTypeTheLettersOfTheEditorsLanguage) {
 TEST_F(FindReplaceTest, TheTabStartsTheSpellCheckAndTheSentencePairDialog) {
     QStringList calls;
     FakeTools(window()).CheckSpelling = [&](TfraTranslationWindow& frame) {
-        calls << u"spell "_s + frame.redTop->toPlainText();
+        calls << u"spell "_s + frame.sourceEditor()->toPlainText();
     };
     FakeTools(window()).AddSentencePair = [&](int pair, const QString& sentence, const QString& translation) {
         calls << u"pair %1 %2|%3"_s.arg(pair).arg(sentence, translation);
@@ -566,12 +568,12 @@ TEST_F(FindReplaceTest, TheTabStartsTheSpellCheckAndTheSentencePairDialog) {
     window().Command(TMainCommand::actNarzedziaSprawdzPisownie)->trigger();
     EXPECT_TRUE(calls.isEmpty());
     setSource(u"One two."_s);
-    tab().redBottom->setPlainText(u"Eins zwei."_s);
+    tab().targetEditor()->setPlainText(u"Eins zwei."_s);
     tab().SourceView().setSelection(0, 3);
     tab().TargetView().setSelection(0, 4);
     window().Command(TMainCommand::actArchiwumZdanDodaj)->trigger();
     window().Command(TMainCommand::actNarzedziaSprawdzPisownie)->trigger();
-    EXPECT_EQ(calls, (QStringList{u"pair %1 One|Eins"_s.arg(tab().Pair), u"spell One two."_s}));
+    EXPECT_EQ(calls, (QStringList{u"pair %1 One|Eins"_s.arg(tab().pair()), u"spell One two."_s}));
 }
 
 } // namespace
@@ -628,7 +630,7 @@ protected:
         return result;
     }
     void setLeftWidth(int percent) {
-        QSplitter* splitter = tab().splZdania;
+        QSplitter* splitter = part<QSplitter>(tab(), "splZdania");
         const int total = splitter->width() - splitter->handleWidth();
         splitter->setSizes({total * percent / 100, total - total * percent / 100});
         settle();
@@ -637,14 +639,14 @@ protected:
 
 TEST_F(SentenceViewTest, PairsStartOnTheSameLineAtEveryWidth) {
     translate(2);
-    tab().WindowSentencesRatio = 15;
+    tab().SetSentencesRatio(15);
     tab().SetSentenceView(true);
     settle();
-    ASSERT_TRUE(tab().pnlZdania->isVisible());
-    EXPECT_FALSE(tab().redTop->isEnabled());
+    ASSERT_TRUE(part<QWidget>(tab(), "pnlZdania")->isVisible());
+    EXPECT_FALSE(tab().sourceEditor()->isEnabled());
     const auto check = [&](const char* name) {
-        const Lines left = lines(tab().redZdaniaLeft);
-        const Lines right = lines(tab().redZdaniaRight);
+        const Lines left = lines(tab().leftSentencePane());
+        const Lines right = lines(tab().rightSentencePane());
         ASSERT_EQ(left.starts.size(), 2) << name;
         ASSERT_EQ(right.starts.size(), 2) << name;
         EXPECT_EQ(left.starts, right.starts) << name;
@@ -653,28 +655,28 @@ TEST_F(SentenceViewTest, PairsStartOnTheSameLineAtEveryWidth) {
     };
     // Narrow: the long source sentence wraps to several lines, its short translation gets empty lines.
     check("narrow");
-    const Lines narrowLeft = lines(tab().redZdaniaLeft);
-    const Lines narrowRight = lines(tab().redZdaniaRight);
+    const Lines narrowLeft = lines(tab().leftSentencePane());
+    const Lines narrowRight = lines(tab().rightSentencePane());
     ASSERT_EQ(narrowLeft.counts.size(), 2);
     ASSERT_EQ(narrowRight.counts.size(), 2);
-    EXPECT_EQ(tab().redZdaniaLeft->toPlainText().split(u'\n').value(2), longSentence());
+    EXPECT_EQ(tab().leftSentencePane()->toPlainText().split(u'\n').value(2), longSentence());
     EXPECT_GE(narrowLeft.counts[1], 3);
     EXPECT_EQ(narrowRight.counts[1], 1);
-    EXPECT_EQ(tab().redZdaniaRight->document()->blockCount(), 3 + narrowLeft.counts[1]);
+    EXPECT_EQ(tab().rightSentencePane()->document()->blockCount(), 3 + narrowLeft.counts[1]);
     // Wide: the long sentence fits on one line, and the empty lines are gone again.
     setLeftWidth(85);
     check("wide");
-    EXPECT_EQ(tab().redZdaniaRight->toPlainText(), u"Kurz.\n\nX x x x x.\n"_s);
-    EXPECT_EQ(tab().redZdaniaLeft->document()->blockCount(), 4);
+    EXPECT_EQ(tab().rightSentencePane()->toPlainText(), u"Kurz.\n\nX x x x x.\n"_s);
+    EXPECT_EQ(tab().leftSentencePane()->document()->blockCount(), 4);
     // Never narrower than 50 pixels.
     setLeftWidth(0);
-    EXPECT_GE(tab().redZdaniaLeft->parentWidget()->width(), 50);
+    EXPECT_GE(tab().leftSentencePane()->parentWidget()->width(), 50);
 
     // Closing gives the editors back.
-    tab().btnZdaniaZamknij->click();
-    EXPECT_FALSE(tab().SentenceView);
-    EXPECT_TRUE(tab().redTop->isEnabled());
-    EXPECT_TRUE(tab().redZdaniaLeft->toPlainText().isEmpty());
+    part<QToolButton>(tab(), "btnZdaniaZamknij")->click();
+    EXPECT_FALSE(tab().sentenceViewShown());
+    EXPECT_TRUE(tab().sourceEditor()->isEnabled());
+    EXPECT_TRUE(tab().leftSentencePane()->toPlainText().isEmpty());
 }
 
 TEST_F(SentenceViewTest, SurplusSourceSentencesAreNotShown) {
@@ -687,16 +689,16 @@ TEST_F(SentenceViewTest, SurplusSourceSentencesAreNotShown) {
     target.AddSegment(second.start, second.end, {});
     part<QAction>(window(), "actZdania")->trigger();
     settle();
-    EXPECT_EQ(lines(tab().redZdaniaLeft).starts.size(), 2);
-    EXPECT_EQ(tab().redZdaniaLeft->toPlainText().count(u"Short."_s), 1);
+    EXPECT_EQ(lines(tab().leftSentencePane()).starts.size(), 2);
+    EXPECT_EQ(tab().leftSentencePane()->toPlainText().count(u"Short."_s), 1);
 }
 
 TEST_F(SentenceViewTest, PageKeysAndTheWheelScrollBothPanesAndTypingChangesNothing) {
     translate(40);
     tab().SetSentenceView(true);
     settle();
-    QTextEdit* left = tab().redZdaniaLeft;
-    QTextEdit* right = tab().redZdaniaRight;
+    QTextEdit* left = tab().leftSentencePane();
+    QTextEdit* right = tab().rightSentencePane();
     const QString before = left->toPlainText();
     QTest::keyClicks(left, u"abc"_s);
     EXPECT_EQ(left->toPlainText(), before);
@@ -716,19 +718,19 @@ TEST_F(SentenceViewTest, PageKeysAndTheWheelScrollBothPanesAndTypingChangesNothi
 
 TEST_F(SentenceViewTest, PanesTakeTheEditorsFontsOrTheOneChosenForThem) {
     translate(2);
-    QFont edition = tab().redTop->document()->defaultFont();
+    QFont edition = tab().sourceEditor()->document()->defaultFont();
     tab().SetSentenceView(true);
     settle();
-    EXPECT_EQ(tab().redZdaniaLeft->document()->defaultFont().family(), edition.family());
-    EXPECT_EQ(tab().redZdaniaRight->document()->defaultFont().family(),
-              tab().redBottom->document()->defaultFont().family());
+    EXPECT_EQ(tab().leftSentencePane()->document()->defaultFont().family(), edition.family());
+    EXPECT_EQ(tab().rightSentencePane()->document()->defaultFont().family(),
+              tab().targetEditor()->document()->defaultFont().family());
     // The font command acts on both panes while they are shown, and the pairs stay level.
     QFont chosen(u"DejaVu Serif"_s);
     chosen.setPointSize(22);
     chosen.setBold(true);
     tab().SetSelectionFont(chosen);
     settle();
-    for (QTextEdit* pane : {tab().redZdaniaLeft, tab().redZdaniaRight}) {
+    for (QTextEdit* pane : {tab().leftSentencePane(), tab().rightSentencePane()}) {
         EXPECT_EQ(pane->document()->defaultFont().family(), u"DejaVu Serif"_s);
         EXPECT_EQ(pane->document()->defaultFont().pointSize(), 22);
         EXPECT_TRUE(pane->document()->defaultFont().bold());
@@ -736,13 +738,13 @@ TEST_F(SentenceViewTest, PanesTakeTheEditorsFontsOrTheOneChosenForThem) {
     QFont read;
     tab().GetSelectionFont(read);
     EXPECT_EQ(read.family(), u"DejaVu Serif"_s);
-    EXPECT_EQ(lines(tab().redZdaniaLeft).starts, lines(tab().redZdaniaRight).starts);
-    EXPECT_EQ(tab().redTop->document()->defaultFont().family(), edition.family());
+    EXPECT_EQ(lines(tab().leftSentencePane()).starts, lines(tab().rightSentencePane()).starts);
+    EXPECT_EQ(tab().sourceEditor()->document()->defaultFont().family(), edition.family());
     // Closed and opened again: the editors' fonts.
     tab().SetSentenceView(false);
     tab().SetSentenceView(true);
     settle();
-    EXPECT_EQ(tab().redZdaniaLeft->document()->defaultFont().family(), edition.family());
+    EXPECT_EQ(tab().leftSentencePane()->document()->defaultFont().family(), edition.family());
     // The font command starts from the panes' font and gives both the chosen one; a new width keeps it.
     FakeTools(window()).ChooseFont = [](QFont& font) {
         font.setPointSize(19);
@@ -751,25 +753,25 @@ TEST_F(SentenceViewTest, PanesTakeTheEditorsFontsOrTheOneChosenForThem) {
     };
     window().Command(TMainCommand::actCzcionka)->trigger();
     setLeftWidth(70);
-    for (QTextEdit* pane : {tab().redZdaniaLeft, tab().redZdaniaRight}) {
+    for (QTextEdit* pane : {tab().leftSentencePane(), tab().rightSentencePane()}) {
         EXPECT_EQ(pane->document()->defaultFont().pointSize(), 19);
         EXPECT_TRUE(pane->document()->defaultFont().italic());
     }
-    EXPECT_EQ(lines(tab().redZdaniaLeft).starts, lines(tab().redZdaniaRight).starts);
+    EXPECT_EQ(lines(tab().leftSentencePane()).starts, lines(tab().rightSentencePane()).starts);
     FakeTools(window()).ChooseFont = nullptr;
     tab().SetSentenceView(false);
 
     // The spell check closes the view first (also after a translation has run).
     int checks = 0;
     FakeTools(window()).CheckSpelling = [&](TfraTranslationWindow& frame) {
-        EXPECT_FALSE(frame.SentenceView);
+        EXPECT_FALSE(frame.sentenceViewShown());
         ++checks;
     };
     window().updateTableActions();
     tab().SetSentenceView(true);
     window().Command(TMainCommand::actNarzedziaSprawdzPisownie)->trigger();
     EXPECT_EQ(checks, 1);
-    EXPECT_TRUE(tab().redTop->isEnabled());
+    EXPECT_TRUE(tab().sourceEditor()->isEnabled());
 
     // Without the view the font is that of the active editor's selection.
     tab().SourceView().setSelection(0, 5);
@@ -786,8 +788,8 @@ TEST_F(SentenceViewTest, FindClosesTheView) {
     translate(2);
     tab().SetSentenceView(true);
     part<QAction>(window(), "actSzukaj")->trigger();
-    EXPECT_FALSE(tab().SentenceView);
-    EXPECT_TRUE(tab().redTop->isEnabled());
+    EXPECT_FALSE(tab().sentenceViewShown());
+    EXPECT_TRUE(tab().sourceEditor()->isEnabled());
     window().findDialog()->close();
 }
 

@@ -130,7 +130,7 @@ TEST_F(MainWindowTest, F12FillsTheTargetSentenceBySentence) {
     script->Hold();
     press(Qt::Key_F12);
     ASSERT_TRUE(window().isTranslating());
-    EXPECT_TRUE(tab().redTop->isReadOnly());
+    EXPECT_TRUE(tab().sourceEditor()->isReadOnly());
     // The translate button is the stop button while the run lasts.
     EXPECT_EQ(part<QToolButton>(window(), "btnTlumacz")->toolTip(), u"Stop translation"_s);
     script->Release(1);
@@ -144,7 +144,7 @@ TEST_F(MainWindowTest, F12FillsTheTargetSentenceBySentence) {
     EXPECT_EQ(targetText(), u"Das Haus ist klein. Das Baum ist klein. Das Haus."_s);
     EXPECT_EQ(tab().SourceTrack().Count(), 3);
     EXPECT_EQ(tab().TargetTrack().Count(), 3);
-    EXPECT_FALSE(tab().redTop->isReadOnly());
+    EXPECT_FALSE(tab().sourceEditor()->isReadOnly());
     EXPECT_EQ(part<QToolButton>(window(), "btnTlumacz")->toolTip(), u"Translate"_s);
     EXPECT_TRUE(questions().isEmpty());
     // The bar is full again and the caption has no percentage.
@@ -237,7 +237,7 @@ TEST_F(MainWindowTest, OutOfMemoryShowsItsMessageOnceWithResultOne) {
     script->OutOfMemoryWord = u"tree"_s;
     int result = -1;
     OnWorkerCreated(window(), [&result](TTranslatorThread& worker) {
-        QObject::connect(&worker, &QThread::finished, [&result, &worker] { result = worker.Result; });
+        QObject::connect(&worker, &QThread::finished, [&result, &worker] { result = worker.result(); });
     });
     setSource(u"The house is small. The tree is small. The house."_s);
     press(Qt::Key_F12);

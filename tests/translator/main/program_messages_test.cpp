@@ -134,9 +134,9 @@ TEST_F(ProgramMessagesTest, ClipboardImportTakesOnlyCopiesMadeElsewhere) {
     QApplication::processEvents();
     main.setModalBusy(false);
     EXPECT_EQ(tab().SourceView().text(), u"Start."_s);
-    QTextCursor cursor = tab().redTop->textCursor();
+    QTextCursor cursor = tab().sourceEditor()->textCursor();
     cursor.movePosition(QTextCursor::End);
-    tab().redTop->setTextCursor(cursor);
+    tab().sourceEditor()->setTextCursor(cursor);
     clipboard->setText(u" imported"_s);
     QApplication::processEvents();
     EXPECT_EQ(tab().SourceView().text(), u"Start. imported"_s);
@@ -174,7 +174,7 @@ TEST_F(ProgramMessagesTest, SessionEndIsRefusedWhenASaveQuestionIsCancelled) {
     TransSettings->SaveTemporaryFiles = false;
     TransSettings->AskIfSaveChanges = true;
     setSource(u"Unsaved work."_s);
-    tab().TDaneOkien[0].Modified = true;
+    TranslationWindowTestAccess::editor(tab(), 0).Modified = true;
     answer({AskResultCancel});
     EXPECT_FALSE(main.QueryEndSession());
     EXPECT_EQ(tab().SourceView().text(), u"Unsaved work."_s);

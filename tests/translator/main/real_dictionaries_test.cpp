@@ -97,9 +97,9 @@ TEST(TranslatorRealDictionaries, DictionaryCommandLooksUpTheLongestPhrase) {
         ASSERT_TRUE(command->isEnabled());
         TfraTranslationWindow& tab = *main.currentFrame();
         const auto lookUp = [&](const QString& text) {
-            tab.redTop->setPlainText(text);
-            tab.ActiveEditorIndex = TfraTranslationWindow::SourceEditor;
-            tab.redTop->selectAll();
+            tab.sourceEditor()->setPlainText(text);
+            tab.ActivateEditor(TfraTranslationWindow::SourceEditor);
+            tab.sourceEditor()->selectAll();
             command->trigger();
             return testing::FormPart<QLineEdit>(&dictionary, "edtSzukajZew")->text();
         };

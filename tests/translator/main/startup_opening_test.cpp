@@ -169,11 +169,11 @@ TEST_F(StartupOpeningTest, TheWindowShowsAndTakesInputWhileTheDictionariesOpen) 
         EXPECT_TRUE(program->DictionariesOpening());
         EXPECT_EQ(statusText(), InterfaceText(texts::LoadingData));
         // Typing goes into the source, the caret's word asks the dictionary panel (which waits).
-        QTextEdit* source = frmMain->currentFrame()->redTop;
+        QTextEdit* source = frmMain->currentFrame()->sourceEditor();
         source->setFocus();
         QTest::keyClicks(source, u"The house"_s);
         EXPECT_EQ(source->toPlainText(), u"The house"_s);
-        frmMain->currentFrame()->edtSlownik->setText(u"house"_s);
+        part<QLineEdit>(*frmMain->currentFrame(), "edtSlownik")->setText(u"house"_s);
         EXPECT_FALSE(gate.TimedOut());
 
         gate.Release();
@@ -192,17 +192,17 @@ TEST_F(StartupOpeningTest, ATranslateCommandGivenWhileTheyOpenRunsOnceTheyAreOpe
     QString target;
     const int result = run([&] {
         ASSERT_TRUE(waitUntil([this] { return gate.Reads() == 1; }));
-        frmMain->currentFrame()->redTop->setPlainText(u"The house is small."_s);
+        frmMain->currentFrame()->sourceEditor()->setPlainText(u"The house is small."_s);
         QObject::connect(frmMain, &TfrmMain::TranslationEnded, frmMain, [&] { ended = true; });
         // F12 twice while waiting: one run.
         part<QAction>(*frmMain, "actTlumacz")->trigger();
         part<QAction>(*frmMain, "actTlumacz")->trigger();
         EXPECT_FALSE(frmMain->isTranslating());
-        EXPECT_TRUE(frmMain->currentFrame()->redBottom->toPlainText().isEmpty());
+        EXPECT_TRUE(frmMain->currentFrame()->targetEditor()->toPlainText().isEmpty());
 
         gate.Release();
         ASSERT_TRUE(waitUntil([&] { return ended; }));
-        target = frmMain->currentFrame()->redBottom->toPlainText();
+        target = frmMain->currentFrame()->targetEditor()->toPlainText();
         // One run only: nothing follows it.
         QTest::qWait(50);
         EXPECT_FALSE(frmMain->isTranslating());
@@ -217,7 +217,7 @@ TEST_F(StartupOpeningTest, AnOpeningThatFailsIsReportedAndTheWindowStaysUsable) 
     ASSERT_TRUE(start(true));
     const int result = run([this] {
         ASSERT_TRUE(waitUntil([this] { return gate.Reads() == 1; }));
-        frmMain->currentFrame()->redTop->setPlainText(u"The house."_s);
+        frmMain->currentFrame()->sourceEditor()->setPlainText(u"The house."_s);
         part<QAction>(*frmMain, "actTlumacz")->trigger();
         gate.Release();
         ASSERT_TRUE(waitUntil([this] { return !program->DictionariesOpening(); }));
@@ -234,7 +234,7 @@ TEST_F(StartupOpeningTest, AnOpeningThatFailsIsReportedAndTheWindowStaysUsable) 
         EXPECT_TRUE(statusText().isEmpty());
 
         // The window goes on: typing works, and the next translate command tries the opening again.
-        QTextEdit* source = frmMain->currentFrame()->redTop;
+        QTextEdit* source = frmMain->currentFrame()->sourceEditor();
         source->moveCursor(QTextCursor::End);
         QTest::keyClicks(source, u" Yes"_s);
         EXPECT_EQ(source->toPlainText(), u"The house. Yes"_s);

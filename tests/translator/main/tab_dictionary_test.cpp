@@ -108,7 +108,7 @@ protected:
     void SetUp() override {
         TranslatorWindowTest::SetUp();
         window().SetDictionaryWindow(&dictionary);
-        tab().DictionaryWindow = &dictionary;
+        tab().SetDictionaryWindow(&dictionary);
         dictionary.Articles = {{u"house"_s, u"house\nHaus"_s}, {u"garden"_s, u"garden\nGarten"_s}};
         dictionary.Hints = {{u"house"_s, u"(from: house) Haus"_s}};
     }
@@ -121,9 +121,9 @@ protected:
         return QPoint(rect.left() + 3, rect.center().y());
     }
     void caretAt(int position) {
-        QTextCursor cursor = tab().redTop->textCursor();
+        QTextCursor cursor = tab().sourceEditor()->textCursor();
         cursor.setPosition(position);
-        tab().redTop->setTextCursor(cursor);
+        tab().sourceEditor()->setTextCursor(cursor);
     }
     // The target "Das Haus HAUS haus ." linked to the source "The house house house .", and the pair's
     // dictionaries: "house" with the nouns "Haus", "Gebäude" and "Heim" and the verb "haus".
@@ -145,8 +145,8 @@ protected:
     }
     QStringList popupItems() {
         QStringList items;
-        for (QAction* item : tab().pmnZnaczenia->actions()) {
-            if (item == tab().pmiPrzerwa) break;
+        for (QAction* item : part<QMenu>(tab(), "pmnZnaczenia")->actions()) {
+            if (item == part<QAction>(tab(), "pmiPrzerwa")) break;
             items << item->property("meaningText").toString();
         }
         return items;
@@ -161,31 +161,31 @@ TEST_F(TabDictionaryTest, HintShowsTheWordsShortArticleRetriedWithoutItsPunctuat
     TransSettings->ShowDictionaryHints = true;
     setSource(u"My house. Your house"_s);
     TfraTranslationWindow& frame = tab();
-    const QPoint dotted = pointAt(frame.redTop, 5);
+    const QPoint dotted = pointAt(frame.sourceEditor(), 5);
     frame.ShowSourceWordHint(dotted.x(), dotted.y());
-    EXPECT_EQ(frame.SourceHint, u"(from: house) Haus"_s);
-    EXPECT_EQ(frame.redTop->viewport()->toolTip(), u"(from: house) Haus"_s);
+    EXPECT_EQ(frame.sourceHint(), u"(from: house) Haus"_s);
+    EXPECT_EQ(frame.sourceEditor()->viewport()->toolTip(), u"(from: house) Haus"_s);
     EXPECT_EQ(dictionary.Hinted, (QStringList{u"house."_s, u"house"_s})) << "retried without the dot";
     // The hover record counts from 0, the word under the point from 1.
-    EXPECT_EQ(frame.TDaneOkien[0].Hover.Start, 3);
-    EXPECT_EQ(frame.TDaneOkien[0].Hover.Length, 5);
+    EXPECT_EQ(frame.editorData(0).Hover.Start, 3);
+    EXPECT_EQ(frame.editorData(0).Hover.Length, 5);
     // The same point asks nothing again.
     const qsizetype asked = dictionary.Hinted.size();
     frame.ShowSourceWordHint(dotted.x(), dotted.y());
     EXPECT_EQ(dictionary.Hinted.size(), asked);
     // A word without an article gives no hint.
-    const QPoint your = pointAt(frame.redTop, 11);
+    const QPoint your = pointAt(frame.sourceEditor(), 11);
     frame.ShowSourceWordHint(your.x(), your.y());
-    EXPECT_TRUE(frame.SourceHint.isEmpty());
+    EXPECT_TRUE(frame.sourceHint().isEmpty());
     // Hints off: nothing is asked and the hint text goes.
-    frame.redTop->viewport()->setToolTip(u"old"_s);
-    frame.redTop->setToolTip(u"old"_s);
+    frame.sourceEditor()->viewport()->setToolTip(u"old"_s);
+    frame.sourceEditor()->setToolTip(u"old"_s);
     TransSettings->ShowDictionaryHints = false;
     dictionary.Hinted.clear();
     frame.ShowSourceWordHint(dotted.x() + 1, dotted.y());
     EXPECT_TRUE(dictionary.Hinted.isEmpty());
-    EXPECT_TRUE(frame.redTop->toolTip().isEmpty());
-    EXPECT_TRUE(frame.redTop->viewport()->toolTip().isEmpty());
+    EXPECT_TRUE(frame.sourceEditor()->toolTip().isEmpty());
+    EXPECT_TRUE(frame.sourceEditor()->viewport()->toolTip().isEmpty());
 }
 
 // ---- the panel ----
@@ -196,40 +196,40 @@ TEST_F(TabDictionaryTest, WordTypedKeyByKeyIsLookedUpOnceAfterTheLastKey) {
     dictionary.Shown.clear();
     // The wait after a key is the panel's timer (300 ms, once); the test runs its time-out itself, so the
     // speed of the machine cannot make it fire between two keys.
-    ASSERT_EQ(frame.tmrSlownik->interval(), 300);
-    ASSERT_TRUE(frame.tmrSlownik->isSingleShot());
+    ASSERT_EQ(part<QTimer>(frame, "tmrSlownik")->interval(), 300);
+    ASSERT_TRUE(part<QTimer>(frame, "tmrSlownik")->isSingleShot());
     for (const QChar letter : u"house"_s) {
         // The wait of the key before is over without having run out: only the new key may start it again.
-        frame.tmrSlownik->stop();
-        QTest::keyClicks(frame.edtSlownik, QString(letter));
-        EXPECT_TRUE(frame.tmrSlownik->isActive()) << "every key starts the wait again";
+        part<QTimer>(frame, "tmrSlownik")->stop();
+        QTest::keyClicks(part<QLineEdit>(frame, "edtSlownik"), QString(letter));
+        EXPECT_TRUE(part<QTimer>(frame, "tmrSlownik")->isActive()) << "every key starts the wait again";
         EXPECT_TRUE(dictionary.Shown.isEmpty()) << "no lookup while typing goes on";
     }
-    frame.tmrSlownik->stop();
-    ASSERT_TRUE(QMetaObject::invokeMethod(frame.tmrSlownik, "timeout")); // the wait runs out
+    part<QTimer>(frame, "tmrSlownik")->stop();
+    ASSERT_TRUE(QMetaObject::invokeMethod(part<QTimer>(frame, "tmrSlownik"), "timeout")); // the wait runs out
     EXPECT_EQ(dictionary.Shown, QStringList{u"house"_s});
-    EXPECT_EQ(frame.redTransSlownik->toPlainText(), u"house\nHaus"_s);
-    EXPECT_EQ(frame.PanelHiddenRanges, (QList<QPair<int, int>>{{0, 1}}));
+    EXPECT_EQ(frame.dictionaryPanelArticle()->toPlainText(), u"house\nHaus"_s);
+    EXPECT_EQ(frame.panelHiddenRanges(), (QList<QPair<int, int>>{{0, 1}}));
 }
 
 TEST_F(TabDictionaryTest, CaretMovesWithinAWordLoadThePanelOnce) {
     TfraTranslationWindow& frame = tab();
     frame.SetDictionaryPanel(2);
     setSource(u"house  garden"_s);
-    frame.redTop->setFocus();
-    frame.PanelHistory.clear();
+    frame.sourceEditor()->setFocus();
+    frame.ClearPanelHistory();
     dictionary.Copies = 0;
     for (int position : {0, 2, 4, 5, 3, 1})
         caretAt(position);
     EXPECT_EQ(dictionary.Copies, 1);
-    EXPECT_EQ(frame.PanelHistory, QStringList{u"house"_s});
+    EXPECT_EQ(frame.panelHistory(), QStringList{u"house"_s});
     // Between two blanks there is no word to look up.
     dictionary.Shown.clear();
     caretAt(6);
     EXPECT_TRUE(dictionary.Shown.isEmpty());
     caretAt(9);
-    EXPECT_EQ(frame.PanelHistory.first(), u"garden"_s);
-    EXPECT_EQ(frame.redTransSlownik->toPlainText(), u"garden\nGarten"_s);
+    EXPECT_EQ(frame.panelHistory().first(), u"garden"_s);
+    EXPECT_EQ(frame.dictionaryPanelArticle()->toPlainText(), u"garden\nGarten"_s);
     // With the panel and the dictionary window hidden, caret moves look nothing up.
     frame.SetDictionaryPanel(0);
     dictionary.Shown.clear();
@@ -240,35 +240,35 @@ TEST_F(TabDictionaryTest, CaretMovesWithinAWordLoadThePanelOnce) {
     TransSettings->ShowCurrentWordInDictionary = true;
     caretAt(2);
     EXPECT_EQ(dictionary.Shown, QStringList{u"house"_s});
-    EXPECT_EQ(frame.PanelHistory.first(), u"garden"_s);
+    EXPECT_EQ(frame.panelHistory().first(), u"garden"_s);
 }
 
 TEST_F(TabDictionaryTest, MatchedWordWithoutAnArticleShowsTheBaseFormsAndTheHistoryKeepsTwenty) {
     TfraTranslationWindow& frame = tab();
     frame.SetDictionaryPanel(1);
     setSource(u"two houses"_s);
-    QTextCursor cursor = frame.redTop->textCursor();
+    QTextCursor cursor = frame.sourceEditor()->textCursor();
     cursor.setPosition(4);
     cursor.setPosition(10, QTextCursor::KeepAnchor);
-    frame.redTop->setTextCursor(cursor);
-    frame.TDaneOkien[1].MatchedWord.baseText = u"house"_s;
+    frame.sourceEditor()->setTextCursor(cursor);
+    TranslationWindowTestAccess::editor(frame, 1).MatchedWord.baseText = u"house"_s;
     dictionary.Shown.clear();
     frame.UpdateDictionaryPanel(true);
     EXPECT_EQ(dictionary.Shown, (QStringList{u"houses"_s, u"house"_s}));
-    EXPECT_EQ(frame.redTransSlownik->toPlainText(), u"house\nHaus"_s);
-    EXPECT_EQ(frame.edtSlownik->text(), u"house"_s);
+    EXPECT_EQ(frame.dictionaryPanelArticle()->toPlainText(), u"house\nHaus"_s);
+    EXPECT_EQ(part<QLineEdit>(frame, "edtSlownik")->text(), u"house"_s);
 
     for (int i = 0; i < 25; ++i) {
         dictionary.Articles.insert(u"w%1"_s.arg(i), u"article %1"_s.arg(i));
         frame.LookUpInDictionaryPanel(u"w%1"_s.arg(i), QString());
     }
-    ASSERT_EQ(frame.PanelHistory.size(), 20);
-    EXPECT_EQ(frame.PanelHistory.first(), u"w24"_s);
-    EXPECT_EQ(frame.PanelHistory.last(), u"w5"_s);
+    ASSERT_EQ(frame.panelHistory().size(), 20);
+    EXPECT_EQ(frame.panelHistory().first(), u"w24"_s);
+    EXPECT_EQ(frame.panelHistory().last(), u"w5"_s);
 
     // The copy key in the panel copies through the dictionary window, without the hidden pieces.
-    frame.redTransSlownik->setFocus();
-    QTest::keySequence(frame.redTransSlownik, QKeySequence::Copy);
+    frame.dictionaryPanelArticle()->setFocus();
+    QTest::keySequence(frame.dictionaryPanelArticle(), QKeySequence::Copy);
     EXPECT_EQ(dictionary.Copied, QStringList{u"0+0 hidden 1"_s});
 }
 
@@ -277,35 +277,36 @@ TEST_F(TabDictionaryTest, MatchedWordWithoutAnArticleShowsTheBaseFormsAndTheHist
 TEST_F(TabDictionaryTest, MeaningsPopupIsBuiltOnceForAWordAndListsEachTranslationOnce) {
     translatedTab();
     TfraTranslationWindow& frame = tab();
-    frame.TargetRightPress(pointAt(frame.redBottom, 5));
+    frame.TargetRightPress(pointAt(frame.targetEditor(), 5));
     EXPECT_EQ(popupItems(), (QStringList{u"house"_s, u"Haus"_s, u"Gebäude"_s, u"Heim"_s}));
-    EXPECT_EQ(frame.pmnZnaczenia->defaultAction(), frame.pmnZnaczenia->actions().first());
-    EXPECT_EQ(frame.TargetPopup, frame.pmnZnaczenia);
-    EXPECT_EQ(frame.pmiTlumaczZawsze->actions().size(), 4);
-    EXPECT_EQ(frame.TDaneOkien[1].Hover.Start, 4);
-    EXPECT_EQ(frame.TDaneOkien[1].Hover.Length, 4);
-    QAction* first = frame.pmnZnaczenia->actions().first();
+    EXPECT_EQ(part<QMenu>(frame, "pmnZnaczenia")->defaultAction(),
+              part<QMenu>(frame, "pmnZnaczenia")->actions().first());
+    EXPECT_EQ(frame.targetPopup(), part<QMenu>(frame, "pmnZnaczenia"));
+    EXPECT_EQ(part<QMenu>(frame, "pmiTlumaczZawsze")->actions().size(), 4);
+    EXPECT_EQ(frame.editorData(1).Hover.Start, 4);
+    EXPECT_EQ(frame.editorData(1).Hover.Length, 4);
+    QAction* first = part<QMenu>(frame, "pmnZnaczenia")->actions().first();
     // The same word again: the items stay.
-    frame.TargetRightPress(pointAt(frame.redBottom, 6));
-    EXPECT_EQ(frame.pmnZnaczenia->actions().first(), first);
+    frame.TargetRightPress(pointAt(frame.targetEditor(), 6));
+    EXPECT_EQ(part<QMenu>(frame, "pmnZnaczenia")->actions().first(), first);
     // Another word rebuilds them.
-    frame.TargetRightPress(pointAt(frame.redBottom, 10));
-    EXPECT_NE(frame.pmnZnaczenia->actions().first(), first);
-    EXPECT_EQ(frame.TDaneOkien[1].Hover.Start, 9);
+    frame.TargetRightPress(pointAt(frame.targetEditor(), 10));
+    EXPECT_NE(part<QMenu>(frame, "pmnZnaczenia")->actions().first(), first);
+    EXPECT_EQ(frame.editorData(1).Hover.Start, 9);
     // Beyond the words: no meanings, the main popup.
-    frame.TargetRightPress(pointAt(frame.redBottom, 19));
-    EXPECT_EQ(frame.TargetPopup, nullptr);
+    frame.TargetRightPress(pointAt(frame.targetEditor(), 19));
+    EXPECT_EQ(frame.targetPopup(), nullptr);
 }
 
 TEST_F(TabDictionaryTest, WithASelectedTargetTheMeaningsGoUnderChange) {
     translatedTab();
     TfraTranslationWindow& frame = tab();
-    QTextCursor cursor = frame.redBottom->textCursor();
+    QTextCursor cursor = frame.targetEditor()->textCursor();
     cursor.setPosition(0);
     cursor.setPosition(3, QTextCursor::KeepAnchor);
-    frame.redBottom->setTextCursor(cursor);
-    frame.TargetRightPress(pointAt(frame.redBottom, 5));
-    EXPECT_EQ(frame.TargetPopup, nullptr);
+    frame.targetEditor()->setTextCursor(cursor);
+    frame.TargetRightPress(pointAt(frame.targetEditor(), 5));
+    EXPECT_EQ(frame.targetPopup(), nullptr);
     ASSERT_NE(part<QMenu>(window(), "pmiZmien"), nullptr);
     ASSERT_FALSE(part<QMenu>(window(), "pmiZmien")->isEmpty());
     EXPECT_EQ(part<QMenu>(window(), "pmiZmien")->actions().first()->text(), u"house"_s);
@@ -343,7 +344,7 @@ TEST_F(TabDictionaryTest, InProfileAppendsWithTheChosenCodesAndAlwaysPutsTheTran
     TfraTranslationWindow& frame = tab();
     const int topic = TransSettings->Topics.Add(u"Building"_s, 17);
     TransSettings->Topics.GetItem(topic)->Chosen = true;
-    frame.TargetRightPress(pointAt(frame.redBottom, 5));
+    frame.TargetRightPress(pointAt(frame.targetEditor(), 5));
     TTransMainDictionary* user = scriptedPair().Dictionaries().subset(3)->UserDictionary.get();
     const auto userMeanings = [user] {
         QStringList texts;
@@ -360,13 +361,13 @@ TEST_F(TabDictionaryTest, InProfileAppendsWithTheChosenCodesAndAlwaysPutsTheTran
         user->FindWord(u"house"_s, index);
         return user->GetEntry(index)->Subentries.Items(0)->Meanings.Items(n)->Qualifiers;
     };
-    frame.pmiTlumaczProfil->actions().at(2)->trigger();
+    part<QMenu>(frame, "pmiTlumaczProfil")->actions().at(2)->trigger();
     EXPECT_EQ(frame.TargetView().text(), u"Das Gebäude HAUS haus ."_s);
-    frame.pmiTlumaczProfil->actions().at(1)->trigger();
+    part<QMenu>(frame, "pmiTlumaczProfil")->actions().at(1)->trigger();
     EXPECT_EQ(frame.TargetView().text(), u"Das Haus HAUS haus ."_s);
     EXPECT_EQ(userMeanings(), (QStringList{u"Gebäude"_s, u"Haus"_s}));
     EXPECT_TRUE(qualifiersOf(1).test(17));
-    frame.pmiTlumaczZawsze->actions().at(3)->trigger();
+    part<QMenu>(frame, "pmiTlumaczZawsze")->actions().at(3)->trigger();
     EXPECT_EQ(frame.TargetView().text(), u"Das Heim HAUS haus ."_s);
     EXPECT_EQ(userMeanings(), (QStringList{u"Heim"_s, u"Gebäude"_s, u"Haus"_s}));
     EXPECT_FALSE(qualifiersOf(0).test(17));
@@ -379,11 +380,11 @@ TEST_F(TabDictionaryTest, QuantityListsTheLengthUnitsAndReplacesUnitThenNumber) 
     frame.TargetTrack().AddSegment(0, 17, {targetWord(8, 9, u"5"_s, u"5"_s),
                                            targetWord(10, 16, u"miles"_s, u"mile"_s)});
     frame.TargetTrack().SetTextLength(17);
-    frame.TargetRightPress(pointAt(frame.redBottom, 8));
-    ASSERT_TRUE(frame.ConversionData.Flag);
-    EXPECT_TRUE(frame.pmiKonwersja->menuAction()->isVisible());
-    EXPECT_TRUE(frame.pmiKonwersja->title().contains(u"5 miles"_s));
-    const QList<QAction*> units = frame.pmiKonwersja->actions();
+    frame.TargetRightPress(pointAt(frame.targetEditor(), 8));
+    ASSERT_TRUE(frame.conversionOffered());
+    EXPECT_TRUE(part<QMenu>(frame, "pmiKonwersja")->menuAction()->isVisible());
+    EXPECT_TRUE(part<QMenu>(frame, "pmiKonwersja")->title().contains(u"5 miles"_s));
+    const QList<QAction*> units = part<QMenu>(frame, "pmiKonwersja")->actions();
     ASSERT_GE(units.size(), 4) << "every length unit";
     QAction* kilometres = nullptr;
     for (QAction* unit : units)
@@ -394,8 +395,8 @@ TEST_F(TabDictionaryTest, QuantityListsTheLengthUnitsAndReplacesUnitThenNumber) 
     EXPECT_EQ(frame.TargetView().text(), u"Es sind 8.05 "_s + parts.at(1) + u"."_s);
     // The unit word as the click: the same quantity.
     frame.TargetView().setText(u"Es sind 5 Meilen."_s);
-    frame.TargetRightPress(pointAt(frame.redBottom, 12));
-    ASSERT_TRUE(frame.ConversionData.Flag);
+    frame.TargetRightPress(pointAt(frame.targetEditor(), 12));
+    ASSERT_TRUE(frame.conversionOffered());
     // A value grouped with blanks stays whole.
     QAction grouped(u"1 609,34 Meter"_s);
     grouped.setData(QStringList{u"1 609,34"_s, u"Meter"_s});
@@ -407,34 +408,36 @@ TEST_F(TabDictionaryTest, AutocorrectionLocksAWordReplacesItTwiceAndUnlocks) {
     translatedTab();
     TfraTranslationWindow& frame = tab();
     frame.SetAutocorrection(true);
-    EXPECT_EQ(frame.DictionaryInWindow, 1);
-    frame.TargetWordHover(pointAt(frame.redBottom, 5));
-    EXPECT_EQ(frame.redTransSlownik->toPlainText().split(u'\n', Qt::SkipEmptyParts),
+    EXPECT_EQ(frame.dictionaryInWindow(), 1);
+    frame.TargetWordHover(pointAt(frame.targetEditor(), 5));
+    EXPECT_EQ(frame.dictionaryPanelArticle()->toPlainText().split(u'\n', Qt::SkipEmptyParts),
               (QStringList{u"house"_s, u"Haus"_s, u"Gebäude"_s, u"Heim"_s}));
     bool handled = false;
-    frame.EditorMouseDown(frame.redBottom->viewport()->mapToGlobal(pointAt(frame.redBottom, 5)), handled);
+    frame.EditorMouseDown(frame.targetEditor()->viewport()->mapToGlobal(pointAt(frame.targetEditor(), 5)),
+                          handled);
     EXPECT_TRUE(handled);
-    EXPECT_TRUE(frame.WordLocked);
+    EXPECT_TRUE(frame.wordLocked());
     // Moves over the target change nothing while the word is locked.
-    frame.TargetWordHover(pointAt(frame.redBottom, 10));
-    EXPECT_EQ(frame.TDaneOkien[1].Hover.Start, 4);
+    frame.TargetWordHover(pointAt(frame.targetEditor(), 10));
+    EXPECT_EQ(frame.editorData(1).Hover.Start, 4);
 
-    const QString panel = frame.redTransSlownik->toPlainText();
+    const QString panel = frame.dictionaryPanelArticle()->toPlainText();
     for (const QString& line : {u"Gebäude"_s, u"Haus"_s}) {
-        const QPoint point = pointAt(frame.redTransSlownik, int(panel.indexOf(line)) + 1);
+        const QPoint point = pointAt(frame.dictionaryPanelArticle(), int(panel.indexOf(line)) + 1);
         frame.PanelLineHover(point);
-        EXPECT_EQ(frame.PanelLine.Text, line);
+        EXPECT_EQ(frame.panelLineText(), line);
         handled = false;
-        frame.EditorMouseDown(frame.redTransSlownik->viewport()->mapToGlobal(point), handled);
+        frame.EditorMouseDown(frame.dictionaryPanelArticle()->viewport()->mapToGlobal(point), handled);
         EXPECT_FALSE(handled);
         EXPECT_EQ(frame.TargetView().text(), u"Das "_s + line + u" HAUS haus ."_s);
     }
-    frame.EditorMouseDown(frame.redBottom->viewport()->mapToGlobal(pointAt(frame.redBottom, 1)), handled);
-    EXPECT_FALSE(frame.WordLocked);
+    frame.EditorMouseDown(frame.targetEditor()->viewport()->mapToGlobal(pointAt(frame.targetEditor(), 1)),
+                          handled);
+    EXPECT_FALSE(frame.wordLocked());
     // No panel, no automatic correction.
     frame.SetDictionaryPanel(0);
-    EXPECT_FALSE(frame.Autocorrection);
-    EXPECT_TRUE(frame.redTransSlownik->toPlainText().isEmpty());
+    EXPECT_FALSE(frame.autocorrection());
+    EXPECT_TRUE(frame.dictionaryPanelArticle()->toPlainText().isEmpty());
 }
 
 } // namespace

@@ -241,7 +241,7 @@ TEST_F(TabFilesTest, OpeningFilesThroughTheOpenDialog) {
         if (!c.questionAnswers.isEmpty()) {
             EXPECT_EQ(questions()[0].text, GetGuiText(TransSettings->GUILang, texts::ConvertQuestion));
         }
-        const TDaneOkna& source = tab().TDaneOkien[0];
+        const TDaneOkna& source = tab().editorData(0);
         if (!c.opens) {
             // Nothing was opened: a new document.
             EXPECT_EQ(tab().SourceView().length(), 0);
@@ -269,7 +269,7 @@ TEST_F(TabFilesTest, AWordDocumentOpensThroughItsConverterAndTheNextSaveAsks) {
     answers = {{path}};
     ASSERT_TRUE(tab().OpenFile());
     EXPECT_EQ(tab().SourceView().text().trimmed(), u"The annual report."_s);
-    const TDaneOkna& source = tab().TDaneOkien[0];
+    const TDaneOkna& source = tab().editorData(0);
     EXPECT_EQ(source.FileName, folder.filePath(u"report.rtf"_s));
     EXPECT_EQ(source.FileFormat, 3);
     EXPECT_FALSE(source.FileKnown);
@@ -339,8 +339,8 @@ TEST_F(TabFilesTest, ImportingGoesThroughTheChosenConverter) {
     ASSERT_EQ(seen.size(), 1);
     EXPECT_EQ(seen[0].title, GetGuiText(TransSettings->GUILang, 555));
     EXPECT_EQ(tab().SourceView().text().trimmed(), u"Dear Anna,"_s);
-    EXPECT_EQ(tab().TDaneOkien[0].FileName, folder.filePath(u"letter.rtf"_s));
-    EXPECT_FALSE(tab().TDaneOkien[0].FileKnown);
+    EXPECT_EQ(tab().editorData(0).FileName, folder.filePath(u"letter.rtf"_s));
+    EXPECT_FALSE(tab().editorData(0).FileKnown);
 }
 
 TEST_F(TabFilesTest, OpeningATranslationAsksOnlyAboutTheTarget) {
@@ -354,7 +354,7 @@ TEST_F(TabFilesTest, OpeningATranslationAsksOnlyAboutTheTarget) {
     EXPECT_TRUE(questions()[0].text.contains(TransSettings->Texts.LanguageNamesIn[2]));
     EXPECT_EQ(tab().TargetView().text().trimmed(), u"Das Haus ist rot."_s);
     EXPECT_EQ(tab().SourceView().text().trimmed(), u"The house."_s);
-    EXPECT_EQ(tab().TDaneOkien[1].FileName, path);
+    EXPECT_EQ(tab().editorData(1).FileName, path);
     // Only the source's files are recent ones.
     EXPECT_FALSE(TransSettings->RecentFiles.contains(path));
 }
@@ -371,8 +371,8 @@ TEST_F(TabFilesTest, AppendingAddsTheFormattedFileWithoutTheClipboard) {
     ASSERT_GT(second, 0);
     EXPECT_TRUE(tab().SourceView().formatAt(int(second) + 1).bold);
     EXPECT_EQ(QApplication::clipboard()->text(), u"the user's clipboard"_s);
-    EXPECT_EQ(tab().redUkryty->toPlainText(), QString());
-    EXPECT_TRUE(tab().TDaneOkien[0].Modified);
+    EXPECT_EQ(part<QTextEdit>(tab(), "redUkryty")->toPlainText(), QString());
+    EXPECT_TRUE(tab().editorData(0).Modified);
 }
 
 // ---- saving ----
@@ -388,9 +388,9 @@ TEST_F(TabFilesTest, SaveAndReopenKeepTextAndFormatting) {
     tab().SaveAs();
     ASSERT_TRUE(QFileInfo::exists(path));
     EXPECT_TRUE(read(path).startsWith("{\\rtf"));
-    EXPECT_EQ(tab().TDaneOkien[0].FileName, path);
-    EXPECT_TRUE(tab().TDaneOkien[0].FileKnown);
-    EXPECT_FALSE(tab().TDaneOkien[0].Modified);
+    EXPECT_EQ(tab().editorData(0).FileName, path);
+    EXPECT_TRUE(tab().editorData(0).FileKnown);
+    EXPECT_FALSE(tab().editorData(0).Modified);
 
     ASSERT_TRUE(tab().OpenFileNamed(path));
     EXPECT_EQ(tab().SourceView().text().trimmed(), u"Plain bold"_s);
@@ -412,13 +412,13 @@ TEST_F(TabFilesTest, TheChosenFilterRowSetsTheSavedFormat) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.extension);
         tab().SourceView().setText(u"Some text."_s);
-        tab().TDaneOkien[0].Encoding = 0;
+        TranslationWindowTestAccess::editor(tab(), 0).Encoding = 0;
         answers = {{folder.filePath(u"out_"_s + QString::fromLatin1(c.extension)), saveRow(c.type)}};
         tab().SaveAs();
         const QString path = folder.filePath(u"out_%1.%1"_s.arg(QString::fromLatin1(c.extension)));
         ASSERT_TRUE(QFileInfo::exists(path));
         EXPECT_TRUE(read(path).startsWith(c.starts)) << read(path).left(20).toStdString();
-        EXPECT_EQ(tab().TDaneOkien[0].FileFormat, c.type);
+        EXPECT_EQ(tab().editorData(0).FileFormat, c.type);
     }
 }
 
@@ -433,7 +433,7 @@ TEST_F(TabFilesTest, SavingAKnownFileKeepsItsEncodingWithoutAsking) {
     EXPECT_TRUE(seen.isEmpty());
     ASSERT_TRUE(tab().OpenFileNamed(path));
     EXPECT_EQ(tab().SourceView().text().trimmed(), text + u" jaźń"_s);
-    EXPECT_EQ(tab().TDaneOkien[0].Encoding, 1);
+    EXPECT_EQ(tab().editorData(0).Encoding, 1);
 }
 
 TEST_F(TabFilesTest, AReadOnlyFileStaysUntouchedAndSaveAsksForAName) {
@@ -447,28 +447,28 @@ TEST_F(TabFilesTest, AReadOnlyFileStaysUntouchedAndSaveAsksForAName) {
     ASSERT_EQ(seen.size(), 1);
     EXPECT_EQ(read(path), QByteArray("\xEF\xBB\xBFOriginal."));
     EXPECT_FALSE(QFileInfo(path).permissions() & QFile::WriteOwner);
-    EXPECT_TRUE(tab().TDaneOkien[0].Modified);
+    EXPECT_TRUE(tab().editorData(0).Modified);
 
     const QString copy = folder.filePath(u"copy.txt"_s);
     answers = {{copy}};
     tab().Save();
     EXPECT_EQ(read(path), QByteArray("\xEF\xBB\xBFOriginal."));
     EXPECT_TRUE(read(copy).contains("Changed."));
-    EXPECT_EQ(tab().TDaneOkien[0].FileName, copy);
-    EXPECT_FALSE(tab().TDaneOkien[0].Modified);
+    EXPECT_EQ(tab().editorData(0).FileName, copy);
+    EXPECT_FALSE(tab().editorData(0).Modified);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 TEST_F(TabFilesTest, ExportingWritesThroughTheConverterAndKeepsTheEditorsFile) {
     tab().SourceView().setText(u"Exported text."_s);
-    const QString name = tab().TDaneOkien[0].FileName;
+    const QString name = tab().editorData(0).FileName;
     answers = {{folder.filePath(u"exported"_s)}};
     ASSERT_TRUE(tab().ExportFile());
     ASSERT_EQ(seen.size(), 1);
     EXPECT_EQ(seen[0].title, GetGuiText(TransSettings->GUILang, 556));
     EXPECT_EQ(read(folder.filePath(u"exported.doc"_s)), QByteArray("WORD\nExported text."));
-    EXPECT_EQ(tab().TDaneOkien[0].FileName, name);
-    EXPECT_TRUE(tab().TDaneOkien[0].Modified);
+    EXPECT_EQ(tab().editorData(0).FileName, name);
+    EXPECT_TRUE(tab().editorData(0).Modified);
 }
 
 // ---- closing ----

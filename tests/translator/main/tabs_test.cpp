@@ -174,9 +174,9 @@ TEST_F(TabsTest, AFileThatCannotBeLoadedGivesAnEmptyTabWithItsPairAndLayoutAndSt
         item.HorizontalView = false;
         TfraTranslationWindow* frame = main.NewTab();
         EXPECT_FALSE(frame->LoadFromTemporaryFile(item));
-        EXPECT_EQ(frame->Pair, otherPair());
-        EXPECT_FALSE(frame->HorizontalView);
-        EXPECT_EQ(frame->splTrans->orientation(), Qt::Horizontal);
+        EXPECT_EQ(frame->pair(), otherPair());
+        EXPECT_FALSE(frame->horizontalView());
+        EXPECT_EQ(part<QSplitter>(*frame, "splTrans")->orientation(), Qt::Horizontal);
         EXPECT_TRUE(frame->IsEmpty());
         EXPECT_TRUE(QFileInfo::exists(path));
     }
@@ -190,7 +190,7 @@ TEST_F(TabsTest, AFileThatCannotBeLoadedGivesAnEmptyTabWithItsPairAndLayoutAndSt
     answer({AskResultNo, AskResultNo, AskResultNo, AskResultNo});
     main.RestoreTabs();
     EXPECT_TRUE(QFileInfo::exists(path));
-    EXPECT_EQ(main.TabFrame(0)->Pair, otherPair());
+    EXPECT_EQ(main.TabFrame(0)->pair(), otherPair());
 }
 
 TEST_F(TabsTest, ATabOfTheDefaultPairIsAddedOnlyWithTheRecordsFlag) {
@@ -204,9 +204,9 @@ TEST_F(TabsTest, ATabOfTheDefaultPairIsAddedOnlyWithTheRecordsFlag) {
         FakeSystem(main).UsesDefaultPair = [flag] { return flag; };
         main.RestoreTabs();
         ASSERT_EQ(frameCount(main), flag ? 2 : 1);
-        EXPECT_EQ(main.TabFrame(0)->Pair, otherPair());
+        EXPECT_EQ(main.TabFrame(0)->pair(), otherPair());
         if (flag) {
-            EXPECT_EQ(main.TabFrame(1)->Pair, TransSettings->TranslationPairTrans);
+            EXPECT_EQ(main.TabFrame(1)->pair(), TransSettings->TranslationPairTrans);
         }
     }
 }
@@ -272,7 +272,7 @@ TEST_F(TabsTest, SwitchingTabsIsRefusedDuringARunButAllowedWhileADialogWaits) {
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, first);
     QTest::mouseClick(bar, Qt::RightButton, Qt::NoModifier, first);
     EXPECT_EQ(part<QTabWidget>(main, "pgcTrans")->currentIndex(), 1);
-    QTest::keyClick(main.currentFrame()->redTop, Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClick(main.currentFrame()->sourceEditor(), Qt::Key_Tab, Qt::ControlModifier);
     QTest::keyClick(bar, Qt::Key_Left);
     EXPECT_EQ(part<QTabWidget>(main, "pgcTrans")->currentIndex(), 1);
     main.SetWaitingForUser(true);
@@ -291,14 +291,14 @@ TEST_F(TabsTest, SwitchingTabsIsRefusedDuringARunButAllowedWhileADialogWaits) {
 TEST_F(TabsTest, EachTabKeepsItsOwnPair) {
     TfrmMain& main = shown();
     const quint8 settingsPair = TransSettings->TranslationPairTrans;
-    EXPECT_FALSE(main.ChangeTabPair(main.currentFrame()->Pair));
+    EXPECT_FALSE(main.ChangeTabPair(main.currentFrame()->pair()));
     EXPECT_TRUE(questions().isEmpty());
     ASSERT_TRUE(main.ChangeTabPair(otherPair()));
-    EXPECT_EQ(main.currentFrame()->Pair, otherPair());
+    EXPECT_EQ(main.currentFrame()->pair(), otherPair());
     EXPECT_EQ(TransSettings->TranslationPairTrans, settingsPair);
     TfraTranslationWindow* second = main.NewTab();
     ASSERT_TRUE(main.ChangeTabPair(settingsPair));
-    EXPECT_EQ(second->Pair, settingsPair);
+    EXPECT_EQ(second->pair(), settingsPair);
     part<QTabWidget>(main, "pgcTrans")->setCurrentIndex(0);
     EXPECT_EQ(part<QComboBox>(main, "cmbLanguagePair")->currentData().toInt(), otherPair());
     part<QTabWidget>(main, "pgcTrans")->setCurrentIndex(1);
@@ -327,13 +327,13 @@ TEST_F(TabsTest, TheBoxAndTheMenuShowTheTabsPairAfterEveryChange) {
     shows(otherPair());
     // A tab switch while the run waits for the user.
     TfraTranslationWindow* second = main.NewTab();
-    shows(second->Pair);
+    shows(second->pair());
     main.SetTranslating(true);
     main.SetWaitingForUser(true);
     part<QTabWidget>(main, "pgcTrans")->setCurrentIndex(0);
     shows(otherPair());
     part<QTabWidget>(main, "pgcTrans")->setCurrentIndex(1);
-    shows(second->Pair);
+    shows(second->pair());
     main.SetWaitingForUser(false);
     main.SetTranslating(false);
     // A workplace of the other pair opened into the tab.
@@ -342,23 +342,23 @@ TEST_F(TabsTest, TheBoxAndTheMenuShowTheTabsPairAfterEveryChange) {
     ASSERT_TRUE(first->SaveWorkplaceNamed(path));
     ASSERT_TRUE(second->OpenWorkplaceNamed(path));
     main.UpdateCurrentTab();
-    EXPECT_EQ(second->Pair, otherPair());
+    EXPECT_EQ(second->pair(), otherPair());
     shows(otherPair());
     EXPECT_EQ(TransSettings->TranslationPairTrans, settingsPair);
 }
 
 TEST_F(TabsTest, APairChangeRefusedDuringARunPutsTheComboBack) {
     TfrmMain& main = shown();
-    const int own = main.currentFrame()->Pair;
+    const int own = main.currentFrame()->pair();
     main.SetTranslating(true);
-    main.currentFrame()->Translating = true;
+    main.currentFrame()->SetTranslating(true);
     const int other = part<QComboBox>(main, "cmbLanguagePair")->findData(otherPair());
     ASSERT_GE(other, 0);
     part<QComboBox>(main, "cmbLanguagePair")->setCurrentIndex(other);
     emit part<QComboBox>(main, "cmbLanguagePair")->activated(other);
-    EXPECT_EQ(main.currentFrame()->Pair, own);
+    EXPECT_EQ(main.currentFrame()->pair(), own);
     EXPECT_EQ(part<QComboBox>(main, "cmbLanguagePair")->currentData().toInt(), own);
-    main.currentFrame()->Translating = false;
+    main.currentFrame()->SetTranslating(false);
     main.SetTranslating(false);
 }
 
@@ -382,10 +382,10 @@ TEST_F(TabsTest, LayoutsAndThePanelKeepTheirMinimumsOnScreen) {
     for (const bool horizontal : {true, false})
         for (const int ratio : {0, 50, 100}) {
             SCOPED_TRACE(::testing::Message() << horizontal << " " << ratio);
-            frame.MainRatio = ratio;
-            frame.WindowWidthRatio = ratio;
+            frame.SetMainRatio(ratio);
+            frame.SetWidthRatio(ratio);
             frame.SetLayout(horizontal);
-            const QList<int> sizes = frame.splTrans->sizes();
+            const QList<int> sizes = part<QSplitter>(frame, "splTrans")->sizes();
             EXPECT_GE(sizes.value(0), 30);
             EXPECT_GE(sizes.value(1), 30);
             if (ratio == 50) {
@@ -393,22 +393,23 @@ TEST_F(TabsTest, LayoutsAndThePanelKeepTheirMinimumsOnScreen) {
             }
         }
     for (const int place : {1, 2}) {
-        frame.TransDictionaryRatio = 0;
+        frame.SetDictionaryRatio(0);
         frame.SetDictionaryPanel(place);
-        EXPECT_TRUE(frame.pnlDictionary->isVisible());
-        EXPECT_GE(frame.pnlDictionary->width(), 50);
-        EXPECT_EQ(frame.splDictionary->indexOf(frame.pnlDictionary), place == 1 ? 0 : 1);
+        EXPECT_TRUE(part<QWidget>(frame, "pnlDictionary")->isVisible());
+        EXPECT_GE(part<QWidget>(frame, "pnlDictionary")->width(), 50);
+        EXPECT_EQ(part<QSplitter>(frame, "splDictionary")->indexOf(part<QWidget>(frame, "pnlDictionary")),
+                  place == 1 ? 0 : 1);
     }
     frame.SetDictionaryPanel(3);
-    EXPECT_FALSE(frame.pnlDictionary->isVisible());
-    EXPECT_EQ(frame.DictionaryInWindow, 0);
+    EXPECT_FALSE(part<QWidget>(frame, "pnlDictionary")->isVisible());
+    EXPECT_EQ(frame.dictionaryInWindow(), 0);
     // The layout command flips the current tab and names the other layout.
-    const bool horizontal = frame.HorizontalView;
+    const bool horizontal = frame.horizontalView();
     part<QAction>(main, "actUklad")->trigger();
-    EXPECT_EQ(frame.HorizontalView, !horizontal);
+    EXPECT_EQ(frame.horizontalView(), !horizontal);
     const QString named = part<QAction>(main, "actUklad")->text();
     part<QAction>(main, "actUklad")->trigger();
-    EXPECT_EQ(frame.HorizontalView, horizontal);
+    EXPECT_EQ(frame.horizontalView(), horizontal);
     EXPECT_NE(part<QAction>(main, "actUklad")->text(), named);
 }
 
@@ -418,18 +419,18 @@ TEST_F(TabsTest, ARestoredTabMatchesSentencesWhenBothAreOnANewOneWords) {
     item.MatchSentences = true;
     item.MatchWords = true;
     main.currentFrame()->LoadViewSettings(item);
-    EXPECT_TRUE(main.currentFrame()->MatchSentences);
-    EXPECT_FALSE(main.currentFrame()->MatchWords);
+    EXPECT_TRUE(main.currentFrame()->matchSentences());
+    EXPECT_FALSE(main.currentFrame()->matchWords());
     TransSettings->WindowDefaults.DefMatchSentences = true;
     TransSettings->WindowDefaults.DefMatchWords = true;
     main.currentFrame()->ApplyViewDefaults();
-    EXPECT_TRUE(main.currentFrame()->MatchWords);
-    EXPECT_FALSE(main.currentFrame()->MatchSentences);
+    EXPECT_TRUE(main.currentFrame()->matchWords());
+    EXPECT_FALSE(main.currentFrame()->matchSentences());
     // The view stored and read back.
     main.currentFrame()->SetLayout(false);
     main.currentFrame()->SetDictionaryPanel(2);
     // A drag: side by side the source's width, one above the other the target's height.
-    QSplitter* panes = main.currentFrame()->splTrans;
+    QSplitter* panes = part<QSplitter>(*main.currentFrame(), "splTrans");
     const int total = panes->sizes().value(0) + panes->sizes().value(1);
     panes->setSizes({total / 4, total - total / 4});
     emit panes->splitterMoved(total / 4, 1);
@@ -479,12 +480,12 @@ TEST_F(TabsTest, AWorkplaceRoundTripsAndAnotherProductsIsRefused) {
     ASSERT_TRUE(main.currentFrame()->SaveWorkplaceNamed(path));
     TfraTranslationWindow* frame = main.NewTab();
     ASSERT_TRUE(frame->OpenWorkplaceNamed(path));
-    EXPECT_EQ(frame->Pair, otherPair());
+    EXPECT_EQ(frame->pair(), otherPair());
     EXPECT_EQ(frame->SourceView().text(), u"Das Haus ist klein."_s);
     EXPECT_EQ(frame->TargetView().text(), u"The house is small."_s);
-    EXPECT_EQ(frame->TDaneOkien[0].FileName, u"work.rtf"_s);
-    EXPECT_FALSE(frame->TDaneOkien[0].FileKnown);
-    EXPECT_FALSE(frame->TDaneOkien[0].Modified);
+    EXPECT_EQ(frame->editorData(0).FileName, u"work.rtf"_s);
+    EXPECT_FALSE(frame->editorData(0).FileKnown);
+    EXPECT_FALSE(frame->editorData(0).Modified);
 
     const QString other = workplaceOfProduct(*frame, u"other.ort"_s, CurrentProductId() + 1);
     TfraTranslationWindow* empty = main.NewTab();
@@ -500,21 +501,21 @@ TEST_F(TabsTest, AutoSaveWritesTheSafetyFilesAndKeepsTheTextsChanged) {
     TfraTranslationWindow& frame = *main.currentFrame();
     setSource(u"Source text."_s);
     frame.TargetView().setText(u"Zieltext."_s);
-    frame.TDaneOkien[0].Modified = true;
-    frame.TDaneOkien[1].Modified = true;
+    TranslationWindowTestAccess::editor(frame, 0).Modified = true;
+    TranslationWindowTestAccess::editor(frame, 1).Modified = true;
     const auto safety = [&](bool top) {
-        return dataFile(TTranslatorThread::SafetyFileName(frame.SourceLanguage, frame.TargetLanguage, top,
-                                                          frame.TabNumber));
+        return dataFile(TTranslatorThread::SafetyFileName(frame.sourceLanguage(), frame.targetLanguage(), top,
+                                                          frame.tabNumber()));
     };
     TransSettings->AutosaveOnlyTranslation = true;
     main.AutoSaveTabs();
     EXPECT_FALSE(QFileInfo::exists(safety(true)));
     EXPECT_TRUE(QFileInfo::exists(safety(false)));
-    EXPECT_TRUE(frame.TDaneOkien[1].Modified);
+    EXPECT_TRUE(frame.editorData(1).Modified);
     TransSettings->AutosaveOnlyTranslation = false;
     main.AutoSaveTabs();
     EXPECT_TRUE(QFileInfo::exists(safety(true)));
-    EXPECT_TRUE(frame.TDaneOkien[0].Modified);
+    EXPECT_TRUE(frame.editorData(0).Modified);
 }
 
 TEST_F(TabsTest, TheAutoSaveTimerRunsOnlyInTheTranslatorWithAutosaveOn) {

@@ -120,7 +120,7 @@ TEST_F(TestMenuTest, ThePictureSizeAndTheReloadsWithTheirMessages) {
     part<QAction>(window(), "actTestyZaladujWszystkieSlowniki")->trigger();
     part<QAction>(window(), "actTestyPrzeladujSlowniki")->trigger();
     EXPECT_EQ(all, 1);
-    EXPECT_EQ(pairs, QList<int>{tab().Pair});
+    EXPECT_EQ(pairs, QList<int>{tab().pair()});
     ASSERT_EQ(questions().size(), 2);
     EXPECT_EQ(questions()[0].text, u"Wczytano wszystkie słowniki!"_s);
     EXPECT_EQ(questions()[1].text, u"Słowniki przeładowano!"_s);
@@ -291,7 +291,9 @@ TEST_F(TestDisplaysTest, Mode17TranslatesOnlyTheMarkedRange) {
 
 TEST_F(TestDisplaysTest, CodeDisplayCountsForTheNamedProductsOnlyAndTheReportReplacesTheTarget) {
     script->UnknownWords = {u"Xyz"_s, u"qwe"_s};
-    OnWorkerCreated(window(), [](TTranslatorThread& worker) { worker.CodeDisplayLevel = 1; });
+    OnWorkerCreated(window(), [](TTranslatorThread& worker) {
+        ChangeSetup(worker, [](TTranslatorRunSetup& setup) { setup.CodeDisplayLevel = 1; });
+    });
     useRecord(2);
     const QString equals(37, u'=');
     EXPECT_EQ(translate(u"Xyz is Xyz qwe."_s),
@@ -324,7 +326,9 @@ TEST_F(TestDisplaysTest, CodeDisplayLevelTwoCountsEveryWordWithItsClassMarkByMea
     script->Features = {{u"is"_s, {FeatIntransitive}}, {u"sees"_s, {FeatTransitive, FeatIntransitive}}};
     script->Negated = {u"is"_s};
     script->WithMeanings = {u"house"_s, u"sees"_s};
-    OnWorkerCreated(window(), [](TTranslatorThread& worker) { worker.CodeDisplayLevel = 2; });
+    OnWorkerCreated(window(), [](TTranslatorThread& worker) {
+        ChangeSetup(worker, [](TTranslatorRunSetup& setup) { setup.CodeDisplayLevel = 2; });
+    });
     useRecord(3);
     const QList<QStringList> lists = codeReportLists(translate(u"The small house is small. The house sees a tree."_s));
     ASSERT_EQ(lists.size(), 3);
@@ -340,8 +344,8 @@ TEST_F(TestDisplaysTest, TheSpecialTranslationSwitchAndMode18AskForTheCodeDispla
     int level = -1;
     bool autoSave = true;
     OnWorkerCreated(window(), [&](TTranslatorThread& worker) {
-        level = worker.CodeDisplayLevel;
-        autoSave = worker.AutoSaveAllowed;
+        level = worker.setup().CodeDisplayLevel;
+        autoSave = worker.setup().AutoSaveAllowed;
     });
     useRecord(2);
     TransSettings->SaveTemporaryFiles = true;
@@ -405,7 +409,8 @@ TEST_F(TestDisplaysTest, Mode17RangesAcrossParagraphsAndTheUntranslatedMark) {
         dialog.chbInicjalizuj->setChecked(lineEnd);
     };
     QList<bool> reinitialise;
-    OnWorkerCreated(window(), [&](TTranslatorThread& worker) { reinitialise << worker.Reinitialise; });
+    OnWorkerCreated(window(),
+                    [&](TTranslatorThread& worker) { reinitialise << worker.setup().Reinitialise; });
     const QString source = u"The house [is Xyz.\rThe tree] is big.\rThe tree."_s;
     EXPECT_EQ(translate(source), u"The house [ist *Xyz.\rDas Baum] is big.\rThe tree."_s);
     lineEnd = true;
@@ -417,12 +422,14 @@ TEST_F(TestDisplaysTest, Mode17RangesAcrossParagraphsAndTheUntranslatedMark) {
 TEST_F(TestDisplaysTest, CodesAfterAParagraphInBoldAndItalicRuns) {
     useRecord(19);
     TransSettings->DiagnosticFlags = 0x02;
-    OnWorkerCreated(window(), [](TTranslatorThread& worker) { worker.CollectedCodes = u"a {b} <c> d "_s; });
+    OnWorkerCreated(window(), [](TTranslatorThread& worker) {
+        ChangeSetup(worker, [](TTranslatorRunSetup& setup) { setup.CollectedCodes = u"a {b} <c> d "_s; });
+    });
     const QString target = translate(u"The house."_s);
     // The paragraph's own analysis follows what the run was handed.
     ASSERT_TRUE(target.startsWith(u"Das Haus.\ra {b} <c> d   ||  The house "_s)) << target.toStdString();
     const auto formatAt = [&](QChar c) {
-        QTextCursor cursor(tab().redBottom->document());
+        QTextCursor cursor(tab().targetEditor()->document());
         cursor.setPosition(int(target.indexOf(c, 10)) + 1);
         return cursor.charFormat();
     };
@@ -485,7 +492,7 @@ TEST(TestMenuDictionaries, LoadingEveryPairLeavesTheCurrentPairOpenAndTheDiction
         dictionary.resize(646, 422);
         dictionary.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dictionary));
-        const int pair = main.currentFrame()->Pair;
+        const int pair = main.currentFrame()->pair();
         dictionary.SelectLanguagePair(pair);
         const auto rows = [&dictionary] {
             QCoreApplication::processEvents();

@@ -66,11 +66,11 @@ protected:
     // Records the range of every run the window starts.
     void recordRuns() {
         OnWorkerCreated(window(), [this](TTranslatorThread& worker) {
-            runs.append({worker.Position, worker.End, worker.Pair});
+            runs.append({worker.setup().Position, worker.setup().End, worker.Pair});
         });
     }
     void caretAt(int position, int length = 0) {
-        tab().redTop->setFocus();
+        tab().sourceEditor()->setFocus();
         tab().SourceView().setSelection(position, length);
     }
     void translateAll() {
@@ -129,11 +129,11 @@ TEST_F(TranslateCommandsTest, TheRangeCommandsTranslateAroundTheCaret) {
 TEST_F(TranslateCommandsTest, TheRunsWritesAreNoUndoStepsButTheUsersEditsAfterItAre) {
     setSource(u"The house is small."_s);
     // The user's own steps in the target before the run.
-    tab().redBottom->setFocus();
-    QTest::keyClicks(tab().redBottom, u"draft"_s);
-    ASSERT_TRUE(tab().redBottom->document()->isUndoAvailable());
+    tab().targetEditor()->setFocus();
+    QTest::keyClicks(tab().targetEditor(), u"draft"_s);
+    ASSERT_TRUE(tab().targetEditor()->document()->isUndoAvailable());
     translateAll();
-    QTextDocument* target = tab().redBottom->document();
+    QTextDocument* target = tab().targetEditor()->document();
     EXPECT_EQ(targetText(), u"Das Haus ist klein."_s);
     // Nothing to undo: neither pieces of the translation nor the draft the run replaced.
     EXPECT_FALSE(target->isUndoAvailable());
@@ -141,10 +141,10 @@ TEST_F(TranslateCommandsTest, TheRunsWritesAreNoUndoStepsButTheUsersEditsAfterIt
     // What the user types afterwards is undone as usual, back to the translation.
     QTextCursor end(target);
     end.movePosition(QTextCursor::End);
-    tab().redBottom->setTextCursor(end);
-    QTest::keyClicks(tab().redBottom, u" Gut"_s);
+    tab().targetEditor()->setTextCursor(end);
+    QTest::keyClicks(tab().targetEditor(), u" Gut"_s);
     ASSERT_TRUE(target->isUndoAvailable());
-    tab().redBottom->undo();
+    tab().targetEditor()->undo();
     EXPECT_EQ(targetText(), u"Das Haus ist klein."_s);
     // A second run, appended to the first, writes no steps either.
     TransSettings->SavePreviousTranslation = true;
@@ -160,7 +160,7 @@ TEST_F(TranslateCommandsTest, TheSelectionCommandWaitsForASelection) {
     EXPECT_TRUE(part<QAction>(window(), "actTlumaczZaznaczenie")->isEnabled());
     // The current sentence is offered while the source is the active editor.
     EXPECT_TRUE(part<QAction>(window(), "actTlumaczBiezaceZdanie")->isEnabled());
-    tab().redBottom->setFocus();
+    tab().targetEditor()->setFocus();
     QApplication::processEvents();
     EXPECT_FALSE(part<QAction>(window(), "actTlumaczBiezaceZdanie")->isEnabled());
 }
@@ -180,11 +180,11 @@ TEST_F(TranslateCommandsTest, ASentenceDoubleClickChoosesThePairAndOffersToTrans
     ASSERT_EQ(targetText(), u"Das Haus ist klein. Das Baum ist groß. Das Haus."_s);
     tab().SetMatchSentences(true);
     EXPECT_FALSE(part<QAction>(window(), "actPonowniePrzetlumacz")->isVisible());
-    doubleClickAt(tab().redTop, 26);
+    doubleClickAt(tab().sourceEditor(), 26);
     // A sentence's segment holds the blank before it.
     EXPECT_EQ(tab().SourceView().selectedText().trimmed(), u"The tree is big."_s);
     EXPECT_EQ(tab().TargetView().selectedText().trimmed(), u"Das Baum ist groß."_s);
-    EXPECT_TRUE(tab().CanRetranslate);
+    EXPECT_TRUE(tab().canRetranslate());
     EXPECT_TRUE(part<QAction>(window(), "actPonowniePrzetlumacz")->isEnabled());
     EXPECT_TRUE(part<QAction>(window(), "actDodajWybraneZdanieDoArchiwum")->isEnabled());
     // The chosen pair goes into the sentence archive as it stands.
@@ -215,7 +215,7 @@ TEST_F(TranslateCommandsTest, ASentenceDoubleClickChoosesThePairAndOffersToTrans
 
     // Moving the caret by hand withdraws the pair: nothing is translated again.
     caretAt(2);
-    EXPECT_FALSE(tab().CanRetranslate);
+    EXPECT_FALSE(tab().canRetranslate());
     EXPECT_FALSE(part<QAction>(window(), "actPonowniePrzetlumacz")->isVisible());
     recordRuns();
     window().actPonowniePrzetlumaczExecute();
@@ -225,15 +225,15 @@ TEST_F(TranslateCommandsTest, ASentenceDoubleClickChoosesThePairAndOffersToTrans
 TEST_F(TranslateCommandsTest, AWordDoubleClickSelectsTheLinkedWordOrLeavesTheClickToTheEditor) {
     setSource(u"The house is small."_s);
     translateAll();
-    doubleClickAt(tab().redTop, 6);
+    doubleClickAt(tab().sourceEditor(), 6);
     EXPECT_EQ(tab().SourceView().selectedText(), u"house"_s);
     EXPECT_EQ(tab().TargetView().selectedText(), u"Haus"_s);
-    EXPECT_TRUE(tab().TDaneOkien[0].WordMatched);
+    EXPECT_TRUE(tab().editorData(0).WordMatched);
     // Typed after the translation, outside every segment: the editor selects its own word.
-    tab().redTop->moveCursor(QTextCursor::End);
-    QTest::keyClicks(tab().redTop, u" Extra"_s);
-    doubleClickAt(tab().redTop, 22);
-    EXPECT_FALSE(tab().TDaneOkien[0].WordMatched);
+    tab().sourceEditor()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(tab().sourceEditor(), u" Extra"_s);
+    doubleClickAt(tab().sourceEditor(), 22);
+    EXPECT_FALSE(tab().editorData(0).WordMatched);
     EXPECT_EQ(tab().SourceView().selectedText(), u"Extra"_s);
 }
 
@@ -260,14 +260,14 @@ TEST_F(TranslateCommandsTest, ABundlePairRunsEachOfItsPairsAndComesBack) {
     ASSERT_GE(bundle, 0);
     part<QComboBox>(window(), "cmbLanguagePair")->setCurrentIndex(bundle);
     emit part<QComboBox>(window(), "cmbLanguagePair")->activated(bundle);
-    ASSERT_EQ(tab().Pair, 50);
+    ASSERT_EQ(tab().pair(), 50);
     setSource(u"house"_s);
     translateAll();
     EXPECT_EQ(targetText(), u"maison\r\rcasa\r\rcasa\r\rHaus"_s);
     ASSERT_EQ(runs.size(), 4);
     EXPECT_EQ(runs[0].Pair, 16);
     EXPECT_EQ(runs[3].Pair, 14);
-    EXPECT_EQ(tab().Pair, 50);
+    EXPECT_EQ(tab().pair(), 50);
     EXPECT_EQ(part<QComboBox>(window(), "cmbLanguagePair")->currentData().toInt(), 50);
     EXPECT_FALSE(window().isTranslating());
 }
@@ -284,7 +284,7 @@ TEST_F(TranslateCommandsTest, AStopEndsTheChainAndTheBundlePairComesBack) {
     window().actTlumaczExecute(); // stop
     ASSERT_TRUE(waitForEnd());
     EXPECT_EQ(runs.size(), 1);
-    EXPECT_EQ(tab().Pair, 50);
+    EXPECT_EQ(tab().pair(), 50);
     EXPECT_FALSE(window().isTranslating());
 }
 
@@ -454,7 +454,8 @@ TEST_F(TranslateCommandsTest, SafetyFilesAtMostEveryThirtySecondsAndAtTheEndApar
     FakeSystem(window()).CurrentTime = [&] { return now.addSecs(step); };
     int saves = 0;
     OnWorkerCreated(window(), [&](TTranslatorThread& worker) {
-        QObject::connect(&worker, &QThread::finished, [&saves, &worker] { saves = worker.SafetySaveCount; });
+        QObject::connect(&worker, &QThread::finished,
+                         [&saves, &worker] { saves = worker.safetySaveCount(); });
     });
     setSource(u"The house.\rThe tree.\rThe house.\rThe tree."_s);
     // The clock stands still: the source, the first paragraph's target and the final target.
@@ -475,7 +476,7 @@ TEST_F(TranslateCommandsTest, SafetyFilesAtMostEveryThirtySecondsAndAtTheEndApar
 
     // A second tab of the same pair keeps files of its own.
     window().NewTab();
-    EXPECT_EQ(tab().TabNumber, 2);
+    EXPECT_EQ(tab().tabNumber(), 2);
     setSource(u"The tree."_s);
     translateAll();
     EXPECT_TRUE(QFileInfo::exists(folder + u"botende2.rtf"_s));
@@ -603,7 +604,8 @@ TEST_F(TranslateCommandsTest, AFailedSafetySaveIsLoggedAndTheRunGoesOn) {
     TransSettings->DataFolder = folder + u'/';
     QString failure;
     OnWorkerCreated(window(), [&](TTranslatorThread& worker) {
-        QObject::connect(&worker, &QThread::finished, [&failure, &worker] { failure = worker.SafetySaveFailure; });
+        QObject::connect(&worker, &QThread::finished,
+                         [&failure, &worker] { failure = worker.safetySaveFailure(); });
     });
     const qsizetype logged = TransSettings->Log.size();
     setSource(u"The house is small."_s);
@@ -668,7 +670,7 @@ TEST_F(TranslateCommandsTest, TheDirectionQuestionCanCancelTheRun) {
     answer({AskResultNo}, true);
     translateAll();
     EXPECT_EQ(runs.size(), 1);
-    EXPECT_EQ(tab().Pair, 14);
+    EXPECT_EQ(tab().pair(), 14);
     EXPECT_FALSE(TransSettings->CheckTextDirection);
 }
 

@@ -88,8 +88,8 @@ protected:
     TRunRequest request(bool append = false) {
         TRunRequest made;
         made.Frame = frame.get();
-        made.Source = frame->redTop;
-        made.Target = frame->redBottom;
+        made.Source = frame->sourceEditor();
+        made.Target = frame->targetEditor();
         made.Append = append;
         return made;
     }
@@ -137,7 +137,7 @@ TEST_F(TranslationRunControllerTest, ABundleChainRunsWithoutAnyWindow) {
     EXPECT_FALSE(busyAtEnd);
     EXPECT_EQ(runs.Worker(), nullptr);
     // The tab has its bundle pair again, and the lines were offered for joining once, for the chain.
-    EXPECT_EQ(frame->Pair, 50);
+    EXPECT_EQ(frame->pair(), 50);
     EXPECT_EQ(offering.Offers, 1);
     EXPECT_TRUE(errors.isEmpty());
     // No main window took part.
@@ -158,7 +158,7 @@ TEST_F(TranslationRunControllerTest, AStopEndsTheChainAfterItsRunAndAConfirmedSt
     EXPECT_EQ(pairs, QList<int>{16});
     EXPECT_TRUE(outcomes[0].Stopped);
     EXPECT_FALSE(outcomes[0].ReachedEnd);
-    EXPECT_EQ(frame->Pair, 50);
+    EXPECT_EQ(frame->pair(), 50);
 
     // A stop the user confirmed through another command ends the run as if it had reached its end.
     other->Hold();
@@ -245,8 +245,9 @@ TEST_F(TranslationRunControllerTest, WithoutItsMainDictionaryNothingStartsAndThe
 TEST_F(TranslationRunControllerTest, JoinedLinesMoveTheRangeOfTheRun) {
     frame->SourceView().setText(u"The house.\rThe tree."_s);
     QList<std::pair<qint32, qint32>> ranges;
-    QObject::connect(&runs, &TTranslationRunController::workerCreated,
-                     [&](TTranslatorThread* worker) { ranges << std::pair(worker->Position, worker->End); });
+    QObject::connect(&runs, &TTranslationRunController::workerCreated, [&](TTranslatorThread* worker) {
+        ranges << std::pair(worker->setup().Position, worker->setup().End);
+    });
     // Declined: the whole source.
     ASSERT_TRUE(runs.Start(request()));
     ASSERT_TRUE(waitForChainEnd());

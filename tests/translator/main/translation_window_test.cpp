@@ -53,12 +53,12 @@ protected:
 
 TEST_F(TranslationTabTest, ANewTabHasADocumentNameAndEmptyEditors) {
     TfraTranslationWindow& frame = tab();
-    EXPECT_EQ(frame.TDaneOkien[0].FileName, u"Document1.rtf"_s);
-    EXPECT_FALSE(frame.TDaneOkien[0].FileKnown);
+    EXPECT_EQ(frame.editorData(0).FileName, u"Document1.rtf"_s);
+    EXPECT_FALSE(frame.editorData(0).FileKnown);
     EXPECT_EQ(frame.SourceView().length(), 0);
-    EXPECT_FALSE(frame.redUkryty->isVisible());
-    EXPECT_EQ(frame.SourceLanguage, 1);
-    EXPECT_EQ(frame.TargetLanguage, 2);
+    EXPECT_FALSE(part<QTextEdit>(frame, "redUkryty")->isVisible());
+    EXPECT_EQ(frame.sourceLanguage(), 1);
+    EXPECT_EQ(frame.targetLanguage(), 2);
     const auto* tabs = part<QTabWidget>(window(), "pgcTrans");
     EXPECT_EQ(tabs->tabText(tabs->indexOf(&frame)), u"Document1.rtf [ENG>GER]"_s);
 }
@@ -83,7 +83,7 @@ TEST_F(TranslationTabTest, OpeningTextAndRtfFiles) {
         const QString path = write(c.file, c.bytes);
         ASSERT_TRUE(tab().OpenFileNamed(path));
         EXPECT_EQ(tab().SourceView().text().trimmed(), c.text);
-        const TDaneOkna& source = tab().TDaneOkien[0];
+        const TDaneOkna& source = tab().editorData(0);
         EXPECT_EQ(source.FileName, path);
         EXPECT_TRUE(source.FileKnown);
         EXPECT_FALSE(source.Modified);
@@ -92,7 +92,7 @@ TEST_F(TranslationTabTest, OpeningTextAndRtfFiles) {
         EXPECT_EQ(TransSettings->RecentFiles.value(0), path);
     }
     // The target takes the source's name with the translation suffix.
-    EXPECT_EQ(tab().TDaneOkien[1].FileName, folder.filePath(u"styled_trans.rtf"_s));
+    EXPECT_EQ(tab().editorData(1).FileName, folder.filePath(u"styled_trans.rtf"_s));
     EXPECT_EQ(part<QTabWidget>(window(), "pgcTrans")->tabText(0), u"styled.rtf [ENG>GER]"_s);
 }
 
@@ -116,24 +116,24 @@ TEST_F(TranslationTabTest, AMissingFileIsReportedAndTheTabStartsANewDocument) {
     // First the unsaved source, then the message naming the file.
     EXPECT_TRUE(questions()[1].text.contains(u"gone.txt"_s));
     EXPECT_EQ(tab().SourceView().length(), 0);
-    EXPECT_TRUE(tab().TDaneOkien[0].FileName.startsWith(u"Document"_s));
+    EXPECT_TRUE(tab().editorData(0).FileName.startsWith(u"Document"_s));
 }
 
 TEST_F(TranslationTabTest, AnExistingTranslationFileKeepsTheTargetsName) {
     const QString source = write(u"report.txt"_s, "The house.");
     write(u"report_trans.txt"_s, "Das Haus.");
     ASSERT_TRUE(tab().OpenFileNamed(source));
-    EXPECT_NE(tab().TDaneOkien[1].FileName, folder.filePath(u"report_trans.txt"_s));
+    EXPECT_NE(tab().editorData(1).FileName, folder.filePath(u"report_trans.txt"_s));
 }
 
 TEST_F(TranslationTabTest, TheHeadersShowLanguageFileAndTheModifiedMark) {
     TransSettings->StateBars = true;
     tab().ApplyStatusBars();
     tab().UpdateCaptions();
-    EXPECT_EQ(tab().lblTransTop->text(), u"ENGLISH  [Document1.rtf]"_s);
+    EXPECT_EQ(part<QLabel>(tab(), "lblTransTop")->text(), u"ENGLISH  [Document1.rtf]"_s);
     tab().SourceView().setText(u"Text."_s);
-    EXPECT_EQ(tab().lblTransTop->text(), u"ENGLISH  [Document1.rtf *]"_s);
-    EXPECT_EQ(tab().lblTransBottom->text(), u"GERMAN  [Document1_trans.rtf]"_s);
+    EXPECT_EQ(part<QLabel>(tab(), "lblTransTop")->text(), u"ENGLISH  [Document1.rtf *]"_s);
+    EXPECT_EQ(part<QLabel>(tab(), "lblTransBottom")->text(), u"GERMAN  [Document1_trans.rtf]"_s);
 }
 
 } // namespace

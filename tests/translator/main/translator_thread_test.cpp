@@ -48,14 +48,16 @@ protected:
     // A worker over the two editors, for the whole source unless a range is given.
     std::unique_ptr<TTranslatorThread> worker(qint32 position = 0, qint32 end = -1) {
         auto made = std::make_unique<TTranslatorThread>();
-        made->SourceEdit = &source;
-        made->TargetEdit = &target;
-        made->Host = &host;
-        made->SourceTrack = &sourceTrack;
-        made->TargetTrack = &targetTrack;
+        TTranslatorRunSetup setup;
+        setup.SourceEdit = &source;
+        setup.TargetEdit = &target;
+        setup.Host = &host;
+        setup.SourceTrack = &sourceTrack;
+        setup.TargetTrack = &targetTrack;
+        setup.Position = position;
+        setup.End = end < 0 ? sourceView.length() : end;
+        made->Configure(setup);
         made->SetLanguagePair(14);
-        made->Position = position;
-        made->End = end < 0 ? sourceView.length() : end;
         return made;
     }
 
@@ -88,8 +90,8 @@ TEST_F(TranslatorThreadTest, ParagraphsAndLineBreaksComeOverAsTheyStand) {
         targetView.setText(QString());
         auto run = worker();
         ASSERT_TRUE(runWorker(*run));
-        EXPECT_EQ(run->Result.load(), 0);
-        EXPECT_TRUE(run->ReachedEnd);
+        EXPECT_EQ(run->result(), 0);
+        EXPECT_TRUE(run->reachedEnd());
         EXPECT_EQ(targetView.text(), c.target);
     }
 }
@@ -159,8 +161,8 @@ TEST_F(TranslatorThreadTest, ALongParagraphGoesToTheEngineInChunksWithTheRightPo
     sourceView.setText(paragraph + u"\rThe house."_s);
     auto run = worker();
     ASSERT_TRUE(runWorker(*run, 120000));
-    EXPECT_EQ(run->Result.load(), 0);
-    EXPECT_GE(run->ChunkCount, 3);
+    EXPECT_EQ(run->result(), 0);
+    EXPECT_GE(run->chunkCount(), 3);
     ASSERT_EQ(sourceTrack.Count(), sentences.size() + 1);
     for (int n = 0; n < sentences.size(); ++n) {
         const TTrackSegment segment = sourceTrack.SegmentOfList(n);
@@ -237,8 +239,8 @@ TEST_F(TranslatorThreadTest, FailuresEndTheRunWithTheirResultAndOneMessage) {
         targetView.setText(QString());
         auto run = worker();
         ASSERT_TRUE(runWorker(*run));
-        EXPECT_EQ(run->Result.load(), c.result);
-        EXPECT_FALSE(run->ReachedEnd);
+        EXPECT_EQ(run->result(), c.result);
+        EXPECT_FALSE(run->reachedEnd());
         ASSERT_EQ(host.Messages.size(), 1);
         EXPECT_EQ(host.Messages[0], TransSettings->Texts.Text(c.text));
         // What was written before the failure stays.
@@ -265,7 +267,7 @@ TEST_F(TranslatorThreadTest, ASuspendedWorkerWritesNothingUntilResumed) {
     run->Resume();
     QTimer::singleShot(30000, &loop, &QEventLoop::quit);
     loop.exec();
-    ASSERT_TRUE(run->Done);
+    ASSERT_TRUE(run->isDone());
     EXPECT_EQ(targetView.text(), u"Das Haus. Das Haus ist klein."_s);
 }
 
@@ -289,7 +291,7 @@ TEST_F(TranslatorThreadTest, ALongParagraphIsWrittenInAFewEditsOfTheTarget) {
                      [&targetEdits](int, int, int) { ++targetEdits; });
     auto run = worker();
     ASSERT_TRUE(runWorker(*run, 120000));
-    EXPECT_EQ(run->Result.load(), 0);
+    EXPECT_EQ(run->result(), 0);
     EXPECT_EQ(targetView.text(), translations.join(u' ') + u"\rDas Haus."_s);
     EXPECT_LE(targetEdits, 60);
     // The sentences and words are linked where they were written.
@@ -318,8 +320,8 @@ TEST_F(TranslatorThreadTest, AStopInALongParagraphEndsTheRunWithTheSentencesTran
     run->Terminate();
     QTimer::singleShot(30000, &loop, &QEventLoop::quit);
     loop.exec();
-    ASSERT_TRUE(run->Done);
-    EXPECT_FALSE(run->ReachedEnd);
+    ASSERT_TRUE(run->isDone());
+    EXPECT_FALSE(run->reachedEnd());
     // Every sentence translated before the stop is in the target and in the tracking lists, nothing after.
     EXPECT_EQ(targetView.text().trimmed(), translations.mid(0, 120).join(u' '));
     EXPECT_EQ(targetTrack.Count(), 120);

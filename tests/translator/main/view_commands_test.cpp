@@ -78,8 +78,8 @@ QTextCharFormat formatAt(QTextEdit* editor, int position) {
 TEST_F(TranslatorWindowTest, FormatBarFormatsTheSelectionOfTheActiveEditor) {
     TfrmMain& main = window();
     setSource(u"Hello world\nSecond line"_s);
-    QTextEdit* editor = tab().redTop;
-    tab().ActiveEditorIndex = TfraTranslationWindow::SourceEditor;
+    QTextEdit* editor = tab().sourceEditor();
+    tab().ActivateEditor(TfraTranslationWindow::SourceEditor);
     select(editor, 0, 5);
 
     part<QToolButton>(main, "btnFormatBold")->setChecked(true);
@@ -118,11 +118,11 @@ TEST_F(TranslatorWindowTest, FormatBarFormatsTheSelectionOfTheActiveEditor) {
     EXPECT_EQ(editor->textCursor().blockFormat().leftMargin(), 0);
 
     // Nothing while the tab translates.
-    tab().Translating = true;
+    tab().SetTranslating(true);
     part<QToolButton>(main, "btnFormatUnderline")->setChecked(true);
     main.FormatChange(4);
     EXPECT_FALSE(formatAt(editor, 0).fontUnderline());
-    tab().Translating = false;
+    tab().SetTranslating(false);
 }
 
 // With the sentence view on the bar formats the left pane as a whole, and the right one takes it over.
@@ -130,26 +130,26 @@ TEST_F(TranslatorWindowTest, FormatBarFormatsBothSentencePanes) {
     TfrmMain& main = window();
     setSource(u"One sentence. Another one."_s);
     tab().SetSentenceView(true);
-    ASSERT_TRUE(tab().SentenceView);
-    ASSERT_NE(tab().redZdaniaLeft, nullptr);
+    ASSERT_TRUE(tab().sentenceViewShown());
+    ASSERT_NE(tab().leftSentencePane(), nullptr);
     part<QToolButton>(main, "btnFormatItalic")->setChecked(true);
     main.FormatChange(3);
     part<QComboBox>(main, "cmbCzcionkaRozmiar")->setEditText(u"17"_s);
     main.FormatChange(1);
-    for (QTextEdit* pane : {tab().redZdaniaLeft, tab().redZdaniaRight}) {
+    for (QTextEdit* pane : {tab().leftSentencePane(), tab().rightSentencePane()}) {
         EXPECT_TRUE(pane->document()->defaultFont().italic());
         EXPECT_EQ(pane->document()->defaultFont().pointSizeF(), 17.0);
     }
     // The editors behind the view keep their text as it was.
-    EXPECT_FALSE(formatAt(tab().redTop, 0).fontItalic());
+    EXPECT_FALSE(formatAt(tab().sourceEditor(), 0).fontItalic());
     tab().SetSentenceView(false);
 }
 
 TEST_F(TranslatorWindowTest, FormatBarFollowsTheSelection) {
     TfrmMain& main = window();
     setSource(u"plain bold"_s);
-    QTextEdit* editor = tab().redTop;
-    tab().ActiveEditorIndex = TfraTranslationWindow::SourceEditor;
+    QTextEdit* editor = tab().sourceEditor();
+    tab().ActivateEditor(TfraTranslationWindow::SourceEditor);
     select(editor, 6, 10);
     part<QToolButton>(main, "btnFormatBold")->setChecked(true);
     main.FormatChange(2);
@@ -187,8 +187,8 @@ TEST_F(TranslatorWindowTest, FormatBarShowsAndHidesWithItsCommand) {
 TEST_F(TranslatorWindowTest, FontCommandsTakeTheChosenFontUnlessCancelled) {
     TfrmMain& main = window();
     setSource(u"Some text"_s);
-    tab().ActiveEditorIndex = TfraTranslationWindow::SourceEditor;
-    select(tab().redTop, 0, 4);
+    tab().ActivateEditor(TfraTranslationWindow::SourceEditor);
+    select(tab().sourceEditor(), 0, 4);
     bool confirm = false;
     FakeTools(main).ChooseFont = [&](QFont& font) {
         font.setPointSize(23);
@@ -200,13 +200,13 @@ TEST_F(TranslatorWindowTest, FontCommandsTakeTheChosenFontUnlessCancelled) {
     const TFontSpec edition = TransSettings->FontEdition;
     selection->trigger();
     defaults->trigger();
-    EXPECT_NE(formatAt(tab().redTop, 0).fontPointSize(), 23.0);
+    EXPECT_NE(formatAt(tab().sourceEditor(), 0).fontPointSize(), 23.0);
     EXPECT_EQ(TransSettings->FontEdition, edition);
     confirm = true;
     selection->trigger();
-    EXPECT_EQ(formatAt(tab().redTop, 0).fontPointSize(), 23.0);
-    EXPECT_TRUE(formatAt(tab().redTop, 0).fontItalic());
-    EXPECT_NE(formatAt(tab().redTop, 5).fontPointSize(), 23.0);
+    EXPECT_EQ(formatAt(tab().sourceEditor(), 0).fontPointSize(), 23.0);
+    EXPECT_TRUE(formatAt(tab().sourceEditor(), 0).fontItalic());
+    EXPECT_NE(formatAt(tab().sourceEditor(), 5).fontPointSize(), 23.0);
     defaults->trigger();
     EXPECT_EQ(TransSettings->FontEdition.Size, 23);
     EXPECT_EQ(TransSettings->FontEdition.Style, quint8(fsItalic));
@@ -224,14 +224,14 @@ TEST_F(TranslatorWindowTest, ViewSwitchesChangeTheTabAndItsCheckMarks) {
 
     // Word matching on turns sentence matching off, in the tab and in the marks; new tabs take it.
     words->trigger();
-    EXPECT_TRUE(tab().MatchWords);
-    EXPECT_FALSE(tab().MatchSentences);
+    EXPECT_TRUE(tab().matchWords());
+    EXPECT_FALSE(tab().matchSentences());
     EXPECT_TRUE(words->isChecked());
     EXPECT_FALSE(sentences->isChecked());
     EXPECT_TRUE(TransSettings->WindowDefaults.DefMatchWords);
     sentences->trigger();
-    EXPECT_TRUE(tab().MatchSentences);
-    EXPECT_FALSE(tab().MatchWords);
+    EXPECT_TRUE(tab().matchSentences());
+    EXPECT_FALSE(tab().matchWords());
     EXPECT_FALSE(words->isChecked());
 
     // The dictionary panel: one of three, checked as the tab has it.
@@ -240,7 +240,7 @@ TEST_F(TranslatorWindowTest, ViewSwitchesChangeTheTabAndItsCheckMarks) {
                                    TMainCommand::actNarzedziaSlownikWOknieZPrawej};
     for (int place : {2, 1, 0}) {
         main.Command(panels[place])->trigger();
-        EXPECT_EQ(tab().DictionaryInWindow, place);
+        EXPECT_EQ(tab().dictionaryInWindow(), place);
         EXPECT_EQ(TransSettings->WindowDefaults.DefDictionaryInWindow, place);
         for (int other = 0; other < 3; ++other)
             EXPECT_EQ(main.Command(panels[other])->isChecked(), other == place);
@@ -248,21 +248,21 @@ TEST_F(TranslatorWindowTest, ViewSwitchesChangeTheTabAndItsCheckMarks) {
     // Automatic correction opens the panel on the left when the tab has none.
     QAction* correction = main.Command(TMainCommand::actAutokorektaWOknie);
     correction->trigger();
-    EXPECT_TRUE(tab().Autocorrection);
-    EXPECT_EQ(tab().DictionaryInWindow, 1);
+    EXPECT_TRUE(tab().autocorrection());
+    EXPECT_EQ(tab().dictionaryInWindow(), 1);
     EXPECT_TRUE(correction->isChecked());
     EXPECT_TRUE(main.Command(panels[1])->isChecked());
     correction->trigger();
-    EXPECT_FALSE(tab().Autocorrection);
+    EXPECT_FALSE(tab().autocorrection());
     EXPECT_FALSE(correction->isChecked());
 
     // The layout switch becomes the default of new tabs.
-    const bool horizontal = tab().HorizontalView;
+    const bool horizontal = tab().horizontalView();
     part<QAction>(main, "actUklad")->trigger();
-    EXPECT_NE(tab().HorizontalView, horizontal);
-    EXPECT_EQ(TransSettings->WindowDefaults.DefHorizontalView, tab().HorizontalView);
+    EXPECT_NE(tab().horizontalView(), horizontal);
+    EXPECT_EQ(TransSettings->WindowDefaults.DefHorizontalView, tab().horizontalView());
     EXPECT_EQ(part<QAction>(main, "actUklad")->text(),
-              GetGuiText(LanguageEnglish, tab().HorizontalView ? 466 : 467));
+              GetGuiText(LanguageEnglish, tab().horizontalView() ? 466 : 467));
     EXPECT_FALSE(part<QAction>(main, "actUklad")->icon().isNull());
 
     QAction* hints = main.Command(TMainCommand::actNarzedziaPodpowiedziWDymkach);
@@ -284,11 +284,11 @@ TEST_F(TranslatorWindowTest, DictionaryCommandLooksUpTheSelectedPhrase) {
     ASSERT_TRUE(dictionary->isEnabled());
     const int english = EncodeLanguagePair(LanguageEnglish, LanguageGerman);
     const int german = EncodeLanguagePair(LanguageGerman, LanguageEnglish);
-    ASSERT_EQ(tab().SourceLanguage, LanguageEnglish);
+    ASSERT_EQ(tab().sourceLanguage(), LanguageEnglish);
 
     setSource(u"  look after the house  "_s);
-    tab().ActiveEditorIndex = TfraTranslationWindow::SourceEditor;
-    tab().redTop->selectAll();
+    tab().ActivateEditor(TfraTranslationWindow::SourceEditor);
+    tab().sourceEditor()->selectAll();
     // Without the phrase lookup the text up to its first blank; with it the phrase it finds.
     FakeTools(main).PhraseLengthAtStart = nullptr;
     QTest::keyClick(&main, Qt::Key_F11);
@@ -304,12 +304,12 @@ TEST_F(TranslatorWindowTest, DictionaryCommandLooksUpTheSelectedPhrase) {
 
     // Nothing selected: the window keeps a pair that matches the active editor, else takes it.
     fake.Calls.clear();
-    tab().redTop->moveCursor(QTextCursor::End);
-    tab().ActiveEditorIndex = TfraTranslationWindow::TargetEditor;
+    tab().sourceEditor()->moveCursor(QTextCursor::End);
+    tab().ActivateEditor(TfraTranslationWindow::TargetEditor);
     fake.Pair = german;
     dictionary->trigger();
     EXPECT_TRUE(fake.Calls.isEmpty());
-    tab().ActiveEditorIndex = TfraTranslationWindow::SourceEditor;
+    tab().ActivateEditor(TfraTranslationWindow::SourceEditor);
     dictionary->trigger();
     EXPECT_EQ(fake.Calls, QStringList{u"pair %1"_s.arg(english)});
     main.SetDictionaryWindow(nullptr);
@@ -419,7 +419,7 @@ TEST_F(TranslatorWindowTest, GermanRelabelsThePairsWorkModesAndFormatBar) {
     EXPECT_EQ(part<QMenu>(main, "mniNarzedziaSlownikWOknie")->title(),
               GetGuiText(LanguageGerman, texts::DictionaryInWindow));
     EXPECT_EQ(part<QAction>(main, "actUklad")->text(),
-              GetGuiText(LanguageGerman, tab().HorizontalView ? 466 : 467));
+              GetGuiText(LanguageGerman, tab().horizontalView() ? 466 : 467));
     TransSettings->SetGuiLanguage(LanguageEnglish);
     EXPECT_EQ(part<QComboBox>(main, "cmbLanguagePair")->itemText(0), u"English -> German"_s);
     EXPECT_EQ(part<QToolButton>(main, "btnFormatBold")->toolTip(), u"Bold"_s);

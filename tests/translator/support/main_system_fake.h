@@ -136,6 +136,13 @@ inline void OnWorkerCreated(TfrmMain& window, std::function<void(TTranslatorThre
     detail::connectOnly(window, "testWorkerCreated", &TfrmMain::workerCreated, std::move(hook));
 }
 
+// Changes the setup of a worker the window is about to start (from an OnWorkerCreated function).
+inline void ChangeSetup(TTranslatorThread& worker, const std::function<void(TTranslatorRunSetup&)>& change) {
+    TTranslatorRunSetup setup = worker.setup();
+    change(setup);
+    worker.Configure(setup);
+}
+
 inline void OnHtmlWorkerCreated(TfrmMain& window, std::function<void(TTransThreadHTML&)> hook) {
     detail::connectOnly(window, "testHtmlWorkerCreated", &TfrmMain::htmlWorkerCreated, std::move(hook));
 }

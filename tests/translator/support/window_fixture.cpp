@@ -86,7 +86,7 @@ QString TranslatorWindowTest::targetText() {
 }
 
 void TranslatorWindowTest::press(int key) {
-    QTest::keyClick(tab().redTop, Qt::Key(key));
+    QTest::keyClick(tab().sourceEditor(), Qt::Key(key));
 }
 
 bool TranslatorWindowTest::waitForEnd(int milliseconds) {
@@ -105,7 +105,7 @@ bool runWorker(TTranslatorThread& worker, int milliseconds) {
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     worker.Start();
     loop.exec();
-    return worker.Done;
+    return worker.isDone();
 }
 
 QString testDataFile(const QString& name) {

@@ -9,6 +9,7 @@
 #include "platform/registry_store.h"
 #include "tests/foundation/product_record_guard.h"
 #include "tests/translator/support/scripted_pair.h"
+#include "translator/main/translation_window.h"
 
 #include <QObject>
 #include <QString>
@@ -35,6 +36,20 @@ T* part(const QObject& window, const char* name) {
     if (!found) ADD_FAILURE() << "the window has no part named " << name;
     return found;
 }
+
+// What tests set up in a tab that no command reaches directly: an editor's state, the source language
+// alone, the replace window's cancel.
+struct TranslationWindowTestAccess {
+    static TDaneOkna& editor(TfraTranslationWindow& frame, int index) {
+        return frame.TDaneOkien[std::size_t(index)];
+    }
+    static void setSourceLanguage(TfraTranslationWindow& frame, int language) {
+        frame.SourceLanguage = quint8(language);
+    }
+    static void setReplaceCancelled(TfraTranslationWindow& frame, bool cancelled) {
+        frame.ReplaceCancelled = cancelled;
+    }
+};
 
 } // namespace wf
 
