@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
     parser.setApplicationDescription(QStringLiteral("Renders scenes of the programs' windows to PNG."));
     parser.addHelpOption();
     const QCommandLineOption listOption(QStringLiteral("list"), QStringLiteral("List the scenes and stop."));
-    const QCommandLineOption outputOption(QStringLiteral("output"), QStringLiteral("Folder of the PNG files."),
+    const QCommandLineOption outputOption(QStringLiteral("output"),
+                                          QStringLiteral("Folder of the PNG files."),
                                           QStringLiteral("folder"), QStringLiteral("."));
     parser.addOption(listOption);
     parser.addOption(outputOption);
