@@ -1002,9 +1002,17 @@ void TExpressionDe::RenderLookForwardTo() {
                 WordCategoryIs(k, CatPreposition) &&
                 IsInNounGroup(k + 1))
                 auf = k;
-        if (auf < 0) continue;
+        // "Ich freue mich darauf." I am looking forward to it (not before a clause it announces).
+        int darauf = -1;
+        for (int k = first; k <= last && auf < 0 && darauf < 0; ++k)
+            if (WordIs(k, u"darauf"_s, true) && WordCategoryIs(k, CatAdverb) && !WordIs(last + 1, u","_s))
+                darauf = k;
+        if (auf < 0 && darauf < 0) continue;
         words->GetWord(i)->ReplaceTranslations(u"be looking forward"_s, true);
-        words->GetWord(auf)->FixedRendering = u"to"_s;
+        if (auf >= 0)
+            words->GetWord(auf)->FixedRendering = u"to"_s;
+        else
+            words->GetWord(darauf)->FixedRendering = u"to it"_s;
     }
 }
 
