@@ -1198,7 +1198,19 @@ void TExpressionDe::MoveInfinitiveAfterLassenObject() {
         // "sich etwas machen lassen": have something done ("ließ sich die Haare schneiden" had her hair
         // cut, "lässt sich das Auto reparieren" has the car repaired). "lassen" is have, the reflexive is not
         // written and the infinitive behind the object is its participle.
-        if (WordInList(at, u"<sich><mir><dir>"_tags, true)) {
+        // "uns" and "euch" are reflexive with their own subject ("Wir lassen uns eine Küche einbauen" we have
+        // a kitchen fitted); without it "lass uns" is let us.
+        const auto ownSubject = [&](const QString& subject) {
+            for (int j = first; j <= v + 1; ++j)
+                if (j != v && WordIs(j, subject, true)) return true;
+            return false;
+        };
+        if ((WordIs(at, u"wir"_s, true) && WordIs(at + 1, u"uns"_s, true)) ||
+            (WordIs(at, u"ihr"_s, true) && WordIs(at + 1, u"euch"_s, true)))
+            ++at;
+        if (WordInList(at, u"<sich><mir><dir>"_tags, true) ||
+            (WordIs(at, u"uns"_s, true) && ownSubject(u"wir"_s)) ||
+            (WordIs(at, u"euch"_s, true) && ownSubject(u"ihr"_s))) {
             const int object = at + 1;
             if (!IsInNounGroup(object) || GetGroupFirst(object) != object || GroupKindIs(object, KindSubject) ||
                 GetGroupLast(object) + 1 != k)
