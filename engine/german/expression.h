@@ -374,6 +374,7 @@ public:
     void RenderBornAsPast();                // "ich bin geboren" I was born
     void RenderCallsAndReciprocals();       // "Entschuldigung, ..." excuse me; "wir haben uns getroffen" we met
     void RenderUeberAsAbout();              // "streiten über Geld" argue about money
+    void RenderPronominalAdverbs();         // "darüber nachdenken" think about it
     void RenderEventsAndLargeNumbers();     // "vor dem Essen" before the meal, "41 Millionen" 41 million
     void MoveInvertedManBeforeVerb();       // "Hier darf man nicht rauchen" here one may not smoke
     void RenderImperativeSeiAndBitte();     // "..., sei bitte leise" please be quiet

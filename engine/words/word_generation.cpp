@@ -821,6 +821,29 @@ QString ArticleFor(TBaseExprWords& list, int i, const QString& text, const TWord
 
 namespace {
 
+// The code a line of a rendering carries behind " *" ("annoyed *7"), with its blank; empty without one.
+QString lineCode(const QString& line) {
+    const qsizetype star = line.indexOf(u" *"_s);
+    return star < 0 ? QString() : line.mid(star);
+}
+
+// A dictionary rendering that offers alternatives with spaced slashes writes one of them. Single words side
+// by side ("be / become / get annoyed", "make / take a decision") give the first with what follows the last;
+// a phrase before the first slash ("every trick in the book / in the handbook") stands alone. The rendering's
+// code stays on the last line written.
+QStringList firstAlternative(const QStringList& lines) {
+    const qsizetype first = lines.indexOf(u"/"_s);
+    if (first < 1) return lines;
+    const QString code = lineCode(lines.last());
+    qsizetype after = first;
+    while (after + 1 < lines.size() && lines.at(after) == u"/"_s)
+        after += 2;
+    QStringList kept = lines.mid(0, first);
+    if (first == 1 || lines.size() - after <= 1) kept += lines.mid(after);
+    if (!code.isEmpty() && lineCode(kept.last()).isEmpty()) kept.last() += code;
+    return kept;
+}
+
 // The texts and join code generation fills; the codes the candidate took over from its reading stay.
 void clearGeneratedRecord(TTranslationInfo& info) {
     info.ArticleText.clear();
@@ -1150,7 +1173,10 @@ QString GenerateTargetWord(TBaseExprWords& list, int i, int n, int current) {
         if (current < 1) parts = RenderSubWords(list, i, 1, 1, 1);
     } else {
         if (current < 1) parts = RenderSubWords(list, i, g.Number, g.Gender, g.Case);
-        if (target == LanguageEnglish || target == LanguageGerman) {
+        if (target == LanguageEnglish && source == LanguageGerman && candidate.Words.contains(u"/"_s)) {
+            text = WordGeneratorFor(target).Generate(list, i, firstAlternative(candidate.Words), g,
+                                                     candidate.Info);
+        } else if (target == LanguageEnglish || target == LanguageGerman) {
             text = WordGeneratorFor(target).Generate(list, i, candidate.Words, g, candidate.Info);
         } else {
             const QStringList lines = AdjustOtherTargetLines(list, i, candidate.Words, g, textBefore);

@@ -235,10 +235,19 @@ void TExpressionDe::AdjustNounGroups() {
             WordIs(i - 1, u"als"_s) && !IsWordInGroup(i - 2) && !IsWordInGroup(i - 1))
             group(i)->SetFirst(i - 2);
         if (WordInList(i, u"<Anfang><Ende>"_tags) && IsOneWordNounGroup(i) &&
-            WordHasFeature(i + 1, FeatYearOrCommaCandidate)) {
+            (WordHasFeature(i + 1, FeatYearOrCommaCandidate) || WordHasFeature(i + 1, FeatMonthName))) {
             words->DeleteGroupOfWord(i);
             w->Category = CatPreposition;
-            if (IsWordInGroup(i + 1)) group(i + 1)->SetKind(KindPrepositional);
+            if (IsWordInGroup(i + 1)) {
+                group(i + 1)->SetKind(KindPrepositional);
+                // One month: "Ende Oktober" is no plural of "Oktober".
+                if (WordHasFeature(i + 1, FeatMonthName)) {
+                    group(i + 1)->Number = 1;
+                    group(i + 1)->TargetNumber = 1;
+                    word(i + 1)->Number = 1;
+                    word(i + 1)->TargetNumber = 1;
+                }
+            }
             w->SetText(w->Text + u'P');
             if (w->Meanings.GetCount() == 0) w->LookUpText();
             w->Category = CatPreposition;

@@ -202,13 +202,15 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
      &TExpressionDe::RenderUeberAsAbout},
     {67, u"RenderEventsAndLargeNumbers", u"german/readings/english_phrase_renderings.cpp",
      &TExpressionDe::RenderEventsAndLargeNumbers},
+    {68, u"RenderPronominalAdverbs", u"german/readings/english_phrase_renderings.cpp",
+     &TExpressionDe::RenderPronominalAdverbs},
     // order/english_clause_order.cpp
-    {68, u"MoveInvertedManBeforeVerb", u"german/order/english_clause_order.cpp",
+    {69, u"MoveInvertedManBeforeVerb", u"german/order/english_clause_order.cpp",
      &TExpressionDe::MoveInvertedManBeforeVerb},
-    {69, u"RenderImperativeSeiAndBitte", u"german/order/english_clause_order.cpp",
+    {70, u"RenderImperativeSeiAndBitte", u"german/order/english_clause_order.cpp",
      &TExpressionDe::RenderImperativeSeiAndBitte},
     // readings/english_verb_renderings.cpp
-    {70, u"RenderProgressivePassive", u"german/readings/english_verb_renderings.cpp",
+    {71, u"RenderProgressivePassive", u"german/readings/english_verb_renderings.cpp",
      &TExpressionDe::RenderProgressivePassive},
 };
 

@@ -510,6 +510,8 @@ void TExpressionDe::RenderCorrelativesAndPairs() {
             // "desto weniger Verkehr" the less traffic: the comparative of "wenig", not "little".
             if (WordIs(i + 1, u"weniger"_s, true)) words->GetWord(i + 1)->FixedRendering = u"less"_s;
             if (WordIs(i + 1, u"öfter"_s, true)) words->GetWord(i + 1)->FixedRendering = u"more often"_s;
+            // "je eher, desto besser" the sooner, the better: "eher" of time, not of preference.
+            if (WordIs(i + 1, u"eher"_s, true)) words->GetWord(i + 1)->FixedRendering = u"sooner"_s;
             continue;
         }
         // "keiner der Experten" none of the experts (not "no one of"); "kein Mensch" nobody.
@@ -751,6 +753,69 @@ void TExpressionDe::RenderUeberAsAbout() {
         for (int k = c0; k <= c1 && !topic; ++k)
             topic = german::IsAnyVerbForm(*this, k) && BaseFormInList(k, topicVerbs);
         if (topic) words->GetWord(i)->ReplaceTranslations(u"about"_s, true);
+    }
+}
+
+// A pronominal adverb ("darüber", "daran", "darauf") stands for "it" after its verb's preposition: with a
+// verb whose rendering ends in that preposition it is "it" ("darüber nachdenken" think about it, "sich darauf
+// freuen" look forward to it), with a verb of speaking or feeling "darüber" is about it. Announcing a clause
+// of its own after the comma ("sich darüber ärgern, dass ...", "daran denken, ... einzureichen") it falls
+// silent: the clause is the object.
+void TExpressionDe::RenderPronominalAdverbs() {
+    static const TTagList adverbs{
+        u"<darüber><darauf><daran><davon><dafür><damit><dazu><darum><danach><davor><dabei><darin><daraus>"
+        u"<dagegen><darunter><dahinter><daneben><dazwischen>"};
+    static const TTagList itAdverbs{
+        u"<darüber><darauf><daran><davon><dafür><damit><dazu><darin><daraus><dagegen><darunter>"};
+    static const TTagList clauseOpeners{
+        u"<dass><daß><ob><wie><was><wer><wen><wem><wo><warum><wann><wenn><welche><welcher><welches>"};
+    static const TTagList topicVerbs{
+        u"<sprechen><reden><diskutieren><streiten><beschweren><klagen><ärgern><freuen><wundern><lachen>"
+        u"<berichten><informieren><erzählen><schreiben><lesen><hören><sorgen><aufregen><unterhalten>"
+        u"<beraten><verhandeln><jammern><schimpfen><staunen><nachdenken><debattieren>"};
+    static const TTagList verbPrepositions{u"<about><of><on><to><for><with><at><from><after><upon>"};
+    if (!MayHoldWordOf(adverbs)) return; // none of the words looked for
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (!WordInList(i, adverbs, true) || !WordCategoryIs(i, CatAdverb)) continue;
+        if (WordInList(i + 1, u"<hinaus><hinweg><hin><her>"_tags, true)) continue;
+        TExprWordDe* w = words->GetWord(i);
+        if (!w->ProducesOutput || !w->FixedRendering.isEmpty()) continue;
+        // The first comma behind it, and what opens the clause after that comma.
+        int comma = i + 1;
+        while (IsValidIndex(comma) && !WordInList(comma, u"<,><.><!><?><;><:>"_tags))
+            ++comma;
+        if (WordIs(comma, u","_s)) {
+            bool announced = WordInList(comma + 1, clauseOpeners, true);
+            for (int k = comma + 1; !announced && IsValidIndex(k) && !WordInList(k, u"<,><.><!><?><;>"_tags);
+                 ++k)
+                announced = WordClassInSet(
+                    k, DeClassSetOf({german::ClassInfinitiveWithZu, german::ClassInfinitiveAfterUm}));
+            if (announced) {
+                w->ReplaceTranslations(QString(), true);
+                w->ProducesOutput = 0;
+                continue;
+            }
+        }
+        if (!WordInList(i, itAdverbs, true)) continue;
+        int c0 = -1, c1 = -1;
+        GetClauseBounds(i, c0, c1);
+        bool endsInPreposition = false;
+        bool topic = false;
+        for (int k = std::max(c0, 0); k <= c1 && !endsInPreposition; ++k) {
+            if (k == i || !german::IsAnyVerbForm(*this, k)) continue;
+            topic = topic || BaseFormInList(k, topicVerbs);
+            QString rendering = MainTranslationOf(k);
+            if (const qsizetype star = rendering.indexOf(u'*'); star >= 0) rendering.truncate(star);
+            rendering.replace(u'/', u' ');
+            const QStringList parts = rendering.split(u' ', Qt::SkipEmptyParts);
+            endsInPreposition =
+                parts.size() > 1 && IsWordInTagList(parts.last(), verbPrepositions, false, false);
+        }
+        if (endsInPreposition)
+            w->FixedRendering = u"it"_s;
+        else if (topic && WordIs(i, u"darüber"_s, true))
+            w->FixedRendering = u"about it"_s;
     }
 }
 

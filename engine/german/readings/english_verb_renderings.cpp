@@ -1002,9 +1002,17 @@ void TExpressionDe::RenderLookForwardTo() {
                 WordCategoryIs(k, CatPreposition) &&
                 IsInNounGroup(k + 1))
                 auf = k;
-        if (auf < 0) continue;
+        // "Ich freue mich darauf." I am looking forward to it (not before a clause it announces).
+        int darauf = -1;
+        for (int k = first; k <= last && auf < 0 && darauf < 0; ++k)
+            if (WordIs(k, u"darauf"_s, true) && WordCategoryIs(k, CatAdverb) && !WordIs(last + 1, u","_s))
+                darauf = k;
+        if (auf < 0 && darauf < 0) continue;
         words->GetWord(i)->ReplaceTranslations(u"be looking forward"_s, true);
-        words->GetWord(auf)->FixedRendering = u"to"_s;
+        if (auf >= 0)
+            words->GetWord(auf)->FixedRendering = u"to"_s;
+        else
+            words->GetWord(darauf)->FixedRendering = u"to it"_s;
     }
 }
 
@@ -1190,7 +1198,19 @@ void TExpressionDe::MoveInfinitiveAfterLassenObject() {
         // "sich etwas machen lassen": have something done ("ließ sich die Haare schneiden" had her hair
         // cut, "lässt sich das Auto reparieren" has the car repaired). "lassen" is have, the reflexive is not
         // written and the infinitive behind the object is its participle.
-        if (WordInList(at, u"<sich><mir><dir>"_tags, true)) {
+        // "uns" and "euch" are reflexive with their own subject ("Wir lassen uns eine Küche einbauen" we have
+        // a kitchen fitted); without it "lass uns" is let us.
+        const auto ownSubject = [&](const QString& subject) {
+            for (int j = first; j <= v + 1; ++j)
+                if (j != v && WordIs(j, subject, true)) return true;
+            return false;
+        };
+        if ((WordIs(at, u"wir"_s, true) && WordIs(at + 1, u"uns"_s, true)) ||
+            (WordIs(at, u"ihr"_s, true) && WordIs(at + 1, u"euch"_s, true)))
+            ++at;
+        if (WordInList(at, u"<sich><mir><dir>"_tags, true) ||
+            (WordIs(at, u"uns"_s, true) && ownSubject(u"wir"_s)) ||
+            (WordIs(at, u"euch"_s, true) && ownSubject(u"ihr"_s))) {
             const int object = at + 1;
             if (!IsInNounGroup(object) || GetGroupFirst(object) != object || GroupKindIs(object, KindSubject) ||
                 GetGroupLast(object) + 1 != k)

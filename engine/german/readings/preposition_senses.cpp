@@ -244,15 +244,27 @@ bool SenseChooser::branchBis(int i) {
         bool must = false;
         for (int k = c0; k <= c1; ++k) {
             // What lasts up to the time is "until" however it must be: "muss bis sechs arbeiten".
-            if (s.BaseFormInList(k, u"<arbeiten><bleiben><warten><schlafen><dauern><gelten><laufen><bleiben>"
-                                    u"<wohnen><öffnen><offen><geöffnet><geschlossen><gesperrt>"_tags))
+            if (s.BaseFormInList(k,
+                                 u"<arbeiten><bleiben><warten><schlafen><dauern><gelten><laufen><bleiben>"
+                                 u"<wohnen><öffnen><offen><geöffnet><geschlossen><gesperrt><regnen><feiern>"
+                                 u"<tanzen><spielen><reden><sprechen><sitzen><stehen><liegen><bleiben>"
+                                 u"<bleiben><andauern><anhalten><reichen>"_tags))
                 return false;
-            must = must || s.BaseFormInList(k, u"<müssen><sollen><spätestens>"_tags) ||
+            // What is to be done by then: a duty, an intention, a future or a request.
+            must = must ||
+                   s.BaseFormInList(k, u"<müssen><sollen><wollen><werden><spätestens><fertig><bitten>"
+                                       u"<verlangen><fordern>"_tags) ||
                    s.WordClassInSet(
                        k, DeClassSetOf({german::ClassInfinitiveWithZu, german::ClassInfinitiveAfterUm}));
         }
         return must;
     };
+    // "bis Ende Mai", "bis Anfang 2027": until or by the end or the beginning, the noun as a noun.
+    if (english() && s.WordInList(i + 1, u"<EndeP><AnfangP>"_tags)) {
+        word(i + 1)->FixedRendering = s.WordIs(i + 1, u"EndeP"_s) ? u"the end of"_s : u"the beginning of"_s;
+        setText(i, deadline() ? u"bis2"_s : u"bis1"_s);
+        return true;
+    }
     // "bis zum", "bis zur" before a time: the "zu" says nothing ("bis zum Ende des Monats" until the end of
     // the month).
     if (english() && s.WordIs(i + 1, u"zu"_s) && s.IsInNounGroup(i + 2) &&

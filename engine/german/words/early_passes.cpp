@@ -447,6 +447,18 @@ void TExpressionDe::MarkArticlesAndNumerals() {
             const QString lowered = LowerText(word->Text, LanguageGerman);
             if (LookUpWordAs(0, lowered, word->Text, ClassNotSet)) word->SentenceStart = 1;
         }
+        // 9c. A number word opening the sentence before its noun or adjective is the numeral ("Zwei Männer
+        // kamen" two men), not the noun the capital reads as ("die Zwei", a deuce).
+        if (i == 0 && IsValidIndex(1) &&
+            IsWordInTagList(word->Text,
+                            u"<Zwei><Drei><Vier><Fünf><Sechs><Sieben><Acht><Neun><Zehn><Elf><Zwölf><Zwanzig>"
+                            u"<Dreißig><Hundert><Tausend>"_tags,
+                            false, false) &&
+            ((!words->GetWord(1)->Text.isEmpty() && words->GetWord(1)->Text.at(0).isUpper()) ||
+             WordCategoryIs(1, CatAdjective))) {
+            const QString lowered = LowerText(word->Text, LanguageGerman);
+            if (LookUpWordAs(0, lowered, word->Text, ClassNotSet)) word->SentenceStart = 1;
+        }
         // 10. "Mann" after a numeral.
         if (word->Text == u"Mann"_s && InSet(german::NumeralClasses(), words->GetWord(i - 1)->WordClass)) {
             for (int m = 0; m < word->Meanings.GetCount(); ++m)
