@@ -178,12 +178,15 @@ const std::vector<Request>& requests() {
     return list;
 }
 
-// Key-index files opened while it lives are read in place (or mapped).
+// Key-index files opened while it lives are read in place (or mapped); the setting before it comes back.
 struct TKeysReadInPlace {
     explicit TKeysReadInPlace(bool inPlace) { TKeyIndex::SetReadInPlace(inPlace); }
-    ~TKeysReadInPlace() { TKeyIndex::SetReadInPlace(false); }
+    ~TKeysReadInPlace() { TKeyIndex::SetReadInPlace(m_before); }
     TKeysReadInPlace(const TKeysReadInPlace&) = delete;
     TKeysReadInPlace& operator=(const TKeysReadInPlace&) = delete;
+
+private:
+    const bool m_before = TKeyIndex::ReadInPlace();
 };
 
 struct Mismatches {
