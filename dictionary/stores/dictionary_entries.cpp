@@ -277,7 +277,7 @@ void TKeyIndex::ReadPagedBulk(qint64 offset, std::size_t size, void* out) const 
 }
 
 namespace {
-std::atomic<bool> s_readInPlace = true;
+std::atomic<bool> s_readInPlace = false;
 } // namespace
 
 void TKeyIndex::SetReadInPlace(bool inPlace) {

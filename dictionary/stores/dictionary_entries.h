@@ -125,11 +125,11 @@ struct TKeyIndex {
     // (mapped or read in place).
     bool IsPaged() const { return Paged.Handle >= 0 && Entries.empty(); }
     bool ReadsFile() const { return Paged.Handle >= 0; }
-    // How key-index files opened from now on are read: in place (the default) with positioned reads through
-    // the thread's blocks, so that resident memory holds the probe tree, the samples and those blocks, and a
-    // file cut short while open cannot fault the program; or mapped: no system call a block, but the system
-    // maps the page cache's large blocks of a file whole at a fault, so that ten searches of the German
-    // word-form index leave some 12 MB of it resident and a few hundred nearly all of its 50 MB.
+    // How key-index files opened from now on are read: mapped (the default: a search touches the pages of
+    // the mapping, which count towards the program's resident memory, but costs no system call), or in
+    // place with positioned reads through the thread's blocks (resident memory stays small, and a file cut
+    // short while open cannot fault the program, but every block a thread has not read yet costs a read;
+    // on real text that is a fifth to a third more CPU time than the mapping).
     static void SetReadInPlace(bool inPlace);
     static bool ReadInPlace();
     // Read in place: the prefix and the next prefix of every SampleStep-th key (key k * SampleStep is

@@ -702,7 +702,7 @@ TEST_P(IndexedStore, KeyIndexFileIsMappedAndSearchesAsTheDecodedKeys) {
     EXPECT_FALSE(plain.RecordBoundsMapped());
     ASSERT_TRUE(QFile::rename(keysFile + u".away"_s, keysFile));
 
-    // Mapped, then read in place (the default), not held: only the probe tree and the samples in memory.
+    // Mapped (the default), then read in place, not held: only the probe tree and the samples in memory.
     for (const bool inPlace : {false, true}) {
         SCOPED_TRACE(inPlace ? "read in place" : "mapped");
         const TKeysReadInPlace scope(inPlace);
@@ -779,10 +779,10 @@ qint64 residentKilobytesOfFile(const QString& path) {
     return kilobytes;
 }
 
-// A store opened as the programs open it reads its key-index file in place: every key is found, and a
-// search of every key leaves next to nothing of the file in the process's resident memory (a mapping
-// would hold all of it by then).
-TEST_P(IndexedStore, KeyIndexFileIsReadInPlaceByDefaultAndFindsEveryKey) {
+// A key-index file read in place finds every key, and a search of every key leaves next to nothing of the
+// file in the process's resident memory (a mapping holds all of it by then).
+TEST_P(IndexedStore, KeyIndexFileReadInPlaceFindsEveryKeyAndStaysOutOfResidentMemory) {
+    const TKeysReadInPlace scope(true);
     const QString path = dir.filePath(u"engdeu1.sg"_s);
     QStringList lines;
     QStringList keys;
