@@ -1223,7 +1223,12 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // German to English, 120 MB of it heap) is the sentence's own words and readings, untouched here.
 //
 // Why the default stays mapped: with the generated set of the lookup differential test read in place (it
-// reads its key-index files mapped), 1,310 of 400,566 answers differ from the store read as text (the first:
-// FindKey "Bçñßsté" found at 392 where the store inserts it at 399, a key with ß among accented keys), though
-// the translations on the real dictionaries came out the same. The reads in place need that mended before
-// they can be the default.
+// reads its key-index files mapped), 1,310 of 400,566 answers differ from the store read as text (853 German,
+// 457 English, none French), though the translations on the real dictionaries came out the same. The first:
+// FindKey "Bçñßsté" finds the key at 392 read in place, where the store read as text (and the mapped index,
+// whose probe tree probes the same keys) inserts it at 399. The key is there: the comparison is no strict
+// weak order over keys with ß, apostrophes and soft hyphens (their prefixes are 0), so a binary search that
+// probes other keys may end elsewhere, and the samples of the reads in place narrow the range to other keys
+// than the plain search probes. Read in place, a search has to probe the same keys as the plain search (the
+// range's prefixes read at once below the probe tree, without the samples' jump) before it can be the
+// default.
