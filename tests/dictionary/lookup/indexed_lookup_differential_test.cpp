@@ -326,11 +326,16 @@ TEST(IndexedLookupDifferential, GeneratedSetGivesTheSameResultsAsTheStoreRead) {
         ASSERT_TRUE(links.isValid());
         const QString link = links.filePath(u"generated"_s);
         ASSERT_TRUE(QFile::link(QFileInfo(path).absoluteFilePath(), link));
-        Twin twin;
-        ASSERT_TRUE(twin.open(path, KindMain, language, LanguageEnglish, false, make, link));
-        ASSERT_TRUE(twin.Indexed.KeyIndexMapped());
-        ASSERT_TRUE(twin.Indexed.KeyIndex()->HasPrefixes());
-        compareTwin(twin, fullRun() ? 0 : 400, 6, mismatches);
+        // Mapped, then read in place.
+        for (const bool inPlace : {false, true}) {
+            const TKeysReadInPlace scope(inPlace);
+            Twin twin;
+            ASSERT_TRUE(twin.open(path, KindMain, language, LanguageEnglish, false, make, link));
+            ASSERT_TRUE(twin.Indexed.KeyIndexMapped());
+            ASSERT_EQ(twin.Indexed.KeyIndex()->IsPaged(), inPlace);
+            ASSERT_TRUE(twin.Indexed.KeyIndex()->HasPrefixes());
+            compareTwin(twin, fullRun() ? 0 : 400, 6, mismatches);
+        }
     }
     EXPECT_EQ(mismatches.Count, 0) << "of " << mismatches.Checked << " results:\n" << mismatches.First;
 }
