@@ -1222,13 +1222,18 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // in memory (front-coded keys in runs of sixteen under the samples). The 16,000-word line's peak (195 MiB
 // German to English, 120 MB of it heap) is the sentence's own words and readings, untouched here.
 //
-// Why the default stays mapped: with the generated set of the lookup differential test read in place (it
-// reads its key-index files mapped), 1,310 of 400,566 answers differ from the store read as text (853 German,
-// 457 English, none French), though the translations on the real dictionaries came out the same. The first:
-// FindKey "Bçñßsté" finds the key at 392 read in place, where the store read as text (and the mapped index,
-// whose probe tree probes the same keys) inserts it at 399. The key is there: the comparison is no strict
-// weak order over keys with ß, apostrophes and soft hyphens (their prefixes are 0), so a binary search that
-// probes other keys may end elsewhere, and the samples of the reads in place narrow the range to other keys
-// than the plain search probes. Read in place, a search has to probe the same keys as the plain search (the
-// range's prefixes read at once below the probe tree, without the samples' jump) before it can be the
-// default.
+// A fault found on the way: with the generated set of the lookup differential test read in place (it read its
+// key-index files mapped only), 1,310 of 400,566 answers differed from the store read as text (853 German,
+// 457 English, none French). The first: FindKey "Bçñßsté" found the key at 392 read in place, where the store
+// read as text (and the mapped index, whose probe tree probes the same keys) inserts it at 399. The key is
+// there: the comparison is no strict weak order over keys with ß, apostrophes and soft hyphens (their
+// prefixes are 0), so a binary search that probes other keys may end elsewhere, and the samples narrowed the
+// range to other keys than the store's search probes. A search read in place now probes the same keys (a
+// sample's prefix is taken from memory where the search probes it), and the test compares the set read in
+// place too.
+//
+// With that search, read in place against main's mapping (paired, the same load): RealText_GermanEnglish 2.03
+// s, 128.7 MiB -> 2.58 s, 80.3 MiB (A/B 1.27, 1.27-1.44); lookups a second read in place (one run): English
+// plain 0.11 M, accented 0.71 M, missing 0.19 M; German plain 0.08 M, accented 0.10 M, transcribed 0.06 M,
+// missing 0.08 M; opening a full set 12 / 19 ms. The default stays mapped: read in place, the memory goal is
+// met at the price of the CPU time goal, until a search that misses costs one read (see above).
