@@ -342,8 +342,9 @@ struct MixedData {
 const MixedData& mixedData() {
     static const std::unique_ptr<MixedData> data = [] {
         auto d = std::make_unique<MixedData>();
-        // WRENFIELD_KEYS_IN_PLACE=1: the key-index files read in place instead of mapped.
-        if (qEnvironmentVariableIntValue("WRENFIELD_KEYS_IN_PLACE") != 0) wf::TKeyIndex::SetReadInPlace(true);
+        // WRENFIELD_KEYS_IN_PLACE=0: the key-index files mapped instead of read in place.
+        if (qEnvironmentVariableIsSet("WRENFIELD_KEYS_IN_PLACE"))
+            wf::TKeyIndex::SetReadInPlace(qEnvironmentVariableIntValue("WRENFIELD_KEYS_IN_PLACE") != 0);
         d->Files = realPairs();
         d->Real = !d->Files.empty();
         if (!d->Real) {

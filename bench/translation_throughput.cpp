@@ -1186,3 +1186,54 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // 9.5 MB, the renderings 5.1 MB, and 16.7 MB in smaller places. A compact reading alone would take at most
 // about 8 MB of that peak; the line comes under 120 MB only with smaller words too (their rarely used texts
 // and records kept apart), besides the 75 MB of mapped key-index pages German to English keeps resident.
+
+// Twenty-fifth round (same machine, load average 30-36 from other builds: wall times five to seven times the
+// CPU times; every figure paired against the previous main, whole process, medians of the pairs). The
+// key-index files read in place by default against mapped (main); the default stays mapped (see the end of
+// this note), and WRENFIELD_KEYS_IN_PLACE=1 reads them in place here. Mapping them cannot keep them small:
+// the system maps the page cache's large blocks of a file whole at a fault, so that ten random touches of
+// deu1.so.keys made 12.5 MB of it resident, a hundred 30 MB, a thousand 43 MB of its 50 MB (advice on the
+// mapping changed nothing), and translating one German word left 37 MB of it resident. The translations on
+// the real dictionaries were the same byte for byte (the four quality sets and 20,000 words each way through
+// tools/translate).
+//
+//                                    main (mapped) -> in place by default (CPU s, peak)
+//   tools/translate, one German word     0.133 s, 58.0 MiB -> 0.091 s, 40.1 MiB (opening, fresh process)
+//   tools/translate, one English word    0.113 s, 53.2 MiB -> 0.078 s, 36.1 MiB
+//   tools/translate, 20,000 German       1.41 s, 123.9 MiB -> 2.32 s, 76.7 MiB (A/B 1.65, 1.30-1.81)
+//   tools/translate, 20,000 English      1.63 s, 89.3 MiB -> 2.40 s, 71.7 MiB (A/B 1.49, 0.82-1.91)
+//   RealText_GermanEnglish               1.85 s, 128.4 MiB -> 2.13 s, 80.1 MiB (A/B 1.08, 0.96-1.53)
+//   RealText100k_GermanEnglish           7.76 s, 150.9 MiB -> 9.50 s, 102.9 MiB (A/B 1.23, 1.16-1.30;
+//                                        user time 1.05: the rest is the system's reads)
+//
+// bench_dictionary_lookup, the same code with the files mapped and read in place (one run each, in turn;
+// lookups a second on the uniform lists of 65,536 headwords, the worst case for the thread's blocks): English
+// plain 2.10 M -> 0.18 M, accented 2.12 M -> 1.30 M, missing 2.11 M -> 0.40 M; German plain 1.12 M -> 0.09 M,
+// accented 1.00 M -> 0.11 M, transcribed 0.38 M -> 0.07 M, missing 0.47 M -> 0.08 M (1.3-2.3 reads of the
+// file a lookup). Opening a full set (in a process that opened it before): 36 -> 10 ms English, 43 -> 12 ms
+// German.
+//
+// What it shows: the peak of 100,000 German words falls under 120 MB (the block caches hold 8 MB a thread of
+// it), opening costs a third less CPU in a fresh process, but on this loaded machine every block a thread
+// reads the first time costs a system call of about 3 us, and a run reads most of its blocks once: a fifth to
+// two thirds more CPU time on real text, ten times more on the uniform lookup lists. What would win it back
+// is fewer reads a search, not a larger cache: a layout in which a search's range of keys (their prefixes,
+// entries and text) lies in one block, so that a search that misses costs one read, or a smaller index held
+// in memory (front-coded keys in runs of sixteen under the samples). The 16,000-word line's peak (195 MiB
+// German to English, 120 MB of it heap) is the sentence's own words and readings, untouched here.
+//
+// A fault found on the way: with the generated set of the lookup differential test read in place (it read its
+// key-index files mapped only), 1,310 of 400,566 answers differed from the store read as text (853 German,
+// 457 English, none French). The first: FindKey "Bçñßsté" found the key at 392 read in place, where the store
+// read as text (and the mapped index, whose probe tree probes the same keys) inserts it at 399. The key is
+// there: the comparison is no strict weak order over keys with ß, apostrophes and soft hyphens (their
+// prefixes are 0), so a binary search that probes other keys may end elsewhere, and the samples narrowed the
+// range to other keys than the store's search probes. A search read in place now probes the same keys (a
+// sample's prefix is taken from memory where the search probes it), and the test compares the set read in
+// place too.
+//
+// With that search, read in place against main's mapping (paired, the same load): RealText_GermanEnglish 2.03
+// s, 128.7 MiB -> 2.58 s, 80.3 MiB (A/B 1.27, 1.27-1.44); lookups a second read in place (one run): English
+// plain 0.11 M, accented 0.71 M, missing 0.19 M; German plain 0.08 M, accented 0.10 M, transcribed 0.06 M,
+// missing 0.08 M; opening a full set 12 / 19 ms. The default stays mapped: read in place, the memory goal is
+// met at the price of the CPU time goal, until a search that misses costs one read (see above).

@@ -94,8 +94,9 @@ QString OpenBenchDictionaries(int pair) {
         for (const char* name : {"engdeu1.sg", "deueng1.sg", "eng1.so", "deu1.so"})
             if (!QFileInfo::exists(folder + u'/' + QString::fromLatin1(name)))
                 return u"the real dictionaries are not in %1 (set WRENFIELD_DICTIONARY_DIR)"_s.arg(folder);
-        // WRENFIELD_KEYS_IN_PLACE=1: the key-index files read in place instead of mapped.
-        if (qEnvironmentVariableIntValue("WRENFIELD_KEYS_IN_PLACE") != 0) TKeyIndex::SetReadInPlace(true);
+        // WRENFIELD_KEYS_IN_PLACE=0: the key-index files mapped instead of read in place.
+        if (qEnvironmentVariableIsSet("WRENFIELD_KEYS_IN_PLACE"))
+            TKeyIndex::SetReadInPlace(qEnvironmentVariableIntValue("WRENFIELD_KEYS_IN_PLACE") != 0);
         TOBWAppConst record = CurrentAppConst();
         record.TestBuild = true;
         record.TestDataFolder = folder;

@@ -583,46 +583,6 @@ bool FindKeyInIndex(const TKeyIndex& keys, const TPreparedCompare& text, int& po
         hi = after ? hi : mid;
         node = 2 * node + 1 + (after ? 1 : 0);
     }
-    if (paged && own != 0 && !keys.SamplePrefixes.empty() && hi - lo >= TKeyIndex::SampleStep) {
-        // The samples within the range tell most of it from memory. Each search below moves a bound only
-        // on a sample its prefixes tell; a sample they do not tell (the text's own first letters, or a key
-        // whose prefix is 0) only ends that search sooner.
-        constexpr unsigned step = TKeyIndex::SampleStep;
-        const auto order = [&](unsigned k) { // < 0: the sample's key sorts before the text; > 0: after it
-            const quint64 other = keys.SamplePrefixes[k];
-            if (other == 0) return 0;
-            if (other != own) return other < own ? -1 : 1;
-            const quint64 next = ownNext != 0 ? keys.SampleNextPrefixes[k] : 0;
-            if (next == 0 || next == ownNext) return 0;
-            return next < ownNext ? -1 : 1;
-        };
-        const unsigned oldLo = lo;
-        const unsigned oldHi = hi;
-        const unsigned firstSample = (lo + step - 1) / step;
-        const unsigned lastSample = hi / step; // (the range holds at least one sample)
-        // The last sample before the text: the text comes after its key.
-        for (unsigned a = firstSample, b = lastSample + 1; a < b;) {
-            const unsigned k = a + (b - a) / 2;
-            if (order(k) < 0) {
-                lo = std::min(k * step + 1, hi);
-                a = k + 1;
-            } else {
-                b = k;
-            }
-        }
-        // The first sample after the text: the text comes at it or before.
-        for (unsigned a = std::max(firstSample, (lo + step - 1) / step), b = lastSample + 1; a < b;) {
-            const unsigned k = a + (b - a) / 2;
-            if (order(k) > 0) {
-                hi = std::max(k * step, lo);
-                b = k;
-            } else {
-                a = k + 1;
-            }
-        }
-        // (The probe tree's nodes name the halves of the range it started from.)
-        if (lo != oldLo || hi != oldHi) node = treeNodes;
-    }
     if (paged && own != 0 && hi - lo < PrefetchedRange) {
         keys.PrefixRange(static_cast<int>(lo), static_cast<int>(hi - lo + 1), rangePrefixes);
         keyPrefixes = rangePrefixes;
@@ -669,7 +629,13 @@ bool FindKeyInIndex(const TKeyIndex& keys, const TPreparedCompare& text, int& po
                 }
                 other = keyPrefixes[mid - rangeFirst];
             } else if (own != 0) {
-                other = keys.Prefix(static_cast<int>(mid));
+                // Read in place, a sample's prefix is held; the search probes the keys the search of the
+                // store itself probes (no jump to the samples nearest the text), since over keys the
+                // comparison orders otherwise than their prefixes (ß, apostrophes) a search that probes
+                // other keys may end elsewhere.
+                constexpr unsigned step = TKeyIndex::SampleStep;
+                const bool sample = paged && mid % step == 0 && mid / step < keys.SamplePrefixes.size();
+                other = sample ? keys.SamplePrefixes[mid / step] : keys.Prefix(static_cast<int>(mid));
             } else if (!paged) {
                 __builtin_prefetch(&keys.Entries[left]);
                 __builtin_prefetch(&keys.Entries[right]);

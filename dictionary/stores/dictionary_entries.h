@@ -133,9 +133,9 @@ struct TKeyIndex {
     static void SetReadInPlace(bool inPlace);
     static bool ReadInPlace();
     // Read in place: the prefix and the next prefix of every SampleStep-th key (key k * SampleStep is
-    // sample k), read at open and held, so that a search below the probe tree narrows its range to
-    // SampleStep keys before it reads the file (then one small range of prefixes, the found key's entry,
-    // next prefix and text).
+    // sample k), read at open and held, so that a search below the probe tree that probes a sample reads
+    // nothing for it (a search probes the same keys as the search of the store read as text: the
+    // comparison is no strict weak order, and a search probing other keys may end elsewhere).
     static constexpr int SampleStep = 16;
     std::vector<quint64> SamplePrefixes;
     std::vector<quint64> SampleNextPrefixes;

@@ -178,12 +178,15 @@ const std::vector<Request>& requests() {
     return list;
 }
 
-// Key-index files opened while it lives are read in place (or mapped).
+// Key-index files opened while it lives are read in place (or mapped); the setting before it comes back.
 struct TKeysReadInPlace {
     explicit TKeysReadInPlace(bool inPlace) { TKeyIndex::SetReadInPlace(inPlace); }
-    ~TKeysReadInPlace() { TKeyIndex::SetReadInPlace(false); }
+    ~TKeysReadInPlace() { TKeyIndex::SetReadInPlace(m_before); }
     TKeysReadInPlace(const TKeysReadInPlace&) = delete;
     TKeysReadInPlace& operator=(const TKeysReadInPlace&) = delete;
+
+private:
+    const bool m_before = TKeyIndex::ReadInPlace();
 };
 
 struct Mismatches {
@@ -323,11 +326,16 @@ TEST(IndexedLookupDifferential, GeneratedSetGivesTheSameResultsAsTheStoreRead) {
         ASSERT_TRUE(links.isValid());
         const QString link = links.filePath(u"generated"_s);
         ASSERT_TRUE(QFile::link(QFileInfo(path).absoluteFilePath(), link));
-        Twin twin;
-        ASSERT_TRUE(twin.open(path, KindMain, language, LanguageEnglish, false, make, link));
-        ASSERT_TRUE(twin.Indexed.KeyIndexMapped());
-        ASSERT_TRUE(twin.Indexed.KeyIndex()->HasPrefixes());
-        compareTwin(twin, fullRun() ? 0 : 400, 6, mismatches);
+        // Mapped, then read in place.
+        for (const bool inPlace : {false, true}) {
+            const TKeysReadInPlace scope(inPlace);
+            Twin twin;
+            ASSERT_TRUE(twin.open(path, KindMain, language, LanguageEnglish, false, make, link));
+            ASSERT_TRUE(twin.Indexed.KeyIndexMapped());
+            ASSERT_EQ(twin.Indexed.KeyIndex()->IsPaged(), inPlace);
+            ASSERT_TRUE(twin.Indexed.KeyIndex()->HasPrefixes());
+            compareTwin(twin, fullRun() ? 0 : 400, 6, mismatches);
+        }
     }
     EXPECT_EQ(mismatches.Count, 0) << "of " << mismatches.Checked << " results:\n" << mismatches.First;
 }

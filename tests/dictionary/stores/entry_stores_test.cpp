@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -383,12 +384,15 @@ TEST(TextStore, DeleteFile) {
 
 // ---- Indexed file store ----
 
-// Key-index files opened while it lives are read in place (or mapped).
+// Key-index files opened while it lives are read in place (or mapped); the setting before it comes back.
 struct TKeysReadInPlace {
     explicit TKeysReadInPlace(bool inPlace) { TKeyIndex::SetReadInPlace(inPlace); }
-    ~TKeysReadInPlace() { TKeyIndex::SetReadInPlace(false); }
+    ~TKeysReadInPlace() { TKeyIndex::SetReadInPlace(m_before); }
     TKeysReadInPlace(const TKeysReadInPlace&) = delete;
     TKeysReadInPlace& operator=(const TKeysReadInPlace&) = delete;
+
+private:
+    const bool m_before = TKeyIndex::ReadInPlace();
 };
 
 class IndexedStore : public ::testing::TestWithParam<bool> {
@@ -756,6 +760,64 @@ TEST_P(IndexedStore, KeyIndexFileIsMappedAndSearchesAsTheDecodedKeys) {
         store.Clear();
         EXPECT_EQ(store.KeyIndex(), nullptr);
     }
+}
+
+// The pages of a file that the process has mapped and holds in its resident memory, in KB (smaps).
+qint64 residentKilobytesOfFile(const QString& path) {
+    QFile smaps(u"/proc/self/smaps"_s);
+    if (!smaps.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray wanted = QFileInfo(path).canonicalFilePath().toUtf8();
+    qint64 kilobytes = 0;
+    bool inFile = false;
+    for (const QByteArray& line : smaps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 5 && fields[0].contains('-') && !fields[0].endsWith(':'))
+            inFile = fields.size() >= 6 && fields[5] == wanted;
+        else if (inFile && fields.size() >= 2 && fields[0] == "Rss:")
+            kilobytes += fields[1].toLongLong();
+    }
+    return kilobytes;
+}
+
+// A key-index file read in place finds every key, and a search of every key leaves next to nothing of the
+// file in the process's resident memory (a mapping holds all of it by then).
+TEST_P(IndexedStore, KeyIndexFileReadInPlaceFindsEveryKeyAndStaysOutOfResidentMemory) {
+    const TKeysReadInPlace scope(true);
+    const QString path = dir.filePath(u"engdeu1.sg"_s);
+    QStringList lines;
+    QStringList keys;
+    for (int i = 0; i < 20000; ++i) {
+        QString key;
+        for (int n = i + 1; n > 0; n /= 26)
+            key += QChar(u'a' + n % 26);
+        key += u"word"_s;
+        keys << key;
+        lines << key + u"|Wort "_s + QString::number(i);
+    }
+    ASSERT_TRUE(testing::writeIndexedLines(path, lines, English, true, 19, 1));
+    {
+        TDictionaryEntriesLocalFile writer;
+        configureKeys(writer);
+        ASSERT_TRUE(writer.Open(path, false, true));
+        ASSERT_TRUE(writer.WriteKeyIndexFile());
+    }
+    const QString keysFile = TDictionaryEntriesLocalFile::KeyIndexFileName(path);
+    const qint64 fileKilobytes = QFileInfo(keysFile).size() / 1024;
+    ASSERT_GT(fileKilobytes, 256);
+    TDictionaryEntriesLocalFile store;
+    configureKeys(store);
+    ASSERT_TRUE(store.Open(path, false, inMemory()));
+    ASSERT_TRUE(store.KeyIndexMapped());
+    ASSERT_EQ(store.Count(), keys.size());
+    int missing = 0;
+    for (const QString& key : std::as_const(keys)) {
+        int position = -1;
+        if (!store.FindKey(key, position) || store.GetNormalizedKey(position) != key) ++missing;
+    }
+    EXPECT_EQ(missing, 0);
+    const qint64 resident = residentKilobytesOfFile(keysFile);
+    ASSERT_GE(resident, 0);
+    EXPECT_LT(resident, fileKilobytes / 8) << "of " << fileKilobytes << " KB";
 }
 
 TEST_P(IndexedStore, KeyIndexFileOfAnotherStoreOrDamagedIsNotUsed) {
