@@ -344,6 +344,7 @@ public:
     void SilenceEsOfTry(int v);            // "Versuchen Sie es erneut": no "it"
     void FrontSubjectOfImpersonalPassive(); // "Es wurde keine Datei gefunden": no file was found
     void PreferAdverbAfterFiniteVerb();    // ResolveVerbForms: "muss heute lange arbeiten": "lange" the adverb
+    void PreferInfinitiveAfterModal();     // ResolveVerbForms: "darf ... betreten": enter, not an adverb
     void MarkInterrogativeObjects();       // ReorderFiniteVerb: "was er will": "was" the object
     void RenderDestinationTo();            // ChoosePrepositionSenses: "ins Kino" is "to the cinema"
     bool IsWholeTimeSpan(int head);        // SetTargetArticles: "den ganzen Nachmittag" all afternoon

@@ -229,6 +229,28 @@ const TTagList ReportedClauseVerbs{
     u"<sagen><meinen><glauben><denken><wissen><noch wissen><hoffen><finden><erzählen>"
     u"<antworten><schreiben><behaupten><fürchten><vermuten><fragen>"};
 
+// A finite verb between the clause start c0 and word v (the subject of a question stands behind it).
+bool hasFiniteVerbBefore(TExpressionDe& s, int c0, int v) {
+    for (int k = std::max(c0, 0); k < v; ++k)
+        if (s.WordClassInSet(k, german::FiniteVerbClasses())) return true;
+    return false;
+}
+
+// The genitive group starting at word i is an owner written before its noun with "'s" or "'" (his
+// father's, my wife's), not a genitive that stays behind the noun it belongs to ("of the employer").
+bool isPossessiveOwner(TExpressionDe& s, int i) {
+    if (!s.IsInNounGroup(i) || s.GetGroupFirst(i) != i ||
+        !s.GroupKindInSet(i, GroupKindSetOf({KindAttribute, KindGC})))
+        return false;
+    const int last = s.GetGroupLast(i);
+    TExprWordsDe* words = s.GetWords();
+    if (words->GetBeforeAfter(last).After.startsWith(u'\'')) return true;
+    QString rendering;
+    words->GetWord(last)->GetMainTranslation(true, rendering);
+    rendering = rendering.section(u'*', 0, 0).trimmed();
+    return rendering.endsWith(u"'s"_s) || rendering.endsWith(u"s'"_s);
+}
+
 bool isClauseMark(TExpressionDe& s, int i) {
     return s.WordInList(i, u"<,><;><:><und><oder><aber><.><!><?>"_tags) || s.WordHasFeature(i, FeatClauseStart);
 }
@@ -568,10 +590,10 @@ void TExpressionDe::MovePlaceAdverbBeforeTimePhrase() {
     }
 }
 
-// A predicate at the clause end after "sein" goes right behind it, with the degree and frequency words
-// before it ("ist heute oft sehr müde" is often very tired today): "Der
-// Laden ist am Sonntag geschlossen" the shop is closed on Sunday. Not in questions, where the subject
-// stands after the verb.
+// A predicate at the clause end after "sein" or "bleiben" goes right behind it, with the degree and
+// frequency words before it ("ist heute oft sehr müde" is often very tired today): "Der Laden ist am Sonntag
+// geschlossen" the shop is closed on Sunday, "Die Straße bleibt bis Mai gesperrt" the road stays closed until
+// May. Not in questions, where the subject stands after the verb.
 void TExpressionDe::MovePredicateAfterCopula() {
     if (SentenceEndContains(u"?"_s)) return;
     static const TWordClassSet predicates = WordClassSetOf({50, 51, 60, 70, 71, 74, 75, 170});
@@ -586,7 +608,9 @@ void TExpressionDe::MovePredicateAfterCopula() {
         if (!WordClassInSet(p, predicates) || (IsWordInGroup(p) && GetGroupLast(p) != p)) continue;
         int c = -1;
         for (int k = c0 + 1; k < p && c < 0; ++k)
-            if (BaseFormInList(k, u"<sein><sein1>"_tags) && WordClassInSet(k, german::VerbFormClasses())) c = k;
+            if (BaseFormInList(k, u"<sein><sein1><bleiben>"_tags) &&
+                WordClassInSet(k, german::VerbFormClasses()))
+                c = k;
         if (c < 0) continue;
         int q = p;
         while (q - 1 > c &&
@@ -597,7 +621,7 @@ void TExpressionDe::MovePredicateAfterCopula() {
         bool plain = true;
         for (int k = c + 1; k < q && plain; ++k)
             plain = WordCategoryIs(k, CatAdverb) || IsInPrepositionalGroup(k) ||
-                    WordCategoryIs(k, CatPreposition);
+                    WordCategoryIs(k, CatPreposition) || WordHasFeature(k, FeatTimeExpression);
         if (!plain) continue;
         // The adverbials go behind the predicate (the predicate may share a group with them).
         words->MoveWordRange(c + 1, q - 1, p + 1);
@@ -685,9 +709,13 @@ void TExpressionDe::MoveAccusativeOfTimeToClauseEnd() {
 
 // The object goes right behind the verb, before the adverbs and phrases German puts in front of it: "Der
 // Papst besucht im Herbst Polen" the Pope visits Poland in the autumn, "hat zum ersten Mal sein Zimmer
-// aufgeräumt" tidied up his room for the first time. Only an object that ends the clause, in a statement.
+// aufgeräumt" tidied up his room for the first time. Only an object that ends the clause; it may have an
+// owner before it or a genitive behind it ("liest im Garten die Zeitung seines Vaters" reads his father's
+// paper in the garden) and a second object joined by "und" or "oder"; a dative pronoun keeps its place
+// before it. In a question only behind an infinitive or participle, whose subject stands before it
+// ("Kannst du mir morgen das Buch bringen?").
 void TExpressionDe::MoveObjectBeforeAdverbials() {
-    if (SentenceEndContains(u"?"_s)) return;
+    const bool question = SentenceEndContains(u"?"_s);
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
         const int c0 = clause.First, c1 = clause.Last;
@@ -696,36 +724,76 @@ void TExpressionDe::MoveObjectBeforeAdverbials() {
         for (int k = c1; k >= c0 && v < 0; --k)
             if (german::IsAnyVerbForm(*this, k)) v = k;
         if (v < 0) continue;
+        if (question &&
+            (WordClassInSet(v, german::FiniteVerbClasses()) || !hasFiniteVerbBefore(*this, c0, v)))
+            continue;
         int k = v + 1, skipped = 0;
         // The silent "Sie" of a polite imperative ("Lesen Sie vor der Montage alle Hinweise").
         if (k <= c1 && WordInList(k, u"<Sie>"_tags) && !words->GetWord(k)->ProducesOutput) ++k;
+        // A dative pronoun right behind the verb stays there, the object goes behind it ("Kannst du mir
+        // morgen das Buch bringen?" can you bring me the book tomorrow).
+        int to = v + 1;
+        if (k <= c1 && WordCategoryIs(k, CatPronoun) && IsInNounGroup(k) && GetGroupFirst(k) == k &&
+            GetGroupLast(k) == k && !GroupKindIs(k, KindSubject) &&
+            WordInList(k, u"<mir><dir><ihm><uns><euch><ihnen><Ihnen>"_tags)) {
+            ++k;
+            to = k;
+        }
         while (k <= c1) {
             if (WordCategoryIs(k, CatAdverb) && (!IsWordInGroup(k) || GetGroupFirst(k) == GetGroupLast(k)) &&
-                !WordInList(k, u"<nicht><nie><auch><nur><noch><schon><sehr><so><zu><mehr><weniger><viel><wenig>"
-                               u"<genug><etwas><ganz><fast><kaum>"_tags,
+                !WordInList(k,
+                            u"<nicht><nie><auch><nur><noch><schon><sehr><so><zu><mehr><weniger><viel><wenig>"
+                            u"<genug><etwas><ganz><fast><kaum><bitte>"_tags,
                             true)) {
                 ++k;
             } else if (WordCategoryIs(k, CatPreposition) && IsInPrepositionalGroup(k + 1) &&
                        GetGroupFirst(k + 1) == k + 1) {
                 k = GetGroupLast(k + 1) + 1;
+                // The phrase's own genitive behind it ("ohne Genehmigung des Arbeitgebers").
+                while (k <= c1 && IsInNounGroup(k) && GetGroupFirst(k) == k &&
+                       GroupKindInSet(k, GroupKindSetOf({KindAttribute, KindGC})) &&
+                       !isPossessiveOwner(*this, k))
+                    k = GetGroupLast(k) + 1;
             } else {
                 break;
             }
             ++skipped;
         }
-        if (skipped == 0 || k > c1 || !IsInNounGroup(k) || GetGroupFirst(k) != k || IsInPrepositionalGroup(k) ||
-            !GroupKindIs(k, KindObject) || WordCategoryIs(k, CatPronoun) || WordCategoryIs(k - 1, CatNumeral) ||
-            WordCategoryIs(k, CatNumeral) || std::as_const(words->GetWord(k)->Text).front().isDigit() ||
-            german::AccusativeOfTimeLast(*this, k) >= 0)
+        if (skipped == 0 || k > c1 || !IsInNounGroup(k) || GetGroupFirst(k) != k || IsInPrepositionalGroup(k))
             continue;
-        const int e = GetGroupLast(k);
+        // An owner the English possessive put before its noun ("die Zeitung seines Vaters" his father's
+        // paper); a genitive that stays behind a phrase ("ohne Genehmigung des Arbeitgebers") belongs to it.
+        int head = k;
+        if (isPossessiveOwner(*this, k) && GetGroupLast(k) < c1 && IsInNounGroup(GetGroupLast(k) + 1) &&
+            GetGroupFirst(GetGroupLast(k) + 1) == GetGroupLast(k) + 1)
+            head = GetGroupLast(k) + 1;
+        if (!GroupKindIs(head, KindObject) || WordCategoryIs(head, CatPronoun) ||
+            WordCategoryIs(k - 1, CatNumeral) || WordCategoryIs(head, CatNumeral) ||
+            std::as_const(words->GetWord(head)->Text).front().isDigit() ||
+            german::AccusativeOfTimeLast(*this, head) >= 0)
+            continue;
+        int e = GetGroupLast(head);
+        // A genitive behind it, and a second object joined by "und" or "oder" (with its own genitive).
+        for (bool more = true; more && e < c1;) {
+            more = false;
+            if (IsInNounGroup(e + 1) && GetGroupFirst(e + 1) == e + 1 && GroupKindIs(e + 1, KindAttribute)) {
+                e = GetGroupLast(e + 1);
+                more = true;
+            } else if (e + 2 <= c1 && WordInList(e + 1, u"<und><oder>"_tags) && IsInNounGroup(e + 2) &&
+                       GetGroupFirst(e + 2) == e + 2 && !IsInPrepositionalGroup(e + 2) &&
+                       GroupKindInSet(e + 2, GroupKindSetOf({KindObject, KindCoordinatedObject})) &&
+                       !WordCategoryIs(e + 2, CatPronoun)) {
+                e = GetGroupLast(e + 2);
+                more = true;
+            }
+        }
         // The object ends the clause (a time adverb moved behind it may follow).
         int after = e + 1;
         while (after <= c1 && ((WordCategoryIs(after, CatAdverb) && !IsWordInGroup(after)) ||
                                !words->GetWord(after)->ProducesOutput))
             ++after;
         if (after <= c1 && !WordInList(after, u"<.><!><?><,><;><:>"_tags)) continue;
-        words->MoveWordRange(k, e, v + 1);
+        words->MoveWordRange(k, e, to);
     }
 }
 

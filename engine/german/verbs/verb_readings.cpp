@@ -379,6 +379,37 @@ void TExpressionDe::ResolveVerbForms() {
         if (WordClassInSet(i, markedClasses)) word->AddDebugMarker(u"[CZASSYNK:%1]"_s.arg(word->WordClass));
     }
     PreferAdverbAfterFiniteVerb();
+    PreferInfinitiveAfterModal();
+}
+
+// A word that ends the clause of a finite modal with no infinitive of its own is that infinitive, not an
+// adjective or adverb the lexicon also reads it as: "Du darfst das Zimmer nicht betreten" you must not enter
+// the room, never "apologetically".
+void TExpressionDe::PreferInfinitiveAfterModal() {
+    TExprWordsDe* words = GetWords();
+    const TWordClassSet& infinitives = german::AnyInfinitives();
+    for (int i = 2; i < words->GetCount(); ++i) {
+        if (!(WordCategoryIs(i, CatAdjective) || WordCategoryIs(i, CatAdverb))) continue;
+        if (IsValidIndex(i + 1) && !WordInList(i + 1, u"<,><.><!><?><;><:>"_tags)) continue;
+        TMeanings& meanings = words->GetWord(i)->Meanings;
+        int infinitive = -1;
+        for (int m = 0; m < meanings.GetCount() && infinitive < 0; ++m)
+            if (meanings.GetItem(m).Category == CatVerb && InSet(infinitives, meanings.GetItem(m).WordClass))
+                infinitive = m;
+        if (infinitive < 0) continue;
+        // The clause's finite verb before it is a modal, and no other verb form stands between them.
+        int modal = -1;
+        bool otherVerb = false;
+        for (int k = i - 1; k >= 0 && modal < 0 && !otherVerb; --k) {
+            if (german::IsClauseSeparator(*this, k) || WordIs(k, u","_s)) break;
+            if (WordHasFeature(k, FeatGermanModal) && german::IsAnyVerbForm(*this, k))
+                modal = k;
+            else if (german::IsAnyVerbForm(*this, k))
+                otherVerb = true;
+        }
+        if (modal < 0) continue;
+        ChooseMeaningOfClass(i, meanings.GetItem(infinitive).WordClass);
+    }
 }
 
 // A word read as a finite verb that is also an adverb ("lange" of "langen") or adjective ("lang") is the

@@ -3,7 +3,7 @@
 //
 //   translate_check --tool PATH --data DIR --lexicon DIR --pair en-de cases FILE.tsv
 //   translate_check --tool PATH --data DIR --lexicon DIR --pair en-de leaks SENTENCES.txt ALLOWED.tsv
-//   translate_check ... --forms FILE --pair de-en leaks SENTENCES.txt ALLOWED.tsv
+//   translate_check ... --forms FILE [--forms FILE] --pair de-en leaks SENTENCES.txt ALLOWED.tsv
 //
 // cases: every line of FILE.tsv (tab-separated; "#" lines and empty lines are notes) is
 //   mark  options  case  input  contains  lacks
@@ -21,9 +21,10 @@
 // English). ALLOWED.tsv lists "sentence<TAB>fragment<TAB>reason"
 // for a leak that is known and not mended yet: it is reported, not failed.
 // --forms names the English reference dictionary (eng1.so: every form of the lexicon's headwords and the
-// forms the generators make from them) or a word list (.txt, one form a line): an English output word in
-// small letters that it does not hold is a leak too (an invented form such as "paidly" or "yellowly"), unless
-// the source sentence has the same word (a word the translation kept as it was).
+// forms the generators make from them) or a word list (.txt, one form a line; "#" lines are notes), and may
+// be given more than once: an English output word in small letters that none of them holds is a leak too (an
+// invented form such as "paidly" or "yellowly"), unless the source sentence has the same word (a word the
+// translation kept as it was).
 //
 // Exit codes: 0 passed, 1 failed, 2 bad arguments or files, 77 skipped (the lexicon is not installed).
 
@@ -244,8 +245,8 @@ QStringList leaksOf(const QString& output, const QString& pair) {
     return found;
 }
 
-// The English word forms a translation may write: the reference dictionary of the English forms, or a
-// word list.
+// The English word forms a translation may write: the reference dictionary of the English forms, word
+// lists, or both.
 class KnownForms {
 public:
     bool open(const QString& path) {
@@ -256,6 +257,10 @@ public:
                 if (!line.trimmed().isEmpty() && !line.startsWith(u'#')) words.insert(line.trimmed(), true);
             listed = true;
             return true;
+        }
+        if (dictionary) {
+            say(QStringLiteral("only one forms dictionary: %1").arg(path));
+            return false;
         }
         store = wf::CreateEntryStore(wf::KindReference);
         store->SetIdentity(wf::CurrentProductId(), wf::KindReference, wf::LanguageEnglish,
@@ -274,9 +279,9 @@ public:
     }
     bool active() const { return listed || dictionary != nullptr; }
     bool holds(const QString& word) {
-        if (listed) return words.contains(word);
+        if (words.contains(word)) return true;
         int index = -1;
-        return dictionary->FindWord(word, index) && dictionary->WordFormAt(index) == word;
+        return dictionary && dictionary->FindWord(word, index) && dictionary->WordFormAt(index) == word;
     }
 
 private:
@@ -389,7 +394,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     Run run;
-    QString lexicon, formsPath;
+    QString lexicon;
+    QStringList formsPaths;
     while (args.size() >= 2 && args.first().startsWith(u"--")) {
         const QString name = args.takeFirst();
         const QString value = args.takeFirst();
@@ -402,7 +408,7 @@ int main(int argc, char** argv) {
         else if (name == u"--lexicon")
             lexicon = value;
         else if (name == u"--forms")
-            formsPath = value;
+            formsPaths << value;
         else {
             say(QStringLiteral("unknown option %1").arg(name));
             return 2;
@@ -418,7 +424,8 @@ int main(int argc, char** argv) {
     }
     if (args.size() == 2 && args[0] == u"cases") return runCases(run, args[1]);
     KnownForms forms;
-    if (!formsPath.isEmpty() && !forms.open(formsPath)) return 2;
+    for (const QString& path : formsPaths)
+        if (!forms.open(path)) return 2;
     if (args.size() == 3 && args[0] == u"leaks") return runLeaks(run, args[1], args[2], forms);
     say(QStringLiteral("usage: translate_check --tool T --data D --pair P [--lexicon L] "
                        "[--forms FILE] cases FILE | leaks SENTENCES ALLOWED"));

@@ -2,7 +2,8 @@
 # The table checker's own verdicts, over a stand-in translate tool: a case that only lists what must be
 # absent fails on an empty translation, a pending case that passes fails the run until its mark goes, a
 # pending case that still fails is a note; the leak check with a list of known English forms fails on a word
-# form the list does not hold ("paidly") and passes the forms it holds and the words the source has.
+# form the list does not hold ("paidly") and passes the forms it holds and the words the source has, and two
+# lists of forms count together.
 #
 #   translate_check_test.sh TRANSLATE_CHECK
 set -euo pipefail
@@ -66,6 +67,20 @@ expect_leaks() {
 expect_leaks unknown-form 1 '("paidly")' "the,bill,is,paid" "Die Rechnung ist bezahlt."
 expect_leaks known-forms 0 "0 leaks" "the,bill,is,paidly" "Die Rechnung ist bezahlt."
 expect_leaks source-word 0 "0 leaks" "he,is,called" "Er heißt Anton."
+# Two lists of forms hold together: a word either holds is known, a word neither holds is a leak.
+printf '%s\n' the bill >"$work/first-forms.txt"
+printf '%s\n' is paidly >"$work/second-forms.txt"
+printf '%s\n' "Die Rechnung ist bezahlt." "Er heißt Anton." >"$work/two-lists.txt"
+status=0
+"$checker" --tool "$work/translate" --data "$work" --pair de-en --forms "$work/first-forms.txt" \
+  --forms "$work/second-forms.txt" leaks "$work/two-lists.txt" "$work/allowed.tsv" >"$work/two-lists.out" 2>&1 ||
+  status=$?
+if [ "$status" -ne 1 ] || ! grep -qF '("called")' "$work/two-lists.out" || grep -qF '("bill")' "$work/two-lists.out" ||
+  grep -qF '("paidly")' "$work/two-lists.out"; then
+  echo "FAILED: two-lists: exit status $status (expected 1, only \"called\" unknown), output:"
+  cat "$work/two-lists.out"
+  failures=$((failures + 1))
+fi
 if ((failures)); then
   exit 1
 fi
