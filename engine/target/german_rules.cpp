@@ -19,6 +19,8 @@
 #include "foundation/text/text_lists.h"
 #include "foundation/text/text_primitives.h"
 
+#include <algorithm>
+
 namespace wf {
 
 using namespace Qt::StringLiterals;
@@ -256,6 +258,19 @@ bool governsInfinitive(TBaseExpression& s, int k) {
                k, FeatureSetOf({FeatPerfect, FeatProgressive, FeatInvertedOrderOrParticipleClause}));
 }
 
+// "as" opening a clause of its own with a subject and its verb tells what happened meanwhile ("Sie lächelte,
+// als sie die Tür öffnete"): the clause is verb-final. An "as" of a comparison ("as fast as we could", "the
+// same as") is not.
+bool temporalAs(TBaseExpression& s, int i) {
+    if (!s.WordIs(i, u"as"_s)) return false;
+    for (int k = std::max(0, i - 4); k < i; ++k)
+        if (s.WordInList(k, u"<as><as1><so><such><same><just>"_tags)) return false;
+    const int k = s.FindOutputWord(i + 1, false);
+    if (k < 0 || !s.IsWordInGroup(k) || !s.IsInSubjectGroup(k, false)) return false;
+    const int v = s.FindOutputWord(s.GetGroupLast(k) + 1, false);
+    return v > 0 && s.IsVerb(v);
+}
+
 } // namespace
 
 // ---- 1. verb-final clauses ----
@@ -307,10 +322,12 @@ void MarkGermanSubordinateClauses(TBaseExpression& s) {
             (m == u"der"_s && w->ProducesOutput && s.IsOneWordNounGroup(i) && w->Category != CatDeterminer) ||
             m == u"noch"_s ||
             (m == u"als"_s && englishSource(s) &&
-             (s.WordIs(i, u"when"_s) || (w->Category == CatConjunction && !s.WordInList(i, u"<as><than>"_tags))));
+             (s.WordIs(i, u"when"_s) ||
+              (w->Category == CatConjunction && !s.WordInList(i, u"<as><than>"_tags)) || temporalAs(s, i)));
         if (!opens) continue;
         w->AddFeature(FeatVerbFinalClauseStartOrInserted);
-        if (inTags(m, MarkedQuestionTranslations)) w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+        if (inTags(m, MarkedQuestionTranslations) || temporalAs(s, i))
+            w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
         if (inTags(m, MarkedQuestionPronouns) && i > 0)
             w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
     }
@@ -1151,6 +1168,23 @@ int finitePosition(TBaseExpression& s, int i, bool verbFinal, bool& fronted, boo
         if (subjectReachesVerb(s, k, i, true)) {
             fronted = true;
             f = k;
+        }
+    }
+    if (!fronted && !afterClause && englishSource(s) && !verbFinal && s.SentenceEndContains(u"?"_s)) {
+        // A question joined by "or" or "and" whose auxiliary stands before its subject ("..., or do we have
+        // to wait?"): the verb goes before the subject as in the first question ("oder müssen wir warten?").
+        const int c = s.GetClauseFirst(i);
+        const int j = c + 1;
+        if (c > 0 && j < i && s.WordCategoryIs(c, CatConjunction) &&
+            s.WordInList(c, u"<or><and><but>"_tags) && s.WordCategoryIs(j, CatVerb) &&
+            s.WordHasFeature(j, FeatReportingVerbOrVerbBeforeSubject)) {
+            const int k = s.FindOutputWord(j + 1, false);
+            if (!producesOutput(s, j) && k > j && k < i && s.IsWordInGroup(k) &&
+                s.FindOutputWord(s.GetGroupFirst(k), false) == k &&
+                subjectReachesVerb(s, s.GetGroupFirst(k), i)) {
+                afterClause = true;
+                f = k;
+            }
         }
     }
     if (!fronted && !afterClause && s.WordHasFeature(i, FeatQuestionVerb)) {
