@@ -19,6 +19,8 @@
 #include "foundation/text/text_lists.h"
 #include "foundation/text/text_primitives.h"
 
+#include <algorithm>
+
 namespace wf {
 
 using namespace Qt::StringLiterals;
@@ -256,6 +258,19 @@ bool governsInfinitive(TBaseExpression& s, int k) {
                k, FeatureSetOf({FeatPerfect, FeatProgressive, FeatInvertedOrderOrParticipleClause}));
 }
 
+// "as" opening a clause of its own with a subject and its verb tells what happened meanwhile ("Sie lächelte,
+// als sie die Tür öffnete"): the clause is verb-final. An "as" of a comparison ("as fast as we could", "the
+// same as") is not.
+bool temporalAs(TBaseExpression& s, int i) {
+    if (!s.WordIs(i, u"as"_s)) return false;
+    for (int k = std::max(0, i - 4); k < i; ++k)
+        if (s.WordInList(k, u"<as><as1><so><such><same><just>"_tags)) return false;
+    const int k = s.FindOutputWord(i + 1, false);
+    if (k < 0 || !s.IsWordInGroup(k) || !s.IsInSubjectGroup(k, false)) return false;
+    const int v = s.FindOutputWord(s.GetGroupLast(k) + 1, false);
+    return v > 0 && s.IsVerb(v);
+}
+
 } // namespace
 
 // ---- 1. verb-final clauses ----
@@ -307,10 +322,12 @@ void MarkGermanSubordinateClauses(TBaseExpression& s) {
             (m == u"der"_s && w->ProducesOutput && s.IsOneWordNounGroup(i) && w->Category != CatDeterminer) ||
             m == u"noch"_s ||
             (m == u"als"_s && englishSource(s) &&
-             (s.WordIs(i, u"when"_s) || (w->Category == CatConjunction && !s.WordInList(i, u"<as><than>"_tags))));
+             (s.WordIs(i, u"when"_s) ||
+              (w->Category == CatConjunction && !s.WordInList(i, u"<as><than>"_tags)) || temporalAs(s, i)));
         if (!opens) continue;
         w->AddFeature(FeatVerbFinalClauseStartOrInserted);
-        if (inTags(m, MarkedQuestionTranslations)) w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+        if (inTags(m, MarkedQuestionTranslations) || temporalAs(s, i))
+            w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
         if (inTags(m, MarkedQuestionPronouns) && i > 0)
             w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
     }
@@ -610,6 +627,25 @@ void placeAfterPhrase(TBaseExpression& s, int a) {
     }
 }
 
+// The "zu" infinitive at a, governed by verb d, goes behind the verb bracket that d closes: the walk of d's
+// field stops before the word "opening" (between d and a). An infinitive with words of its own (up to end)
+// goes behind them after a comma ("Er hat begonnen, Gitarre zu lernen"); a bare one stays where it is,
+// without a comma ("Es hatte aufgehört zu regnen"). In a verb-final clause the infinitive stays inside ("bis
+// die Leuchte blau zu blinken beginnt"): false, nothing done.
+bool extraposeZuInfinitive(TBaseExpression& s, int d, int a, int opening, int end) {
+    if (verbFinalClause(s, d)) return false;
+    bool own = false;
+    for (int k = a + 1; k <= end && !own; ++k)
+        own = producesOutput(s, k);
+    TBaseExprWord* first = wordAt(s, opening);
+    first->AddFeature(FeatBeforeZuInfinitive);
+    if (!own) return true;
+    if (!first->GetOutputText().contains(u',')) first->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+    wordAt(s, a)->TakeSubExpressions(wordAt(s, end));
+    s.GetWords()->MoveWord(a, end + 1, true, true);
+    return true;
+}
+
 bool isInfinitiveToPlace(TBaseExpression& s, int a) {
     TBaseExprWord* w = wordAt(s, a);
     if (w->ProducesOutput && s.IsInfinitiveForm(a)) return true;
@@ -803,10 +839,17 @@ void PlaceGermanInfinitives(TBaseExpression& s) {
                 // A separable verb of a main clause closes its clause with its particle; the "zu" infinitive
                 // follows after a comma ("Er hörte auf, das Buch zu lesen", not "hörte das Buch zu lesen
                 // auf").
+                // A verb of trying, beginning or stopping does so in every clause, with its infinitive's own
+                // words or not ("weil es nicht aufgehört hatte, zu regnen", "Er hat versucht, ... zu lesen").
                 const int marker = a - 1;
-                if (englishSource(s) && marker > d && !producesOutput(s, marker) &&
-                    s.WordIs(marker, u"to"_s) && w->GenerationRecord.VerbFormCode == FormZuInfinitive &&
-                    !verbFinalClause(s, d) && !words->WordAt(d)->TranslationInfo.TrailingPart.isEmpty()) {
+                const bool zuAfterMarker = englishSource(s) && marker > d && !producesOutput(s, marker) &&
+                                           s.WordIs(marker, u"to"_s) &&
+                                           w->GenerationRecord.VerbFormCode == FormZuInfinitive;
+                if (zuAfterMarker && inTags(v, u"<versuchen><aufhören><anfangen><beginnen>"_s) &&
+                    extraposeZuInfinitive(s, d, a, marker, end))
+                    continue;
+                if (zuAfterMarker && !verbFinalClause(s, d) &&
+                    !words->WordAt(d)->TranslationInfo.TrailingPart.isEmpty()) {
                     words->WordAt(marker)->IncludeFeatures(
                         FeatureSetOf({FeatBeforeZuInfinitive, FeatSubordinateClauseStartOrAlsOfSowohl}));
                     placeAfterPhrase(s, a);
@@ -831,6 +874,13 @@ void PlaceGermanInfinitives(TBaseExpression& s) {
                 continue;
             }
             if (d < a && a == s.FindOutputWord(d + 1, false) && NeedsGermanVerbFinal(s, d)) {
+                // The "zu" infinitive of a passive closes no bracket: the participle does, and the infinitive
+                // with its words follows after a comma ("Die Kinder wurden gewarnt, nicht im See zu
+                // schwimmen", "dass er gebeten wurde, das Zimmer zu verlassen").
+                if (englishSource(s) && s.WordHasFeature(d, FeatPassiveParticiple) && d + 1 < a &&
+                    w->GenerationRecord.VerbFormCode == FormZuInfinitive &&
+                    extraposeZuInfinitive(s, d, a, d + 1, end))
+                    continue;
                 words->WordAt(d)->AddFeature(FeatMovedInfinitiveVerb);
                 MoveGermanWordToClauseEnd(s, a, end + 1);
                 continue;
@@ -951,6 +1001,35 @@ int skipConnectingAdverb(TBaseExpression& s, int i) {
     return c + 1;
 }
 
+// The subject after what a main clause joined by "and", "but" or "or" opens with: an adverb ("..., und dann
+// gingen wir in die Stadt") or a prepositional phrase ("..., aber in größeren Höhen siedet es ..."), which
+// fill the first field of that clause; or -1 when the clause opens with its subject or with a word that only
+// qualifies the subject or the verb ("und auch er", "und nicht nur").
+int skipFrontedAfterCoordination(TBaseExpression& s, int i) {
+    const int c = s.GetClauseFirst(i);
+    if (c < 1 || s.WordHasFeature(i, FeatQuestionVerb) || !s.WordCategoryIs(c, CatConjunction) ||
+        !s.WordInList(c, u"<and><but><or>"_tags))
+        return -1;
+    int k = c + 1;
+    while (s.IsValidIndex(k) && k < i && !producesOutput(s, k) && !s.IsWordInGroup(k))
+        ++k;
+    if (!s.IsValidIndex(k) || k >= i) return -1;
+    if (s.WordCategoryIs(k, CatAdverb) && !s.IsWordInGroup(k)) {
+        if (s.WordInList(k, u"<also><even><only><just><too><not><either>"_tags)) return -1;
+        ++k;
+    } else if (s.IsPrepositionBeforeGroup(k, false) && s.IsWordInGroup(k + 1)) {
+        // A question or relative word after the preposition opens a dependent clause ("und mit wem du bist").
+        if (s.WordInList(s.GetGroupFirst(k + 1), u"<who><whom><which><what><whose>"_tags)) return -1;
+        k = s.GetGroupLast(k + 1) + 1;
+    } else if (s.IsInNounGroup(k) && s.IsGroupFirst(k) && s.GroupKindIs(k, KindTimeAdverbial)) {
+        k = s.GetGroupLast(k) + 1;
+    } else {
+        return -1;
+    }
+    if (isComma(s, k)) ++k;
+    return k < i ? k : -1;
+}
+
 // The subject group at k leads straight to verb word i: only silent words and attributes of the subject ("der
 // Fahrer des Lasters") stand between.
 bool subjectReachesVerb(TBaseExpression& s, int k, int i, bool fromStart = false) {
@@ -1033,6 +1112,13 @@ int finitePosition(TBaseExpression& s, int i, bool verbFinal, bool& fronted, boo
         }
     }
     if (!fronted && englishSource(s) && s.GetClauseFirst(i) > 0 && !verbFinal) {
+        const int k = skipFrontedAfterCoordination(s, i);
+        if (k > 0 && subjectReachesVerb(s, k, i)) {
+            fronted = true;
+            f = k;
+        }
+    }
+    if (!fronted && englishSource(s) && s.GetClauseFirst(i) > 0 && !verbFinal) {
         const int k = skipConnectingAdverb(s, i);
         if (k > 0 && k < i && s.IsGroupFirst(k) && s.IsInNounGroup(k) && s.IsInSubjectGroup(k, false)) {
             bool direct = true;
@@ -1082,6 +1168,23 @@ int finitePosition(TBaseExpression& s, int i, bool verbFinal, bool& fronted, boo
         if (subjectReachesVerb(s, k, i, true)) {
             fronted = true;
             f = k;
+        }
+    }
+    if (!fronted && !afterClause && englishSource(s) && !verbFinal && s.SentenceEndContains(u"?"_s)) {
+        // A question joined by "or" or "and" whose auxiliary stands before its subject ("..., or do we have
+        // to wait?"): the verb goes before the subject as in the first question ("oder müssen wir warten?").
+        const int c = s.GetClauseFirst(i);
+        const int j = c + 1;
+        if (c > 0 && j < i && s.WordCategoryIs(c, CatConjunction) &&
+            s.WordInList(c, u"<or><and><but>"_tags) && s.WordCategoryIs(j, CatVerb) &&
+            s.WordHasFeature(j, FeatReportingVerbOrVerbBeforeSubject)) {
+            const int k = s.FindOutputWord(j + 1, false);
+            if (!producesOutput(s, j) && k > j && k < i && s.IsWordInGroup(k) &&
+                s.FindOutputWord(s.GetGroupFirst(k), false) == k &&
+                subjectReachesVerb(s, s.GetGroupFirst(k), i)) {
+                afterClause = true;
+                f = k;
+            }
         }
     }
     if (!fronted && !afterClause && s.WordHasFeature(i, FeatQuestionVerb)) {

@@ -579,6 +579,19 @@ void TExpressionEn::ResolveNounVerbHomographs() {
                    u"<refuses><threatens><seeks><vows><fails><offers><prepares><continues><starts><begins>"
                    u"<wishes><claims><plots><pledges><struggles><attempts>"_tags))
             continue;
+        // So does one right after the comma that closes a relative clause set in after the subject ("The
+        // firm, which owns three hotels, plans to build a fourth").
+        if (WordIs(i - 1, u","_s)) {
+            int j = i - 2;
+            while (j > 1 && !WordIs(j, u","_s))
+                --j;
+            if (j > 1 && WordInList(j + 1, u"<which><who><that>"_tags) &&
+                words->GetWord(j - 1)->WordClass >= ClassEnNounSingular &&
+                words->GetWord(j - 1)->WordClass <= ClassEnCollectiveNoun) {
+                w->SetWordClass(ClassEnVerbThirdPerson);
+                continue;
+            }
+        }
         if (!WordInList(i - 2, u"<the><a><an><our><your><my><his><her><its><their><this><that>"_tags))
             continue;
         TBaseExprWord* noun = words->GetWord(i - 1);
@@ -591,6 +604,18 @@ void TExpressionEn::ResolveNounVerbHomographs() {
             continue;
         w->SetWordClass(ClassEnVerbThirdPerson);
         if (noun->WordClass != ClassEnNounSingular) noun->SetWordClass(ClassEnNounSingular);
+    }
+    // "The firm, which runs two hotels", "the plastic that ends up in the sea": an -s form right after a
+    // relative pronoun that follows its noun (or the comma after it) is the verb of the relative clause;
+    // "that" is no determiner of a plural.
+    for (int i = 2; i < words->GetCount(); ++i) {
+        TBaseExprWord* w = words->GetWord(i);
+        if (w->WordClass != ClassEnPluralNounOrThirdPerson) continue;
+        const int before = words->GetWord(i - 2)->WordClass;
+        if (!WordInList(i - 1, u"<which><who><that>"_tags)) continue;
+        const bool noun = before >= ClassEnNounSingular && before <= ClassEnCollectiveNoun;
+        if (noun || (WordIs(i - 2, u","_s) && !WordIs(i - 1, u"that"_s)))
+            w->SetWordClass(ClassEnVerbThirdPerson);
     }
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordEn* w = EnglishWord(i);
