@@ -248,6 +248,8 @@ public:
     void RenderBelievedAsParenthesis();
     void RestructurePassives();
     void SelectPhraseTranslations();
+    enum { AsOpensNeither, AsOpensCause, AsOpensManner };
+    int asClauseKind(int i);
     void ApplyCollocations();
     bool MatchCollocationPattern(int a, TCollocation& collocation, int scope);
     void RenderInfinitiveComplements();

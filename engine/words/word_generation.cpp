@@ -308,11 +308,13 @@ public:
                 appendSpaced(text, article);
                 continue;
             }
-            const QString form =
+            QString form =
                 GenerateGermanForm(line, g.Gender, g.Number, g.PersonNumber, g.Case, g.FormCode,
                                    g.TargetVoice, g.SubjectGender, g.SubjectNumber, g.DeclensionKind,
                                    g.Comparison, g.Negation, w->HasFeature(FeatGeneratorFlagOrAfterNoun),
                                    g.Category == 3, compound, nameFlag && k == lines.size() - 1);
+            if (k + 2 == lines.size() && !isSet(g.Comparison))
+                form = reinflectedCitationAdjective(word, code, lastCode, form);
             // A first determiner coded 60 is the group's article: no other goes in front.
             if (k == 0 && code == u"60"_s && articleLines && inGroup) info.ArticleText = form;
             appendSpaced(text, form);
@@ -321,6 +323,22 @@ public:
     }
 
 private:
+    // A rendering of several words writes its adjective as it stands before the noun in the nominative
+    // without an article ("hoher Blutdruck", "neues Jahr"): the generator, taking that form for the lemma,
+    // adds its ending to the written one ("hoheren"). The ending goes on the stem instead ("hohen"). An
+    // adjective written with -e needs nothing: the generator joins its endings to the -e already.
+    static QString reinflectedCitationAdjective(QStringView word, QStringView code, QStringView nounCode,
+                                                const QString& form) {
+        if (!code.startsWith(u"70") || nounCode.isEmpty() || word.size() < 4 || form.size() <= word.size() ||
+            !form.startsWith(word))
+            return form;
+        if (ClassifyGrammarCode(nounCode, quint8(LanguageGerman), true, false) != CatNoun) return form;
+        const int gender = GrammarCodeGender(nounCode, LanguageGerman, false);
+        const QStringView ending = gender == 1 ? u"er" : gender == 3 ? u"es" : QStringView();
+        if (ending.isEmpty() || !word.endsWith(ending)) return form;
+        return word.chopped(2).toString() + form.mid(word.size());
+    }
+
     // A noun followed in its group by a noun of the same case is the first part of a compound.
     // word and code: the split last line (the only one when this applies).
     // group: the word's group as Generate asked it (nothing writes to a group in between).

@@ -49,6 +49,45 @@ bool inNominalClasses(TWordClass c, bool wide) {
 
 } // namespace
 
+// What "as" at i opens: a clause whose subject follows it and whose finite verb is "be" with a predicate,
+// "have" with an object or a modal gives a state or a possibility, the cause of what the sentence says
+// (AsOpensCause); one whose verb, after a modal or alone, is a verb of knowing or saying and closes it before
+// a comma or the end tells the manner ("as you know", "as I said": wie, AsOpensManner). A comparison ("as
+// tall as", "such as", "the same as") is neither.
+int TExpressionEn::asClauseKind(int i) {
+    static const TTagList Compared{u"<as><such><same><so><just><soon><long><well><far><much><many>"};
+    static const TTagList Copulas{u"<is><are><was><were><am><'s><'re>"};
+    static const TTagList Possessing{u"<has><have><had>"};
+    static const TTagList Modals{u"<may><might><can><could><will><would><must><should><cannot>"};
+    static const TTagList Knowing{
+        u"<know><expect><imagine><guess><see><say><mention><remember><notice><suspect>"
+        u"<agree><explain><promise><announce><predict><request>"};
+    for (int k = i - 1; k >= 0 && k >= i - 3; --k)
+        if (WordInList(k, Compared)) return AsOpensNeither;
+    if (!IsValidIndex(i + 1) || WordIs(i + 1, u","_s) || IsVerbOrAuxiliary(i + 1)) return AsOpensNeither;
+    const auto closes = [&](int k) { return !IsValidIndex(k) || WordInList(k, u"<,><.><!><;>"_tags); };
+    int v = -1;
+    for (int k = i + 2; k < GetWords()->GetCount() && k <= i + 6 && v < 0; ++k) {
+        if (WordIs(k, u","_s)) return AsOpensNeither;
+        if (WordInList(k, Copulas) || WordInList(k, Possessing) || WordInList(k, Modals))
+            v = k;
+        else if (IsFiniteVerb(k))
+            return BaseFormInList(k, Knowing) && closes(k + 1) ? AsOpensManner : AsOpensNeither;
+    }
+    if (v < 0 || closes(v + 1)) return AsOpensNeither;
+    const TWordClass next = GetWords()->GetWord(v + 1)->WordClass;
+    const bool participle = next == ClassEnIngForm || next == ClassEnEdForm || next == ClassEnPastParticiple;
+    if (WordInList(v, Copulas) || WordInList(v, Possessing)) {
+        if (!participle) return AsOpensCause;
+        return BaseFormInList(v + 1, Knowing) && closes(v + 2) ? AsOpensManner : AsOpensNeither;
+    }
+    int after = v + 1;
+    if (WordIs(after, u"not"_s)) ++after;
+    if (!IsValidIndex(after)) return AsOpensNeither;
+    if (BaseFormInList(after, Knowing)) return closes(after + 1) ? AsOpensManner : AsOpensNeither;
+    return AsOpensCause;
+}
+
 // One chain of word rules.
 void TExpressionEn::SelectPhraseTranslations() {
     TBaseExprWords* words = GetWords();
@@ -307,6 +346,19 @@ void TExpressionEn::SelectPhraseTranslations() {
                     if (hadMark) w->AddFeature(FeatTranslationSetByRule);
                 }
                 taken(i, u"16 'as' before a role");
+                continue;
+            }
+            // "as" opening a clause that gives a state or what may happen ("as it was late", "as a drill may
+            // damage the thread") gives the cause: "da"; a clause of an event keeps the time ("als"), one of
+            // knowing or expecting the manner ("as you know": wie).
+            const int asKind = target == TargetGerman && WordHasFeature(i, FeatClauseStart) ? asClauseKind(i)
+                                                                                            : AsOpensNeither;
+            if (asKind != AsOpensNeither) {
+                w->ReplaceTranslations(asKind == AsOpensCause ? u"da *62"_s : u"wie *62"_s, false);
+                w->SetWordClass(ClassEnConjunction);
+                w->Category = CatConjunction;
+                taken(i, asKind == AsOpensCause ? u"16 'as' opening a clause of cause"
+                                                : u"16 'as' opening a clause of knowing or saying");
                 continue;
             }
         }

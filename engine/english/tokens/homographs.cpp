@@ -510,6 +510,23 @@ void TExpressionEn::ResolveClassesAfterDeterminers() {
             w->Category = CatAdjective;
         }
     }
+    // "lower than", "are lower", "much lower": a word that is a verb and the comparative of an adjective
+    // ("lower": senken, niedriger) before "than", after a form of "be" or after an adverb of degree is the
+    // comparative.
+    for (int i = 1; i < words->GetCount(); ++i) {
+        TBaseExprWord* w = words->GetWord(i);
+        if (w->Meanings.GetCount() < 2 || w->WordClass == ClassEnComparative) continue;
+        if (!InSet(w->Meanings.GetWordClasses(false, false), ClassEnComparative)) continue;
+        const bool compares =
+            WordIs(i + 1, u"than"_s, true) ||
+            WordInList(i - 1, u"<is><are><was><were><be><been><being><am><much><far><slightly><even><no>"
+                              u"<considerably><significantly><somewhat><little><lot><bit>"_tags);
+        if (compares && w->ChooseMeaningOfClass(WordClassSetOf({ClassEnComparative}), false)) {
+            w->SetWordClass(ClassEnComparative);
+            w->Category = CatAdjective;
+            w->AddFeature(FeatClassDecidedByRule);
+        }
+    }
 }
 
 void TExpressionEn::ResolveChiefBeforeName() {

@@ -298,12 +298,18 @@ void TParticleRules::close(int i) {
     }
 }
 
-// "near the station": a preposition before a group; "came near": an adverb.
+// "near the station", "near Kassel": a preposition before a group or a name; "came near": an adverb.
 void TParticleRules::near(int i) {
     const int d = i - 1, n = i + 1;
+    const bool beforeName = isUngroupedName(n) && !s.WordCategoryIs(n, CatNoun);
     if (s.WordClassInSet(i, S1)) {
         chooseCategory(i, CatAdjective, ClassEnAdjective);
         attach(i);
+    } else if (beforeName) {
+        // Before a place's name without an article the German says "bei" ("bei Kassel").
+        chooseCategory(i, CatPreposition, ClassEnPreposition);
+        setClass(i, ClassEnPreposition);
+        w(i)->ReplaceTranslations(u"bei *61 $3"_s, false);
     } else if (!s.WordClassInSet(n, GroupOpeners) || s.WordClassInSet(d, AfterNearAdverb)) {
         chooseCategory(i, CatAdverb, ClassEnAdverb);
     } else {
