@@ -8,11 +8,14 @@
 #include "tests/engine/support/group_kind_arg.h"
 
 #include "engine/sentences/expressions.h"
+#include "engine/sentences/sentence_state.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/language_table.h"
 #include "tests/engine/support/english_builder.h"
+
+#include <QStringList>
 
 #include <functional>
 #include <initializer_list>
@@ -72,6 +75,17 @@ public:
             for (TGroupFlag flag : g.flags)
                 added->IncludeFlag(flag);
         }
+    }
+    // Runs one analysis step under a trace and returns the blocks the trace wrote (one for a step that
+    // changed a word, none for one that did not).
+    QStringList tracedStep(QStringView step) {
+        QStringList blocks;
+        TStepTrace trace;
+        trace.Write = [&blocks](const QString& block) { blocks << block; };
+        SetActiveStepTrace(&trace);
+        s->RunStep(step);
+        SetActiveStepTrace(nullptr);
+        return blocks;
     }
     TBaseExprWord* word(int i) const { return s->GetWords()->WordAt(i); }
     int groupCase(int i) const { return word(i)->GetGroup()->TargetCase; }

@@ -267,12 +267,7 @@ TEST(EnglishDegree, TheTraceNamesTheRuleThatTookTheWord) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text, {}, {});
         t.add(c.words, c.groups);
-        QStringList blocks;
-        TStepTrace trace;
-        trace.Write = [&blocks](const QString& block) { blocks << block; };
-        SetActiveStepTrace(&trace);
-        t.s->RunStep(u"ResolveComparatives");
-        SetActiveStepTrace(nullptr);
+        const QStringList blocks = t.tracedStep(u"ResolveComparatives");
         const QString rule = QString::fromUtf16(c.rule);
         if (rule.isEmpty()) {
             EXPECT_TRUE(blocks.isEmpty()) << blocks.join(u"").toStdString();

@@ -292,12 +292,7 @@ TEST(EnglishQuantifiers, TheTraceNamesTheRuleOfTheParticleChain) {
         EnglishText text(TargetGerman, {.Main = Lexicon, .Categories = Categories});
         Sentence t(text, {}, {});
         t.add(c.words, c.groups);
-        QStringList blocks;
-        TStepTrace trace;
-        trace.Write = [&blocks](const QString& block) { blocks << block; };
-        SetActiveStepTrace(&trace);
-        t.s->RunStep(u"ResolveQuantifiersAndParticles");
-        SetActiveStepTrace(nullptr);
+        const QStringList blocks = t.tracedStep(u"ResolveQuantifiersAndParticles");
         ASSERT_EQ(blocks.size(), 1);
         EXPECT_TRUE(blocks[0].contains(
             u"English analysis step 57 ResolveQuantifiersAndParticles [english/readings/quantifiers.cpp]\n"_s))

@@ -127,12 +127,7 @@ TEST(EnglishPhraseRenderings, TheTraceNamesTheRuleEachWordTook) {
         EnglishText text(r.target, {.Main = Lexicon});
         Sentence t(text, {}, {});
         t.add(r.words, r.groups);
-        QStringList blocks;
-        TStepTrace trace;
-        trace.Write = [&blocks](const QString& block) { blocks << block; };
-        SetActiveStepTrace(&trace);
-        t.s->RunStep(u"SelectPhraseTranslations");
-        SetActiveStepTrace(nullptr);
+        const QStringList blocks = t.tracedStep(u"SelectPhraseTranslations");
         ASSERT_EQ(blocks.size(), 1);
         EXPECT_TRUE(blocks[0].contains(
             u"English analysis step 91 SelectPhraseTranslations [english/renderings/phrase_renderings.cpp]\n"_s))
