@@ -241,14 +241,21 @@ bool SenseChooser::branchBis(int i) {
     const auto deadline = [&] {
         int c0 = -1, c1 = -1;
         s.GetClauseBounds(i, c0, c1);
+        // A comma behind "bis" ends what it belongs to: in "bis drei Uhr gequatscht, ich bin fertig" the next
+        // clause's words set no deadline.
+        for (int k = i + 1; k < c1; ++k)
+            if (s.WordIs(k, u","_s)) {
+                c1 = k - 1;
+                break;
+            }
         bool must = false;
         for (int k = c0; k <= c1; ++k) {
             // What lasts up to the time is "until" however it must be: "muss bis sechs arbeiten".
             if (s.BaseFormInList(k,
-                                 u"<arbeiten><bleiben><warten><schlafen><dauern><gelten><laufen><bleiben>"
+                                 u"<arbeiten><bleiben><warten><schlafen><dauern><gelten><laufen>"
                                  u"<wohnen><öffnen><offen><geöffnet><geschlossen><gesperrt><regnen><feiern>"
-                                 u"<tanzen><spielen><reden><sprechen><sitzen><stehen><liegen><bleiben>"
-                                 u"<bleiben><andauern><anhalten><reichen>"_tags))
+                                 u"<tanzen><spielen><reden><sprechen><sitzen><stehen><liegen><andauern>"
+                                 u"<anhalten><reichen>"_tags))
                 return false;
             // What is to be done by then: a duty, an intention, a future or a request.
             must = must ||
