@@ -1020,7 +1020,8 @@ int skipFrontedAfterCoordination(TBaseExpression& s, int i) {
     } else if (s.IsPrepositionBeforeGroup(k, false) && s.IsWordInGroup(k + 1)) {
         // A question or relative word after the preposition opens a dependent clause ("und mit wem du bist"),
         // in whichever of its readings ("who1").
-        if (s.WordInList(s.GetGroupFirst(k + 1), u"<who><whom><which><what><whose>"_tags, false, true)) return -1;
+        if (s.WordInList(s.GetGroupFirst(k + 1), u"<who><whom><which><what><whose>"_tags, false, true))
+            return -1;
         k = s.GetGroupLast(k + 1) + 1;
     } else if (s.IsInNounGroup(k) && s.IsGroupFirst(k) && s.GroupKindIs(k, KindTimeAdverbial)) {
         k = s.GetGroupLast(k) + 1;
