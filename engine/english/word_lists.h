@@ -73,6 +73,24 @@ inline const TTagList HaveForms{u"<have><hast><has><had><hadst>"};
 inline const TTagList ModalNouns{u"<will><can><might><need><must><like>"};
 // Verbs after which "at" and a number name an age, not a clock time ("die at 80").
 inline const TTagList NotAClockAt{u"<die><come of age>"};
+// Grammar classes of the words that can open a noun group: nouns, adjectives and their forms, participles,
+// numerals, pronouns and determiners, and unknown words.
+inline const TWordClassSet NounGroupOpeners =
+    WordClassSetOfRanges({{ClassEnNounSingular, ClassEnNounOrModifier},
+                          {ClassEnNounAdjectiveOrModifier, ClassEnNounAdjectiveOrModifier},
+                          {ClassEnNounOrPastParticiple, ClassEnNounOrPastParticiple},
+                          {ClassEnNounPlural, ClassEnCollectiveNoun},
+                          {ClassEnAdjective, ClassEnModifier},
+                          {ClassEnAdjectiveOrModifier, ClassEnAdjectiveOrModifier},
+                          {ClassEnComparative, ClassEnSuperlative},
+                          {ClassEnIngForm, ClassEnIngForm},
+                          {ClassEnPastParticiple, ClassEnPastParticiple},
+                          {ClassEnPluralNominal, ClassEnPluralNominalGenitive},
+                          {ClassEnGenitiveNoun, ClassEnGenitivePlural},
+                          {ClassEnNumeral, ClassEnPronoun},
+                          {ClassEnFirstPronoun, ClassEnPronounOrDeterminer110},
+                          {ClassEnGroupClosingPronoun, ClassEnLastDeterminer},
+                          {ClassEnUnknown, ClassEnUnknown}});
 // Object forms of the personal pronouns and "whom".
 inline const TTagList ObjectPronouns{u"<me><you2><thee><him><her2><us><them><whom><it2>"};
 // Grammar classes of past forms and participles (11-14, 51, 53, 56, 57).

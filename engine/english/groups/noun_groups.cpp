@@ -309,7 +309,7 @@ TBaseExprGroup* TNounGroupBuilder::OpenGroupAt(int j) {
     TBaseExprWords* words = s.GetWords();
     if (!words->IsValidIndex(j)) return nullptr;
     const bool compass = s.WordInList(j, CompassWords);
-    if (!s.WordClassInSet(j, GroupOpenersG) && !compass) return nullptr;
+    if (!s.WordClassInSet(j, NounGroupOpeners) && !compass) return nullptr;
     const bool properName = s.WordClassInSet(j, ProperNameClasses);
     if (isGrouped(j)) return nullptr;
     if (s.WordInList(j, GroupAuxiliaries)) return nullptr;
@@ -476,7 +476,7 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
         st = adjectiveBefore ? GroupStateDeterminer : GroupStateEnd;
     } else if (!atFirst && feature(n, FeatDayName) && s.WordIs(n - 1, u"said")) {
         st = GroupStateEnd;
-    } else if ((!atFirst && s.WordIs(n, u"following") && s.WordClassInSet(n + 1, GroupOpenersG) &&
+    } else if ((!atFirst && s.WordIs(n, u"following") && s.WordClassInSet(n + 1, NounGroupOpeners) &&
                 !s.WordClassInSet(n - 1, ClassesOf<ClassEnDefiniteArticle, ClassEnIndefiniteArticle>)) ||
                (words->GetWord(n)->CapitalizedMark && s.WordIs(n - 1, u"novel"))) {
         st = GroupStateEnd;

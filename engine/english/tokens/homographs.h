@@ -31,7 +31,6 @@ extern const TWordClassSet DeterminerLikeE;
 extern const TWordClassSet VerbCapableV;
 extern const TWordClassSet FiniteMainVerbsF;
 extern const TWordClassSet NominalN;
-extern const TWordClassSet GroupOpenersG;
 extern const TWordClassSet ContentClassesK;
 
 // The single-word rules of the lexical homograph pass for word k (the first that matches applies).

@@ -55,22 +55,6 @@ const TWordClassSet NominalN =
                           {ClassEnGenitiveNoun, ClassEnGenitivePlural},
                           {ClassEnNumeral, ClassEnPronoun},
                           {ClassEnFirstPronoun, ClassEnLastDeterminer}});
-const TWordClassSet GroupOpenersG =
-    WordClassSetOfRanges({{ClassEnNounSingular, ClassEnNounOrModifier},
-                          {ClassEnNounAdjectiveOrModifier, ClassEnNounAdjectiveOrModifier},
-                          {ClassEnNounOrPastParticiple, ClassEnNounOrPastParticiple},
-                          {ClassEnNounPlural, ClassEnCollectiveNoun},
-                          {ClassEnAdjective, ClassEnModifier},
-                          {ClassEnAdjectiveOrModifier, ClassEnAdjectiveOrModifier},
-                          {ClassEnComparative, ClassEnSuperlative},
-                          {ClassEnIngForm, ClassEnIngForm},
-                          {ClassEnPastParticiple, ClassEnPastParticiple},
-                          {ClassEnPluralNominal, ClassEnPluralNominalGenitive},
-                          {ClassEnGenitiveNoun, ClassEnGenitivePlural},
-                          {ClassEnNumeral, ClassEnPronoun},
-                          {ClassEnFirstPronoun, ClassEnPronounOrDeterminer110},
-                          {ClassEnGroupClosingPronoun, ClassEnLastDeterminer},
-                          {ClassEnUnknown, ClassEnUnknown}});
 const TWordClassSet ContentClassesK = WordClassSetOfRanges({{1, 6},
                                                             {8, 17},
                                                             {21, 21},
@@ -297,7 +281,7 @@ bool TNounVerbContext::IsNounAfterTo(int a) {
         !s.WordClassInSet(c, WordClassSetOf({ClassEnModifier, ClassEnModifierOrVerb, ClassEnNumeral,
                                              ClassEnPronounOrNumeral, ClassEnPronoun})))
         return true;
-    if (s.WordInList(a, u"<power><oil>"_tags) && !s.WordClassInSet(c, GroupOpenersG)) return true;
+    if (s.WordInList(a, u"<power><oil>"_tags) && !s.WordClassInSet(c, NounGroupOpeners)) return true;
     return s.WordIs(a, u"work"_s) && s.BaseFormInList(a - 2, u"<come><return><go><way>"_tags);
 }
 

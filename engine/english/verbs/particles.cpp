@@ -33,22 +33,6 @@ const TWordClassSet S2 = [] {
     set.set(ClassEnPreposition);
     return set;
 }();
-const TWordClassSet GroupOpeners =
-    WordClassSetOfRanges({{ClassEnNounSingular, ClassEnNounOrModifier},
-                          {ClassEnNounAdjectiveOrModifier, ClassEnNounAdjectiveOrModifier},
-                          {ClassEnNounOrPastParticiple, ClassEnNounOrPastParticiple},
-                          {ClassEnNounPlural, ClassEnCollectiveNoun},
-                          {ClassEnAdjective, ClassEnModifier},
-                          {ClassEnAdjectiveOrModifier, ClassEnAdjectiveOrModifier},
-                          {ClassEnComparative, ClassEnSuperlative},
-                          {ClassEnIngForm, ClassEnIngForm},
-                          {ClassEnPastParticiple, ClassEnPastParticiple},
-                          {ClassEnPluralNominal, ClassEnPluralNominalGenitive},
-                          {ClassEnGenitiveNoun, ClassEnGenitivePlural},
-                          {ClassEnNumeral, ClassEnPronoun},
-                          {ClassEnFirstPronoun, ClassEnPronounOrDeterminer110},
-                          {ClassEnGroupClosingPronoun, ClassEnLastDeterminer},
-                          {ClassEnUnknown, ClassEnUnknown}});
 const TWordClassSet PreNominal =
     WordClassSetOfRanges({{ClassEnNumeral, ClassEnPronounOrNumeral},
                           {ClassEnPossessiveDeterminer, ClassEnPossessivePronounOrDeterminer},
@@ -310,7 +294,7 @@ void TParticleRules::near(int i) {
         chooseCategory(i, CatPreposition, ClassEnPreposition);
         setClass(i, ClassEnPreposition);
         w(i)->ReplaceTranslations(u"bei *61 $3"_s, false);
-    } else if (!s.WordClassInSet(n, GroupOpeners) || s.WordClassInSet(d, AfterNearAdverb)) {
+    } else if (!s.WordClassInSet(n, NounGroupOpeners) || s.WordClassInSet(d, AfterNearAdverb)) {
         chooseCategory(i, CatAdverb, ClassEnAdverb);
     } else {
         chooseCategory(i, CatPreposition, ClassEnPreposition);
