@@ -8,6 +8,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <memory>
+
 namespace wf::testing {
 
 template <typename T>
@@ -15,6 +17,11 @@ T* FormPart(const QObject* form, const char* name) {
     T* part = form ? form->findChild<T*>(QString::fromLatin1(name)) : nullptr;
     if (!part) qFatal("The form has no control named %s of the type asked for", name);
     return part;
+}
+
+template <typename T, typename Form>
+T* FormPart(const std::unique_ptr<Form>& form, const char* name) {
+    return FormPart<T>(form.get(), name);
 }
 
 } // namespace wf::testing

@@ -172,11 +172,13 @@ std::unique_ptr<QWidget> searchDialogScene(int interfaceLanguage, int pair, cons
     auto dialog = std::make_unique<TfrmDictSearchDialog>();
     scene.Fixture->SetInterfaceLanguage(interfaceLanguage);
     TfrmExtDict* window = scene.Window.get();
-    dialog->OnSearch = [window](TfrmDictSearchDialog* sender, const QString& text, bool whole, bool match) {
-        window->SearchByPattern(sender, text, whole, match);
-    };
+    TfrmDictSearchDialog* sender = dialog.get();
+    QObject::connect(sender, &TfrmDictSearchDialog::searchRequested,
+                     [window, sender](const QString& text, bool whole, bool match) {
+                         window->SearchByPattern(sender, text, whole, match);
+                     });
     dialog->Execute(pair);
-    dialog->edtSzukaj->setText(pattern);
+    testing::FormPart<QLineEdit>(dialog.get(), "edtSzukaj")->setText(pattern);
     waitForWindow();
     // The window first, then the settings: both go after the dialog's own controls, in this order.
     new SceneCompanion(std::move(scene.Window), dialog.get());
@@ -189,13 +191,14 @@ std::unique_ptr<QWidget> notesScene(int interfaceLanguage, int pair, const QStri
     auto window = std::make_unique<TfrmDictNotes>();
     scene.Fixture->SetInterfaceLanguage(interfaceLanguage);
     testing::FixtureEnvironment* fixture = scene.Fixture;
-    window->OpenDictionarySet = [fixture](int source, int target) { fixture->OpenDictionarySet(source, target); };
-    window->DictionaryWindow = scene.Window.get();
+    QObject::connect(window.get(), &TfrmDictNotes::openDictionarySetRequested,
+                     [fixture](int source, int target) { fixture->OpenDictionarySet(source, target); });
+    window->SetDictionaryWindow(scene.Window.get());
     window->SetPair(pair);
     // Written as the user does: a note added to each headword, then typed.
     for (int i = 0; i + 1 < notes.size(); i += 2) {
         window->AddNote(notes[i]);
-        window->memNotatki->setPlainText(notes[i + 1]);
+        testing::FormPart<QPlainTextEdit>(window.get(), "memNotatki")->setPlainText(notes[i + 1]);
     }
     window->AddNote(notes.value(0));
     window->Open(pair);
@@ -267,15 +270,16 @@ std::unique_ptr<QWidget> userWordScene(int interfaceLanguage) {
     testing::FixtureEnvironment* fixture = environment.get();
     auto dialog = std::make_unique<TfrmUserDictAdd>(*TransSettings);
     new SceneEnvironment(std::move(environment), dialog.get());
-    dialog->OpenDictionarySet = [fixture](int source, int target) { fixture->OpenDictionarySet(source, target); };
+    QObject::connect(dialog.get(), &TfrmUserDictAdd::openDictionarySetRequested,
+                     [fixture](int source, int target) { fixture->OpenDictionarySet(source, target); });
     fixture->LoadSettings();
     fixture->SetInterfaceLanguage(interfaceLanguage);
     // Prepared as a call would, without the modal run; then filled in as by the user.
-    dialog->ExecHook = [](QDialog*) { return int(QDialog::Rejected); };
+    dialog->SetModalRun([](QDialog*) { return int(QDialog::Rejected); });
     dialog->AddWord(PairEnglishGerman, u"teapot"_s);
-    dialog->ExecHook = nullptr;
-    dialog->edtTlumaczenie->setText(u"Teekanne"_s);
-    dialog->cmbRodzajTlum->setCurrentIndex(1);
+    dialog->SetModalRun(nullptr);
+    testing::FormPart<QLineEdit>(dialog, "edtTlumaczenie")->setText(u"Teekanne"_s);
+    testing::FormPart<QComboBox>(dialog, "cmbRodzajTlum")->setCurrentIndex(1);
     dialog->show();
     waitForWindow();
     return dialog;
@@ -286,18 +290,20 @@ std::unique_ptr<QWidget> userDictScene(int interfaceLanguage, bool quick) {
     testing::FixtureEnvironment* fixture = environment.get();
     auto editor = std::make_unique<TfrmUserDict>(*TransSettings);
     new SceneEnvironment(std::move(environment), editor.get());
-    editor->OpenDictionarySet = [fixture](int source, int target) { fixture->OpenDictionarySet(source, target); };
+    QObject::connect(editor.get(), &TfrmUserDict::openDictionarySetRequested,
+                     [fixture](int source, int target) { fixture->OpenDictionarySet(source, target); });
     fixture->LoadSettings();
     fixture->SetInterfaceLanguage(interfaceLanguage);
     editor->resize(700, 380);
     editor->Open(PairEnglishGerman);
     if (quick) {
         editor->ShowQuickPanel(true);
-        editor->memDodajSzybko->setPlainText(u"lamp+n+Lampe\nrun+v+laufen"_s);
+        testing::FormPart<QPlainTextEdit>(editor, "memDodajSzybko")
+            ->setPlainText(u"lamp+n+Lampe\nrun+v+laufen"_s);
     } else {
-        editor->lsbSlownik->setCurrentRow(1);
-        if (editor->lsvZnaczenia->topLevelItemCount() > 0)
-            editor->lsvZnaczenia->setCurrentItem(editor->lsvZnaczenia->topLevelItem(0));
+        testing::FormPart<QListWidget>(editor, "lsbSlownik")->setCurrentRow(1);
+        QTreeWidget* meanings = testing::FormPart<QTreeWidget>(editor, "lsvZnaczenia");
+        if (meanings->topLevelItemCount() > 0) meanings->setCurrentItem(meanings->topLevelItem(0));
     }
     waitForWindow();
     return editor;
@@ -545,10 +551,11 @@ std::unique_ptr<QWidget> userDictionariesFileScene(int interfaceLanguage) {
     fixture->SetInterfaceLanguage(interfaceLanguage);
     auto dialog = std::make_unique<TfrmUserDictionariesAdd>(*TransSettings);
     new SceneEnvironment(std::move(environment), dialog.get());
-    dialog->ExecHook = [](QDialog*) { return int(QDialog::Rejected); };
+    dialog->SetModalRun([](QDialog*) { return int(QDialog::Rejected); });
     dialog->Execute(TfrmUserDictionariesAdd::ModeNew);
-    dialog->edtPlik->setText(u"/home/anna/Documents/travel.suz"_s);
-    dialog->edtOpis->setText(interfaceLanguage == LanguageGerman ? u"Reisen"_s : u"Travel"_s);
+    testing::FormPart<QLineEdit>(dialog, "edtPlik")->setText(u"/home/anna/Documents/travel.suz"_s);
+    testing::FormPart<QLineEdit>(dialog, "edtOpis")
+        ->setText(interfaceLanguage == LanguageGerman ? u"Reisen"_s : u"Travel"_s);
     dialog->show();
     waitForWindow();
     return dialog;
@@ -583,9 +590,9 @@ std::unique_ptr<QWidget> userDataBackupScene(int interfaceLanguage) {
         item->Kind = entry.kind;
         item->Description = entry.description;
     }
-    dialog->ExecHook = [](QDialog*) { return int(QDialog::Rejected); };
+    dialog->SetModalRun([](QDialog*) { return int(QDialog::Rejected); });
     dialog->FillList(list);
-    dialog->clbSlowniki->item(4)->setCheckState(Qt::Unchecked);
+    testing::FormPart<QListWidget>(dialog, "clbSlowniki")->item(4)->setCheckState(Qt::Unchecked);
     dialog->ApplyLanguage();
     dialog->show();
     waitForWindow();
@@ -641,7 +648,7 @@ std::unique_ptr<QWidget> dictionaryOptionsScene(int interfaceLanguage, int page,
     auto dialog = std::make_unique<TfrmOptionsExtDict>(*TransSettings);
     dialog->SetAsk(&fixture->Ask);
     dialog->LoadFromSettings();
-    dialog->pgcKonfiguracja->setCurrentIndex(page);
+    testing::FormPart<QTabWidget>(dialog.get(), "pgcKonfiguracja")->setCurrentIndex(page);
     dialog->resize(560, 440);
     dialog->show();
     waitForWindow();

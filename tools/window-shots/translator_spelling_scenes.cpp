@@ -6,6 +6,7 @@
 #include "dictionary/spelling/spelling_check.h"
 #include "foundation/language/language_table.h"
 #include "foundation/product/language_pairs.h"
+#include "tests/form_parts.h"
 #include "tests/translator/dictionary-fixtures/fixture_dictionaries.h"
 #include "translator/spelling/line_join_window.h"
 #include "translator/spelling/spell_check_dialog.h"
@@ -65,7 +66,7 @@ std::unique_ptr<QWidget> spellCheckScene(int interfaceLanguage, int textLanguage
     auto dialog = std::make_unique<TfrmSpellCheckNew>();
     auto* state = new SceneState(dialog.get());
     state->Environment = std::move(environment);
-    dialog->Ask = &state->Environment->Ask;
+    dialog->SetAsk(&state->Environment->Ask);
     dialog->SetTexts();
     state->Edit = new QTextEdit;
     if (textLanguage == LanguageEnglish) {
@@ -91,8 +92,8 @@ std::unique_ptr<QWidget> lineJoinScene(int interfaceLanguage) {
     auto* state = new SceneState(window.get());
     state->Environment = std::move(environment);
     window->SetTexts();
-    window->prbPisownia->setRange(0, 100);
-    window->prbPisownia->setValue(42);
+    testing::FormPart<QProgressBar>(window, "prbPisownia")->setRange(0, 100);
+    testing::FormPart<QProgressBar>(window, "prbPisownia")->setValue(42);
     return window;
 }
 

@@ -222,13 +222,13 @@ void TArticleRenderer::RenderEntry(const TTransDictionaryEntry& source, int kind
     m_out.Small = false;
     m_out.NewLine();
     m_out.NewLine();
-    if (m_context.DictionaryProgram && m_context.Note) RenderNote(entry);
+    if (m_context.DictionaryProgram && m_context.Lookups) RenderNote(entry);
     if (showPhrases) renderPhrases(entry);
 }
 
 void TArticleRenderer::RenderNote(const TTransDictionaryEntry& entry) {
-    if (!m_context.Note) return;
-    const QString note = m_context.Note(TranslitToScriptRuAr(entry.Headword, m_context.Source));
+    if (!m_context.Lookups) return;
+    const QString note = m_context.Lookups->Note(TranslitToScriptRuAr(entry.Headword, m_context.Source));
     if (note.isEmpty()) return;
     const bool small = m_out.Small;
     m_out.Small = false;
@@ -645,9 +645,9 @@ void TArticleRenderer::renderDialectSubentry(const TTransDictionarySubentry& sub
         if (!firstWord) m_out.Write(QStringLiteral(", "), 5, ui);
         firstWord = false;
         m_out.Write(word, 5, src);
-        if (marker == u"===%" || !m_context.FindReferences) continue;
+        if (marker == u"===%" || !m_context.Lookups) continue;
         TReferences references;
-        if (m_context.FindReferences(word, references) && references.Count() > 0) {
+        if (m_context.Lookups->FindReferences(word, references) && references.Count() > 0) {
             m_out.NewLine();
             ShowReferences(references, true, true, word);
         }
@@ -717,7 +717,7 @@ void TArticleRenderer::ShowReferences(const TReferences& references, bool small,
 
     if (!mainShown) {
         const QString firstBase = usable.Items(0)->BaseForm.section(HomographMark, 0, 0);
-        if (m_context.WordFormShown) m_context.WordFormShown(word, firstBase);
+        if (m_context.Lookups) m_context.Lookups->WordFormShown(word, firstBase);
         m_out.Write(word, 0, src, small);
         m_out.NewLine();
         m_out.NewLine();
@@ -807,8 +807,8 @@ void TArticleRenderer::RenderPronunciation(const TTransDictionaryEntry& entry) {
     if (src == LanguageEnglish || src == LanguageFrench) {
         if (mode == 2) return;
         QString text = entry.HeadwordBracket.trimmed();
-        if (text.isEmpty() && m_context.StoredPronunciation)
-            text = m_context.StoredPronunciation(ScriptToTranslitIdx(entry.Headword, src)).trimmed();
+        if (text.isEmpty() && m_context.Lookups)
+            text = m_context.Lookups->StoredPronunciation(ScriptToTranslitIdx(entry.Headword, src)).trimmed();
         if (text.isEmpty() || text == u"[]" || text == u"{}") return;
         const QString shown = PhoneticTranscription(text, src, mode, 13);
         if (shown.isEmpty()) return;

@@ -11,13 +11,12 @@
 // up. The renderer reads no window and no settings object: what it needs comes in TArticleContext.
 
 #include "translator/dictionary-articles/article_builder.h"
+#include "translator/dictionary-articles/article_lookups.h"
 
 #include "foundation/language/language_table.h"
 
 #include <QString>
 #include <QStringList>
-
-#include <functional>
 
 namespace wf {
 
@@ -43,19 +42,11 @@ struct TArticleContext {
     // "RuDisplayUnderEntry" (0-5).
     int DisplayPronunciation = 0;
     int RuDisplayUnderEntry = 1;
-    // The pair's pronunciation store: the trimmed value of a headword (as the store spells it), empty when
-    // it has none. Without it no store is read.
-    std::function<QString(const QString& headword)> StoredPronunciation;
     // The main dictionary of the pair: the base forms of word forms are its headwords.
     TTransMainDictionary* Main = nullptr;
-    // The references of a word form in the pair's reference dictionary (false when it is none).
-    std::function<bool(const QString& word, TReferences& references)> FindReferences;
-    // The dictionary program's note on a headword (as the notes store spells it), empty when none; without
-    // it no note is written.
-    std::function<QString(const QString& headword)> Note;
-    // A word form shown without an entry of its own: the window adds it to the history and selects the
-    // row of the first base form.
-    std::function<void(const QString& word, const QString& firstBase)> WordFormShown;
+    // What the article asks of the window that shows it (not owned); none: no store, no references, no
+    // note, nobody told.
+    TArticleLookupsInterface* Lookups = nullptr;
 };
 
 // The placeholder of a case government: language, case number, person and thing flags, whether a

@@ -19,6 +19,7 @@
 
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QMetaMethod>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -96,7 +97,7 @@ TfrmDictNotes::TfrmDictNotes(QWidget* parent) : QDialog(parent) {
     column->addLayout(buttons);
 
     connect(lsbNotatki, &QListWidget::currentRowChanged, this, [this] {
-        if (!Busy) rowClicked();
+        if (!m_busy) rowClicked();
     });
     connect(memNotatki, &QPlainTextEdit::textChanged, this, &TfrmDictNotes::memoChanged);
     connect(btnDoHasla, &QPushButton::clicked, this, &TfrmDictNotes::goToEntry);
@@ -167,8 +168,8 @@ void TfrmDictNotes::SetPair(int pair) {
     m_source = source;
     m_target = target;
     applyFonts();
-    if (OpenDictionarySet)
-        OpenDictionarySet(source, target);
+    if (isSignalConnected(QMetaMethod::fromSignal(&TfrmDictNotes::openDictionarySetRequested)))
+        emit openDictionarySetRequested(source, target);
     else if (TransSettings && TransSettings->OpenPairDictionariesHook)
         TransSettings->OpenPairDictionariesHook(pair);
     m_subset = DictionariesSets().SubsetForLanguages(source, target, NotesSubsetId);
@@ -188,7 +189,7 @@ bool TfrmDictNotes::HasNote(const QString& headword) {
 
 void TfrmDictNotes::fillList() {
     {
-        NotesBusyScope busy(Busy);
+        NotesBusyScope busy(m_busy);
         lsbNotatki->clear();
         TTransNotesDictionary* notes = NotesDictionary();
         const int count = notes ? notes->Count() : 0;
@@ -212,14 +213,14 @@ void TfrmDictNotes::rowClicked() {
     for (QWidget* control : {static_cast<QWidget*>(btnDoHasla), static_cast<QWidget*>(btnUsun),
                              static_cast<QWidget*>(btnUsunWszystkie), static_cast<QWidget*>(memNotatki)})
         control->setEnabled(selected);
-    NotesBusyScope busy(Busy);
+    NotesBusyScope busy(m_busy);
     memNotatki->clear();
     // The store keeps line breaks as CR LF; the memo writes LF.
     if (selected) memNotatki->setPlainText(GetNote(selectedHeadword()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void TfrmDictNotes::memoChanged() {
-    if (Busy) return;
+    if (m_busy) return;
     TTransNotesDictionary* notes = NotesDictionary();
     const QString headword = selectedHeadword();
     if (!notes || headword.isEmpty()) return;
@@ -230,12 +231,12 @@ void TfrmDictNotes::AddNote(const QString& headword) {
     TTransNotesDictionary* notes = NotesDictionary();
     if (!notes || headword.trimmed().isEmpty()) return;
     {
-        NotesBusyScope busy(Busy);
+        NotesBusyScope busy(m_busy);
         int index = 0;
         if (!notes->FindWord(headword, index)) {
             notes->SetNote(headword, QString());
             fillList();
-            if (OnNotesChanged) OnNotesChanged();
+            emit notesChanged();
         }
         if (notes->FindWord(headword, index)) lsbNotatki->setCurrentRow(index);
         rowClicked();
@@ -248,8 +249,9 @@ void TfrmDictNotes::AddNote(const QString& headword) {
 
 void TfrmDictNotes::goToEntry() {
     const QString headword = selectedHeadword();
-    if (headword.isEmpty() || !DictionaryWindow) return;
-    DictionaryWindow->GoToEntry(ConvertTextScript(headword, m_source, TextFormatInternal, TextFormatScript));
+    if (headword.isEmpty() || !m_dictionaryWindow) return;
+    m_dictionaryWindow->GoToEntry(
+        ConvertTextScript(headword, m_source, TextFormatInternal, TextFormatScript));
 }
 
 void TfrmDictNotes::deleteNote() {
@@ -257,7 +259,7 @@ void TfrmDictNotes::deleteNote() {
     const QString headword = selectedHeadword();
     if (!notes || headword.isEmpty()) return;
     {
-        NotesBusyScope busy(Busy);
+        NotesBusyScope busy(m_busy);
         const int row = lsbNotatki->currentRow();
         notes->DeleteNote(headword);
         memNotatki->clear();
@@ -265,14 +267,14 @@ void TfrmDictNotes::deleteNote() {
         if (lsbNotatki->count() > 0) lsbNotatki->setCurrentRow(std::min(row, lsbNotatki->count() - 1));
     }
     rowClicked();
-    if (OnNotesChanged) OnNotesChanged();
+    emit notesChanged();
 }
 
 void TfrmDictNotes::deleteAll() {
     const QString question = text(NotesTextDeleteAllQuestion);
     int answer = AskResultNo;
-    if (Ask) {
-        answer = Ask->AskUser(question, AskKindYesNo, AskAlignCentre, false, false);
+    if (m_ask) {
+        answer = m_ask->AskUser(question, AskKindYesNo, AskAlignCentre, false, false);
     } else {
         TfrmAskDialog dialog(this);
         dialog.ApplyTexts();
@@ -281,7 +283,7 @@ void TfrmDictNotes::deleteAll() {
     if (answer != AskResultYes) return;
     TTransNotesDictionary* notes = NotesDictionary();
     {
-        NotesBusyScope busy(Busy);
+        NotesBusyScope busy(m_busy);
         if (notes) {
             while (notes->Count() > 0) {
                 const QString first = notes->GetWord(0);
@@ -299,7 +301,7 @@ void TfrmDictNotes::deleteAll() {
         memNotatki->clear();
     }
     rowClicked();
-    if (OnNotesChanged) OnNotesChanged();
+    emit notesChanged();
 }
 
 } // namespace wf

@@ -11,8 +11,6 @@
 
 #include <QDialog>
 
-#include <functional>
-
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
@@ -49,23 +47,16 @@ public:
 
     TTransNotesDictionary* NotesDictionary() const;
 
-    // Makes sure the dictionaries of two languages are loaded; without it the settings' hook is used.
-    std::function<void(int sourceLanguage, int targetLanguage)> OpenDictionarySet;
     // The window that "Go to entry" shows the headword in.
-    DictionaryWindowInterface* DictionaryWindow = nullptr;
-    // Called when notes were added or deleted (the dictionary window marks the headwords that have one).
-    std::function<void()> OnNotesChanged;
+    void SetDictionaryWindow(DictionaryWindowInterface* window) { m_dictionaryWindow = window; }
     // The question of "Delete all" (a question box over the window without it).
-    AskInterface* Ask = nullptr;
+    void SetAsk(AskInterface* ask) { m_ask = ask; }
 
-    bool Busy = false;
-    QSplitter* Splitter = nullptr;
-    QListWidget* lsbNotatki = nullptr;
-    QPlainTextEdit* memNotatki = nullptr;
-    QPushButton* btnDoHasla = nullptr;
-    QPushButton* btnUsun = nullptr;
-    QPushButton* btnUsunWszystkie = nullptr;
-    QPushButton* btnZamknij = nullptr;
+signals:
+    // Makes sure the dictionaries of two languages are loaded; nobody connected: the settings' hook.
+    void openDictionarySetRequested(int sourceLanguage, int targetLanguage);
+    // Notes were added or deleted (the dictionary window marks the headwords that have one).
+    void notesChanged();
 
 private:
     void fillList();
@@ -82,6 +73,17 @@ private:
     int m_source = 0;
     int m_target = 0;
     TDictionariesSubset* m_subset = nullptr;
+    DictionaryWindowInterface* m_dictionaryWindow = nullptr;
+    AskInterface* m_ask = nullptr;
+    // Set while the window itself writes into the list or the note.
+    bool m_busy = false;
+    QSplitter* Splitter = nullptr;
+    QListWidget* lsbNotatki = nullptr;
+    QPlainTextEdit* memNotatki = nullptr;
+    QPushButton* btnDoHasla = nullptr;
+    QPushButton* btnUsun = nullptr;
+    QPushButton* btnUsunWszystkie = nullptr;
+    QPushButton* btnZamknij = nullptr;
 };
 
 } // namespace wf

@@ -448,7 +448,7 @@ void TfrmOptionsExtDict::btnKolorClick(int tag) {
     if (tag < 1 || tag > LastColourTag) return;
     const bool background = tag == BackgroundTag;
     QColor colour = background ? m_background : m_textColours[std::size_t(tag - 1)];
-    const bool chosen = ChooseColour ? ChooseColour(colour) : [&] {
+    const bool chosen = m_chooseColour ? m_chooseColour(colour) : [&] {
         const QColor picked = QColorDialog::getColor(colour, this);
         if (!picked.isValid()) return false;
         colour = picked;
@@ -505,7 +505,7 @@ void TfrmOptionsExtDict::SaveToSettings() {
 
 void TfrmOptionsExtDict::btnZatwierdzClick() {
     SaveToSettings();
-    if (RefreshArticle) RefreshArticle();
+    emit applied();
     accept();
 }
 

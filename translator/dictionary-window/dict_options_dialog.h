@@ -51,62 +51,25 @@ public:
     bool SpeechPageShown() const;
 
     void SetAsk(AskInterface* ask) { m_ask = ask; }
-    // After applying: render the dictionary window's article again.
-    std::function<void()> RefreshArticle;
     // Picks a colour starting at the given one; false when cancelled (a colour dialog unless set).
-    std::function<bool(QColor& colour)> ChooseColour;
+    void SetColourChooser(std::function<bool(QColor& colour)> chooser) {
+        m_chooseColour = std::move(chooser);
+    }
 
-    QTabWidget* pgcKonfiguracja;
-    QWidget* tabOpcje;
-    TRadioGroup* rdgJezyk;
-    QGroupBox* gbxDrukowanie;
-    QCheckBox* chbDrukujHaslo;
-    QCheckBox* chbDrukujNotatki;
-    QGroupBox* gbxAplikacja;
-    QCheckBox* chbUruchamiajPrzyStarcie;
-    QCheckBox* chbMinimalizujDoTraya;
-    QCheckBox* chbPrzechodzeniePrzezKlik;
-    QCheckBox* chbNotatkiPodHaslem;
-    QCheckBox* chbSprawdzajAktualizacje;
-    QSpinBox* edtSprawdzajAktualizacje;
-    QLabel* lblSprawdzajAktualizacje;
-    QLabel* lblHistoria;
-    QSpinBox* edtHistoria;
+    // The colour of a sample label (tag 1-6: headword, part of speech, gender, other grammar, translation,
+    // background): its text colour, and every label's background.
+    QColor LabelTextColour(int tag) const;
+    QColor LabelBackground(int tag) const;
 
-    QWidget* tabKolory;
-    QGroupBox* gbxKolory;
-    // Headword, part of speech, gender, other grammar, translation, background (the buttons' tags 1-6).
-    std::array<QLabel*, 6> lblKolory{};
-    std::array<QPushButton*, 6> btnKolory{};
-    QLabel* lblKolorHaslo;
-    QLabel* lblKolorGramCzescMowy;
-    QLabel* lblKolorGramRodzaj;
-    QLabel* lblKolorGramInne;
-    QLabel* lblKolorOdpowiednik;
-    QLabel* lblKolorTlo;
+signals:
+    // The options were applied: the dictionary window renders its article again.
+    void applied();
 
-    QWidget* tabKlawiatura;
-    TfraOptionsKeyboardTemplate* fraKeyboard;
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
-    QWidget* tabHotKey;
-    QGroupBox* gbxHotKey;
-    QCheckBox* chbHotKeyWlacz;
-    QCheckBox* chbHotKeyOsobny;
-    QLabel* lblHotKey;
-    QLineEdit* edtHotKey;
-    QLineEdit* edtHotKey2;
-    QLabel* lblHotkeyPara1;
-    QLabel* lblHotkeyPara2;
-    QCheckBox* chbHotKeyAktywujOkno;
-    QCheckBox* chbHotKeyZawszeOtwierajOkno;
-    QCheckBox* chbHotKeyMinimalizujAktywneOkno;
-
-    QWidget* tabGadanie;
-    TfraOptionsSpeechTemplate* fraSpeech;
-
-    QPushButton* btnZatwierdz;
-    QPushButton* btnAnuluj;
-
+private:
     void chbHotKeyWlaczClick();
     // A key pressed in a hot-key edit (1 or 2 by the edit).
     void edtHotKeyKeyDown(QLineEdit* edit, int virtualKey, int shiftState);
@@ -114,15 +77,6 @@ public:
     void btnKolorClick(int tag);
     void btnZatwierdzClick();
 
-    // The colour of a sample label: its text colour, and every label's background.
-    QColor LabelTextColour(int tag) const;
-    QColor LabelBackground(int tag) const;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
-private:
     void createOptionsPage();
     void createColoursPage();
     void createHotKeyPage();
@@ -130,12 +84,64 @@ private:
     void message(const QString& text);
     QString text(int id) const;
 
+    QTabWidget* pgcKonfiguracja = nullptr;
+    QWidget* tabOpcje = nullptr;
+    TRadioGroup* rdgJezyk = nullptr;
+    QGroupBox* gbxDrukowanie = nullptr;
+    QCheckBox* chbDrukujHaslo = nullptr;
+    QCheckBox* chbDrukujNotatki = nullptr;
+    QGroupBox* gbxAplikacja = nullptr;
+    QCheckBox* chbUruchamiajPrzyStarcie = nullptr;
+    QCheckBox* chbMinimalizujDoTraya = nullptr;
+    QCheckBox* chbPrzechodzeniePrzezKlik = nullptr;
+    QCheckBox* chbNotatkiPodHaslem = nullptr;
+    QCheckBox* chbSprawdzajAktualizacje = nullptr;
+    QSpinBox* edtSprawdzajAktualizacje = nullptr;
+    QLabel* lblSprawdzajAktualizacje = nullptr;
+    QLabel* lblHistoria = nullptr;
+    QSpinBox* edtHistoria = nullptr;
+
+    QWidget* tabKolory = nullptr;
+    QGroupBox* gbxKolory = nullptr;
+    // Headword, part of speech, gender, other grammar, translation, background (the buttons' tags 1-6).
+    std::array<QLabel*, 6> lblKolory{};
+    std::array<QPushButton*, 6> btnKolory{};
+    QLabel* lblKolorHaslo = nullptr;
+    QLabel* lblKolorGramCzescMowy = nullptr;
+    QLabel* lblKolorGramRodzaj = nullptr;
+    QLabel* lblKolorGramInne = nullptr;
+    QLabel* lblKolorOdpowiednik = nullptr;
+    QLabel* lblKolorTlo = nullptr;
+
+    QWidget* tabKlawiatura = nullptr;
+    TfraOptionsKeyboardTemplate* fraKeyboard = nullptr;
+
+    QWidget* tabHotKey = nullptr;
+    QGroupBox* gbxHotKey = nullptr;
+    QCheckBox* chbHotKeyWlacz = nullptr;
+    QCheckBox* chbHotKeyOsobny = nullptr;
+    QLabel* lblHotKey = nullptr;
+    QLineEdit* edtHotKey = nullptr;
+    QLineEdit* edtHotKey2 = nullptr;
+    QLabel* lblHotkeyPara1 = nullptr;
+    QLabel* lblHotkeyPara2 = nullptr;
+    QCheckBox* chbHotKeyAktywujOkno = nullptr;
+    QCheckBox* chbHotKeyZawszeOtwierajOkno = nullptr;
+    QCheckBox* chbHotKeyMinimalizujAktywneOkno = nullptr;
+
+    QWidget* tabGadanie = nullptr;
+    TfraOptionsSpeechTemplate* fraSpeech = nullptr;
+
+    QPushButton* btnZatwierdz = nullptr;
+    QPushButton* btnAnuluj = nullptr;
+
     TTransSettings& m_settings;
     int m_chosenGuiLanguage = 0;
     std::array<QColor, 6> m_textColours{};
     QColor m_background;
     AskInterface* m_ask = nullptr;
     TfrmAskDialog* m_ownAsk = nullptr;
+    std::function<bool(QColor& colour)> m_chooseColour;
 };
 
 } // namespace wf

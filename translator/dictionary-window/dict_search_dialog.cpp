@@ -176,8 +176,7 @@ void TfrmDictSearchDialog::storeOptions() {
 }
 
 void TfrmDictSearchDialog::search() {
-    if (!OnSearch) return;
-    OnSearch(this, edtSzukaj->text(), chbWholeWord->isChecked(), chbMatchCase->isChecked());
+    emit searchRequested(edtSzukaj->text(), chbWholeWord->isChecked(), chbMatchCase->isChecked());
 }
 
 } // namespace wf

@@ -12,8 +12,6 @@
 
 #include <QDialog>
 
-#include <functional>
-
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -38,10 +36,17 @@ public:
     void ApplySettings();
     void ApplyGuiTexts();
 
-    // Called by the search button with the dialog, the pattern, whole words and match case.
-    std::function<void(TfrmDictSearchDialog* dialog, const QString& pattern, bool wholeWords, bool matchCase)>
-        OnSearch;
+signals:
+    // The search button: the pattern, whole words and match case.
+    void searchRequested(const QString& pattern, bool wholeWords, bool matchCase);
 
+private:
+    void patternChanged();
+    void storeOptions();
+    void search();
+    QString text(int id) const;
+
+    int m_pair = 0;
     QWidget* Panel1 = nullptr;
     QLabel* lblSzukaj = nullptr;
     QLineEdit* edtSzukaj = nullptr;
@@ -51,14 +56,6 @@ public:
     QWidget* Panel2 = nullptr;
     QPushButton* btnSzukaj = nullptr;
     QPushButton* btnZamknij = nullptr;
-
-private:
-    void patternChanged();
-    void storeOptions();
-    void search();
-    QString text(int id) const;
-
-    int m_pair = 0;
 };
 
 } // namespace wf

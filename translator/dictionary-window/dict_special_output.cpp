@@ -85,7 +85,7 @@ TfrmDictSpecialOutput::TfrmDictSpecialOutput(TTransSettings& settings, TfrmExtDi
     buttons->addStretch(1);
     btnZamknij = button("btnZamknij", "Zamknij");
     layout->addLayout(buttons);
-    InputBox = new TfrmOBWInputBox(m_settings, this);
+    m_inputBox = new TfrmOBWInputBox(m_settings, this);
 
     connect(btnKopiuj, &QPushButton::clicked, this, &TfrmDictSpecialOutput::btnKopiujClick);
     connect(btnStart, &QPushButton::clicked, this, &TfrmDictSpecialOutput::btnStartClick);
@@ -113,15 +113,15 @@ int TfrmDictSpecialOutput::Execute(int pair, TDictionariesSubset* subset) {
 }
 
 void TfrmDictSpecialOutput::message(const QString& text) {
-    if (Ask) {
-        Ask->AskUser(text, AskKindOk, AskAlignCentre, false, false);
+    if (m_ask) {
+        m_ask->AskUser(text, AskKindOk, AskAlignCentre, false, false);
         return;
     }
     QMessageBox::information(this, windowTitle(), text);
 }
 
 QString TfrmDictSpecialOutput::fileName() {
-    if (AskFileName) return AskFileName();
+    if (m_chooseFile) return m_chooseFile();
     return QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz jako:"), QString(),
                                         QStringLiteral("Pliki RTF (*.rtf)"));
 }
@@ -209,7 +209,7 @@ void TfrmDictSpecialOutput::btnWszystkieClick() {
         article->setUpdatesEnabled(false);
         ++part;
     };
-    const int size = qMax(1, PartSize);
+    const int size = qMax(1, m_partSize);
     for (int index = 0; index < count && !m_stopRequested; ++index) {
         if ((index + 1) % size == 0) savePart();
         try {
@@ -226,7 +226,7 @@ void TfrmDictSpecialOutput::btnWszystkieClick() {
             end.insertBlock();
         }
         prbPostep->setValue(index + 1);
-        if (EntryDone) EntryDone(index);
+        emit entryDone(index);
         process();
     }
     article->setUpdatesEnabled(true);
@@ -271,10 +271,10 @@ void TfrmDictSpecialOutput::btnLiczClick() {
     TTransMainDictionary* main = m_subset ? m_subset->MainDictionary.get() : nullptr;
     if (!main) return;
     QString answer = QStringLiteral("n");
-    const QString title = InputBox->windowTitle();
-    InputBox->setWindowTitle(QStringLiteral("Doliczaj słownik nazw własnych (t/n):"));
-    const bool asked = InputBox->InputText(m_pair, answer);
-    InputBox->setWindowTitle(title);
+    const QString title = m_inputBox->windowTitle();
+    m_inputBox->setWindowTitle(QStringLiteral("Doliczaj słownik nazw własnych (t/n):"));
+    const bool asked = m_inputBox->InputText(m_pair, answer);
+    m_inputBox->setWindowTitle(title);
     if (!asked) return;
     const bool properNames = answer.trimmed().compare(QStringLiteral("t"), Qt::CaseInsensitive) == 0;
     m_running = true;
@@ -298,7 +298,7 @@ void TfrmDictSpecialOutput::btnLiczClick() {
                     meanings += entry.Subentries.GetItem(s)->Meanings.Count();
             }
             prbPostep->setValue(index + 1);
-            if (EntryDone) EntryDone(index);
+            emit entryDone(index);
             process();
         }
     };
@@ -318,7 +318,7 @@ void TfrmDictSpecialOutput::btnLiczClick() {
                 meanings += entry.Subentries.GetItem(s)->Meanings.Count();
         }
         prbPostep->setValue(index + 1);
-        if (EntryDone) EntryDone(index);
+        emit entryDone(index);
         process();
     }
     if (properNames && !m_stopRequested) {

@@ -43,25 +43,17 @@ public:
     bool Running() const { return m_running; }
 
     // Messages ("End !", write failures) go here when set, else to a message box.
-    AskInterface* Ask = nullptr;
+    void SetAsk(AskInterface* ask) { m_ask = ask; }
     // The file to write, empty when cancelled (a save dialog unless set).
-    std::function<QString()> AskFileName;
-    // Runs after each entry of a long run (tests press a button again from here).
-    std::function<void(int index)> EntryDone;
+    void SetFileChooser(std::function<QString()> chooser) { m_chooseFile = std::move(chooser); }
     // The number of entries per part file of the all-articles export.
-    int PartSize = 10000;
+    void SetPartSize(int size) { m_partSize = size; }
+    // The box that asks whether proper names are counted.
+    TfrmOBWInputBox* InputBox() const { return m_inputBox; }
 
-    QPlainTextEdit* memLista;
-    QTextEdit* redLista;
-    QPushButton* btnKopiuj;
-    QPushButton* btnStart;
-    QPushButton* btnZapisz;
-    QPushButton* btnWszystkie2;
-    QPushButton* btnWszystkie;
-    QPushButton* btnLicz;
-    QPushButton* btnZamknij;
-    QProgressBar* prbPostep;
-    TfrmOBWInputBox* InputBox;
+signals:
+    // After each entry of a long run (tests press a button again from here).
+    void entryDone(int index);
 
 private:
     void message(const QString& text);
@@ -74,6 +66,20 @@ private:
     TDictionariesSubset* m_subset = nullptr;
     bool m_running = false;
     bool m_stopRequested = false;
+    AskInterface* m_ask = nullptr;
+    std::function<QString()> m_chooseFile;
+    int m_partSize = 10000;
+    QPlainTextEdit* memLista = nullptr;
+    QTextEdit* redLista = nullptr;
+    QPushButton* btnKopiuj = nullptr;
+    QPushButton* btnStart = nullptr;
+    QPushButton* btnZapisz = nullptr;
+    QPushButton* btnWszystkie2 = nullptr;
+    QPushButton* btnWszystkie = nullptr;
+    QPushButton* btnLicz = nullptr;
+    QPushButton* btnZamknij = nullptr;
+    QProgressBar* prbPostep = nullptr;
+    TfrmOBWInputBox* m_inputBox = nullptr;
 };
 
 } // namespace wf

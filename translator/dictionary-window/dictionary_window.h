@@ -19,6 +19,7 @@
 // a row reached by a key is shown ListTimer's interval (400 ms) after the last move, a row clicked with
 // the mouse or chosen by a letter at once. Tests may shorten both intervals.
 
+#include "translator/dictionary-articles/article_lookups.h"
 #include "translator/dictionary-window/dictionary_history.h"
 #include "translator/dictionary-window/dictionary_window_interface.h"
 
@@ -85,7 +86,7 @@ public:
     virtual bool PrintersInstalled() const;
 };
 
-class TfrmExtDict : public QMainWindow, public DictionaryWindowInterface {
+class TfrmExtDict : public QMainWindow, public DictionaryWindowInterface, private TArticleLookupsInterface {
     Q_OBJECT
 public:
     explicit TfrmExtDict(QWidget* parent = nullptr);
@@ -435,6 +436,13 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // What the article asks while it is rendered (dictionary_window_article.cpp).
+    QString StoredPronunciation(const QString& headword) override;
+    bool FindReferences(const QString& word, TReferences& references) override;
+    QString Note(const QString& headword) override;
+    void WordFormShown(const QString& word, const QString& firstBase) override;
+    // The pattern search dialog's search, on this window's list.
+    void searchDialogRequested(const QString& pattern, bool wholeWords, bool matchCase);
     // construction
     void createActions();
     void createMenus();
@@ -554,6 +562,7 @@ private:
     QAction* m_historySeparator = nullptr;
     QList<QAction*> m_historyItems;
     TfrmDictNotes* m_notes = nullptr;
+    QMetaObject::Connection m_notesChanged;
     std::unique_ptr<NotificationIconInterface> m_notificationIcon;
     bool m_inNotificationArea = false;
     bool m_restoring = false;

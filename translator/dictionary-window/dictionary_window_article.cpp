@@ -67,6 +67,39 @@ constexpr int InputFormats[] = {0, 1, 2, 3, 4, 7, 8, 9};
 
 // ---- the article ----
 
+// ---- what the article asks of the window (its pair's pronunciation store, reference dictionary and notes,
+// and the history and the list for a word form shown) ----
+
+QString TfrmExtDict::StoredPronunciation(const QString& headword) {
+    if (!Subset || !Subset->SourceInfo) return {};
+    int index = 0;
+    return Subset->SourceInfo->FindWord(headword, index) ? Subset->SourceInfo->GetValue(index) : QString();
+}
+
+bool TfrmExtDict::FindReferences(const QString& word, TReferences& found) {
+    if (!Subset || !Subset->ReferenceDictionary) return false;
+    TTransReferenceDictionary* references = Subset->ReferenceDictionary.get();
+    TDictFindOptions request;
+    InitFindOptions(word, false, request);
+    if (!references->Find(request) || !references->References) return false;
+    found.Assign(*references->References);
+    return true;
+}
+
+QString TfrmExtDict::Note(const QString& headword) {
+    if (!IsDictionaryProgram || !m_notes || !TransSettings || !TransSettings->NotesUnderEntry) return {};
+    m_notes->SetPair(m_pair);
+    return m_notes->GetNote(headword);
+}
+
+void TfrmExtDict::WordFormShown(const QString& word, const QString& firstBase) {
+    AddToHistory(word);
+    TTransMainDictionary* main = mainDictionary();
+    TDictionaryList* list = displayed();
+    int entry = 0;
+    if (main && list && main->FindWord(firstBase, entry)) SelectGlobalRow(list->GlobalIndex(entry, false));
+}
+
 TArticleContext TfrmExtDict::articleContext() {
     TArticleContext context;
     context.Source = m_source;
@@ -79,59 +112,26 @@ TArticleContext TfrmExtDict::articleContext() {
         context.RuDisplayUnderEntry = TransSettings->RuDisplayUnderEntry;
     }
     context.Main = mainDictionary();
-    if (Subset && Subset->SourceInfo) {
-        TTransInfoDictionary* store = Subset->SourceInfo.get();
-        context.StoredPronunciation = [store](const QString& word) {
-            int index = 0;
-            return store->FindWord(word, index) ? store->GetValue(index) : QString();
-        };
-    }
-    if (Subset && Subset->ReferenceDictionary) {
-        TTransReferenceDictionary* references = Subset->ReferenceDictionary.get();
-        context.FindReferences = [references](const QString& word, TReferences& found) {
-            TDictFindOptions request;
-            InitFindOptions(word, false, request);
-            if (!references->Find(request) || !references->References) return false;
-            found.Assign(*references->References);
-            return true;
-        };
-    }
-    if (IsDictionaryProgram && m_notes && TransSettings && TransSettings->NotesUnderEntry) {
-        TfrmDictNotes* notes = m_notes;
-        const int pair = m_pair;
-        context.Note = [notes, pair](const QString& headword) {
-            notes->SetPair(pair);
-            return notes->GetNote(headword);
-        };
-    }
-    context.WordFormShown = [this](const QString& word, const QString& firstBase) {
-        AddToHistory(word);
-        TTransMainDictionary* main = mainDictionary();
-        TDictionaryList* list = displayed();
-        int entry = 0;
-        if (main && list && main->FindWord(firstBase, entry))
-            SelectGlobalRow(list->GlobalIndex(entry, false));
-    };
+    context.Lookups = this;
     return context;
 }
 
 void TfrmExtDict::SetNotesWindow(TfrmDictNotes* notes) {
+    disconnect(m_notesChanged);
     m_notes = notes;
     if (!notes || !IsDictionaryProgram) {
-        WordList->HasNote = nullptr;
+        WordList->SetNoteQuery(nullptr);
         return;
     }
-    WordList->HasNote = [this](const QString& headword) {
+    WordList->SetNoteQuery([this](const QString& headword) {
         if (!m_notes || m_pair == 0) return false;
         m_notes->SetPair(m_pair);
         return m_notes->HasNote(headword);
-    };
-    const QPointer<TfrmExtDict> self(this);
-    notes->OnNotesChanged = [self] {
-        if (!self) return;
-        self->FillWordList(self->WordList->ScrollPosition());
-        self->RefreshArticle();
-    };
+    });
+    m_notesChanged = connect(notes, &TfrmDictNotes::notesChanged, this, [this] {
+        FillWordList(WordList->ScrollPosition());
+        RefreshArticle();
+    });
     FillWordList(WordList->ScrollPosition());
 }
 

@@ -391,10 +391,7 @@ TfrmOptionsExtDict* TfrmExtDict::OptionsDialog() {
     if (!m_options && TransSettings) {
         m_options = new TfrmOptionsExtDict(*TransSettings, this);
         m_options->SetAsk(m_ask);
-        const QPointer<TfrmExtDict> self(this);
-        m_options->RefreshArticle = [self] {
-            if (self) self->RefreshArticle();
-        };
+        connect(m_options, &TfrmOptionsExtDict::applied, this, &TfrmExtDict::RefreshArticle);
     }
     return m_options;
 }
@@ -402,7 +399,7 @@ TfrmOptionsExtDict* TfrmExtDict::OptionsDialog() {
 TfrmDictSpecialOutput* TfrmExtDict::ListingTool() {
     if (!m_listingTool && TransSettings) {
         m_listingTool = new TfrmDictSpecialOutput(*TransSettings, *this, this);
-        m_listingTool->Ask = m_ask;
+        m_listingTool->SetAsk(m_ask);
     }
     return m_listingTool;
 }
@@ -419,12 +416,13 @@ void TfrmExtDict::ShowConfiguration() {
 
 void TfrmExtDict::OpenPatternSearch() {
     if (!SearchDialog || m_pair == 0) return;
-    const QPointer<TfrmExtDict> self(this);
-    SearchDialog->OnSearch = [self](TfrmDictSearchDialog* dialog, const QString& pattern, bool wholeWords,
-                                    bool matchCase) {
-        if (self) self->SearchByPattern(dialog, pattern, wholeWords, matchCase);
-    };
+    connect(SearchDialog, &TfrmDictSearchDialog::searchRequested, this, &TfrmExtDict::searchDialogRequested,
+            Qt::UniqueConnection);
     SearchDialog->Execute(m_pair);
+}
+
+void TfrmExtDict::searchDialogRequested(const QString& pattern, bool wholeWords, bool matchCase) {
+    SearchByPattern(SearchDialog, pattern, wholeWords, matchCase);
 }
 
 void TfrmExtDict::AddNoteForHeadword() {
@@ -445,10 +443,8 @@ void TfrmExtDict::SetNotificationIcon(std::unique_ptr<NotificationIconInterface>
     m_notificationIcon = std::move(icon);
     if (!m_notificationIcon) return;
     m_notificationIcon->SetMenu(pmnTray);
-    const QPointer<TfrmExtDict> self(this);
-    m_notificationIcon->OnDoubleClick = [self] {
-        if (self) self->RestoreFromNotificationArea();
-    };
+    connect(m_notificationIcon.get(), &NotificationIconInterface::doubleClicked, this,
+            &TfrmExtDict::RestoreFromNotificationArea);
     if (shown) m_notificationIcon->Show(QGuiApplication::windowIcon(), windowTitle());
 }
 

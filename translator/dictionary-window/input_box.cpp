@@ -59,7 +59,7 @@ bool TfrmOBWInputBox::InputText(int pair, QString& text) {
     edtText->setText(text);
     edtText->selectAll();
     edtText->setFocus();
-    const int result = ExecHook ? ExecHook(this) : exec();
+    const int result = m_modalRun ? m_modalRun(this) : exec();
     text = edtText->text();
     return result == QDialog::Accepted;
 }

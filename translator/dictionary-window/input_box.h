@@ -26,15 +26,16 @@ public:
 
     void ApplyLanguage();
 
-    // Runs the box instead of exec when set (tests).
-    std::function<int(QDialog* dialog)> ExecHook;
-
-    QLineEdit* edtText;
-    QPushButton* btnOK;
-    QPushButton* btnCancel;
+    // Runs the box instead of exec when set (tests); null: exec.
+    void SetModalRun(std::function<int(QDialog* dialog)> run) { m_modalRun = std::move(run); }
+    bool HasModalRun() const { return bool(m_modalRun); }
 
 private:
     TTransSettings& m_settings;
+    std::function<int(QDialog* dialog)> m_modalRun;
+    QLineEdit* edtText = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnCancel = nullptr;
 };
 
 } // namespace wf

@@ -11,10 +11,9 @@ namespace {
 class SystemNotificationIcon : public NotificationIconInterface {
 public:
     SystemNotificationIcon() {
-        QObject::connect(&m_icon, &QSystemTrayIcon::activated,
-                         [this](QSystemTrayIcon::ActivationReason reason) {
-                             if (reason == QSystemTrayIcon::DoubleClick && OnDoubleClick) OnDoubleClick();
-                         });
+        connect(&m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::DoubleClick) emit doubleClicked();
+        });
     }
 
     bool IsAvailable() const override { return QSystemTrayIcon::isSystemTrayAvailable(); }

@@ -4,6 +4,7 @@
 // there, with a menu (open, exit) and the double click that brings the window back. The window talks to it
 // through this small interface, so that its tests can put a fake in its place.
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -14,7 +15,8 @@ class QMenu;
 
 namespace wf {
 
-class NotificationIconInterface {
+class NotificationIconInterface : public QObject {
+    Q_OBJECT
 public:
     virtual ~NotificationIconInterface() = default;
 
@@ -28,8 +30,9 @@ public:
     // The menu a right click opens (not owned).
     virtual void SetMenu(QMenu* menu) = 0;
 
+signals:
     // A double click on the icon.
-    std::function<void()> OnDoubleClick;
+    void doubleClicked();
 };
 
 // The desktop's notification area (QSystemTrayIcon).

@@ -26,6 +26,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMetaMethod>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -206,16 +207,18 @@ TfrmUserDict::TfrmUserDict(TTransSettings& settings, QWidget* parent) : QWidget(
 
 TfrmUserDict::~TfrmUserDict() = default;
 
-TfrmUserDictAdd& TfrmUserDict::addDialog() { return AddDialog ? *AddDialog : UserDictAddDialog(); }
+TfrmUserDictAdd& TfrmUserDict::addDialog() {
+    return m_addDialog ? *m_addDialog : UserDictAddDialog();
+}
 
 TfrmOBWInputBox& TfrmUserDict::inputBox() {
-    if (InputBox) return *InputBox;
+    if (m_inputBox) return *m_inputBox;
     if (!m_ownInputBox) m_ownInputBox = std::make_unique<TfrmOBWInputBox>(m_settings, this);
     return *m_ownInputBox;
 }
 
 TfrmUserDictExport& TfrmUserDict::exportDialog() {
-    if (ExportDialog) return *ExportDialog;
+    if (m_exportDialog) return *m_exportDialog;
     if (!m_ownExport) m_ownExport = std::make_unique<TfrmUserDictExport>(m_settings, this);
     return *m_ownExport;
 }
@@ -314,13 +317,17 @@ void TfrmUserDict::SetDirection(int pair) {
     AssignEditFont(lsvZnaczenia, m_settings.FontInterface, NameAndSize);
     AssignEditFont(memDodajSzybko, m_settings.FontInterface, NameAndSize);
     memDodajSzybko->setProperty(TMappedKeyFilter::LanguageProperty, m_source);
-    if (OpenDictionarySet) {
-        OpenDictionarySet(m_source, m_target);
+    const bool opener = isSignalConnected(QMetaMethod::fromSignal(&TfrmUserDict::openDictionarySetRequested));
+    if (opener) {
+        emit openDictionarySetRequested(m_source, m_target);
     } else if (m_settings.OpenPairDictionariesHook) {
         m_settings.OpenPairDictionariesHook(pair);
     }
     m_subset = DictionariesSets().SubsetForLanguages(m_source, m_target, UserEditingSubset);
-    addDialog().OpenDictionarySet = OpenDictionarySet;
+    // The add dialog opens its pair's dictionaries the way the editor does.
+    if (opener)
+        connect(&addDialog(), &TfrmUserDictAdd::openDictionarySetRequested, this,
+                &TfrmUserDict::openDictionarySetRequested, Qt::UniqueConnection);
     Refresh();
     if (isVisible() && isEnabled() && lsbSlownik->isVisible()) lsbSlownik->setFocus();
 }
@@ -492,7 +499,7 @@ void TfrmUserDict::btnZmienClick() {
         renamed = dictionary->RenameEntry(row, trimmed);
         if (renamed >= 0) break;
         showRefusal();
-        if (inputBox().ExecHook || dictionary->LastEditError.isEmpty()) return;
+        if (inputBox().HasModalRun() || dictionary->LastEditError.isEmpty()) return;
     }
     WyswietlSlowa();
     {

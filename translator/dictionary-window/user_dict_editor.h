@@ -39,7 +39,6 @@ class TTransSettings;
 class TfrmUserDict : public QWidget {
     Q_OBJECT
 public:
-    // The dialogs it opens (not owned; null: the program's own).
     explicit TfrmUserDict(TTransSettings& settings, QWidget* parent = nullptr);
     ~TfrmUserDict() override;
 
@@ -70,37 +69,15 @@ public:
     void btnDodajSzybkoClick();
     void ShowQuickPanel(bool quick);
 
-    std::function<void(int sourceLanguage, int targetLanguage)> OpenDictionarySet;
-    TfrmUserDictAdd* AddDialog = nullptr;
-    TfrmOBWInputBox* InputBox = nullptr;
-    TfrmUserDictExport* ExportDialog = nullptr;
+    // The dialogs it opens (not owned; null: the program's own).
+    void SetAddDialog(TfrmUserDictAdd* dialog) { m_addDialog = dialog; }
+    void SetInputBox(TfrmOBWInputBox* box) { m_inputBox = box; }
+    void SetExportDialog(TfrmUserDictExport* dialog) { m_exportDialog = dialog; }
 
-    QLabel* lblDirection;
-    QComboBox* cmbDirection;
-    QWidget* pnlDodajStandard;
-    QSplitter* splitter;
-    QWidget* pnlSlownik;
-    QListWidget* lsbSlownik;
-    QTreeWidget* lsvZnaczenia;
-    QPushButton* btnDodajZnaczenie;
-    QPushButton* btnUsunZnaczenie;
-    QPushButton* btnEdytujZnaczenie;
-    QLabel* lblTlumaczWProfilach;
-    QPlainTextEdit* memProfile;
-    QPushButton* btnDodaj;
-    QPushButton* btnUsun;
-    QPushButton* btnZmien;
-    QPushButton* btnEksport;
-    QPushButton* btnImport;
-    QPushButton* btnDodawanieSzybkie;
-    QPushButton* btnZamknij;
-    QWidget* pnlDodajSzybko;
-    QLabel* lblSzybkoTekst;
-    QPlainTextEdit* memDodajSzybko;
-    QLabel* lblSzybkoCzesciMowy;
-    QPushButton* btnDodajSzybko;
-    QPushButton* btnDodawanieStandardowe;
-    QPushButton* btnZamknijSzybko;
+signals:
+    // Opens a pair's dictionaries (for the editor and its add dialog); nobody connected: the settings'
+    // hook.
+    void openDictionarySetRequested(int sourceLanguage, int targetLanguage);
 
 private:
     void meaningSelectionChanged();
@@ -120,6 +97,35 @@ private:
     QStringList m_profileTexts;
     std::unique_ptr<TfrmOBWInputBox> m_ownInputBox;
     std::unique_ptr<TfrmUserDictExport> m_ownExport;
+    TfrmUserDictAdd* m_addDialog = nullptr;
+    TfrmOBWInputBox* m_inputBox = nullptr;
+    TfrmUserDictExport* m_exportDialog = nullptr;
+    QLabel* lblDirection = nullptr;
+    QComboBox* cmbDirection = nullptr;
+    QWidget* pnlDodajStandard = nullptr;
+    QSplitter* splitter = nullptr;
+    QWidget* pnlSlownik = nullptr;
+    QListWidget* lsbSlownik = nullptr;
+    QTreeWidget* lsvZnaczenia = nullptr;
+    QPushButton* btnDodajZnaczenie = nullptr;
+    QPushButton* btnUsunZnaczenie = nullptr;
+    QPushButton* btnEdytujZnaczenie = nullptr;
+    QLabel* lblTlumaczWProfilach = nullptr;
+    QPlainTextEdit* memProfile = nullptr;
+    QPushButton* btnDodaj = nullptr;
+    QPushButton* btnUsun = nullptr;
+    QPushButton* btnZmien = nullptr;
+    QPushButton* btnEksport = nullptr;
+    QPushButton* btnImport = nullptr;
+    QPushButton* btnDodawanieSzybkie = nullptr;
+    QPushButton* btnZamknij = nullptr;
+    QWidget* pnlDodajSzybko = nullptr;
+    QLabel* lblSzybkoTekst = nullptr;
+    QPlainTextEdit* memDodajSzybko = nullptr;
+    QLabel* lblSzybkoCzesciMowy = nullptr;
+    QPushButton* btnDodajSzybko = nullptr;
+    QPushButton* btnDodawanieStandardowe = nullptr;
+    QPushButton* btnZamknijSzybko = nullptr;
 };
 
 // The program's one editor, made on first use over the current settings object.

@@ -187,12 +187,12 @@ void TfrmUserDictExport::SetMode(int mode, TTransMainDictionary* dictionary) {
 
 void TfrmUserDictExport::Export(TTransMainDictionary* dictionary) {
     SetMode(0, dictionary);
-    ExecHook ? ExecHook(this) : exec();
+    m_modalRun ? m_modalRun(this) : exec();
 }
 
 void TfrmUserDictExport::Import(TTransMainDictionary* dictionary) {
     SetMode(1, dictionary);
-    ExecHook ? ExecHook(this) : exec();
+    m_modalRun ? m_modalRun(this) : exec();
 }
 
 TDictionaryExportSettings TfrmUserDictExport::Separators() const {
@@ -210,7 +210,7 @@ TDictionaryExportSettings TfrmUserDictExport::Separators() const {
 }
 
 QString TfrmUserDictExport::chooseFile(bool save) {
-    if (ChooseFile) return ChooseFile(save);
+    if (m_chooseFile) return m_chooseFile(save);
     TdmTransDialogs& dialogs = TransDialogs();
     QFileDialog* dialog = save ? dialogs.dlgSlownikEksport : dialogs.dlgSlownikImport;
     QString proposed;
@@ -285,8 +285,8 @@ void TfrmUserDictExport::btnPodgladClick() {
 }
 
 void TfrmUserDictExport::importLines(const QStringList& lines) {
-    LastImportCount = 0;
-    LastImportStopped = false;
+    m_lastImportCount = 0;
+    m_lastImportStopped = false;
     m_stop = false;
     m_importing = true;
     const TDictionaryExportSettings separators = Separators();
@@ -302,13 +302,13 @@ void TfrmUserDictExport::importLines(const QStringList& lines) {
     int done = 0;
     while (done < lines.size()) {
         const QStringList batch = lines.mid(done, ImportBatch);
-        LastImportCount += m_dictionary->ImportEntries(separators, batch, nullptr, 0);
+        m_lastImportCount += m_dictionary->ImportEntries(separators, batch, nullptr, 0);
         done += int(batch.size());
         prbImport->setValue(done);
-        if (OnImportProgress) OnImportProgress(done, int(lines.size()));
+        emit importProgress(done, int(lines.size()));
         QCoreApplication::processEvents();
         if (m_stop && done < lines.size()) {
-            LastImportStopped = true;
+            m_lastImportStopped = true;
             break;
         }
     }
@@ -318,7 +318,7 @@ void TfrmUserDictExport::importLines(const QStringList& lines) {
     btnEksportImport->setEnabled(true);
     btnPodglad->setEnabled(true);
     m_importing = false;
-    if (LastImportCount > 0 && m_dictionary->OnEntriesChanged)
+    if (m_lastImportCount > 0 && m_dictionary->OnEntriesChanged)
         m_dictionary->OnEntriesChanged(m_dictionary, EntriesAdded, -1);
 }
 

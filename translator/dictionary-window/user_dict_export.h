@@ -51,34 +51,16 @@ public:
     void ApplyLanguage();
 
     // Chooses the file to write (save true) or read; empty when cancelled. Null: the shared file dialogs.
-    std::function<QString(bool save)> ChooseFile;
+    void SetFileChooser(std::function<QString(bool save)> chooser) { m_chooseFile = std::move(chooser); }
     // Runs the dialog instead of exec when set (tests).
-    std::function<int(QDialog* dialog)> ExecHook;
-    // Told after each batch of imported lines (lines done, lines in all).
-    std::function<void(int done, int total)> OnImportProgress;
+    void SetModalRun(std::function<int(QDialog* dialog)> run) { m_modalRun = std::move(run); }
     // What the last import added and whether it was stopped.
-    int LastImportCount = 0;
-    bool LastImportStopped = false;
+    int LastImportCount() const { return m_lastImportCount; }
+    bool LastImportStopped() const { return m_lastImportStopped; }
 
-    QLabel* lblPodzialHasel;
-    QRadioButton* rdbHaslaTabulator;
-    QRadioButton* rdbHaslaZnak;
-    QLineEdit* edtHaslaZnak;
-    QLabel* lblPodzialZnaczen;
-    QRadioButton* rdbZnaczeniaSrednik;
-    QRadioButton* rdbZnaczeniaPrzecinek;
-    QRadioButton* rdbZnaczeniaTabulator;
-    QRadioButton* rdbZnaczeniaZnak;
-    QLineEdit* edtZnaczeniaZnak;
-    QLabel* lblPodglad;
-    QStackedWidget* stkPodglad;
-    QPlainTextEdit* memPodglad;
-    QTreeWidget* lsvPodglad;
-    QProgressBar* prbImport;
-    QPushButton* btnStop;
-    QPushButton* btnPodglad;
-    QPushButton* btnEksportImport;
-    QPushButton* btnZamknij;
+signals:
+    // After each batch of imported lines (lines done, lines in all).
+    void importProgress(int done, int total);
 
 private:
     QString chooseFile(bool save);
@@ -92,6 +74,29 @@ private:
     TTransMainDictionary* m_dictionary = nullptr;
     bool m_stop = false;
     bool m_importing = false;
+    std::function<QString(bool save)> m_chooseFile;
+    std::function<int(QDialog* dialog)> m_modalRun;
+    int m_lastImportCount = 0;
+    bool m_lastImportStopped = false;
+    QLabel* lblPodzialHasel = nullptr;
+    QRadioButton* rdbHaslaTabulator = nullptr;
+    QRadioButton* rdbHaslaZnak = nullptr;
+    QLineEdit* edtHaslaZnak = nullptr;
+    QLabel* lblPodzialZnaczen = nullptr;
+    QRadioButton* rdbZnaczeniaSrednik = nullptr;
+    QRadioButton* rdbZnaczeniaPrzecinek = nullptr;
+    QRadioButton* rdbZnaczeniaTabulator = nullptr;
+    QRadioButton* rdbZnaczeniaZnak = nullptr;
+    QLineEdit* edtZnaczeniaZnak = nullptr;
+    QLabel* lblPodglad = nullptr;
+    QStackedWidget* stkPodglad = nullptr;
+    QPlainTextEdit* memPodglad = nullptr;
+    QTreeWidget* lsvPodglad = nullptr;
+    QProgressBar* prbImport = nullptr;
+    QPushButton* btnStop = nullptr;
+    QPushButton* btnPodglad = nullptr;
+    QPushButton* btnEksportImport = nullptr;
+    QPushButton* btnZamknij = nullptr;
 };
 
 } // namespace wf

@@ -41,14 +41,17 @@ constexpr int BackupTextNotRestored = 2030;
 
 TfrmUserDictionariesBackup::TfrmUserDictionariesBackup(TTransSettings& settings, TDictionaryOpening* opening,
                                                        QWidget* parent)
-    : QDialog(parent), ProductId(CurrentProductId()), m_settings(settings), m_opening(opening) {
+    : QDialog(parent), m_settings(settings), m_opening(opening), m_productId(CurrentProductId()) {
     setObjectName(QStringLiteral("frmUserDictionariesBackup"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     lblMain = new QLabel(this);
+    lblMain->setObjectName(QStringLiteral("lblMain"));
     lblMain->setWordWrap(true);
     clbSlowniki = new QListWidget(this);
+    clbSlowniki->setObjectName(QStringLiteral("clbSlowniki"));
     clbSlowniki->setMinimumSize(640, 240);
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setObjectName(QStringLiteral("buttons"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblMain);
     layout->addWidget(clbSlowniki, 1);
@@ -86,7 +89,7 @@ void TfrmUserDictionariesBackup::FillList(TInstalledDictionaries& list) {
 }
 
 QString TfrmUserDictionariesBackup::chooseArchive(bool save) {
-    if (ChooseArchive) return ChooseArchive(save);
+    if (m_chooseArchive) return m_chooseArchive(save);
     const int language = m_settings.GUILang;
     QFileDialog dialog(this, GetGuiText(language, save ? BackupTextSaveArchive : BackupTextOpenArchive));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -112,14 +115,14 @@ bool TfrmUserDictionariesBackup::Execute(int mode) {
         if (archive.isEmpty()) return false;
         list.LoadFromFile(archive, language);
     } else {
-        list.ScanInstalled(ProductId, language);
+        list.ScanInstalled(m_productId, language);
     }
-    if (list.ProductId != ProductId) {
+    if (list.ProductId != m_productId) {
         AskUserDictQuestion(this, GetGuiText(language, BackupTextUnknownVersion), AskKindOk, AskAlignCentre);
         return false;
     }
     FillList(list);
-    if ((ExecHook ? ExecHook(this) : exec()) != QDialog::Accepted) return false;
+    if ((m_modalRun ? m_modalRun(this) : exec()) != QDialog::Accepted) return false;
     for (int i = 0; i < list.Count() && i < clbSlowniki->count(); ++i)
         list.GetItem(i)->Checked = clbSlowniki->item(i)->checkState() == Qt::Checked;
 

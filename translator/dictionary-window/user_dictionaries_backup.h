@@ -36,20 +36,25 @@ public:
     void FillList(TInstalledDictionaries& list);
 
     // Chooses the archive (save true: the file to write); empty when cancelled. Null: file dialogs.
-    std::function<QString(bool save)> ChooseArchive;
-    std::function<int(QDialog* dialog)> ExecHook;
+    void SetArchiveChooser(std::function<QString(bool save)> chooser) {
+        m_chooseArchive = std::move(chooser);
+    }
+    // Runs the dialog instead of exec when set (tests).
+    void SetModalRun(std::function<int(QDialog* dialog)> run) { m_modalRun = std::move(run); }
     // The product whose data the dialog works on (the running product by default).
-    int ProductId;
-
-    QLabel* lblMain;
-    QListWidget* clbSlowniki;
-    QDialogButtonBox* buttons;
+    void SetProductId(int product) { m_productId = product; }
 
 private:
     QString chooseArchive(bool save);
     TTransSettings& m_settings;
     TDictionaryOpening* m_opening;
     int m_mode = ModeSave;
+    int m_productId;
+    std::function<QString(bool save)> m_chooseArchive;
+    std::function<int(QDialog* dialog)> m_modalRun;
+    QLabel* lblMain = nullptr;
+    QListWidget* clbSlowniki = nullptr;
+    QDialogButtonBox* buttons = nullptr;
 };
 
 } // namespace wf

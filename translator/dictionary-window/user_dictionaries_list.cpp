@@ -26,6 +26,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace wf {
 
 namespace {
@@ -65,7 +67,9 @@ TfrmUserDictionariesAdd::TfrmUserDictionariesAdd(TTransSettings& settings, QWidg
     setObjectName(QStringLiteral("frmUserDictionariesAdd"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     lblPlik = new QLabel(this);
+    lblPlik->setObjectName(QStringLiteral("lblPlik"));
     edtPlik = new QLineEdit(this);
+    edtPlik->setObjectName(QStringLiteral("edtPlik"));
     edtPlik->setReadOnly(true);
     edtPlik->setMinimumWidth(360);
     btnPlik = new QPushButton(QStringLiteral("..."), this);
@@ -77,6 +81,13 @@ TfrmUserDictionariesAdd::TfrmUserDictionariesAdd(TTransSettings& settings, QWidg
     btnAnuluj = new QPushButton(this);
     lblPlik->setBuddy(edtPlik);
     lblOpis->setBuddy(edtOpis);
+    const std::pair<QWidget*, const char*> parts[] = {{btnPlik, "btnPlik"},
+                                                      {lblOpis, "lblOpis"},
+                                                      {edtOpis, "edtOpis"},
+                                                      {btnDodaj, "btnDodaj"},
+                                                      {btnAnuluj, "btnAnuluj"}};
+    for (const auto& [part, name] : parts)
+        part->setObjectName(QLatin1String(name));
 
     auto* grid = new QGridLayout;
     grid->addWidget(lblPlik, 0, 0);
@@ -124,14 +135,30 @@ int TfrmUserDictionariesAdd::Execute(int mode) {
     ApplyLanguage();
     editsChanged();
     edtPlik->setFocus();
-    return ExecHook ? ExecHook(this) : exec();
+    return m_modalRun ? m_modalRun(this) : exec();
+}
+
+QString TfrmUserDictionariesAdd::FileName() const {
+    return edtPlik->text();
+}
+
+void TfrmUserDictionariesAdd::SetFileName(const QString& name) {
+    edtPlik->setText(name);
+}
+
+QString TfrmUserDictionariesAdd::Description() const {
+    return edtOpis->text();
+}
+
+void TfrmUserDictionariesAdd::SetDescription(const QString& description) {
+    edtOpis->setText(description);
 }
 
 void TfrmUserDictionariesAdd::btnPlikClick() {
     const bool open = m_mode == ModeOpen;
     QString chosen;
-    if (ChooseFile) {
-        chosen = ChooseFile(open, edtPlik->text());
+    if (m_chooseFile) {
+        chosen = m_chooseFile(open, edtPlik->text());
     } else {
         const int language = m_settings.GUILang;
         QFileDialog dialog(this, GetGuiText(language, open ? texts::OpenFile : texts::SaveFileAs));
@@ -158,11 +185,14 @@ TfrmUserDictionaries::TfrmUserDictionaries(TTransSettings& settings, TDictionary
     : QDialog(parent), m_settings(settings), m_opening(opening) {
     setObjectName(QStringLiteral("frmUserDictionaries"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    AddDialog = new TfrmUserDictionariesAdd(settings, this);
+    m_addDialog = new TfrmUserDictionariesAdd(settings, this);
     lblDirection = new QLabel(this);
+    lblDirection->setObjectName(QStringLiteral("lblDirection"));
     cmbDirection = new QComboBox(this);
+    cmbDirection->setObjectName(QStringLiteral("cmbDirection"));
     cmbDirection->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     lsvSlowniki = new QTreeWidget(this);
+    lsvSlowniki->setObjectName(QStringLiteral("lsvSlowniki"));
     lsvSlowniki->setRootIsDecorated(false);
     lsvSlowniki->setColumnCount(4);
     lsvSlowniki->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -178,6 +208,14 @@ TfrmUserDictionaries::TfrmUserDictionaries(TTransSettings& settings, TDictionary
     btnUsun = new QPushButton(this);
     btnUstawBiezacy = new QPushButton(this);
     btnZamknij = new QPushButton(this);
+    const std::pair<QWidget*, const char*> parts[] = {{btnDodaj, "btnDodaj"},
+                                                      {btnOtworz, "btnOtworz"},
+                                                      {btnEdytuj, "btnEdytuj"},
+                                                      {btnUsun, "btnUsun"},
+                                                      {btnUstawBiezacy, "btnUstawBiezacy"},
+                                                      {btnZamknij, "btnZamknij"}};
+    for (const auto& [part, name] : parts)
+        part->setObjectName(QLatin1String(name));
 
     auto* top = new QHBoxLayout;
     top->setSpacing(8);
@@ -248,8 +286,8 @@ void TfrmUserDictionaries::ApplyLanguage() {
 
 void TfrmUserDictionaries::Execute(int pair) {
     SetPair(pair);
-    if (ExecHook)
-        ExecHook(this);
+    if (m_modalRun)
+        m_modalRun(this);
     else
         exec();
 }
@@ -314,10 +352,10 @@ void TfrmUserDictionaries::showError(const TUserDictionariesSettings& list) {
 void TfrmUserDictionaries::addDictionary(int mode) {
     TUserDictionariesSettings* list = List();
     if (!list) return;
-    AddDialog->edtPlik->clear();
-    AddDialog->edtOpis->clear();
-    if (AddDialog->Execute(mode) != QDialog::Accepted) return;
-    if (!list->AddDictionary(AddDialog->edtPlik->text(), AddDialog->edtOpis->text(),
+    m_addDialog->SetFileName(QString());
+    m_addDialog->SetDescription(QString());
+    if (m_addDialog->Execute(mode) != QDialog::Accepted) return;
+    if (!list->AddDictionary(m_addDialog->FileName(), m_addDialog->Description(),
                              mode == TfrmUserDictionariesAdd::ModeOpen)) {
         showError(*list);
         return;
@@ -337,10 +375,10 @@ void TfrmUserDictionaries::btnEdytujClick() {
     TUserDictionariesSettings* list = List();
     const int row = SelectedRow();
     if (!list || row <= 0 || !list->Items(row)) return;
-    AddDialog->edtPlik->setText(list->Items(row)->Location);
-    AddDialog->edtOpis->setText(list->Items(row)->Description);
-    if (AddDialog->Execute(TfrmUserDictionariesAdd::ModeEdit) != QDialog::Accepted) return;
-    if (!list->RenameDictionary(row, AddDialog->edtPlik->text(), AddDialog->edtOpis->text())) {
+    m_addDialog->SetFileName(list->Items(row)->Location);
+    m_addDialog->SetDescription(list->Items(row)->Description);
+    if (m_addDialog->Execute(TfrmUserDictionariesAdd::ModeEdit) != QDialog::Accepted) return;
+    if (!list->RenameDictionary(row, m_addDialog->FileName(), m_addDialog->Description())) {
         showError(*list);
         return;
     }

@@ -39,23 +39,33 @@ public:
     void btnPlikClick();
     int Mode() const { return m_mode; }
 
+    // The file and the description the user gave (the caller presets them before Execute).
+    QString FileName() const;
+    void SetFileName(const QString& name);
+    QString Description() const;
+    void SetDescription(const QString& description);
+
     // Chooses a file (open true: an existing one) starting on the proposed name; empty when cancelled.
     // Null: the dialog's own file dialogs.
-    std::function<QString(bool open, const QString& proposed)> ChooseFile;
-    std::function<int(QDialog* dialog)> ExecHook;
-
-    QLabel* lblPlik;
-    QLineEdit* edtPlik;
-    QPushButton* btnPlik;
-    QLabel* lblOpis;
-    QLineEdit* edtOpis;
-    QPushButton* btnDodaj;
-    QPushButton* btnAnuluj;
+    void SetFileChooser(std::function<QString(bool open, const QString& proposed)> chooser) {
+        m_chooseFile = std::move(chooser);
+    }
+    // Runs the dialog instead of exec when set (tests).
+    void SetModalRun(std::function<int(QDialog* dialog)> run) { m_modalRun = std::move(run); }
 
 private:
     void editsChanged();
     TTransSettings& m_settings;
     int m_mode = ModeNew;
+    std::function<QString(bool open, const QString& proposed)> m_chooseFile;
+    std::function<int(QDialog* dialog)> m_modalRun;
+    QLabel* lblPlik = nullptr;
+    QLineEdit* edtPlik = nullptr;
+    QPushButton* btnPlik = nullptr;
+    QLabel* lblOpis = nullptr;
+    QLineEdit* edtOpis = nullptr;
+    QPushButton* btnDodaj = nullptr;
+    QPushButton* btnAnuluj = nullptr;
 };
 
 class TfrmUserDictionaries : public QDialog {
@@ -83,18 +93,10 @@ public:
     // The current pair's list, or null when its set is not open.
     TUserDictionariesSettings* List() const;
 
-    TfrmUserDictionariesAdd* AddDialog;
-    std::function<int(QDialog* dialog)> ExecHook;
-
-    QLabel* lblDirection;
-    QComboBox* cmbDirection;
-    QTreeWidget* lsvSlowniki;
-    QPushButton* btnDodaj;
-    QPushButton* btnOtworz;
-    QPushButton* btnEdytuj;
-    QPushButton* btnUsun;
-    QPushButton* btnUstawBiezacy;
-    QPushButton* btnZamknij;
+    // The dialog that adds, opens and edits an entry of the list.
+    TfrmUserDictionariesAdd* AddDialog() const { return m_addDialog; }
+    // Runs the list instead of exec when set (tests).
+    void SetModalRun(std::function<int(QDialog* dialog)> run) { m_modalRun = std::move(run); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -108,6 +110,17 @@ private:
     TTransSettings& m_settings;
     TDictionaryOpening* m_opening;
     int m_pair = 0;
+    TfrmUserDictionariesAdd* m_addDialog = nullptr;
+    std::function<int(QDialog* dialog)> m_modalRun;
+    QLabel* lblDirection = nullptr;
+    QComboBox* cmbDirection = nullptr;
+    QTreeWidget* lsvSlowniki = nullptr;
+    QPushButton* btnDodaj = nullptr;
+    QPushButton* btnOtworz = nullptr;
+    QPushButton* btnEdytuj = nullptr;
+    QPushButton* btnUsun = nullptr;
+    QPushButton* btnUstawBiezacy = nullptr;
+    QPushButton* btnZamknij = nullptr;
 };
 
 } // namespace wf

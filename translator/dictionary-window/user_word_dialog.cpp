@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -325,6 +326,10 @@ QString TfrmUserDictAdd::TranslationGenderCode() const {
     return genderCode(cmbRodzajTlum, m_translationGenders, TranslationClass(), m_target);
 }
 
+QString TfrmUserDictAdd::Translation() const {
+    return edtTlumaczenie->text();
+}
+
 QString TfrmUserDictAdd::InflectionCode() const {
     if (!formsAllowed()) return QString();
     const int row = cmbOdmianaTlum->currentIndex();
@@ -352,8 +357,8 @@ void TfrmUserDictAdd::setDirection(int pair) {
                              ? m_settings.Texts.LanguageNames[std::size_t(m_source)]
                              : QString();
     lblWyraz->setText(GetGuiText(m_settings.GUILang, WordTextWord).replace(QStringLiteral("%s"), name));
-    if (OpenDictionarySet) {
-        OpenDictionarySet(m_source, m_target);
+    if (isSignalConnected(QMetaMethod::fromSignal(&TfrmUserDictAdd::openDictionarySetRequested))) {
+        emit openDictionarySetRequested(m_source, m_target);
     } else if (m_settings.OpenPairDictionariesHook) {
         m_settings.OpenPairDictionariesHook(pair);
     }
@@ -392,7 +397,7 @@ void TfrmUserDictAdd::showEvent(QShowEvent* event) {
 int TfrmUserDictAdd::run() {
     QLineEdit* first = edtWyraz->isReadOnly() ? edtTlumaczenie : edtWyraz;
     first->setFocus();
-    return ExecHook ? ExecHook(this) : exec();
+    return m_modalRun ? m_modalRun(this) : exec();
 }
 
 void TfrmUserDictAdd::showRefusal() {
@@ -426,7 +431,7 @@ int TfrmUserDictAdd::AddWord(int pair, const QString& headword) {
                                                wordGender, false, false, profileSet(), wordClass);
         if (entry >= 0 || dictionary->LastEditError.isEmpty()) return entry;
         showRefusal();
-        if (ExecHook) return -1; // a scripted run answers once
+        if (m_modalRun) return -1; // a scripted run answers once
     }
 }
 
@@ -488,7 +493,7 @@ bool TfrmUserDictAdd::EditMeaning(int pair, int entryIndex, int subentryIndex, i
         if (run() != QDialog::Accepted) break;
         replaced = dictionary->ReplaceMeaning(entryIndex, subentryIndex, InflectionCode(), TranslationGenderCode(),
                                               profileSet(), edtTlumaczenie->text(), meaningIndex);
-        if (replaced || dictionary->LastEditError.isEmpty() || ExecHook) {
+        if (replaced || dictionary->LastEditError.isEmpty() || m_modalRun) {
             if (!replaced) showRefusal();
             break;
         }

@@ -60,34 +60,18 @@ public:
     QString WordGenderCode() const;
     QString TranslationGenderCode() const;
     QString InflectionCode() const;
+    // The translation as typed.
+    QString Translation() const;
 
-    // Opens a pair's dictionaries (null: the settings' hook).
-    std::function<void(int sourceLanguage, int targetLanguage)> OpenDictionarySet;
     // Runs the dialog instead of exec when set (tests fill it in and give a QDialog result).
-    std::function<int(QDialog* dialog)> ExecHook;
+    void SetModalRun(std::function<int(QDialog* dialog)> run) { m_modalRun = std::move(run); }
 
     void ApplyOptions();
     void ApplyLanguage();
 
-    QLabel* lblWyraz;
-    QLineEdit* edtWyraz;
-    QLabel* lblCzescMowyWyraz;
-    QComboBox* cmbCzescMowyWyraz;
-    QLabel* lblRodzajWyraz;
-    QComboBox* cmbRodzajWyraz;
-    QCheckBox* chbUwzgledniajFormy;
-    QLabel* lblTlumaczenie;
-    QLineEdit* edtTlumaczenie;
-    QLabel* lblCzescMowyTlum;
-    QComboBox* cmbCzescMowyTlum;
-    QLabel* lblRodzajTlum;
-    QComboBox* cmbRodzajTlum;
-    QLabel* lblOdmianaTlum;
-    QComboBox* cmbOdmianaTlum;
-    QLabel* lblProfil;
-    TCheckListBox* lsbProfile;
-    QPushButton* btnDodaj;
-    QPushButton* btnAnuluj;
+signals:
+    // Opens a pair's dictionaries; nobody connected: the settings' hook.
+    void openDictionarySetRequested(int sourceLanguage, int targetLanguage);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -118,6 +102,26 @@ private:
     QList<TSlowoRodzajInfo> m_translationGenders;
     QList<TSlowoOdmianaInfo> m_inflections;
     bool m_keysHooked = false;
+    std::function<int(QDialog* dialog)> m_modalRun;
+    QLabel* lblWyraz = nullptr;
+    QLineEdit* edtWyraz = nullptr;
+    QLabel* lblCzescMowyWyraz = nullptr;
+    QComboBox* cmbCzescMowyWyraz = nullptr;
+    QLabel* lblRodzajWyraz = nullptr;
+    QComboBox* cmbRodzajWyraz = nullptr;
+    QCheckBox* chbUwzgledniajFormy = nullptr;
+    QLabel* lblTlumaczenie = nullptr;
+    QLineEdit* edtTlumaczenie = nullptr;
+    QLabel* lblCzescMowyTlum = nullptr;
+    QComboBox* cmbCzescMowyTlum = nullptr;
+    QLabel* lblRodzajTlum = nullptr;
+    QComboBox* cmbRodzajTlum = nullptr;
+    QLabel* lblOdmianaTlum = nullptr;
+    QComboBox* cmbOdmianaTlum = nullptr;
+    QLabel* lblProfil = nullptr;
+    TCheckListBox* lsbProfile = nullptr;
+    QPushButton* btnDodaj = nullptr;
+    QPushButton* btnAnuluj = nullptr;
 };
 
 // The questions and messages of the user-dictionary windows (the program installs its ask dialog; null:

@@ -101,7 +101,7 @@ QString TWordListModel::DisplayText(int row) const {
         const TTransDictionary* dictionary = m_list->Items(listIndex);
         if (dictionary && dictionary->Kind == KindUser) text += QStringLiteral("  [%1]").arg(m_userMark);
     }
-    if (HasNote && HasNote(Headword(row))) text += QStringLiteral("  [%1]").arg(m_noteMark);
+    if (m_hasNote && m_hasNote(Headword(row))) text += QStringLiteral("  [%1]").arg(m_noteMark);
     return text;
 }
 

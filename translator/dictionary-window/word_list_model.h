@@ -33,7 +33,9 @@ public:
     // The mark after a headword that has a note (the interface's "note"), and whether one has (the
     // dictionary program's notes; no mark without it).
     void SetNoteMark(const QString& text);
-    std::function<bool(const QString& headword)> HasNote;
+    void SetNoteQuery(std::function<bool(const QString& headword)> hasNote) {
+        m_hasNote = std::move(hasNote);
+    }
 
     // Scroll position 0, total from the list (0 without one), maximum := max(total - visible, 0).
     void ResetState();
@@ -77,6 +79,7 @@ private:
     int m_maximum = 0;
     QStringList m_headwords;
     QStringList m_references;
+    std::function<bool(const QString& headword)> m_hasNote;
 };
 
 // ---- the keys of the list ----

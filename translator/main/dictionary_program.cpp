@@ -76,8 +76,8 @@ void ConnectDictionaryProgramWindow() {
     if (!window) return;
     window->SetAsk(&ProgramAsk());
     if (TfrmDictNotes* notes = notesWindow()) {
-        notes->DictionaryWindow = window;
-        notes->Ask = &ProgramAsk();
+        notes->SetDictionaryWindow(window);
+        notes->SetAsk(&ProgramAsk());
         window->SetNotesWindow(notes);
     }
     window->SetSearchDialog(searchDialog());

@@ -146,12 +146,12 @@ public:
 void connectSideWindows(TfrmMain& main) {
     static TProgramTools tools;
     if (frmSentenceArchive) frmSentenceArchive->Ask = &ProgramAsk();
-    if (frmSpellCheckNew) frmSpellCheckNew->Ask = &ProgramAsk();
+    if (frmSpellCheckNew) frmSpellCheckNew->SetAsk(&ProgramAsk());
     // The working modes' "Add" buttons ask for the word's translation in the user word dialog.
     SetUserDictAsk(&ProgramAsk());
     SetUserWordDialog([](int pair, const QString& word, QString& translation) {
         if (UserDictAddDialog().AddWord(pair, word) < 0) return false;
-        translation = UserDictAddDialog().edtTlumaczenie->text();
+        translation = UserDictAddDialog().Translation();
         return true;
     });
     // The dictionary command and the phrase it looks up.

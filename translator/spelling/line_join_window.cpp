@@ -106,7 +106,7 @@ void TfrmSpellCheckOld::Step() {
         cursor.beginEditBlock();
     else
         cursor.joinPreviousEditBlock();
-    const int end = qMin(int(m_edits->size()), m_next + qMax(1, Slice));
+    const int end = qMin(int(m_edits->size()), m_next + qMax(1, m_slice));
     for (; m_next < end; ++m_next) {
         const TLineJoinEdit& edit = (*m_edits)[m_next];
         cursor.setPosition(edit.Position + m_shift);

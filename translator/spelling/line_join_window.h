@@ -34,11 +34,8 @@ public:
     int MappedPosition(int position) const;
     bool Running() const { return m_running; }
 
-    QProgressBar* prbPisownia;
-    QWidget* pnlBottom;
-    QPushButton* btnPrzerwij;
     // Edits made per slice.
-    int Slice = 2000;
+    void SetSlice(int edits) { m_slice = edits; }
 
     void reject() override;
 
@@ -59,6 +56,10 @@ private:
     bool m_running = false;
     bool m_abort = false;
     QTimer* m_timer;
+    int m_slice = 2000;
+    QProgressBar* prbPisownia = nullptr;
+    QWidget* pnlBottom = nullptr;
+    QPushButton* btnPrzerwij = nullptr;
 };
 
 } // namespace wf

@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace wf {
 
 namespace {
@@ -177,15 +179,11 @@ TfrmSpellCheckNew::TfrmSpellCheckNew(QWidget* parent) : QDialog(parent) {
     });
     connect(btnDodaj, &QPushButton::clicked, this, [this] {
         if (!m_waiting) return;
-        const int result = AddWord ? AddWord(m_pair, lblSlowo->text())
-                                   : UserDictAddDialog().AddWord(m_pair, lblSlowo->text());
+        const int result = m_addWord ? m_addWord(m_pair, lblSlowo->text())
+                                     : UserDictAddDialog().AddWord(m_pair, lblSlowo->text());
         if (result >= 0) UserAction(SpellIgnore);
     });
     connect(btnOpcje, &QPushButton::clicked, this, [this] {
-        if (ShowOptions) {
-            ShowOptions();
-            return;
-        }
         TfrmSpellCheckOptions options(this);
         options.Execute();
     });
@@ -403,7 +401,7 @@ void TfrmSpellCheckNew::AskUser() {
 
 void TfrmSpellCheckNew::SuggestionStep() {
     const TSpellOptions o = CurrentSpellOptions();
-    const int end = qMin(int(m_candidates.size()), m_candidateIndex + qMax(1, SuggestionSlice));
+    const int end = qMin(int(m_candidates.size()), m_candidateIndex + SuggestionSlice);
     for (; m_candidateIndex < end; ++m_candidateIndex) {
         const QString key = SpellingSuggestionInCase(
             m_word, SpellingLookup().SuggestionKey(m_pair, m_candidates[m_candidateIndex], m_sentenceStart,
@@ -491,7 +489,7 @@ bool TfrmSpellCheckNew::AskContinue() {
 }
 
 int TfrmSpellCheckNew::AskQuestion(const QString& text, int kind) {
-    if (Ask) return Ask->AskUser(text, kind, AskAlignCentre, false, false);
+    if (m_ask) return m_ask->AskUser(text, kind, AskAlignCentre, false, false);
     QMessageBox box(kind == AskKindYesNo ? QMessageBox::Question : QMessageBox::Information, windowTitle(),
                     text, kind == AskKindYesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, this);
     const int result = box.exec();
@@ -547,6 +545,18 @@ TfrmSpellCheckOptions::TfrmSpellCheckOptions(QWidget* parent) : QDialog(parent) 
     layout->addWidget(grbIgnoruj);
     layout->addWidget(grbPropozycje);
     layout->addLayout(buttons);
+    const std::pair<QWidget*, const char*> parts[] = {{grbIgnoruj, "grbIgnoruj"},
+                                                      {chbIgnorujDuze, "chbIgnorujDuze"},
+                                                      {chbIgnorujZCyframi, "chbIgnorujZCyframi"},
+                                                      {chbIgnorujPowtorzone, "chbIgnorujPowtorzone"},
+                                                      {grbPropozycje, "grbPropozycje"},
+                                                      {chbProponujZSG, "chbProponujZSG"},
+                                                      {chbProponujZSO, "chbProponujZSO"},
+                                                      {chbProponujZSU, "chbProponujZSU"},
+                                                      {btnOK, "btnOK"},
+                                                      {btnAnuluj, "btnAnuluj"}};
+    for (const auto& [part, name] : parts)
+        part->setObjectName(QLatin1String(name));
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
     SetTexts();

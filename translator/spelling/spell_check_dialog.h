@@ -54,25 +54,13 @@ public:
     void UserAction(int kind, const QString& text = QString());
     void SetTexts();
 
-    QLabel* lblSlowo;
-    QLineEdit* edtZmien;
-    QListWidget* lsbZmien;
-    QPushButton* btnIgnoruj;
-    QPushButton* btnIgnorujAll;
-    QPushButton* btnZmien;
-    QPushButton* btnZmienAll;
-    QPushButton* btnDodaj;
-    QPushButton* btnOpcje;
-    QPushButton* btnZamknij;
-
     // Questions and the end message (null: message boxes over the dialog).
-    AskInterface* Ask = nullptr;
-    // Adds the word to the user dictionary of the pair: the new entry's index, -1 when cancelled.
-    std::function<int(int pair, const QString& word)> AddWord;
-    // Shows the options dialog (null: the built-in one).
-    std::function<void()> ShowOptions;
-    // Candidates looked up per slice of the suggestion search.
-    int SuggestionSlice = 40;
+    void SetAsk(AskInterface* ask) { m_ask = ask; }
+    // Adds the word to the user dictionary of the pair: the new entry's index, -1 when cancelled (null: the
+    // program's user word dialog).
+    void SetWordAdder(std::function<int(int pair, const QString& word)> adder) {
+        m_addWord = std::move(adder);
+    }
 
     bool Running() const { return m_running; }
     bool WaitingForUser() const { return m_waiting; }
@@ -124,6 +112,20 @@ private:
     int m_candidateIndex = 0;
     QStringList m_suggestions;
     QTimer* m_suggestionTimer;
+    AskInterface* m_ask = nullptr;
+    std::function<int(int pair, const QString& word)> m_addWord;
+    // Candidates looked up per slice of the suggestion search.
+    static constexpr int SuggestionSlice = 40;
+    QLabel* lblSlowo = nullptr;
+    QLineEdit* edtZmien = nullptr;
+    QListWidget* lsbZmien = nullptr;
+    QPushButton* btnIgnoruj = nullptr;
+    QPushButton* btnIgnorujAll = nullptr;
+    QPushButton* btnZmien = nullptr;
+    QPushButton* btnZmienAll = nullptr;
+    QPushButton* btnDodaj = nullptr;
+    QPushButton* btnOpcje = nullptr;
+    QPushButton* btnZamknij = nullptr;
 };
 
 class TfrmSpellCheckOptions : public QDialog {
@@ -136,16 +138,17 @@ public:
     void SaveToSettings();
     void SetTexts();
 
-    QGroupBox* grbIgnoruj;
-    QCheckBox* chbIgnorujDuze;
-    QCheckBox* chbIgnorujZCyframi;
-    QCheckBox* chbIgnorujPowtorzone;
-    QGroupBox* grbPropozycje;
-    QCheckBox* chbProponujZSG;
-    QCheckBox* chbProponujZSO;
-    QCheckBox* chbProponujZSU;
-    QPushButton* btnOK;
-    QPushButton* btnAnuluj;
+private:
+    QGroupBox* grbIgnoruj = nullptr;
+    QCheckBox* chbIgnorujDuze = nullptr;
+    QCheckBox* chbIgnorujZCyframi = nullptr;
+    QCheckBox* chbIgnorujPowtorzone = nullptr;
+    QGroupBox* grbPropozycje = nullptr;
+    QCheckBox* chbProponujZSG = nullptr;
+    QCheckBox* chbProponujZSO = nullptr;
+    QCheckBox* chbProponujZSU = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnAnuluj = nullptr;
 };
 
 } // namespace wf

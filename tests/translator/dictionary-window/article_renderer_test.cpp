@@ -295,15 +295,13 @@ TEST(ArticleRenderer, PositionsCountParagraphEndsAndCombiningMarks) {
 }
 
 // The pronunciation store of a test: counts its lookups.
-struct CountingStore {
+struct CountingStore : TArticleLookupsInterface {
+    QString StoredPronunciation(const QString&) override {
+        ++calls;
+        return value;
+    }
     int calls = 0;
     QString value;
-    std::function<QString(const QString&)> lookup() {
-        return [this](const QString&) {
-            ++calls;
-            return value;
-        };
-    }
 };
 
 TEST(ArticlePronunciation, StoredAndEmptyPronunciations) {
@@ -312,7 +310,7 @@ TEST(ArticlePronunciation, StoredAndEmptyPronunciations) {
     CountingStore store;
     store.value = u"{k#t}"_s;
     TArticleContext context = pair(LanguageEnglish, LanguageGerman);
-    context.StoredPronunciation = store.lookup();
+    context.Lookups = &store;
     const QString withStore = runs(render(maker.entry, context));
     EXPECT_TRUE(withStore.startsWith(u"0:cat|¶|13:[kæt]|¶|"_s)) << withStore.toStdString();
     EXPECT_EQ(store.calls, 1);

@@ -40,9 +40,9 @@ protected:
     }
     TfrmDictSpecialOutput& tool() {
         TfrmDictSpecialOutput* made = window->ListingTool();
-        made->Ask = &env->Ask;
+        made->SetAsk(&env->Ask);
         made->Prepare(EnglishGerman, window->PairSubset());
-        made->AskFileName = [this] { return folder.filePath(u"lista.rtf"_s); };
+        made->SetFileChooser([this] { return folder.filePath(u"lista.rtf"_s); });
         return *made;
     }
     QStringList questions() const {
@@ -88,9 +88,9 @@ TEST_F(DictTestToolsTest, StartListsTheArticlesAndTheWordsNotFound) {
     TfrmDictSpecialOutput& t = tool();
     TransSettings->ShowPhrases = true;
     QGuiApplication::clipboard()->setText(u"kept"_s);
-    t.memLista->setPlainText(u"book\nxyzzy\nhouse\n"_s);
+    FormPart<QPlainTextEdit>(&t, "memLista")->setPlainText(u"book\nxyzzy\nhouse\n"_s);
     t.btnStartClick();
-    const QString result = t.redLista->toPlainText();
+    const QString result = FormPart<QTextEdit>(&t, "redLista")->toPlainText();
     EXPECT_TRUE(result.contains(u"Buch"_s)) << result.toStdString();
     EXPECT_TRUE(result.contains(u"Haus"_s)) << result.toStdString();
     EXPECT_TRUE(result.contains(u"\nUwaga: nie znaleziono \"xyzzy\"\n\n"_s)) << result.toStdString();
@@ -105,7 +105,7 @@ TEST_F(DictTestToolsTest, TheExportWritesPartFilesAndASecondPressStopsIt) {
     TfrmDictSpecialOutput& t = tool();
     const int count = window->PairSubset()->MainDictionary->Count();
     ASSERT_GE(count, 25);
-    t.PartSize = 10;
+    t.SetPartSize(10);
     t.btnWszystkieClick();
     const int parts = (count + 1) / 10 + 1;
     for (int part = 1; part <= parts; ++part)
@@ -115,18 +115,18 @@ TEST_F(DictTestToolsTest, TheExportWritesPartFilesAndASecondPressStopsIt) {
     ASSERT_TRUE(first.open(QIODevice::ReadOnly));
     const QByteArray rtf = first.readAll();
     EXPECT_TRUE(rtf.startsWith("{\\rtf"));
-    EXPECT_EQ(t.btnWszystkie->text(), u"All"_s);
+    EXPECT_EQ(FormPart<QPushButton>(&t, "btnWszystkie")->text(), u"All"_s);
     EXPECT_EQ(questions().value(0), u"End !"_s);
 
     // A second press while it runs stops it after the entry.
     QTemporaryDir second;
-    t.AskFileName = [&second] { return second.filePath(u"teil.rtf"_s); };
+    t.SetFileChooser([&second] { return second.filePath(u"teil.rtf"_s); });
     int last = -1;
-    t.EntryDone = [&](int index) {
+    QObject::connect(&t, &TfrmDictSpecialOutput::entryDone, [&](int index) {
         last = index;
-        if (index == 12) t.btnWszystkie->click();
-    };
-    t.btnWszystkie->click();
+        if (index == 12) FormPart<QPushButton>(&t, "btnWszystkie")->click();
+    });
+    FormPart<QPushButton>(&t, "btnWszystkie")->click();
     EXPECT_EQ(last, 12);
     EXPECT_FALSE(t.Running());
     EXPECT_TRUE(QFile::exists(second.filePath(u"teil1.rtf"_s)));
@@ -136,8 +136,8 @@ TEST_F(DictTestToolsTest, TheExportWritesPartFilesAndASecondPressStopsIt) {
 
 TEST_F(DictTestToolsTest, EntryLinesAreTheFormattedLinesInUtf8WithCrLf) {
     TfrmDictSpecialOutput& t = tool();
-    t.AskFileName = [this] { return folder.filePath(u"lines.txt"_s); };
-    t.btnWszystkie2->click();
+    t.SetFileChooser([this] { return folder.filePath(u"lines.txt"_s); });
+    FormPart<QPushButton>(&t, "btnWszystkie2")->click();
     QFile file(folder.filePath(u"lines.txt"_s));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -150,8 +150,8 @@ TEST_F(DictTestToolsTest, EntryLinesAreTheFormattedLinesInUtf8WithCrLf) {
 
     // A file that cannot be written says so instead of "End !".
     env->Ask = ScriptedAsk();
-    t.AskFileName = [this] { return folder.filePath(u"missing/lines.txt"_s); };
-    t.btnWszystkie2->click();
+    t.SetFileChooser([this] { return folder.filePath(u"missing/lines.txt"_s); });
+    FormPart<QPushButton>(&t, "btnWszystkie2")->click();
     ASSERT_EQ(questions().size(), 1);
     EXPECT_NE(questions()[0], u"End !"_s);
 }
@@ -159,12 +159,12 @@ TEST_F(DictTestToolsTest, EntryLinesAreTheFormattedLinesInUtf8WithCrLf) {
 TEST_F(DictTestToolsTest, CountsAsATableWithAndWithoutProperNames) {
     TfrmDictSpecialOutput& t = tool();
     const auto count = [&](const QString& answer) {
-        t.InputBox->ExecHook = [answer](QDialog* box) {
+        t.InputBox()->SetModalRun([answer](QDialog* box) {
             box->findChild<QLineEdit*>()->setText(answer);
             return int(QDialog::Accepted);
-        };
-        t.btnLicz->click();
-        return t.redLista->toPlainText().split(u'\n');
+        });
+        FormPart<QPushButton>(&t, "btnLicz")->click();
+        return FormPart<QTextEdit>(&t, "redLista")->toPlainText().split(u'\n');
     };
     const QStringList without = count(u"n"_s);
     ASSERT_EQ(without.size(), 6) << without.join(u'|').toStdString();
@@ -175,7 +175,7 @@ TEST_F(DictTestToolsTest, CountsAsATableWithAndWithoutProperNames) {
     EXPECT_TRUE(without[3].startsWith(u"Liczba zwrotów pod hasłami:\t"_s));
     EXPECT_TRUE(without[4].startsWith(u"Liczba znaczeń zwrotów pod hasłami:\t"_s));
     EXPECT_TRUE(without[5].startsWith(u"Liczba odwołań:\t"_s));
-    EXPECT_EQ(t.btnLicz->text(), u"Licz"_s);
+    EXPECT_EQ(FormPart<QPushButton>(&t, "btnLicz")->text(), u"Licz"_s);
     const QStringList with = count(u"t"_s);
     ASSERT_EQ(with.size(), 6);
     EXPECT_GE(with[1].section(u'\t', 1).toInt(), without[1].section(u'\t', 1).toInt());
@@ -183,14 +183,14 @@ TEST_F(DictTestToolsTest, CountsAsATableWithAndWithoutProperNames) {
 
     // A second press while it counts stops it after the entry.
     int last = -1;
-    t.EntryDone = [&](int index) {
+    QObject::connect(&t, &TfrmDictSpecialOutput::entryDone, [&](int index) {
         last = index;
-        if (index == 2) t.btnLicz->click();
-    };
+        if (index == 2) FormPart<QPushButton>(&t, "btnLicz")->click();
+    });
     const QStringList stopped = count(u"n"_s);
     EXPECT_EQ(last, 2);
     EXPECT_FALSE(t.Running());
-    EXPECT_EQ(t.btnLicz->text(), u"Licz"_s);
+    EXPECT_EQ(FormPart<QPushButton>(&t, "btnLicz")->text(), u"Licz"_s);
     ASSERT_EQ(stopped.size(), 6);
     EXPECT_LT(stopped[2].section(u'\t', 1).toInt(), without[2].section(u'\t', 1).toInt());
 }

@@ -205,8 +205,9 @@ TEST_F(DictionaryProgramRoleTest, HelpVerbsAboutNotesAndPatternSearchOpenTheirWi
                      [&](int pair) { inflections.append(pair); });
     QObject::connect(window.get(), &TfrmExtDict::aboutRequested, [&] { ++abouts; });
     TfrmDictNotes notes;
-    notes.OpenDictionarySet = [this](int source, int target) { env->OpenDictionarySet(source, target); };
-    notes.Ask = &env->Ask;
+    QObject::connect(&notes, &TfrmDictNotes::openDictionarySetRequested,
+                     [this](int source, int target) { env->OpenDictionarySet(source, target); });
+    notes.SetAsk(&env->Ask);
     window->SetNotesWindow(&notes);
     TfrmDictSearchDialog search;
     window->SetSearchDialog(&search);
@@ -234,8 +235,7 @@ TEST_F(DictionaryProgramRoleTest, HelpVerbsAboutNotesAndPatternSearchOpenTheirWi
     actSzukaj()->trigger();
     EXPECT_TRUE(search.isVisible());
     EXPECT_EQ(search.Pair(), EnglishGerman);
-    ASSERT_TRUE(search.OnSearch);
-    search.OnSearch(&search, u"hous*"_s, false, false);
+    emit search.searchRequested(u"hous*"_s, false, false);
     settle();
     EXPECT_TRUE(btnPokazWszystkie()->isVisible()) << "the list shows the matches";
     search.hide();

@@ -42,9 +42,10 @@ protected:
         DictionaryWindowListTest::SetUp();
         if (HasFailure()) return;
         dialog = std::make_unique<TfrmDictSearchDialog>();
-        dialog->OnSearch = [this](TfrmDictSearchDialog* sender, const QString& pattern, bool whole, bool match) {
-            window->SearchByPattern(sender, pattern, whole, match);
-        };
+        QObject::connect(dialog.get(), &TfrmDictSearchDialog::searchRequested,
+                         [this](const QString& pattern, bool whole, bool match) {
+                             window->SearchByPattern(dialog.get(), pattern, whole, match);
+                         });
         window->SetAsk(&env->Ask);
         env->SetInterfaceLanguage(LanguageEnglish);
         window->resize(500, 400);
@@ -60,11 +61,11 @@ protected:
 
     // Searches through the dialog as the user does; the message it gave.
     QString search(const QString& pattern, bool wholeWords = false, bool matchCase = false) {
-        dialog->edtSzukaj->setText(pattern);
-        dialog->chbWholeWord->setChecked(wholeWords);
-        dialog->chbMatchCase->setChecked(matchCase);
+        FormPart<QLineEdit>(dialog, "edtSzukaj")->setText(pattern);
+        FormPart<QCheckBox>(dialog, "chbWholeWord")->setChecked(wholeWords);
+        FormPart<QCheckBox>(dialog, "chbMatchCase")->setChecked(matchCase);
         const qsizetype asked = env->Ask.Questions().size();
-        dialog->btnSzukaj->click();
+        FormPart<QPushButton>(dialog, "btnSzukaj")->click();
         settle();
         return env->Ask.Questions().size() > asked ? env->Ask.Questions().last().text : QString();
     }
@@ -80,36 +81,37 @@ TEST_F(DictionaryProgramTest, PatternDialogFollowsItsPatternAndStoresItsBoxes) {
     EXPECT_FALSE(dialog->isModal());
     EXPECT_TRUE(dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(dialog->Pair(), EnglishGerman);
-    EXPECT_TRUE(dialog->chbMatchCase->isChecked());
-    EXPECT_FALSE(dialog->chbWholeWord->isChecked());
+    EXPECT_TRUE(FormPart<QCheckBox>(dialog, "chbMatchCase")->isChecked());
+    EXPECT_FALSE(FormPart<QCheckBox>(dialog, "chbWholeWord")->isChecked());
     EXPECT_EQ(dialog->windowTitle(), u"Search entries by pattern"_s);
-    EXPECT_EQ(dialog->lblInfo->text(), u"(? - any char; * - any string)"_s);
+    EXPECT_EQ(FormPart<QLabel>(dialog, "lblInfo")->text(), u"(? - any char; * - any string)"_s);
 
     // An empty pattern cannot be searched; "*" takes whole words away, deleting it gives them back.
-    EXPECT_FALSE(dialog->btnSzukaj->isEnabled());
-    QTest::keyClicks(dialog->edtSzukaj, u"ho"_s);
-    EXPECT_TRUE(dialog->btnSzukaj->isEnabled());
-    EXPECT_TRUE(dialog->chbWholeWord->isEnabled());
-    QTest::keyClicks(dialog->edtSzukaj, u"*"_s);
-    EXPECT_FALSE(dialog->chbWholeWord->isEnabled());
-    QTest::keyClick(dialog->edtSzukaj, Qt::Key_Backspace);
-    EXPECT_TRUE(dialog->chbWholeWord->isEnabled());
-    dialog->edtSzukaj->clear();
-    EXPECT_FALSE(dialog->btnSzukaj->isEnabled());
+    EXPECT_FALSE(FormPart<QPushButton>(dialog, "btnSzukaj")->isEnabled());
+    QTest::keyClicks(FormPart<QLineEdit>(dialog, "edtSzukaj"), u"ho"_s);
+    EXPECT_TRUE(FormPart<QPushButton>(dialog, "btnSzukaj")->isEnabled());
+    EXPECT_TRUE(FormPart<QCheckBox>(dialog, "chbWholeWord")->isEnabled());
+    QTest::keyClicks(FormPart<QLineEdit>(dialog, "edtSzukaj"), u"*"_s);
+    EXPECT_FALSE(FormPart<QCheckBox>(dialog, "chbWholeWord")->isEnabled());
+    QTest::keyClick(FormPart<QLineEdit>(dialog, "edtSzukaj"), Qt::Key_Backspace);
+    EXPECT_TRUE(FormPart<QCheckBox>(dialog, "chbWholeWord")->isEnabled());
+    FormPart<QLineEdit>(dialog, "edtSzukaj")->clear();
+    EXPECT_FALSE(FormPart<QPushButton>(dialog, "btnSzukaj")->isEnabled());
 
     // A click on either box stores both.
-    dialog->chbWholeWord->setChecked(true);
-    dialog->chbMatchCase->setChecked(false);
+    FormPart<QCheckBox>(dialog, "chbWholeWord")->setChecked(true);
+    FormPart<QCheckBox>(dialog, "chbMatchCase")->setChecked(false);
     EXPECT_TRUE(TransSettings->EditFindMatchCase) << "not stored without a click";
-    QTest::mouseClick(dialog->chbMatchCase, Qt::LeftButton, {}, QPoint(4, dialog->chbMatchCase->height() / 2));
+    QTest::mouseClick(FormPart<QCheckBox>(dialog, "chbMatchCase"), Qt::LeftButton, {},
+                      QPoint(4, FormPart<QCheckBox>(dialog, "chbMatchCase")->height() / 2));
     EXPECT_TRUE(TransSettings->EditFindMatchCase);
     EXPECT_TRUE(TransSettings->EditFindWholeWord);
 
     // German captions follow the interface language; Esc closes the dialog.
     env->SetInterfaceLanguage(LanguageGerman);
     EXPECT_EQ(dialog->windowTitle(), u"Einträge nach Muster suchen"_s);
-    EXPECT_EQ(dialog->chbWholeWord->text(), u"Nur ganze &Wörter"_s);
-    QTest::keyClick(dialog->edtSzukaj, Qt::Key_Escape);
+    EXPECT_EQ(FormPart<QCheckBox>(dialog, "chbWholeWord")->text(), u"Nur ganze &Wörter"_s);
+    QTest::keyClick(FormPart<QLineEdit>(dialog, "edtSzukaj"), Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());
 }
 
@@ -182,9 +184,10 @@ protected:
         DictionaryProgramTest::SetUp();
         if (HasFailure()) return;
         notes = std::make_unique<TfrmDictNotes>();
-        notes->OpenDictionarySet = [this](int source, int target) { env->OpenDictionarySet(source, target); };
-        notes->DictionaryWindow = window.get();
-        notes->Ask = &env->Ask;
+        QObject::connect(notes.get(), &TfrmDictNotes::openDictionarySetRequested,
+                         [this](int source, int target) { env->OpenDictionarySet(source, target); });
+        notes->SetDictionaryWindow(window.get());
+        notes->SetAsk(&env->Ask);
         env->SetInterfaceLanguage(LanguageEnglish);
     }
     void TearDown() override {
@@ -195,17 +198,21 @@ protected:
     TTransNotesDictionary& store() { return *notes->NotesDictionary(); }
     QStringList listed() const {
         QStringList words;
-        for (int i = 0; i < notes->lsbNotatki->count(); ++i)
-            words.append(notes->lsbNotatki->item(i)->text());
+        for (int i = 0; i < FormPart<QListWidget>(notes, "lsbNotatki")->count(); ++i)
+            words.append(FormPart<QListWidget>(notes, "lsbNotatki")->item(i)->text());
         return words;
     }
     bool rowControlsEnabled() const {
-        return notes->memNotatki->isEnabled() && notes->btnDoHasla->isEnabled() && notes->btnUsun->isEnabled() &&
-               notes->btnUsunWszystkie->isEnabled();
+        return FormPart<QPlainTextEdit>(notes, "memNotatki")->isEnabled() &&
+               FormPart<QPushButton>(notes, "btnDoHasla")->isEnabled() &&
+               FormPart<QPushButton>(notes, "btnUsun")->isEnabled() &&
+               FormPart<QPushButton>(notes, "btnUsunWszystkie")->isEnabled();
     }
     bool rowControlsDisabled() const {
-        return !notes->memNotatki->isEnabled() && !notes->btnDoHasla->isEnabled() &&
-               !notes->btnUsun->isEnabled() && !notes->btnUsunWszystkie->isEnabled();
+        return !FormPart<QPlainTextEdit>(notes, "memNotatki")->isEnabled() &&
+               !FormPart<QPushButton>(notes, "btnDoHasla")->isEnabled() &&
+               !FormPart<QPushButton>(notes, "btnUsun")->isEnabled() &&
+               !FormPart<QPushButton>(notes, "btnUsunWszystkie")->isEnabled();
     }
 
     std::unique_ptr<TfrmDictNotes> notes;
@@ -222,30 +229,30 @@ TEST_F(NotesWindowTest, AddingAndEditingNotes) {
     EXPECT_EQ(listed(), QStringList{u"house"_s});
     EXPECT_TRUE(rowControlsEnabled());
     // Every keystroke is stored at once.
-    QTest::keyClicks(notes->memNotatki, u"a roof"_s);
+    QTest::keyClicks(FormPart<QPlainTextEdit>(notes, "memNotatki"), u"a roof"_s);
     EXPECT_EQ(notes->GetNote(u"house"_s), u"a roof"_s);
-    notes->memNotatki->moveCursor(QTextCursor::Start);
+    FormPart<QPlainTextEdit>(notes, "memNotatki")->moveCursor(QTextCursor::Start);
 
     // Adding a note to a headword that has one only selects it, the caret at the end of its text.
     notes->AddNote(u"cat"_s);
     EXPECT_EQ(listed(), (QStringList{u"cat"_s, u"house"_s}));
-    EXPECT_EQ(notes->lsbNotatki->currentRow(), 0);
+    EXPECT_EQ(FormPart<QListWidget>(notes, "lsbNotatki")->currentRow(), 0);
     notes->AddNote(u"house"_s);
     EXPECT_EQ(listed(), (QStringList{u"cat"_s, u"house"_s}));
-    EXPECT_EQ(notes->lsbNotatki->currentRow(), 1);
-    EXPECT_EQ(notes->memNotatki->toPlainText(), u"a roof"_s);
-    EXPECT_EQ(notes->memNotatki->textCursor().position(), 6);
+    EXPECT_EQ(FormPart<QListWidget>(notes, "lsbNotatki")->currentRow(), 1);
+    EXPECT_EQ(FormPart<QPlainTextEdit>(notes, "memNotatki")->toPlainText(), u"a roof"_s);
+    EXPECT_EQ(FormPart<QPlainTextEdit>(notes, "memNotatki")->textCursor().position(), 6);
     EXPECT_EQ(notes->GetNote(u"house"_s), u"a roof"_s);
     // Lines of a note survive the store's one-line form.
-    QTest::keyClick(notes->memNotatki, Qt::Key_Return);
-    QTest::keyClicks(notes->memNotatki, u"and walls"_s);
+    QTest::keyClick(FormPart<QPlainTextEdit>(notes, "memNotatki"), Qt::Key_Return);
+    QTest::keyClicks(FormPart<QPlainTextEdit>(notes, "memNotatki"), u"and walls"_s);
     EXPECT_EQ(notes->GetNote(u"house"_s), u"a roof\r\nand walls"_s);
-    notes->lsbNotatki->setCurrentRow(0);
-    notes->lsbNotatki->setCurrentRow(1);
-    EXPECT_EQ(notes->memNotatki->toPlainText(), u"a roof\nand walls"_s);
+    FormPart<QListWidget>(notes, "lsbNotatki")->setCurrentRow(0);
+    FormPart<QListWidget>(notes, "lsbNotatki")->setCurrentRow(1);
+    EXPECT_EQ(FormPart<QPlainTextEdit>(notes, "memNotatki")->toPlainText(), u"a roof\nand walls"_s);
 
     // Go to entry shows the headword in the dictionary window.
-    notes->btnDoHasla->click();
+    FormPart<QPushButton>(notes, "btnDoHasla")->click();
     settle();
     EXPECT_EQ(articleHeadword(), u"house"_s);
 
@@ -269,12 +276,12 @@ TEST_F(NotesWindowTest, SelectingAndFillingNeverChangeANote) {
     notes->AddNote(u"bird"_s); // fills the list again
     store().Changed = false;
     for (int row : {0, 2, 3, 1}) {
-        notes->lsbNotatki->setCurrentRow(row);
+        FormPart<QListWidget>(notes, "lsbNotatki")->setCurrentRow(row);
         EXPECT_TRUE(rowControlsEnabled());
     }
-    EXPECT_EQ(notes->memNotatki->toPlainText(), QString()) << "bird's empty note";
-    notes->lsbNotatki->setCurrentRow(2);
-    EXPECT_EQ(notes->memNotatki->toPlainText(), u"meows"_s);
+    EXPECT_EQ(FormPart<QPlainTextEdit>(notes, "memNotatki")->toPlainText(), QString()) << "bird's empty note";
+    FormPart<QListWidget>(notes, "lsbNotatki")->setCurrentRow(2);
+    EXPECT_EQ(FormPart<QPlainTextEdit>(notes, "memNotatki")->toPlainText(), u"meows"_s);
     EXPECT_FALSE(store().Changed);
     EXPECT_EQ(notes->GetNote(u"apple"_s), u"red"_s);
     EXPECT_EQ(notes->GetNote(u"dog"_s), u"barks"_s);
@@ -288,28 +295,28 @@ TEST_F(NotesWindowTest, DeletingNotes) {
     ASSERT_EQ(listed(), (QStringList{u"apple"_s, u"bird"_s, u"cat"_s, u"dog"_s}));
 
     // Deleting the last row selects the new last row; a row inside selects the row at its place.
-    notes->lsbNotatki->setCurrentRow(3);
-    notes->btnUsun->click();
+    FormPart<QListWidget>(notes, "lsbNotatki")->setCurrentRow(3);
+    FormPart<QPushButton>(notes, "btnUsun")->click();
     EXPECT_EQ(listed(), (QStringList{u"apple"_s, u"bird"_s, u"cat"_s}));
-    EXPECT_EQ(notes->lsbNotatki->currentRow(), 2);
-    EXPECT_EQ(notes->memNotatki->toPlainText(), u"CAT"_s);
+    EXPECT_EQ(FormPart<QListWidget>(notes, "lsbNotatki")->currentRow(), 2);
+    EXPECT_EQ(FormPart<QPlainTextEdit>(notes, "memNotatki")->toPlainText(), u"CAT"_s);
     EXPECT_EQ(notes->GetNote(u"dog"_s), QString());
-    notes->lsbNotatki->setCurrentRow(0);
-    notes->btnUsun->click();
+    FormPart<QListWidget>(notes, "lsbNotatki")->setCurrentRow(0);
+    FormPart<QPushButton>(notes, "btnUsun")->click();
     EXPECT_EQ(listed(), (QStringList{u"bird"_s, u"cat"_s}));
-    EXPECT_EQ(notes->lsbNotatki->currentRow(), 0);
+    EXPECT_EQ(FormPart<QListWidget>(notes, "lsbNotatki")->currentRow(), 0);
     EXPECT_EQ(notes->GetNote(u"cat"_s), u"CAT"_s) << "no note written back on the way";
 
     // Delete all asks; No keeps every note.
-    notes->btnUsunWszystkie->click();
+    FormPart<QPushButton>(notes, "btnUsunWszystkie")->click();
     ASSERT_FALSE(env->Ask.Questions().isEmpty());
     EXPECT_EQ(env->Ask.Questions().last().text, u"Do you want to delete all notes ?"_s);
     EXPECT_EQ(env->Ask.Questions().last().kind, AskKindYesNo);
     EXPECT_EQ(listed(), (QStringList{u"bird"_s, u"cat"_s}));
     EXPECT_EQ(store().Count(), 2);
     ScriptedAsk yes({AskResultYes});
-    notes->Ask = &yes;
-    notes->btnUsunWszystkie->click();
+    notes->SetAsk(&yes);
+    FormPart<QPushButton>(notes, "btnUsunWszystkie")->click();
     EXPECT_TRUE(listed().isEmpty());
     EXPECT_EQ(store().Count(), 0);
     EXPECT_TRUE(rowControlsDisabled());
@@ -317,7 +324,7 @@ TEST_F(NotesWindowTest, DeletingNotes) {
     // Deleting the only row leaves the note and the buttons disabled.
     notes->AddNote(u"cat"_s);
     EXPECT_TRUE(rowControlsEnabled());
-    notes->btnUsun->click();
+    FormPart<QPushButton>(notes, "btnUsun")->click();
     EXPECT_TRUE(listed().isEmpty());
     EXPECT_TRUE(rowControlsDisabled());
     EXPECT_EQ(store().Count(), 0);
@@ -327,9 +334,9 @@ TEST_F(NotesWindowTest, NotesInTheWordListAndUnderTheArticle) {
     window->SetNotesWindow(notes.get());
     notes->SetPair(EnglishGerman);
     notes->AddNote(u"house"_s);
-    QTest::keyClicks(notes->memNotatki, u"a roof"_s);
-    QTest::keyClick(notes->memNotatki, Qt::Key_Return);
-    QTest::keyClicks(notes->memNotatki, u"and walls"_s);
+    QTest::keyClicks(FormPart<QPlainTextEdit>(notes, "memNotatki"), u"a roof"_s);
+    QTest::keyClick(FormPart<QPlainTextEdit>(notes, "memNotatki"), Qt::Key_Return);
+    QTest::keyClicks(FormPart<QPlainTextEdit>(notes, "memNotatki"), u"and walls"_s);
     EXPECT_TRUE(allRows().contains(u"house  [user dict.]"_s));
 
     window->ShowWord(u"house"_s, EnglishGerman);
@@ -345,7 +352,7 @@ TEST_F(NotesWindowTest, NotesInTheWordListAndUnderTheArticle) {
     TransSettings->NotesUnderEntry = true;
 
     // Deleting the note takes its mark away.
-    notes->btnUsun->click();
+    FormPart<QPushButton>(notes, "btnUsun")->click();
     EXPECT_FALSE(rows().join(u'|').contains(u"[note]"_s));
     EXPECT_FALSE(article().contains(u"note:"_s));
 }
@@ -353,8 +360,8 @@ TEST_F(NotesWindowTest, NotesInTheWordListAndUnderTheArticle) {
 TEST_F(NotesWindowTest, GermanTexts) {
     env->SetInterfaceLanguage(LanguageGerman);
     EXPECT_EQ(notes->windowTitle(), u"Notizen"_s);
-    EXPECT_EQ(notes->btnDoHasla->text(), u"&Gehe zu Eintrag"_s);
-    EXPECT_EQ(notes->btnUsunWszystkie->text(), u"&Alle löschen"_s);
+    EXPECT_EQ(FormPart<QPushButton>(notes, "btnDoHasla")->text(), u"&Gehe zu Eintrag"_s);
+    EXPECT_EQ(FormPart<QPushButton>(notes, "btnUsunWszystkie")->text(), u"&Alle löschen"_s);
 }
 
 // ---- windows outside the dictionary program ----

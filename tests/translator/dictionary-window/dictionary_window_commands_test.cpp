@@ -223,9 +223,10 @@ protected:
         if (HasFailure()) return;
         window->SetAsk(&env->Ask);
         notes = std::make_unique<TfrmDictNotes>();
-        notes->OpenDictionarySet = [this](int source, int target) { env->OpenDictionarySet(source, target); };
-        notes->DictionaryWindow = window.get();
-        notes->Ask = &env->Ask;
+        QObject::connect(notes.get(), &TfrmDictNotes::openDictionarySetRequested,
+                         [this](int source, int target) { env->OpenDictionarySet(source, target); });
+        notes->SetDictionaryWindow(window.get());
+        notes->SetAsk(&env->Ask);
         window->SetNotesWindow(notes.get());
         desktop.Printers = [] { return true; };
         pdf = folder.filePath(u"printed.pdf"_s);
@@ -282,7 +283,7 @@ TEST_F(DictionaryProgramCommandsTest, PrintingTheArticleAndTheNote) {
     // The note alone.
     notes->SetPair(EnglishGerman);
     notes->AddNote(u"light"_s);
-    QTest::keyClicks(notes->memNotatki, u"a roof"_s);
+    QTest::keyClicks(FormPart<QPlainTextEdit>(notes, "memNotatki"), u"a roof"_s);
     actDrukuj()->trigger();
     ASSERT_EQ(dialogs.size(), 1);
     EXPECT_EQ(redPrint()->toPlainText(), u"a roof"_s);

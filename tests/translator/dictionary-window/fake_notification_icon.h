@@ -22,9 +22,7 @@ public:
     bool IsShown() const override { return Shown; }
     void SetMenu(QMenu* menu) override { Menu = menu; }
     // What the desktop does on a double click.
-    void DoubleClick() {
-        if (OnDoubleClick) OnDoubleClick();
-    }
+    void DoubleClick() { emit doubleClicked(); }
 
     bool Available = true;
     bool Shown = false;

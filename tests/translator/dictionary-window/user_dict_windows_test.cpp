@@ -48,7 +48,8 @@ protected:
         ASSERT_TRUE(env->Valid());
         SetUserDictAsk(&env->Ask);
         dialog = std::make_unique<TfrmUserDictAdd>(*TransSettings);
-        dialog->OpenDictionarySet = [this](int source, int target) { env->OpenDictionarySet(source, target); };
+        QObject::connect(dialog.get(), &TfrmUserDictAdd::openDictionarySetRequested,
+                         [this](int source, int target) { env->OpenDictionarySet(source, target); });
         env->LoadSettings();
         env->SetInterfaceLanguage(LanguageEnglish);
     }
@@ -68,7 +69,8 @@ protected:
 
     // Runs AddWord with the dialog filled in by fill; accepted when fill returns true.
     int addWord(int pair, const QString& headword, const std::function<bool(TfrmUserDictAdd&)>& fill) {
-        dialog->ExecHook = [this, fill](QDialog*) { return fill(*dialog) ? QDialog::Accepted : QDialog::Rejected; };
+        dialog->SetModalRun(
+            [this, fill](QDialog*) { return fill(*dialog) ? QDialog::Accepted : QDialog::Rejected; });
         return dialog->AddWord(pair, headword);
     }
 
@@ -81,15 +83,16 @@ protected:
 
     void makeEditor() {
         editor = std::make_unique<TfrmUserDict>(*TransSettings);
-        editor->OpenDictionarySet = [this](int source, int target) { env->OpenDictionarySet(source, target); };
-        editor->AddDialog = dialog.get();
+        QObject::connect(editor.get(), &TfrmUserDict::openDictionarySetRequested,
+                         [this](int source, int target) { env->OpenDictionarySet(source, target); });
+        editor->SetAddDialog(dialog.get());
         editor->SetDirection(PairEnglishGerman);
     }
 
     QStringList headwords() const {
         QStringList words;
-        for (int i = 0; i < editor->lsbSlownik->count(); ++i)
-            words << editor->lsbSlownik->item(i)->text();
+        for (int i = 0; i < FormPart<QListWidget>(editor, "lsbSlownik")->count(); ++i)
+            words << FormPart<QListWidget>(editor, "lsbSlownik")->item(i)->text();
         return words;
     }
 
@@ -103,22 +106,23 @@ protected:
 TEST_F(UserDictWindowsTest, EnglishWordHasNoGendersAndStoresItsClassDefaultCode) {
     const QString sourceDefault = CategoryCodeList(CategoryNoun, LanguageEnglish);
     int entry = addWord(PairEnglishGerman, QString(), [&](TfrmUserDictAdd& d) {
-        EXPECT_EQ(d.cmbRodzajWyraz->count(), 0);
-        EXPECT_FALSE(d.cmbRodzajWyraz->isEnabled());
-        EXPECT_EQ(d.cmbCzescMowyWyraz->count(), 12);
-        EXPECT_EQ(comboTexts(d.cmbRodzajTlum), (QStringList{u"masculine"_s, u"feminine"_s, u"neuter"_s, u"plural"_s}));
+        EXPECT_EQ(FormPart<QComboBox>(&d, "cmbRodzajWyraz")->count(), 0);
+        EXPECT_FALSE(FormPart<QComboBox>(&d, "cmbRodzajWyraz")->isEnabled());
+        EXPECT_EQ(FormPart<QComboBox>(&d, "cmbCzescMowyWyraz")->count(), 12);
+        EXPECT_EQ(comboTexts(FormPart<QComboBox>(&d, "cmbRodzajTlum")),
+                  (QStringList{u"masculine"_s, u"feminine"_s, u"neuter"_s, u"plural"_s}));
         // The pattern table has no German rows: only "do not inflect".
-        EXPECT_EQ(comboTexts(d.cmbOdmianaTlum), QStringList{u"(do not inflect)"_s});
-        EXPECT_FALSE(d.btnDodaj->isEnabled());
-        EXPECT_EQ(d.lblWyraz->text(), u"English &word:"_s);
-        d.edtWyraz->setText(u"teapot"_s);
-        d.edtTlumaczenie->setText(u"Teekanne"_s);
-        EXPECT_TRUE(d.btnDodaj->isEnabled());
-        d.cmbRodzajTlum->setCurrentIndex(1);
+        EXPECT_EQ(comboTexts(FormPart<QComboBox>(&d, "cmbOdmianaTlum")), QStringList{u"(do not inflect)"_s});
+        EXPECT_FALSE(FormPart<QPushButton>(&d, "btnDodaj")->isEnabled());
+        EXPECT_EQ(FormPart<QLabel>(&d, "lblWyraz")->text(), u"English &word:"_s);
+        FormPart<QLineEdit>(&d, "edtWyraz")->setText(u"teapot"_s);
+        FormPart<QLineEdit>(&d, "edtTlumaczenie")->setText(u"Teekanne"_s);
+        EXPECT_TRUE(FormPart<QPushButton>(&d, "btnDodaj")->isEnabled());
+        FormPart<QComboBox>(&d, "cmbRodzajTlum")->setCurrentIndex(1);
         return true;
     });
     ASSERT_GE(entry, 0);
-    EXPECT_EQ(dialog->edtTlumaczenie->text(), u"Teekanne"_s);
+    EXPECT_EQ(FormPart<QLineEdit>(dialog, "edtTlumaczenie")->text(), u"Teekanne"_s);
     TTransMainDictionary* dictionary = user();
     const TTransDictionaryEntry* stored = dictionary->GetEntry(entry);
     ASSERT_NE(stored, nullptr);
@@ -135,14 +139,15 @@ TEST_F(UserDictWindowsTest, EnglishWordHasNoGendersAndStoresItsClassDefaultCode)
 
 TEST_F(UserDictWindowsTest, GermanVerbClassesAndCancel) {
     const int entry = addWord(PairEnglishGerman, QString(), [](TfrmUserDictAdd& d) {
-        d.cmbCzescMowyTlum->setCurrentIndex(1); // verb
-        EXPECT_EQ(comboTexts(d.cmbRodzajTlum), (QStringList{u"regular"_s, u"irregular"_s, u"regular separable"_s,
-                                                             u"irregular separable"_s}));
-        d.cmbRodzajTlum->setCurrentIndex(3);
+        FormPart<QComboBox>(&d, "cmbCzescMowyTlum")->setCurrentIndex(1); // verb
+        EXPECT_EQ(
+            comboTexts(FormPart<QComboBox>(&d, "cmbRodzajTlum")),
+            (QStringList{u"regular"_s, u"irregular"_s, u"regular separable"_s, u"irregular separable"_s}));
+        FormPart<QComboBox>(&d, "cmbRodzajTlum")->setCurrentIndex(3);
         EXPECT_EQ(d.TranslationGenderCode(), u"91"_s);
         EXPECT_EQ(ClassifyGrammarCode(d.TranslationGenderCode(), LanguageGerman, true, true), CategoryVerb);
-        d.edtWyraz->setText(u"x"_s);
-        d.edtTlumaczenie->setText(u"y"_s);
+        FormPart<QLineEdit>(&d, "edtWyraz")->setText(u"x"_s);
+        FormPart<QLineEdit>(&d, "edtTlumaczenie")->setText(u"y"_s);
         return false;
     });
     EXPECT_EQ(entry, -1);
@@ -150,14 +155,14 @@ TEST_F(UserDictWindowsTest, GermanVerbClassesAndCancel) {
 
 TEST_F(UserDictWindowsTest, PolishNounPatternsThenDoNotInflect) {
     addWord(EncodeLanguagePair(LanguageEnglish, LanguagePolish), QString(), [](TfrmUserDictAdd& d) {
-        EXPECT_EQ(d.cmbRodzajTlum->count(), 5);
+        EXPECT_EQ(FormPart<QComboBox>(&d, "cmbRodzajTlum")->count(), 5);
         EXPECT_EQ(d.TranslationGenderCode(), u"1"_s);
-        EXPECT_EQ(comboTexts(d.cmbOdmianaTlum),
+        EXPECT_EQ(comboTexts(FormPart<QComboBox>(&d, "cmbOdmianaTlum")),
                   (QStringList{u"aptekarz"_s, u"adresat, alergolog"_s, u"generał"_s, u"albatros"_s, u"ogon"_s,
                                u"list"_s, u"(do not inflect)"_s}));
-        d.cmbOdmianaTlum->setCurrentIndex(2);
+        FormPart<QComboBox>(&d, "cmbOdmianaTlum")->setCurrentIndex(2);
         EXPECT_EQ(d.InflectionCode(), u"01"_s);
-        d.cmbOdmianaTlum->setCurrentIndex(6);
+        FormPart<QComboBox>(&d, "cmbOdmianaTlum")->setCurrentIndex(6);
         EXPECT_EQ(d.InflectionCode(), QString());
         return false;
     });
@@ -166,10 +171,10 @@ TEST_F(UserDictWindowsTest, PolishNounPatternsThenDoNotInflect) {
 TEST_F(UserDictWindowsTest, UnknownClassStoresTheClassOfItsDefaultCode) {
     const QString code = CategoryCodeList(CategoryNone, LanguageEnglish);
     const int entry = addWord(PairEnglishGerman, QString(), [](TfrmUserDictAdd& d) {
-        d.cmbCzescMowyWyraz->setCurrentIndex(11);
+        FormPart<QComboBox>(&d, "cmbCzescMowyWyraz")->setCurrentIndex(11);
         EXPECT_EQ(d.WordClass(), CategoryNone);
-        d.edtWyraz->setText(u"whatsit"_s);
-        d.edtTlumaczenie->setText(u"Dingsda"_s);
+        FormPart<QLineEdit>(&d, "edtWyraz")->setText(u"whatsit"_s);
+        FormPart<QLineEdit>(&d, "edtTlumaczenie")->setText(u"Dingsda"_s);
         return true;
     });
     ASSERT_GE(entry, 0);
@@ -179,17 +184,17 @@ TEST_F(UserDictWindowsTest, UnknownClassStoresTheClassOfItsDefaultCode) {
 
 TEST_F(UserDictWindowsTest, FixedHeadwordIsReadOnlyAndFocusStartsInTranslation) {
     addWord(PairEnglishGerman, u"house"_s, [](TfrmUserDictAdd& d) {
-        EXPECT_TRUE(d.edtWyraz->isReadOnly());
-        EXPECT_EQ(d.edtWyraz->text(), u"house"_s);
+        EXPECT_TRUE(FormPart<QLineEdit>(&d, "edtWyraz")->isReadOnly());
+        EXPECT_EQ(FormPart<QLineEdit>(&d, "edtWyraz")->text(), u"house"_s);
         d.show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
         QApplication::processEvents();
-        EXPECT_EQ(QApplication::focusWidget(), d.edtTlumaczenie);
+        EXPECT_EQ(QApplication::focusWidget(), FormPart<QLineEdit>(&d, "edtTlumaczenie"));
         d.hide();
         return false;
     });
     addWord(PairEnglishGerman, QString(), [](TfrmUserDictAdd& d) {
-        EXPECT_FALSE(d.edtWyraz->isReadOnly());
+        EXPECT_FALSE(FormPart<QLineEdit>(&d, "edtWyraz")->isReadOnly());
         return false;
     });
 }
@@ -197,8 +202,8 @@ TEST_F(UserDictWindowsTest, FixedHeadwordIsReadOnlyAndFocusStartsInTranslation) 
 TEST_F(UserDictWindowsTest, RefusedTranslationIsExplainedAndNothingStored) {
     const int before = user()->Count();
     const int entry = addWord(PairEnglishGerman, QString(), [](TfrmUserDictAdd& d) {
-        d.edtWyraz->setText(u"pair"_s);
-        d.edtTlumaczenie->setText(u"Paar; Zweier"_s);
+        FormPart<QLineEdit>(&d, "edtWyraz")->setText(u"pair"_s);
+        FormPart<QLineEdit>(&d, "edtTlumaczenie")->setText(u"Paar; Zweier"_s);
         return true;
     });
     EXPECT_EQ(entry, -1);
@@ -214,24 +219,25 @@ TEST_F(UserDictWindowsTest, EditMeaningReplacesTranslationGenderAndProfilesOnly)
         if (dictionary->GetEntry(i)->Headword == u"house"_s) house = i;
     ASSERT_GE(house, 0);
     const QString wordCode = dictionary->GetEntry(house)->Subentries.Items(0)->Code;
-    dialog->ExecHook = [](QDialog* d) {
+    dialog->SetModalRun([](QDialog* d) {
         auto* add = static_cast<TfrmUserDictAdd*>(d);
-        EXPECT_EQ(add->edtWyraz->text(), u"house"_s);
-        EXPECT_EQ(add->edtTlumaczenie->text(), u"Eigenheim"_s);
-        EXPECT_TRUE(add->edtWyraz->isReadOnly());
-        EXPECT_FALSE(add->cmbCzescMowyWyraz->isEnabled());
-        EXPECT_EQ(add->btnDodaj->text(), u"OK"_s);
-        add->edtTlumaczenie->setText(u"Wohnhaus"_s);
+        EXPECT_EQ(FormPart<QLineEdit>(add, "edtWyraz")->text(), u"house"_s);
+        EXPECT_EQ(FormPart<QLineEdit>(add, "edtTlumaczenie")->text(), u"Eigenheim"_s);
+        EXPECT_TRUE(FormPart<QLineEdit>(add, "edtWyraz")->isReadOnly());
+        EXPECT_FALSE(FormPart<QComboBox>(add, "cmbCzescMowyWyraz")->isEnabled());
+        EXPECT_EQ(FormPart<QPushButton>(add, "btnDodaj")->text(), u"OK"_s);
+        FormPart<QLineEdit>(add, "edtTlumaczenie")->setText(u"Wohnhaus"_s);
         // The fixture's meaning has no code: its class is unknown until the user picks one.
         EXPECT_EQ(add->TranslationClass(), CategoryNone);
-        add->cmbCzescMowyTlum->setCurrentIndex(0);
-        add->cmbRodzajTlum->setCurrentIndex(2); // neuter
-        add->cmbCzescMowyWyraz->setCurrentIndex(1);
-        if (add->lsbProfile->count() > 0) add->lsbProfile->SetChecked(0, true);
+        FormPart<QComboBox>(add, "cmbCzescMowyTlum")->setCurrentIndex(0);
+        FormPart<QComboBox>(add, "cmbRodzajTlum")->setCurrentIndex(2); // neuter
+        FormPart<QComboBox>(add, "cmbCzescMowyWyraz")->setCurrentIndex(1);
+        if (FormPart<TCheckListBox>(add, "lsbProfile")->count() > 0)
+            FormPart<TCheckListBox>(add, "lsbProfile")->SetChecked(0, true);
         return int(QDialog::Accepted);
-    };
+    });
     ASSERT_TRUE(dialog->EditMeaning(PairEnglishGerman, house, 0, 0));
-    EXPECT_TRUE(dialog->cmbCzescMowyWyraz->isEnabled());
+    EXPECT_TRUE(FormPart<QComboBox>(dialog, "cmbCzescMowyWyraz")->isEnabled());
     const TTransDictionaryEntry* entry = dictionary->GetEntry(house);
     const TTransDictionaryMeaning* meaning = entry->Subentries.Items(0)->Meanings.Items(0);
     EXPECT_EQ(meaning->TranslationsText(), u"Wohnhaus"_s);
@@ -243,7 +249,7 @@ TEST_F(UserDictWindowsTest, EditMeaningReplacesTranslationGenderAndProfilesOnly)
             EXPECT_TRUE(meaning->Qualifiers.test(std::size_t(code)));
         }
     }
-    dialog->ExecHook = [](QDialog*) { return int(QDialog::Rejected); };
+    dialog->SetModalRun([](QDialog*) { return int(QDialog::Rejected); });
     EXPECT_FALSE(dialog->EditMeaning(PairEnglishGerman, house, 0, 0));
     EXPECT_FALSE(dialog->EditMeaning(PairEnglishGerman, house, 5, 0));
 }
@@ -254,14 +260,15 @@ protected:
 };
 
 TEST_F(UserDictOldProductTest, BelowFifteenHidesFormsAndInflection) {
-    const int entry = addWord(EncodeLanguagePair(LanguageEnglish, LanguagePolish), QString(), [](TfrmUserDictAdd& d) {
-        EXPECT_TRUE(d.chbUwzgledniajFormy->isHidden());
-        EXPECT_FALSE(d.chbUwzgledniajFormy->isChecked());
-        EXPECT_TRUE(d.cmbOdmianaTlum->isHidden());
-        EXPECT_TRUE(d.lblOdmianaTlum->isHidden());
-        EXPECT_EQ(d.InflectionCode(), QString());
-        return false;
-    });
+    const int entry =
+        addWord(EncodeLanguagePair(LanguageEnglish, LanguagePolish), QString(), [](TfrmUserDictAdd& d) {
+            EXPECT_TRUE(FormPart<QCheckBox>(&d, "chbUwzgledniajFormy")->isHidden());
+            EXPECT_FALSE(FormPart<QCheckBox>(&d, "chbUwzgledniajFormy")->isChecked());
+            EXPECT_TRUE(FormPart<QComboBox>(&d, "cmbOdmianaTlum")->isHidden());
+            EXPECT_TRUE(FormPart<QLabel>(&d, "lblOdmianaTlum")->isHidden());
+            EXPECT_EQ(d.InflectionCode(), QString());
+            return false;
+        });
     EXPECT_EQ(entry, -1);
 }
 
@@ -269,15 +276,15 @@ TEST_F(UserDictOldProductTest, BelowFifteenHidesFormsAndInflection) {
 
 TEST_F(UserDictWindowsTest, InputBoxCopiesTextBackButAnswersTrueOnlyForOk) {
     TfrmOBWInputBox box(*TransSettings);
-    box.ExecHook = [&box](QDialog*) {
-        EXPECT_EQ(box.edtText->selectedText(), u"old"_s);
-        box.edtText->setText(u"new"_s);
+    box.SetModalRun([&box](QDialog*) {
+        EXPECT_EQ(FormPart<QLineEdit>(&box, "edtText")->selectedText(), u"old"_s);
+        FormPart<QLineEdit>(&box, "edtText")->setText(u"new"_s);
         return int(QDialog::Rejected);
-    };
+    });
     QString text = u"old"_s;
     EXPECT_FALSE(box.InputText(PairEnglishGerman, text));
     EXPECT_EQ(text, u"new"_s);
-    box.ExecHook = [](QDialog*) { return int(QDialog::Accepted); };
+    box.SetModalRun([](QDialog*) { return int(QDialog::Accepted); });
     EXPECT_TRUE(box.InputText(PairEnglishGerman, text));
 }
 
@@ -286,34 +293,36 @@ TEST_F(UserDictWindowsTest, InputBoxCopiesTextBackButAnswersTrueOnlyForOk) {
 TEST_F(UserDictWindowsTest, EditorListsHeadwordsAndMeanings) {
     makeEditor();
     EXPECT_EQ(headwords(), (QStringList{u"gizmo"_s, u"house"_s}));
-    EXPECT_EQ(editor->lsbSlownik->currentRow(), 0);
-    ASSERT_EQ(editor->lsvZnaczenia->topLevelItemCount(), 1);
-    EXPECT_EQ(editor->lsvZnaczenia->topLevelItem(0)->text(1), u"Dingsbums"_s);
-    EXPECT_TRUE(editor->btnUsun->isEnabled());
-    EXPECT_FALSE(editor->btnEdytujZnaczenie->isEnabled());
-    editor->lsvZnaczenia->setCurrentItem(editor->lsvZnaczenia->topLevelItem(0));
-    EXPECT_TRUE(editor->btnEdytujZnaczenie->isEnabled());
-    EXPECT_TRUE(editor->btnUsunZnaczenie->isEnabled());
+    EXPECT_EQ(FormPart<QListWidget>(editor, "lsbSlownik")->currentRow(), 0);
+    ASSERT_EQ(FormPart<QTreeWidget>(editor, "lsvZnaczenia")->topLevelItemCount(), 1);
+    EXPECT_EQ(FormPart<QTreeWidget>(editor, "lsvZnaczenia")->topLevelItem(0)->text(1), u"Dingsbums"_s);
+    EXPECT_TRUE(FormPart<QPushButton>(editor, "btnUsun")->isEnabled());
+    EXPECT_FALSE(FormPart<QPushButton>(editor, "btnEdytujZnaczenie")->isEnabled());
+    FormPart<QTreeWidget>(editor, "lsvZnaczenia")
+        ->setCurrentItem(FormPart<QTreeWidget>(editor, "lsvZnaczenia")->topLevelItem(0));
+    EXPECT_TRUE(FormPart<QPushButton>(editor, "btnEdytujZnaczenie")->isEnabled());
+    EXPECT_TRUE(FormPart<QPushButton>(editor, "btnUsunZnaczenie")->isEnabled());
 }
 
 TEST_F(UserDictWindowsTest, EditorAddsAWordAtItsSortedRow) {
     makeEditor();
-    dialog->ExecHook = [this](QDialog*) {
-        dialog->edtWyraz->setText(u"garden"_s);
-        dialog->edtTlumaczenie->setText(u"Garten"_s);
+    dialog->SetModalRun([this](QDialog*) {
+        FormPart<QLineEdit>(dialog, "edtWyraz")->setText(u"garden"_s);
+        FormPart<QLineEdit>(dialog, "edtTlumaczenie")->setText(u"Garten"_s);
         return int(QDialog::Accepted);
-    };
+    });
     editor->btnDodajClick();
     EXPECT_EQ(headwords(), (QStringList{u"garden"_s, u"gizmo"_s, u"house"_s}));
-    EXPECT_EQ(editor->lsbSlownik->currentRow(), 0);
-    ASSERT_EQ(editor->lsvZnaczenia->topLevelItemCount(), 1);
-    EXPECT_EQ(editor->lsvZnaczenia->topLevelItem(0)->text(1), u"Garten"_s);
+    EXPECT_EQ(FormPart<QListWidget>(editor, "lsbSlownik")->currentRow(), 0);
+    ASSERT_EQ(FormPart<QTreeWidget>(editor, "lsvZnaczenia")->topLevelItemCount(), 1);
+    EXPECT_EQ(FormPart<QTreeWidget>(editor, "lsvZnaczenia")->topLevelItem(0)->text(1), u"Garten"_s);
 }
 
 TEST_F(UserDictWindowsTest, EditorDeletingTheLastMeaningDeletesTheHeadword) {
     makeEditor();
-    editor->lsbSlownik->setCurrentRow(0); // gizmo
-    editor->lsvZnaczenia->setCurrentItem(editor->lsvZnaczenia->topLevelItem(0));
+    FormPart<QListWidget>(editor, "lsbSlownik")->setCurrentRow(0); // gizmo
+    FormPart<QTreeWidget>(editor, "lsvZnaczenia")
+        ->setCurrentItem(FormPart<QTreeWidget>(editor, "lsvZnaczenia")->topLevelItem(0));
     editor->btnUsunZnaczenieClick();
     EXPECT_EQ(headwords(), QStringList{u"house"_s});
     EXPECT_EQ(user()->Count(), 1);
@@ -321,16 +330,16 @@ TEST_F(UserDictWindowsTest, EditorDeletingTheLastMeaningDeletesTheHeadword) {
     editor->btnUsunClick();
     EXPECT_TRUE(headwords().isEmpty());
     EXPECT_EQ(user()->Count(), 0);
-    EXPECT_FALSE(editor->btnUsun->isEnabled());
-    EXPECT_FALSE(editor->btnZmien->isEnabled());
-    EXPECT_FALSE(editor->btnDodajZnaczenie->isEnabled());
-    EXPECT_FALSE(editor->btnEdytujZnaczenie->isEnabled());
+    EXPECT_FALSE(FormPart<QPushButton>(editor, "btnUsun")->isEnabled());
+    EXPECT_FALSE(FormPart<QPushButton>(editor, "btnZmien")->isEnabled());
+    EXPECT_FALSE(FormPart<QPushButton>(editor, "btnDodajZnaczenie")->isEnabled());
+    EXPECT_FALSE(FormPart<QPushButton>(editor, "btnEdytujZnaczenie")->isEnabled());
 }
 
 TEST_F(UserDictWindowsTest, EditorRenameIgnoresSameTextAndBlanks) {
     makeEditor();
     TfrmOBWInputBox box(*TransSettings);
-    editor->InputBox = &box;
+    editor->SetInputBox(&box);
     int changes = 0;
     TTransMainDictionary* dictionary = user();
     TEntriesChangedEvent previous = dictionary->OnEntriesChanged;
@@ -339,33 +348,33 @@ TEST_F(UserDictWindowsTest, EditorRenameIgnoresSameTextAndBlanks) {
         if (previous) previous(d, action, index);
     };
     for (const QString& typed : {u"  gizmo  "_s, u"   "_s}) {
-        box.ExecHook = [&box, typed](QDialog*) {
-            box.edtText->setText(typed);
+        box.SetModalRun([&box, typed](QDialog*) {
+            FormPart<QLineEdit>(&box, "edtText")->setText(typed);
             return int(QDialog::Accepted);
-        };
-        editor->lsbSlownik->setCurrentRow(0);
+        });
+        FormPart<QListWidget>(editor, "lsbSlownik")->setCurrentRow(0);
         editor->btnZmienClick();
         EXPECT_EQ(changes, 0) << typed.toStdString();
     }
-    box.ExecHook = [&box](QDialog*) {
-        box.edtText->setText(u"widget"_s);
+    box.SetModalRun([&box](QDialog*) {
+        FormPart<QLineEdit>(&box, "edtText")->setText(u"widget"_s);
         return int(QDialog::Accepted);
-    };
+    });
     editor->btnZmienClick();
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(headwords(), (QStringList{u"house"_s, u"widget"_s}));
-    EXPECT_EQ(editor->lsbSlownik->currentItem()->text(), u"widget"_s);
+    EXPECT_EQ(FormPart<QListWidget>(editor, "lsbSlownik")->currentItem()->text(), u"widget"_s);
     dictionary->OnEntriesChanged = previous;
 }
 
 TEST_F(UserDictWindowsTest, QuickAddWithNothingWellFormedAddsNothing) {
     makeEditor();
     editor->ShowQuickPanel(true);
-    EXPECT_TRUE(editor->pnlDodajStandard->isHidden());
-    editor->memDodajSzybko->setPlainText(u"foo bar\nbaz+q"_s);
+    EXPECT_TRUE(FormPart<QWidget>(editor, "pnlDodajStandard")->isHidden());
+    FormPart<QPlainTextEdit>(editor, "memDodajSzybko")->setPlainText(u"foo bar\nbaz+q"_s);
     editor->btnDodajSzybkoClick();
     EXPECT_EQ(user()->Count(), 2);
-    const QString left = editor->memDodajSzybko->toPlainText();
+    const QString left = FormPart<QPlainTextEdit>(editor, "memDodajSzybko")->toPlainText();
     EXPECT_TRUE(left.contains(u"foo bar;"_s)) << left.toStdString();
     EXPECT_TRUE(left.contains(u"baz+q;"_s)) << left.toStdString();
     ASSERT_FALSE(env->Ask.Questions().isEmpty());
@@ -373,7 +382,7 @@ TEST_F(UserDictWindowsTest, QuickAddWithNothingWellFormedAddsNothing) {
     EXPECT_TRUE(message.startsWith(u"0 words"_s)) << message.toStdString();
     EXPECT_TRUE(message.endsWith(u" Text not added because of mistakes was left in the window."_s));
 
-    editor->memDodajSzybko->setPlainText(u"lamp+n+Lampe"_s);
+    FormPart<QPlainTextEdit>(editor, "memDodajSzybko")->setPlainText(u"lamp+n+Lampe"_s);
     editor->btnDodajSzybkoClick();
     EXPECT_TRUE(env->Ask.Questions().constLast().text.startsWith(u"1 words"_s));
     editor->ShowQuickPanel(false);
@@ -394,7 +403,7 @@ protected:
         TfrmUserDictExport form(*TransSettings);
         form.SetMode(0, dictionary);
         form.btnPodgladClick();
-        const QString text = form.memPodglad->toPlainText();
+        const QString text = FormPart<QPlainTextEdit>(&form, "memPodglad")->toPlainText();
         return text.isEmpty() ? 0 : int(text.split(u'\n').size());
     }
     QTemporaryDir folder;
@@ -417,9 +426,9 @@ TEST_F(UserDictExportTest, UmlautsAndSharpSSurviveExportAndImport) {
                             CategoryNoun);
     const QString path = folder.filePath(u"export.txt"_s);
     TfrmUserDictExport form(*TransSettings);
-    form.ChooseFile = [&](bool) { return path; };
-    EXPECT_TRUE(form.rdbHaslaTabulator->isChecked());
-    EXPECT_TRUE(form.rdbZnaczeniaPrzecinek->isChecked());
+    form.SetFileChooser([&](bool) { return path; });
+    EXPECT_TRUE(FormPart<QRadioButton>(&form, "rdbHaslaTabulator")->isChecked());
+    EXPECT_TRUE(FormPart<QRadioButton>(&form, "rdbZnaczeniaPrzecinek")->isChecked());
     form.SetMode(0, dictionary);
     form.btnEksportImportClick();
     QFile file(path);
@@ -433,7 +442,7 @@ TEST_F(UserDictExportTest, UmlautsAndSharpSSurviveExportAndImport) {
         dictionary->Delete(0);
     form.SetMode(1, dictionary);
     form.btnEksportImportClick();
-    EXPECT_EQ(form.LastImportCount, 4);
+    EXPECT_EQ(form.LastImportCount(), 4);
     QStringList translations;
     for (int i = 0; i < dictionary->Count(); ++i)
         translations << dictionary->GetEntry(i)->Subentries.Items(0)->Meanings.Items(0)->TranslationsText();
@@ -445,20 +454,20 @@ TEST_F(UserDictExportTest, UmlautsAndSharpSSurviveExportAndImport) {
     ASSERT_TRUE(ansi.open(QIODevice::WriteOnly));
     ansi.write("size\tGr\xF6\xDF" "e\r\n");
     ansi.close();
-    form.ChooseFile = [&](bool) { return ansi.fileName(); };
+    form.SetFileChooser([&](bool) { return ansi.fileName(); });
     form.btnPodgladClick();
-    ASSERT_EQ(form.lsvPodglad->topLevelItemCount(), 1);
-    EXPECT_EQ(form.lsvPodglad->topLevelItem(0)->text(1), u"Größe"_s);
+    ASSERT_EQ(FormPart<QTreeWidget>(&form, "lsvPodglad")->topLevelItemCount(), 1);
+    EXPECT_EQ(FormPart<QTreeWidget>(&form, "lsvPodglad")->topLevelItem(0)->text(1), u"Größe"_s);
 }
 
 TEST_F(UserDictExportTest, CancelledImportPreviewLeavesTheListEmpty) {
     TfrmUserDictExport form(*TransSettings);
-    form.ChooseFile = [](bool) { return QString(); };
+    form.SetFileChooser([](bool) { return QString(); });
     form.SetMode(1, user());
     form.btnPodgladClick();
-    EXPECT_EQ(form.lsvPodglad->topLevelItemCount(), 0);
+    EXPECT_EQ(FormPart<QTreeWidget>(&form, "lsvPodglad")->topLevelItemCount(), 0);
     // A file that cannot be read is told, not thrown.
-    form.ChooseFile = [this](bool) { return folder.filePath(u"missing.txt"_s); };
+    form.SetFileChooser([this](bool) { return folder.filePath(u"missing.txt"_s); });
     const int asked = int(env->Ask.Questions().size());
     form.btnEksportImportClick();
     EXPECT_EQ(int(env->Ask.Questions().size()), asked + 1);
@@ -480,21 +489,22 @@ TEST_F(UserDictExportTest, LongImportNotifiesOnceAndStopsOnRequest) {
         if (previous) previous(d, action, index);
     };
     TfrmUserDictExport form(*TransSettings);
-    form.ChooseFile = [&](bool) { return path; };
+    form.SetFileChooser([&](bool) { return path; });
     form.SetMode(1, dictionary);
-    form.OnImportProgress = [&form](int done, int) {
-        if (done >= 1000) form.StopImport();
-    };
+    const QMetaObject::Connection stopper =
+        QObject::connect(&form, &TfrmUserDictExport::importProgress, [&form](int done, int) {
+            if (done >= 1000) form.StopImport();
+        });
     form.btnEksportImportClick();
-    EXPECT_TRUE(form.LastImportStopped);
-    EXPECT_EQ(form.LastImportCount, 1000);
+    EXPECT_TRUE(form.LastImportStopped());
+    EXPECT_EQ(form.LastImportCount(), 1000);
     EXPECT_EQ(dictionary->Count(), 1002);
     EXPECT_EQ(notices, 1);
     EXPECT_TRUE(bool(dictionary->OnEntriesChanged));
 
-    form.OnImportProgress = nullptr;
+    QObject::disconnect(stopper);
     form.btnEksportImportClick();
-    EXPECT_FALSE(form.LastImportStopped);
+    EXPECT_FALSE(form.LastImportStopped());
     EXPECT_EQ(dictionary->Count(), 3002);
     EXPECT_EQ(notices, 2);
     dictionary->OnEntriesChanged = previous;
@@ -521,22 +531,22 @@ namespace {
 
 TEST_F(UserDictWindowsTest, EditMeaningShowsTheStoredChoices) {
     const int entry = addWord(PairEnglishGerman, QString(), [](TfrmUserDictAdd& d) {
-        d.edtWyraz->setText(u"depart"_s);
-        d.edtTlumaczenie->setText(u"abfahren"_s);
-        d.cmbCzescMowyWyraz->setCurrentIndex(1);
-        d.cmbCzescMowyTlum->setCurrentIndex(1);
-        d.cmbRodzajTlum->setCurrentIndex(3);
+        FormPart<QLineEdit>(&d, "edtWyraz")->setText(u"depart"_s);
+        FormPart<QLineEdit>(&d, "edtTlumaczenie")->setText(u"abfahren"_s);
+        FormPart<QComboBox>(&d, "cmbCzescMowyWyraz")->setCurrentIndex(1);
+        FormPart<QComboBox>(&d, "cmbCzescMowyTlum")->setCurrentIndex(1);
+        FormPart<QComboBox>(&d, "cmbRodzajTlum")->setCurrentIndex(3);
         return true;
     });
     ASSERT_GE(entry, 0);
-    dialog->ExecHook = [](QDialog* d) {
+    dialog->SetModalRun([](QDialog* d) {
         auto* add = static_cast<TfrmUserDictAdd*>(d);
         EXPECT_EQ(add->WordClass(), CategoryVerb);
         EXPECT_EQ(add->TranslationClass(), CategoryVerb);
-        EXPECT_EQ(add->cmbRodzajTlum->currentIndex(), 3);
+        EXPECT_EQ(FormPart<QComboBox>(add, "cmbRodzajTlum")->currentIndex(), 3);
         EXPECT_EQ(add->TranslationGenderCode(), u"91"_s);
         return int(QDialog::Rejected);
-    };
+    });
     EXPECT_FALSE(dialog->EditMeaning(PairEnglishGerman, entry, 0, 0));
 }
 

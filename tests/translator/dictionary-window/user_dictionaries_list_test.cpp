@@ -51,16 +51,17 @@ protected:
     QString path(const QString& name) const { return env->UserFolder() + u'/' + name; }
     // Runs a command of the file dialog with the file and description entered and OK pressed.
     void enter(const std::function<void()>& command, const QString& file, const QString& description) {
-        form->AddDialog->ExecHook = [&](QDialog*) {
-            form->AddDialog->edtPlik->setText(file);
-            form->AddDialog->edtOpis->setText(description);
-            return form->AddDialog->btnDodaj->isEnabled() ? int(QDialog::Accepted) : int(QDialog::Rejected);
-        };
+        form->AddDialog()->SetModalRun([&](QDialog*) {
+            FormPart<QLineEdit>(form->AddDialog(), "edtPlik")->setText(file);
+            FormPart<QLineEdit>(form->AddDialog(), "edtOpis")->setText(description);
+            return FormPart<QPushButton>(form->AddDialog(), "btnDodaj")->isEnabled() ? int(QDialog::Accepted)
+                                                                                     : int(QDialog::Rejected);
+        });
         command();
     }
     void select(int row) { form->FillList(row); }
     QString cell(int row, int column) const {
-        QTreeWidgetItem* item = form->lsvSlowniki->topLevelItem(row);
+        QTreeWidgetItem* item = FormPart<QTreeWidget>(form, "lsvSlowniki")->topLevelItem(row);
         return item ? item->text(column) : QStringLiteral("<none>");
     }
 
@@ -76,24 +77,24 @@ protected:
 };
 
 TEST_F(UserDictionariesListTest, DefaultRowIsProtectedAndANewDictionaryShowsNoEntries) {
-    ASSERT_EQ(form->lsvSlowniki->topLevelItemCount(), 1);
+    ASSERT_EQ(FormPart<QTreeWidget>(form, "lsvSlowniki")->topLevelItemCount(), 1);
     EXPECT_EQ(cell(0, 3), "*");
-    EXPECT_FALSE(form->btnEdytuj->isEnabled());
-    EXPECT_FALSE(form->btnUsun->isEnabled());
-    EXPECT_FALSE(form->btnUstawBiezacy->isEnabled());
-    EXPECT_TRUE(form->btnDodaj->isEnabled());
-    EXPECT_TRUE(form->btnOtworz->isEnabled());
+    EXPECT_FALSE(FormPart<QPushButton>(form, "btnEdytuj")->isEnabled());
+    EXPECT_FALSE(FormPart<QPushButton>(form, "btnUsun")->isEnabled());
+    EXPECT_FALSE(FormPart<QPushButton>(form, "btnUstawBiezacy")->isEnabled());
+    EXPECT_TRUE(FormPart<QPushButton>(form, "btnDodaj")->isEnabled());
+    EXPECT_TRUE(FormPart<QPushButton>(form, "btnOtworz")->isEnabled());
 
     enter([&] { form->btnDodajClick(); }, path("mine.suz"), "Mine");
-    ASSERT_EQ(form->lsvSlowniki->topLevelItemCount(), 2);
+    ASSERT_EQ(FormPart<QTreeWidget>(form, "lsvSlowniki")->topLevelItemCount(), 2);
     EXPECT_EQ(cell(1, 0), QStringLiteral("mine.suz (%1)").arg(QDir::toNativeSeparators(env->UserFolder())));
     EXPECT_EQ(cell(1, 1), "Mine");
     EXPECT_EQ(cell(1, 2), "0");
     EXPECT_EQ(cell(1, 3), "");
     EXPECT_EQ(form->SelectedRow(), 1);
-    EXPECT_TRUE(form->btnEdytuj->isEnabled());
-    EXPECT_TRUE(form->btnUsun->isEnabled());
-    EXPECT_TRUE(form->btnUstawBiezacy->isEnabled());
+    EXPECT_TRUE(FormPart<QPushButton>(form, "btnEdytuj")->isEnabled());
+    EXPECT_TRUE(FormPart<QPushButton>(form, "btnUsun")->isEnabled());
+    EXPECT_TRUE(FormPart<QPushButton>(form, "btnUstawBiezacy")->isEnabled());
     EXPECT_FALSE(QFileInfo::exists(path("mine.suz")));
 
     // The same file again: the already-exists message, nothing changed.
@@ -105,8 +106,8 @@ TEST_F(UserDictionariesListTest, DefaultRowIsProtectedAndANewDictionaryShowsNoEn
     EXPECT_EQ(form->List()->Items(1)->Description, "Mine");
 
     // The OK button needs a file.
-    form->AddDialog->edtPlik->clear();
-    EXPECT_FALSE(form->AddDialog->btnDodaj->isEnabled());
+    FormPart<QLineEdit>(form->AddDialog(), "edtPlik")->clear();
+    EXPECT_FALSE(FormPart<QPushButton>(form->AddDialog(), "btnDodaj")->isEnabled());
 }
 
 TEST_F(UserDictionariesListTest, RemovingTheActiveOneMakesTheDefaultActiveFirst) {
@@ -160,12 +161,12 @@ TEST_F(UserDictionariesListTest, RemovingARecordBeforeTheActiveOneKeepsTheSameFi
 TEST_F(UserDictionariesListTest, BackupSavesAndRestoresAndRefusesAForeignArchive) {
     TfrmUserDictionariesBackup backup(*TransSettings, env->Opening.get());
     const QString archive = path("backup.asu");
-    backup.ChooseArchive = [&](bool) { return archive; };
+    backup.SetArchiveChooser([&](bool) { return archive; });
     int listed = -1;
-    backup.ExecHook = [&](QDialog*) {
-        listed = backup.clbSlowniki->count();
+    backup.SetModalRun([&](QDialog*) {
+        listed = FormPart<QListWidget>(&backup, "clbSlowniki")->count();
         return int(QDialog::Accepted);
-    };
+    });
     const QString dataFolder = GetDataFolder(CurrentProductId());
     QDir().mkpath(dataFolder);
     QFile notes(dataFolder + BuildInstalledFileName(CurrentAppConst(), PairEnglishGerman, 2));
@@ -202,7 +203,7 @@ TEST_F(UserDictionariesListTest, BackupSavesAndRestoresAndRefusesAForeignArchive
     }
     QFile::remove(blocked);
     ASSERT_TRUE(QDir().mkpath(blocked));
-    backup.ChooseArchive = [&](bool) { return path("two.asu"); };
+    backup.SetArchiveChooser([&](bool) { return path("two.asu"); });
     ask.answers = {AskResultYes, AskResultYes, AskResultYes};
     const qsizetype asked = ask.Questions().size();
     ASSERT_TRUE(backup.Execute(TfrmUserDictionariesBackup::ModeRestore));
@@ -217,7 +218,7 @@ TEST_F(UserDictionariesListTest, BackupSavesAndRestoresAndRefusesAForeignArchive
     ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
     foreign.write(QByteArray("\x07\0\0\0\0\0\0\0\0\0\0\0", 12));
     foreign.close();
-    backup.ChooseArchive = [&](bool) { return path("foreign.asu"); };
+    backup.SetArchiveChooser([&](bool) { return path("foreign.asu"); });
     EXPECT_FALSE(backup.Execute(TfrmUserDictionariesBackup::ModeRestore));
     EXPECT_EQ(ask.Questions().last().text, GetGuiText(LanguageEnglish, 2040));
 }

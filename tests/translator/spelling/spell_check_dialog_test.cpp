@@ -7,6 +7,7 @@
 #include "foundation/product/language_pairs.h"
 #include "foundation/settings/trans_settings.h"
 #include "platform/registry_store.h"
+#include "tests/form_parts.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -63,7 +64,7 @@ protected:
         CreateTransSettings();
         TransSettings->GUILang = LanguageEnglish;
         SetSpellingLookup(&lookup);
-        dialog.Ask = &ask;
+        dialog.SetAsk(&ask);
     }
     void TearDown() override {
         dialog.hide();
@@ -86,8 +87,8 @@ protected:
     }
     QStringList listed() const {
         QStringList items;
-        for (int i = 0; i < dialog.lsbZmien->count(); ++i)
-            items.append(dialog.lsbZmien->item(i)->text());
+        for (int i = 0; i < testing::FormPart<QListWidget>(&dialog, "lsbZmien")->count(); ++i)
+            items.append(testing::FormPart<QListWidget>(&dialog, "lsbZmien")->item(i)->text());
         return items;
     }
     QStringList questions() const {
@@ -117,33 +118,36 @@ TEST_F(SpellCheckDialog, ChangesKeepLaterWordsInPlaceAndChangeAllTakesTheHitsCas
     start(u"teh cat hse and Teh dog\nwroking wrok here teh"_s);
     ASSERT_TRUE(dialog.WaitingForUser());
     EXPECT_EQ(selected(), u"teh"_s);
-    EXPECT_EQ(dialog.lblSlowo->text(), u"teh"_s);
+    EXPECT_EQ(testing::FormPart<QLabel>(&dialog, "lblSlowo")->text(), u"teh"_s);
     waitForSuggestions();
     EXPECT_EQ(listed().value(0), u"the"_s);
-    EXPECT_EQ(dialog.edtZmien->text(), u"the"_s);
-    QTest::mouseClick(dialog.btnZmienAll, Qt::LeftButton);
+    EXPECT_EQ(testing::FormPart<QLineEdit>(&dialog, "edtZmien")->text(), u"the"_s);
+    QTest::mouseClick(testing::FormPart<QPushButton>(&dialog, "btnZmienAll"), Qt::LeftButton);
     // Longer: hse -> house.
     ASSERT_TRUE(dialog.WaitingForUser());
     EXPECT_EQ(selected(), u"hse"_s);
-    dialog.edtZmien->setText(u"house"_s);
-    QTest::mouseClick(dialog.btnZmien, Qt::LeftButton);
+    testing::FormPart<QLineEdit>(&dialog, "edtZmien")->setText(u"house"_s);
+    QTest::mouseClick(testing::FormPart<QPushButton>(&dialog, "btnZmien"), Qt::LeftButton);
     // Teh was changed without a question, in its own case; the next paragraph's word is found in place.
     ASSERT_TRUE(dialog.WaitingForUser());
     EXPECT_EQ(selected(), u"wroking"_s);
-    dialog.edtZmien->setText(u"walk"_s); // shorter
-    QTest::mouseClick(dialog.btnZmien, Qt::LeftButton);
+    testing::FormPart<QLineEdit>(&dialog, "edtZmien")->setText(u"walk"_s); // shorter
+    QTest::mouseClick(testing::FormPart<QPushButton>(&dialog, "btnZmien"), Qt::LeftButton);
     ASSERT_TRUE(dialog.WaitingForUser());
     EXPECT_EQ(selected(), u"wrok"_s);
     waitForSuggestions();
     EXPECT_EQ(listed().value(0), u"work"_s);
     // A single click copies a suggestion, a double click changes with it.
-    QListWidgetItem* work = dialog.lsbZmien->findItems(u"work"_s, Qt::MatchExactly).value(0);
+    QListWidgetItem* work =
+        testing::FormPart<QListWidget>(&dialog, "lsbZmien")->findItems(u"work"_s, Qt::MatchExactly).value(0);
     ASSERT_TRUE(work);
-    dialog.edtZmien->clear();
-    const QRect rect = dialog.lsbZmien->visualItemRect(work);
-    QTest::mouseClick(dialog.lsbZmien->viewport(), Qt::LeftButton, {}, rect.center());
-    EXPECT_EQ(dialog.edtZmien->text(), u"work"_s);
-    QTest::mouseDClick(dialog.lsbZmien->viewport(), Qt::LeftButton, {}, rect.center());
+    testing::FormPart<QLineEdit>(&dialog, "edtZmien")->clear();
+    const QRect rect = testing::FormPart<QListWidget>(&dialog, "lsbZmien")->visualItemRect(work);
+    QTest::mouseClick(testing::FormPart<QListWidget>(&dialog, "lsbZmien")->viewport(), Qt::LeftButton, {},
+                      rect.center());
+    EXPECT_EQ(testing::FormPart<QLineEdit>(&dialog, "edtZmien")->text(), u"work"_s);
+    QTest::mouseDClick(testing::FormPart<QListWidget>(&dialog, "lsbZmien")->viewport(), Qt::LeftButton, {},
+                       rect.center());
     EXPECT_FALSE(dialog.Running());
     EXPECT_EQ(edit.toPlainText(), u"the cat house and The dog\nwalk work here the"_s);
     EXPECT_EQ(questions(), QStringList{EndMessage});
@@ -157,20 +161,20 @@ TEST_F(SpellCheckDialog, ACorrectionKeepsTheCaseAndThePunctuationBesideTheWord) 
     EXPECT_EQ(selected(), u"Teh"_s);
     waitForSuggestions();
     EXPECT_EQ(listed().value(0), u"The"_s);
-    EXPECT_EQ(dialog.edtZmien->text(), u"The"_s);
-    QTest::mouseClick(dialog.btnZmien, Qt::LeftButton);
+    EXPECT_EQ(testing::FormPart<QLineEdit>(&dialog, "edtZmien")->text(), u"The"_s);
+    QTest::mouseClick(testing::FormPart<QPushButton>(&dialog, "btnZmien"), Qt::LeftButton);
     // The full stop is taken with the word to check it, and stays when the word is changed.
     ASSERT_TRUE(dialog.WaitingForUser());
     EXPECT_EQ(selected(), u"beautifull."_s);
     waitForSuggestions();
-    dialog.edtZmien->setText(u"beautiful"_s);
-    QTest::mouseClick(dialog.btnZmien, Qt::LeftButton);
+    testing::FormPart<QLineEdit>(&dialog, "edtZmien")->setText(u"beautiful"_s);
+    QTest::mouseClick(testing::FormPart<QPushButton>(&dialog, "btnZmien"), Qt::LeftButton);
     // The quote before a word stays too.
     ASSERT_TRUE(dialog.WaitingForUser());
     EXPECT_EQ(selected(), u"'Wrok'"_s);
     waitForSuggestions();
     EXPECT_EQ(listed().value(0), u"Work"_s);
-    QTest::mouseClick(dialog.btnZmien, Qt::LeftButton);
+    QTest::mouseClick(testing::FormPart<QPushButton>(&dialog, "btnZmien"), Qt::LeftButton);
     EXPECT_FALSE(dialog.Running());
     EXPECT_EQ(edit.toPlainText(), u"The cat is beautiful. 'Work' and the dog."_s);
 }
@@ -219,7 +223,7 @@ TEST_F(SpellCheckDialog, FromTheCaretToTheEndThenFromTheStart) {
     while (dialog.Running()) {
         ASSERT_TRUE(dialog.WaitingForUser());
         stops.append(selected());
-        QTest::mouseClick(dialog.btnIgnoruj, Qt::LeftButton);
+        QTest::mouseClick(testing::FormPart<QPushButton>(&dialog, "btnIgnoruj"), Qt::LeftButton);
     }
     EXPECT_EQ(stops, (QStringList{u"xb"_s, u"xc"_s, u"xa"_s}));
     EXPECT_EQ(questions(), (QStringList{ContinueQuestion, EndMessage}));
@@ -232,7 +236,7 @@ TEST_F(SpellCheckDialog, AMiddleSelectionThenTheRestThenTheStart) {
     while (dialog.Running()) {
         ASSERT_TRUE(dialog.WaitingForUser());
         stops.append(selected());
-        QTest::mouseClick(dialog.btnIgnoruj, Qt::LeftButton);
+        QTest::mouseClick(testing::FormPart<QPushButton>(&dialog, "btnIgnoruj"), Qt::LeftButton);
     }
     EXPECT_EQ(stops, (QStringList{u"xb"_s, u"xc"_s, u"xd"_s, u"xe"_s, u"xa"_s}));
     EXPECT_EQ(questions(), (QStringList{ContinueQuestion, EndMessage}));
@@ -243,7 +247,7 @@ TEST_F(SpellCheckDialog, NoToTheContinueQuestionEndsTheCheck) {
     const QString text = u"xa the\nxb"_s;
     start(text, int(text.indexOf(u"xb")));
     ASSERT_TRUE(dialog.WaitingForUser());
-    QTest::mouseClick(dialog.btnIgnoruj, Qt::LeftButton);
+    QTest::mouseClick(testing::FormPart<QPushButton>(&dialog, "btnIgnoruj"), Qt::LeftButton);
     EXPECT_FALSE(dialog.Running());
     EXPECT_EQ(questions(), (QStringList{ContinueQuestion, EndMessage}));
 }
@@ -256,7 +260,7 @@ TEST_F(SpellCheckDialog, IgnoreOptionsAndIgnoreAll) {
     // zzq twice in a row: the second is a repetition; Ignore all then takes the later ones in any case.
     ASSERT_TRUE(dialog.WaitingForUser());
     EXPECT_EQ(selected(), u"zzq"_s);
-    QTest::mouseClick(dialog.btnIgnorujAll, Qt::LeftButton);
+    QTest::mouseClick(testing::FormPart<QPushButton>(&dialog, "btnIgnorujAll"), Qt::LeftButton);
     EXPECT_FALSE(dialog.Running());
     EXPECT_FALSE(lookup.Asked.contains(u"NASA"_s));
     EXPECT_FALSE(lookup.Asked.contains(u"b2b"_s));
@@ -268,9 +272,9 @@ TEST_F(SpellCheckDialog, IgnoreOptionsAndIgnoreAll) {
     EXPECT_EQ(selected(), u"NASA"_s);
     // A word the ignore options would take gets no suggestions.
     EXPECT_EQ(listed(), QStringList{u"(no suggestions found)"_s});
-    QTest::mouseClick(dialog.btnIgnoruj, Qt::LeftButton);
+    QTest::mouseClick(testing::FormPart<QPushButton>(&dialog, "btnIgnoruj"), Qt::LeftButton);
     EXPECT_EQ(selected(), u"b2b"_s);
-    QTest::mouseClick(dialog.btnZamknij, Qt::LeftButton);
+    QTest::mouseClick(testing::FormPart<QPushButton>(&dialog, "btnZamknij"), Qt::LeftButton);
     EXPECT_FALSE(dialog.Running());
 }
 
@@ -282,25 +286,28 @@ TEST_F(SpellCheckDialog, AllSourcesOffListsTheNoteWhichIsNeverCopied) {
     ASSERT_TRUE(dialog.WaitingForUser());
     waitForSuggestions();
     EXPECT_EQ(listed(), QStringList{u"(no suggestions found)"_s});
-    const QRect rect = dialog.lsbZmien->visualItemRect(dialog.lsbZmien->item(0));
-    QTest::mouseClick(dialog.lsbZmien->viewport(), Qt::LeftButton, {}, rect.center());
-    EXPECT_EQ(dialog.edtZmien->text(), u"wrok"_s);
-    QTest::mouseDClick(dialog.lsbZmien->viewport(), Qt::LeftButton, {}, rect.center());
+    const QRect rect = testing::FormPart<QListWidget>(&dialog, "lsbZmien")
+                           ->visualItemRect(testing::FormPart<QListWidget>(&dialog, "lsbZmien")->item(0));
+    QTest::mouseClick(testing::FormPart<QListWidget>(&dialog, "lsbZmien")->viewport(), Qt::LeftButton, {},
+                      rect.center());
+    EXPECT_EQ(testing::FormPart<QLineEdit>(&dialog, "edtZmien")->text(), u"wrok"_s);
+    QTest::mouseDClick(testing::FormPart<QListWidget>(&dialog, "lsbZmien")->viewport(), Qt::LeftButton, {},
+                       rect.center());
     EXPECT_TRUE(dialog.WaitingForUser());
-    dialog.edtZmien->clear();
-    EXPECT_FALSE(dialog.btnZmien->isEnabled());
-    EXPECT_FALSE(dialog.btnZmienAll->isEnabled());
+    testing::FormPart<QLineEdit>(&dialog, "edtZmien")->clear();
+    EXPECT_FALSE(testing::FormPart<QPushButton>(&dialog, "btnZmien")->isEnabled());
+    EXPECT_FALSE(testing::FormPart<QPushButton>(&dialog, "btnZmienAll")->isEnabled());
     // Add: the user word dialog takes the word; a cancel leaves the question open.
     QStringList added;
     int answer = -1;
-    dialog.AddWord = [&](int, const QString& word) {
+    dialog.SetWordAdder([&](int, const QString& word) {
         added.append(word);
         return answer;
-    };
-    QTest::mouseClick(dialog.btnDodaj, Qt::LeftButton);
+    });
+    QTest::mouseClick(testing::FormPart<QPushButton>(&dialog, "btnDodaj"), Qt::LeftButton);
     EXPECT_TRUE(dialog.WaitingForUser());
     answer = 3;
-    QTest::mouseClick(dialog.btnDodaj, Qt::LeftButton);
+    QTest::mouseClick(testing::FormPart<QPushButton>(&dialog, "btnDodaj"), Qt::LeftButton);
     EXPECT_FALSE(dialog.Running());
     EXPECT_EQ(added, (QStringList{u"wrok"_s, u"wrok"_s}));
 }
@@ -310,12 +317,12 @@ TEST_F(SpellCheckDialog, OptionsDialogShowsAndWritesTheSettings) {
     TransSettings->IgnoreRepeated = true;
     TransSettings->SuggestionsFromUserDict = false;
     options.LoadFromSettings();
-    EXPECT_TRUE(options.chbIgnorujPowtorzone->isChecked());
-    EXPECT_FALSE(options.chbProponujZSU->isChecked());
-    options.chbIgnorujDuze->setChecked(false);
+    EXPECT_TRUE(testing::FormPart<QCheckBox>(&options, "chbIgnorujPowtorzone")->isChecked());
+    EXPECT_FALSE(testing::FormPart<QCheckBox>(&options, "chbProponujZSU")->isChecked());
+    testing::FormPart<QCheckBox>(&options, "chbIgnorujDuze")->setChecked(false);
     options.SaveToSettings();
     EXPECT_FALSE(TransSettings->IgnoreUppercase);
-    EXPECT_EQ(options.chbIgnorujDuze->text(), u"words in UPPERCASE"_s);
+    EXPECT_EQ(testing::FormPart<QCheckBox>(&options, "chbIgnorujDuze")->text(), u"words in UPPERCASE"_s);
 }
 
 TEST(LineJoinWindow, JoinsInOneUndoStepMapsTheRangeAndAbortKeepsTheJoinsMade) {
@@ -332,10 +339,11 @@ TEST(LineJoinWindow, JoinsInOneUndoStepMapsTheRangeAndAbortKeepsTheJoinsMade) {
     EXPECT_EQ(edit.toPlainText(), u"line one\nline two\nthe End.\nNext line\nand more\nof it"_s);
 
     // Abort after the first slice: its joins stay.
-    window.Slice = 1;
+    window.SetSlice(1);
     int slices = 0;
     QObject::connect(&window, &TfrmSpellCheckOld::SliceDone, [&] {
-        if (++slices == 1) QTest::mouseClick(window.btnPrzerwij, Qt::LeftButton);
+        if (++slices == 1)
+            QTest::mouseClick(testing::FormPart<QPushButton>(&window, "btnPrzerwij"), Qt::LeftButton);
     });
     window.Start(&edit, EncodeLanguagePair(LanguageEnglish, LanguageGerman));
     waitUntil([&] { return !window.Running(); });
