@@ -59,7 +59,7 @@ bool sameFile(const QString& a, const QString& b) {
 
 TFileTranslatorController::TFileTranslatorController(TListaPlikow& list, AskInterface& ask, QObject* parent)
     : QObject(parent), m_list(list), m_ask(ask) {
-    KeptTargetFormats = CurrentAppConst().FileTranslatorSaveFormats;
+    m_keptTargetFormats = CurrentAppConst().FileTranslatorSaveFormats;
 }
 
 TFileTranslatorController::~TFileTranslatorController() {
@@ -90,8 +90,8 @@ int TFileTranslatorController::AddFile(const QString& fileName) {
     const int index = m_list.Add();
     TPlik& entry = *m_list.GetItem(index);
     entry.Source = fileName;
-    entry.Target = ProposeTargetName(fileName, OutputSuffix, KeptTargetFormats);
-    entry.Pair = static_cast<quint8>(CurrentPair);
+    entry.Target = ProposeTargetName(fileName, m_outputSuffix, m_keptTargetFormats);
+    entry.Pair = static_cast<quint8>(m_currentPair);
     entry.Translated = false;
     return index;
 }
@@ -149,7 +149,7 @@ void TFileTranslatorController::DeleteTranslated() {
 void TFileTranslatorController::SetPairOfEntries(const QList<int>& rows) {
     for (const int row : rows) {
         if (TPlik* entry = m_list.GetItem(row)) {
-            entry->Pair = static_cast<quint8>(CurrentPair);
+            entry->Pair = static_cast<quint8>(m_currentPair);
             emit rowChanged(row);
         }
     }
@@ -238,7 +238,7 @@ bool TFileTranslatorController::TranslateFiles(int kind, const QList<int>& selec
         // A target that is a source on the list (its own or another entry's) is never replaced without
         // asking, and the question says which entry reads it.
         const int source = listedSourceIndex(entry.Target);
-        if (!AskIfOverwrite && source < 0) continue;
+        if (!m_askIfOverwrite && source < 0) continue;
         const QString target = QFileInfo(entry.Target).absoluteFilePath();
         const QString question = source < 0 ? FormatGuiText(text(texts::OverwriteQuestion), {target})
                                             : FormatGuiText(text(texts::OverwriteSourceQuestion),
@@ -399,7 +399,7 @@ void TFileTranslatorController::workerFinished() {
         entryFailed(*entry, error == 1 ? texts::OutOfMemory : texts::UnknownError);
     } else if (!saveCurrent(*entry)) {
         entryFailed(*entry, texts::SaveFailed);
-    } else if (RemoveTranslated) {
+    } else if (m_removeTranslated) {
         m_list.Delete(m_index);
         emit rowRemoved(m_index);
     } else {

@@ -76,13 +76,15 @@ public:
     TListaPlikow& List() const { return m_list; }
 
     // ---- options ----
-    QString OutputSuffix = QStringLiteral("_trans");
     // The pair new entries get and the direction menu sets.
-    int CurrentPair = 0;
-    bool AskIfOverwrite = true;
-    bool RemoveTranslated = true;
-    // The formats whose name a proposed target keeps (others get ".txt").
-    TFormatSet KeptTargetFormats;
+    int CurrentPair() const { return m_currentPair; }
+    void SetCurrentPair(int pair) { m_currentPair = pair; }
+    // Whether an existing target is asked about before it is overwritten, and whether a translated entry
+    // leaves the list.
+    bool AskIfOverwrite() const { return m_askIfOverwrite; }
+    void SetAskIfOverwrite(bool ask) { m_askIfOverwrite = ask; }
+    bool RemoveTranslated() const { return m_removeTranslated; }
+    void SetRemoveTranslated(bool remove) { m_removeTranslated = remove; }
 
     // Who is asked the encoding of each HTML file added (not owned); none: never asked.
     void SetEncodingChooser(HtmlEncodingChooser* chooser) { m_encodingChooser = chooser; }
@@ -153,6 +155,13 @@ private:
 
     TListaPlikow& m_list;
     AskInterface& m_ask;
+    // What a proposed target's name gets before its extension, and the formats whose extension it keeps
+    // (others get ".txt").
+    QString m_outputSuffix = QStringLiteral("_trans");
+    TFormatSet m_keptTargetFormats;
+    int m_currentPair = 0;
+    bool m_askIfOverwrite = true;
+    bool m_removeTranslated = true;
     bool m_busy = false;
     bool m_stopRequested = false;
     // The stop question is open; a worker that ends meanwhile is dealt with after it.

@@ -175,6 +175,7 @@ TfrmMainFileTrans::TfrmMainFileTrans(TListaPlikow& list, QWidget* parent) : QMai
     layout->addWidget(prbPostep);
     setCentralWidget(central);
     stbMain = new QStatusBar(this);
+    stbMain->setObjectName(QStringLiteral("stbMain"));
     setStatusBar(stbMain);
 
     createActions();
@@ -285,11 +286,11 @@ void TfrmMainFileTrans::createActions() {
     connect(actOtworz, &QAction::triggered, this, &TfrmMainFileTrans::openFiles);
     connect(actZmienNazwe, &QAction::triggered, this, [this] { ModifyFileList(3); });
     connect(actPytajCzyNadpisac, &QAction::triggered, this, [this](bool checked) {
-        m_controller->AskIfOverwrite = checked;
+        m_controller->SetAskIfOverwrite(checked);
         if (TransSettings) TransSettings->AskIfOverwrite = checked;
     });
     connect(actUsuwajPrzetlumaczone, &QAction::triggered, this, [this](bool checked) {
-        m_controller->RemoveTranslated = checked;
+        m_controller->SetRemoveTranslated(checked);
         if (TransSettings) TransSettings->RemoveTranslated = checked;
     });
     connect(actUsunZaznaczone, &QAction::triggered, this, [this] { ModifyFileList(1); });
@@ -350,6 +351,7 @@ void TfrmMainFileTrans::createMenus() {
     tbrMainPlik->addAction(actUsunZaznaczone);
     tbrMainPlik->addSeparator();
     pmnTlumacz = new QMenu(this);
+    pmnTlumacz->setObjectName(QStringLiteral("pmnTlumacz"));
     pmnTlumacz->addAction(actTlumaczZaznaczone);
     pmnTlumacz->addAction(actTlumaczBiezacy);
     pmnTlumacz->addAction(actTlumaczWszystkie);
@@ -389,11 +391,11 @@ void TfrmMainFileTrans::ApplySettings() {
     if (!TransSettings) return;
     if (TransSettings->Left > 0)
         setGeometry(TransSettings->Left, TransSettings->Top, TransSettings->Width, TransSettings->Height);
-    m_controller->CurrentPair = TransSettings->TranslationPairTrans;
+    m_controller->SetCurrentPair(TransSettings->TranslationPairTrans);
     actPytajCzyNadpisac->setChecked(TransSettings->AskIfOverwrite);
-    m_controller->AskIfOverwrite = TransSettings->AskIfOverwrite;
+    m_controller->SetAskIfOverwrite(TransSettings->AskIfOverwrite);
     actUsuwajPrzetlumaczone->setChecked(TransSettings->RemoveTranslated);
-    m_controller->RemoveTranslated = TransSettings->RemoveTranslated;
+    m_controller->SetRemoveTranslated(TransSettings->RemoveTranslated);
     rebuildPairMenu();
     rebuildLanguageMenu();
     SetHelpContext(this, FileTranslatorHelpContext);
@@ -432,7 +434,7 @@ void TfrmMainFileTrans::checkPairMenu() {
     for (QAction* item : m_pairItems) {
         const TTranslationPairItem* pair =
             TransSettings ? TransSettings->Pairs.GetItem(item->data().toInt()) : nullptr;
-        item->setChecked(pair && pair->Pair == m_controller->CurrentPair);
+        item->setChecked(pair && pair->Pair == m_controller->CurrentPair());
     }
 }
 
@@ -458,8 +460,8 @@ void TfrmMainFileTrans::ApplyLanguage() {
         if (!TransSettings->FontInterface.Name.isEmpty()) font.setFamily(TransSettings->FontInterface.Name);
         if (TransSettings->FontInterface.Size > 0) font.setPointSize(TransSettings->FontInterface.Size);
         setFont(font);
-        const QString title =
-            GetApplicationTitle(ProgramModeFileTranslator, language, m_controller->CurrentPair, true, false);
+        const QString title = GetApplicationTitle(ProgramModeFileTranslator, language,
+                                                  m_controller->CurrentPair(), true, false);
         setWindowTitle(title);
     } else {
         setWindowTitle(text(texts::FileTranslator));
@@ -574,7 +576,7 @@ void TfrmMainFileTrans::UpdateActions() {
     btnTlumacz->setEnabled(states.TranslateButton);
     if (!selected.isEmpty()) {
         if (const TPlik* entry = m_controller->List().GetItem(selected.first()))
-            m_controller->CurrentPair = entry->Pair;
+            m_controller->SetCurrentPair(entry->Pair);
         checkPairMenu();
     }
     const QString caption = states.CurrentStops
@@ -711,7 +713,7 @@ void TfrmMainFileTrans::btnTlumaczClick() {
 void TfrmMainFileTrans::PairMenuClick(int index) {
     const TTranslationPairItem* pair = TransSettings ? TransSettings->Pairs.GetItem(index) : nullptr;
     if (!pair) return;
-    m_controller->CurrentPair = pair->Pair;
+    m_controller->SetCurrentPair(pair->Pair);
     checkPairMenu();
     ModifyFileList(4);
 }

@@ -86,34 +86,6 @@ public:
     // The program around the window (not owned; null: its own file dialogs, no options or about box).
     void SetHost(FileTranslatorHost* host) { m_host = host; }
 
-    // The widgets and commands, by the names the rest of the program uses.
-    QTreeWidget* lsvMain;
-    QProgressBar* prbPostep;
-    QStatusBar* stbMain;
-    QToolBar* tbrMainPlik;
-    QToolButton* btnTlumacz;
-    QMenu* pmnTlumacz;
-    QMenu* mniPlik;
-    QMenu* mniTlumacz;
-    QMenu* mniKierunekTlumaczenia;
-    QMenu* mniOpcje;
-    QMenu* mniJezykInterfejsu;
-    QAction* mniJezykInterfejsuAction;
-    QMenu* mniPomoc;
-    QAction* actTlumaczBiezacy;
-    QAction* actTlumaczZaznaczone;
-    QAction* actTlumaczWszystkie;
-    QAction* actOtworz;
-    QAction* actZmienNazwe;
-    QAction* actPytajCzyNadpisac;
-    QAction* actUsuwajPrzetlumaczone;
-    QAction* actUsunZaznaczone;
-    QAction* actUsunPrzetlumaczone;
-    QAction* actPomocTematy;
-    QAction* actPomocInfo;
-    QAction* actZamknij;
-    QAction* actOpcjeTlumaczenia;
-
     // A close asked for during a batch: the window closes when the batch has ended.
     bool ClosePending() const { return m_closePending; }
 
@@ -149,6 +121,34 @@ private:
     QString m_saveFilter;
     bool m_closePending = false;
     bool m_closing = false;
+
+    // The widgets and commands (tests and the window pictures reach them by these names as object names).
+    QTreeWidget* lsvMain = nullptr;
+    QProgressBar* prbPostep = nullptr;
+    QStatusBar* stbMain = nullptr;
+    QToolBar* tbrMainPlik = nullptr;
+    QToolButton* btnTlumacz = nullptr;
+    QMenu* pmnTlumacz = nullptr;
+    QMenu* mniPlik = nullptr;
+    QMenu* mniTlumacz = nullptr;
+    QMenu* mniKierunekTlumaczenia = nullptr;
+    QMenu* mniOpcje = nullptr;
+    QMenu* mniJezykInterfejsu = nullptr;
+    QAction* mniJezykInterfejsuAction = nullptr;
+    QMenu* mniPomoc = nullptr;
+    QAction* actTlumaczBiezacy = nullptr;
+    QAction* actTlumaczZaznaczone = nullptr;
+    QAction* actTlumaczWszystkie = nullptr;
+    QAction* actOtworz = nullptr;
+    QAction* actZmienNazwe = nullptr;
+    QAction* actPytajCzyNadpisac = nullptr;
+    QAction* actUsuwajPrzetlumaczone = nullptr;
+    QAction* actUsunZaznaczone = nullptr;
+    QAction* actUsunPrzetlumaczone = nullptr;
+    QAction* actPomocTematy = nullptr;
+    QAction* actPomocInfo = nullptr;
+    QAction* actZamknij = nullptr;
+    QAction* actOpcjeTlumaczenia = nullptr;
 };
 
 // The window of the running program (null before the start-up made it).

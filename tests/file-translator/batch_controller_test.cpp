@@ -29,8 +29,8 @@ protected:
     void SetUp() override {
         FileTranslatorTest::SetUp();
         controller = std::make_unique<TFileTranslatorController>(list, ask());
-        controller->CurrentPair = englishGerman();
-        controller->RemoveTranslated = false;
+        controller->SetCurrentPair(englishGerman());
+        controller->SetRemoveTranslated(false);
         script->Renderings = {{u"house"_s, u"Haus"_s}, {u"small"_s, u"klein"_s}};
         connect();
     }
@@ -189,7 +189,7 @@ TEST_F(BatchTest, StopAnsweredNoLetsTheBatchGoOn) {
 }
 
 TEST_F(BatchTest, RemoveTranslatedStillReachesTheNextMarkedEntry) {
-    controller->RemoveTranslated = true;
+    controller->SetRemoveTranslated(true);
     add(u"a.txt"_s, "The house.");
     add(u"b.txt"_s, "The house.");
     add(u"skip.txt"_s, "The house.");
@@ -254,7 +254,7 @@ TEST_F(BatchTest, HtmlFileGoesRawThroughTheHtmlWorker) {
 }
 
 TEST_F(BatchTest, FailuresKeepTheEntryAndShowTheirTextUntilTheNextRun) {
-    controller->RemoveTranslated = true;
+    controller->SetRemoveTranslated(true);
     // A source that is gone, a target that cannot be written, a worker that fails, one out of memory.
     const int gone = add(u"gone.txt"_s, "The house.");
     QFile::remove(path(u"gone.txt"_s));
@@ -294,7 +294,7 @@ TEST_F(BatchTest, FailuresKeepTheEntryAndShowTheirTextUntilTheNextRun) {
 }
 
 TEST_F(BatchTest, ATargetThatIsASourceOnTheListIsNeverReplacedWithoutAsking) {
-    controller->AskIfOverwrite = false;
+    controller->SetAskIfOverwrite(false);
     const int row = add(u"self.txt"_s, "The house.");
     list.GetItem(row)->Target = list.GetItem(row)->Source;
     const int other = add(u"other.txt"_s, "The small house.");

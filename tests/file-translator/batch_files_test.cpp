@@ -47,8 +47,8 @@ protected:
     void SetUp() override {
         FileTranslatorTest::SetUp();
         controller = std::make_unique<TFileTranslatorController>(list, ask());
-        controller->CurrentPair = englishGerman();
-        controller->RemoveTranslated = false;
+        controller->SetCurrentPair(englishGerman());
+        controller->SetRemoveTranslated(false);
         script->Renderings = {{u"house"_s, u"Haus"_s}, {u"shop"_s, u"Geschäft"_s}, {u"The"_s, u"Das"_s}};
     }
     void TearDown() override {
@@ -224,7 +224,7 @@ TEST_F(BatchFilesTest, BinaryFilesAreRefusedWithTheReasonInTheirStatus) {
     const int control = add(u"control.txt"_s, controls);
     const int page = add(u"page.html"_s, QByteArray("<html>\0\0\0</html>", 17));
     const int text = add(u"text.txt"_s, "The shop.\tThe house.\f\r\n");
-    controller->RemoveTranslated = true;
+    controller->SetRemoveTranslated(true);
     translateAll();
 
     // The three binary ones stay on the list untranslated with the reason; the text left it.

@@ -9,6 +9,7 @@
 #include "foundation/product/program_modes.h"
 #include "foundation/settings/trans_settings.h"
 #include "help/help_topics.h"
+#include "tests/form_parts.h"
 #include "help/help_viewer.h"
 #include "tests/qt_event_loop.h"
 #include "translator/main/program_forms.h"
@@ -57,9 +58,9 @@ protected:
         return *window;
     }
     void select(const QList<int>& rows) {
-        window->lsvMain->clearSelection();
+        FormPart<QTreeWidget>(window, "lsvMain")->clearSelection();
         for (const int row : rows)
-            window->lsvMain->topLevelItem(row)->setSelected(true);
+            FormPart<QTreeWidget>(window, "lsvMain")->topLevelItem(row)->setSelected(true);
     }
     int pairIndex(int pair) const { return TransSettings->Pairs.IndexOfPair(pair); }
 
@@ -69,18 +70,19 @@ protected:
 
 TEST_F(WindowTest, RowsShowTheEntriesAndTheCommandsFollowTheSelection) {
     TfrmMainFileTrans& w = make();
-    EXPECT_EQ(w.lsvMain->headerItem()->text(0), u"Input file"_s);
-    EXPECT_FALSE(w.actTlumaczWszystkie->isEnabled());
+    EXPECT_EQ(FormPart<QTreeWidget>(&w, "lsvMain")->headerItem()->text(0), u"Input file"_s);
+    EXPECT_FALSE(FormPart<QAction>(&w, "actTlumaczWszystkie")->isEnabled());
     w.AddFiles({write(u"a.txt"_s, "The house."), write(u"b.txt"_s, "The house.")});
-    ASSERT_EQ(w.lsvMain->topLevelItemCount(), 2);
-    EXPECT_TRUE(w.lsvMain->topLevelItem(0)->text(0).startsWith(u"a.txt ("_s));
-    EXPECT_TRUE(w.lsvMain->topLevelItem(0)->text(1).startsWith(u"a_trans.txt ("_s));
-    EXPECT_EQ(w.lsvMain->topLevelItem(0)->text(3), u"Not translated"_s);
-    EXPECT_TRUE(w.actTlumaczWszystkie->isEnabled());
-    EXPECT_FALSE(w.actTlumaczBiezacy->isEnabled());
+    ASSERT_EQ(FormPart<QTreeWidget>(&w, "lsvMain")->topLevelItemCount(), 2);
+    EXPECT_TRUE(FormPart<QTreeWidget>(&w, "lsvMain")->topLevelItem(0)->text(0).startsWith(u"a.txt ("_s));
+    EXPECT_TRUE(
+        FormPart<QTreeWidget>(&w, "lsvMain")->topLevelItem(0)->text(1).startsWith(u"a_trans.txt ("_s));
+    EXPECT_EQ(FormPart<QTreeWidget>(&w, "lsvMain")->topLevelItem(0)->text(3), u"Not translated"_s);
+    EXPECT_TRUE(FormPart<QAction>(&w, "actTlumaczWszystkie")->isEnabled());
+    EXPECT_FALSE(FormPart<QAction>(&w, "actTlumaczBiezacy")->isEnabled());
     select({1});
-    EXPECT_TRUE(w.actTlumaczBiezacy->isEnabled());
-    EXPECT_TRUE(w.mniKierunekTlumaczenia->isEnabled());
+    EXPECT_TRUE(FormPart<QAction>(&w, "actTlumaczBiezacy")->isEnabled());
+    EXPECT_TRUE(FormPart<QMenu>(&w, "mniKierunekTlumaczenia")->isEnabled());
 }
 
 TEST_F(WindowTest, DirectionMenuChangesTheSelectedRowsAndLaterFiles) {
@@ -92,7 +94,8 @@ TEST_F(WindowTest, DirectionMenuChangesTheSelectedRowsAndLaterFiles) {
     w.PairMenuClick(index);
     EXPECT_EQ(list.GetItem(1)->Pair, germanEnglish());
     EXPECT_NE(list.GetItem(0)->Pair, germanEnglish());
-    EXPECT_EQ(w.lsvMain->topLevelItem(1)->text(2), GetPairDisplayName(germanEnglish()));
+    EXPECT_EQ(FormPart<QTreeWidget>(&w, "lsvMain")->topLevelItem(1)->text(2),
+              GetPairDisplayName(germanEnglish()));
     w.AddFiles({write(u"c.txt"_s, "c")});
     EXPECT_EQ(list.GetItem(2)->Pair, germanEnglish());
 }
@@ -120,8 +123,8 @@ TEST_F(WindowTest, DropsTakeLocalFilesInDropOrderEvenDuringABatch) {
     script->Hold();
     w.TranslateFiles(TranslateKindAll);
     ASSERT_TRUE(w.Controller().Busy());
-    EXPECT_FALSE(w.actOtworz->isEnabled());
-    EXPECT_EQ(w.actTlumaczBiezacy->text(), u"Stop translation"_s);
+    EXPECT_FALSE(FormPart<QAction>(&w, "actOtworz")->isEnabled());
+    EXPECT_EQ(FormPart<QAction>(&w, "actTlumaczBiezacy")->text(), u"Stop translation"_s);
 
     w.DropFiles({QUrl::fromLocalFile(write(u"z.txt"_s, "z")), QUrl(u"https://example.org/a.txt"_s),
                  QUrl::fromLocalFile(write(u"y.txt"_s, "y"))});
@@ -133,15 +136,16 @@ TEST_F(WindowTest, DropsTakeLocalFilesInDropOrderEvenDuringABatch) {
     ASSERT_TRUE(waitIdle(w.Controller()));
     // The dropped files were not part of the batch.
     EXPECT_FALSE(QFileInfo::exists(path(u"z_trans.txt"_s)));
-    EXPECT_EQ(w.prbPostep->value(), w.prbPostep->maximum());
-    EXPECT_EQ(w.stbMain->currentMessage(), u"Translation process has finished"_s);
+    EXPECT_EQ(FormPart<QProgressBar>(&w, "prbPostep")->value(),
+              FormPart<QProgressBar>(&w, "prbPostep")->maximum());
+    EXPECT_EQ(FormPart<QStatusBar>(&w, "stbMain")->currentMessage(), u"Translation process has finished"_s);
 }
 
 TEST_F(WindowTest, CloseDuringABatchWaitsForItsEndThenSavesTheList) {
     TfrmMainFileTrans& w = make();
     w.AddFiles({write(u"a.txt"_s, "The house."), write(u"b.txt"_s, "The house.")});
-    w.actUsuwajPrzetlumaczone->trigger();
-    ASSERT_FALSE(w.Controller().RemoveTranslated);
+    FormPart<QAction>(&w, "actUsuwajPrzetlumaczone")->trigger();
+    ASSERT_FALSE(w.Controller().RemoveTranslated());
     script->Hold();
     select({0, 1});
     w.TranslateFiles(TranslateKindSelected);
@@ -172,12 +176,12 @@ TEST_F(WindowTest, HelpOnAListWithoutAContextOpensTheWindowsPage) {
     HelpViewerCloser closer;
     TfrmMainFileTrans& w = make();
     w.activateWindow();
-    w.lsvMain->setFocus();
+    FormPart<QTreeWidget>(&w, "lsvMain")->setFocus();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    ASSERT_EQ(QApplication::focusWidget(), w.lsvMain);
+    ASSERT_EQ(QApplication::focusWidget(), FormPart<QTreeWidget>(&w, "lsvMain"));
     EXPECT_EQ(HelpContextFromFocus(&w), FileTranslatorHelpContext);
-    EXPECT_TRUE(w.actPomocTematy->shortcuts().contains(QKeySequence(Qt::Key_F1)));
-    QTest::keyClick(w.lsvMain, Qt::Key_F1);
+    EXPECT_TRUE(FormPart<QAction>(&w, "actPomocTematy")->shortcuts().contains(QKeySequence(Qt::Key_F1)));
+    QTest::keyClick(FormPart<QTreeWidget>(&w, "lsvMain"), Qt::Key_F1);
     EXPECT_TRUE(helpPageShown().endsWith(u"/help/trans_en/file_translator.html#top"_s))
         << helpPageShown().toStdString();
     TransSettings->SetGuiLanguage(LanguageGerman);
@@ -185,15 +189,15 @@ TEST_F(WindowTest, HelpOnAListWithoutAContextOpensTheWindowsPage) {
     EXPECT_TRUE(helpPageShown().endsWith(u"/help/trans_de/file_translator.html#top"_s))
         << helpPageShown().toStdString();
     // A control naming a context of its own gives that.
-    SetHelpContext(w.lsvMain, 2700);
+    SetHelpContext(FormPart<QTreeWidget>(&w, "lsvMain"), 2700);
     EXPECT_EQ(HelpContextFromFocus(&w), 2700);
 }
 
 TEST_F(WindowTest, InterfaceInGerman) {
     TfrmMainFileTrans& w = make();
     TransSettings->SetGuiLanguage(LanguageGerman);
-    EXPECT_EQ(w.lsvMain->headerItem()->text(0), u"Eingabedatei"_s);
-    EXPECT_EQ(w.actTlumaczWszystkie->text(), u"A&lle übersetzen"_s);
+    EXPECT_EQ(FormPart<QTreeWidget>(&w, "lsvMain")->headerItem()->text(0), u"Eingabedatei"_s);
+    EXPECT_EQ(FormPart<QAction>(&w, "actTlumaczWszystkie")->text(), u"A&lle übersetzen"_s);
 }
 
 TEST_F(WindowTest, StartUpMakesTheFormsInOrderWithTheWindowFirst) {
@@ -241,12 +245,13 @@ TEST_F(WindowTest, RenameAsksForEachSelectedRowAndACancelDoesNotStopTheNext) {
         return titles.size() == 1 ? QString() : path(u"renamed.rtf"_s);
     };
     w.SetHost(&host);
-    w.actZmienNazwe->trigger();
+    FormPart<QAction>(&w, "actZmienNazwe")->trigger();
     ASSERT_EQ(titles.size(), 2);
     EXPECT_EQ(titles[0], u"Save the translation result of 'a.txt' as"_s);
     EXPECT_EQ(list.GetItem(0)->Target, path(u"a_trans.txt"_s));
     EXPECT_EQ(list.GetItem(1)->Target, path(u"renamed.rtf"_s));
-    EXPECT_TRUE(w.lsvMain->topLevelItem(1)->text(1).startsWith(u"renamed.rtf ("_s));
+    EXPECT_TRUE(
+        FormPart<QTreeWidget>(&w, "lsvMain")->topLevelItem(1)->text(1).startsWith(u"renamed.rtf ("_s));
     // The filter of the proposed name's format.
     EXPECT_NE(filterIndexes[0], filterIndexes[1]);
     EXPECT_GE(filterIndexes[0], 1);
@@ -263,15 +268,15 @@ TEST_F(WindowTest, OptionsOpenThePreferencesPageAndTheChosenLanguageApplies) {
     } host;
     w.SetHost(&host);
     int& page = host.Page;
-    w.actOpcjeTlumaczenia->trigger();
+    FormPart<QAction>(&w, "actOpcjeTlumaczenia")->trigger();
     EXPECT_EQ(page, 4);
-    EXPECT_EQ(w.mniPlik->title(), u"&Datei"_s);
+    EXPECT_EQ(FormPart<QMenu>(&w, "mniPlik")->title(), u"&Datei"_s);
 }
 
 TEST_F(WindowTest, InterfaceLanguageMenuOffersTheProductsLanguages) {
     TfrmMainFileTrans& w = make();
-    ASSERT_TRUE(w.mniJezykInterfejsuAction->isVisible());
-    const QList<QAction*> items = w.mniJezykInterfejsu->actions();
+    ASSERT_TRUE(FormPart<QMenu>(&w, "mniJezykInterfejsu")->menuAction()->isVisible());
+    const QList<QAction*> items = FormPart<QMenu>(&w, "mniJezykInterfejsu")->actions();
     ASSERT_EQ(items.size(), TransSettings->GuiLanguages.Count());
     const int german = TransSettings->GuiLanguages.IndexOfLanguage(LanguageGerman);
     ASSERT_GE(german, 0);
@@ -279,7 +284,7 @@ TEST_F(WindowTest, InterfaceLanguageMenuOffersTheProductsLanguages) {
     w.InterfaceLanguageClick(german);
     EXPECT_EQ(TransSettings->GUILang, LanguageGerman);
     EXPECT_TRUE(items[german]->isChecked());
-    EXPECT_EQ(w.lsvMain->topLevelItemCount(), 0);
+    EXPECT_EQ(FormPart<QTreeWidget>(&w, "lsvMain")->topLevelItemCount(), 0);
 }
 
 TEST_F(WindowTest, TheListAndTheWindowPlaceSurviveASaveAndALoad) {
@@ -291,7 +296,7 @@ TEST_F(WindowTest, TheListAndTheWindowPlaceSurviveASaveAndALoad) {
     w.RefreshList();
     TransSettings->LoadAll(false);
     EXPECT_EQ(list.Count(), 2);
-    EXPECT_EQ(w.lsvMain->topLevelItemCount(), 2);
+    EXPECT_EQ(FormPart<QTreeWidget>(&w, "lsvMain")->topLevelItemCount(), 2);
     EXPECT_EQ(TransSettings->Left, w.geometry().left());
     EXPECT_EQ(TransSettings->Width, 700);
 }
@@ -300,17 +305,18 @@ TEST_F(WindowTest, TheStatusCellShowsTheWholeReasonAsItsTooltip) {
     TfrmMainFileTrans& w = make();
     w.AddFiles({write(u"data.txt"_s, QByteArray(4096, '\0')), write(u"gone.txt"_s, "The house.")});
     QFile::remove(path(u"gone.txt"_s));
-    EXPECT_EQ(w.lsvMain->topLevelItem(0)->toolTip(3), u"Not translated"_s);
+    EXPECT_EQ(FormPart<QTreeWidget>(&w, "lsvMain")->topLevelItem(0)->toolTip(3), u"Not translated"_s);
     w.TranslateFiles(TranslateKindAll);
     ASSERT_TRUE(waitIdle(w.Controller()));
-    ASSERT_EQ(w.lsvMain->topLevelItemCount(), 2);
+    ASSERT_EQ(FormPart<QTreeWidget>(&w, "lsvMain")->topLevelItemCount(), 2);
     const QString binary = GetGuiText(LanguageEnglish, texts::BinaryFile);
     ASSERT_TRUE(binary.contains(u"\r\n"_s));
-    EXPECT_EQ(w.lsvMain->topLevelItem(0)->text(3), binary.section(u"\r\n"_s, 0, 0));
-    EXPECT_EQ(w.lsvMain->topLevelItem(0)->toolTip(3), binary);
+    EXPECT_EQ(FormPart<QTreeWidget>(&w, "lsvMain")->topLevelItem(0)->text(3),
+              binary.section(u"\r\n"_s, 0, 0));
+    EXPECT_EQ(FormPart<QTreeWidget>(&w, "lsvMain")->topLevelItem(0)->toolTip(3), binary);
     const QString unread = GetGuiText(LanguageEnglish, texts::OpenFailed);
-    EXPECT_EQ(w.lsvMain->topLevelItem(1)->text(3), unread);
-    EXPECT_EQ(w.lsvMain->topLevelItem(1)->toolTip(3), unread);
+    EXPECT_EQ(FormPart<QTreeWidget>(&w, "lsvMain")->topLevelItem(1)->text(3), unread);
+    EXPECT_EQ(FormPart<QTreeWidget>(&w, "lsvMain")->topLevelItem(1)->toolTip(3), unread);
 }
 
 TEST_F(WindowTest, ANameTypedPastTheFileTypeIsAddedWhenItsKindTranslatesElseTheUserIsToldWhy) {
@@ -342,7 +348,7 @@ TEST_F(WindowTest, ANameTypedPastTheFileTypeIsAddedWhenItsKindTranslatesElseTheU
         if (stillOpen) dialog->reject();
         listed = true;
     });
-    w.actOtworz->trigger();
+    FormPart<QAction>(&w, "actOtworz")->trigger();
     ASSERT_TRUE(listed);
     // The first file type shows RTF and text files only.
     EXPECT_TRUE(filter.contains(u"*.txt"_s)) << filter.toStdString();

@@ -48,10 +48,10 @@ TEST(FileTranslatorRealDictionaries, TextAndWebPageInOneBatch) {
 
     TListaPlikow list;
     TFileTranslatorController controller(list, program.ask);
-    controller.RemoveTranslated = false;
-    controller.CurrentPair = EncodeLanguagePair(LanguageEnglish, LanguageGerman);
+    controller.SetRemoveTranslated(false);
+    controller.SetCurrentPair(EncodeLanguagePair(LanguageEnglish, LanguageGerman));
     controller.AddFile(text.fileName());
-    controller.CurrentPair = EncodeLanguagePair(LanguageGerman, LanguageEnglish);
+    controller.SetCurrentPair(EncodeLanguagePair(LanguageGerman, LanguageEnglish));
     controller.AddFile(page.fileName());
     ASSERT_TRUE(controller.TranslateFiles(TranslateKindAll, {}));
     ASSERT_TRUE(pumpUntil([&] { return !controller.Busy(); }, 180000));

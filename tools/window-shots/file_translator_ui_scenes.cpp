@@ -12,6 +12,7 @@
 #include "foundation/settings/trans_settings.h"
 #include "platform/registry_store.h"
 #include "program-ui/pair_factories.h"
+#include "tests/form_parts.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -75,14 +76,14 @@ std::unique_ptr<QWidget> midBatch(int interfaceLanguage) {
     window->show();
 
     TFileTranslatorController& controller = window->Controller();
-    controller.RemoveTranslated = false;
-    controller.AskIfOverwrite = false;
+    controller.SetRemoveTranslated(false);
+    controller.SetAskIfOverwrite(false);
     window->AddFiles({writeDocument(documents, u"annual-report.txt"_s, 3),
                       writeDocument(documents, u"minutes.rtf"_s, 2),
                       writeDocument(documents, u"press-release.txt"_s, 400),
                       writeDocument(documents + u"/Letters"_s, u"offer.txt"_s, 20),
                       writeDocument(documents + u"/Letters"_s, u"reply.txt"_s, 20)});
-    controller.CurrentPair = EncodeLanguagePair(LanguageGerman, LanguageEnglish);
+    controller.SetCurrentPair(EncodeLanguagePair(LanguageGerman, LanguageEnglish));
     controller.SetPairOfEntries({4});
     window->RefreshList();
     window->TranslateFiles(TranslateKindAll);
@@ -91,11 +92,12 @@ std::unique_ptr<QWidget> midBatch(int interfaceLanguage) {
     while (controller.Busy() && controller.CurrentIndex() < 2 && !deadline.hasExpired())
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     // About half of it done.
-    while (controller.Busy() && (window->prbPostep->maximum() < 400 || window->prbPostep->value() < 200) &&
+    QProgressBar* progress = testing::FormPart<QProgressBar>(window, "prbPostep");
+    while (controller.Busy() && (progress->maximum() < 400 || progress->value() < 200) &&
            !deadline.hasExpired())
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     if (TCustomTransThread2* worker = controller.CurrentWorker()) worker->Suspend();
-    window->lsvMain->topLevelItem(2)->setSelected(true);
+    testing::FormPart<QTreeWidget>(window, "lsvMain")->topLevelItem(2)->setSelected(true);
     return window;
 }
 
