@@ -44,14 +44,10 @@ public:
     TMarlowenExtMarlowenExt(const TMarlowenExtMarlowenExt&) = delete;
     TMarlowenExtMarlowenExt& operator=(const TMarlowenExtMarlowenExt&) = delete;
 
-    // The pair of Translate and the browser members; 0 asks the user.
-    qint32 Direction = 0;
     // The pair of the last request this object opened with FFInit (0 before any).
     int RequestPair() const { return m_requestPair; }
     // The pair of the text members: Direction, else RequestPair; 0 when the object has none.
     int PiecePair() const;
-    QString TextIn;
-    QString HTMLTextIn;
 
     // Runs the member the request names with the request's value and answers through done, at once or
     // when its translation has ended. An unknown member or a value of the wrong kind answers invalid;
@@ -83,6 +79,12 @@ public:
     TExtAnswer ChooseDirection();
 
 private:
+    // The pair of Translate and the browser members; 0 asks the user.
+    qint32 Direction = 0;
+    // The texts the text members were given last.
+    QString TextIn;
+    QString HTMLTextIn;
+
     void invoke(const QString& member, const QJsonValue& value, bool hasValue, const TExtAnswerDone& done);
 
     TCommControl& m_comm;

@@ -83,9 +83,9 @@ void TExtServerDialogs::HideProgress() {
 
 bool TExtServerDialogs::ChoosePair(int& pair) {
     TfrmTranslationPairDialog& dialog = PairDialog();
-    dialog.Pair = static_cast<quint8>(pair);
+    dialog.SetPair(static_cast<quint8>(pair));
     if (!dialog.Execute()) return false;
-    pair = dialog.Pair;
+    pair = dialog.Pair();
     return true;
 }
 

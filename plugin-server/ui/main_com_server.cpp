@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace wf {
 
 TfrmMainComServer::TfrmMainComServer(QWidget* parent) : QWidget(parent) {
@@ -21,6 +23,12 @@ TfrmMainComServer::TfrmMainComServer(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     for (QWidget* widget : std::initializer_list<QWidget*>{lblDir, lblIn, lblOut, memList, btnList, btnListOutlook})
         layout->addWidget(widget);
+    // Tests and the window pictures reach the parts by these names.
+    const std::pair<QObject*, const char*> parts[] = {
+        {lblDir, "lblDir"},   {lblIn, "lblIn"},     {lblOut, "lblOut"},
+        {memList, "memList"}, {btnList, "btnList"}, {btnListOutlook, "btnListOutlook"}};
+    for (const auto& [part, name] : parts)
+        if (part && part->objectName().isEmpty()) part->setObjectName(QLatin1String(name));
 }
 
 } // namespace wf

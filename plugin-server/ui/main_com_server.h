@@ -16,15 +16,16 @@ class TfrmMainComServer : public QWidget {
 public:
     explicit TfrmMainComServer(QWidget* parent = nullptr);
 
-    QLabel* lblDir;
-    QLabel* lblIn;
-    QLabel* lblOut;
-    QPlainTextEdit* memList;
-    QPushButton* btnList;
-    QPushButton* btnListOutlook;
-
     void btnListClick() {}
     void btnListOutlookClick() {}
+
+private:
+    QLabel* lblDir = nullptr;
+    QLabel* lblIn = nullptr;
+    QLabel* lblOut = nullptr;
+    QPlainTextEdit* memList = nullptr;
+    QPushButton* btnList = nullptr;
+    QPushButton* btnListOutlook = nullptr;
 };
 
 } // namespace wf

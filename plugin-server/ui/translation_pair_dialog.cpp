@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace wf {
 
 namespace {
@@ -51,6 +53,10 @@ TfrmTranslationPairDialog::TfrmTranslationPairDialog(QWidget* parent) : QDialog(
     setMinimumWidth(ClientWidth);
     cmbLanguagePair->setMinimumWidth(ClientWidth - 24);
     Fill();
+    // Tests and the window pictures reach the parts by these names.
+    const std::pair<QObject*, const char*> parts[] = {{btnOK, "btnOK"}, {btnCancel, "btnCancel"}};
+    for (const auto& [part, name] : parts)
+        if (part && part->objectName().isEmpty()) part->setObjectName(QLatin1String(name));
 }
 
 void TfrmTranslationPairDialog::Fill() {
@@ -69,7 +75,7 @@ void TfrmTranslationPairDialog::Fill() {
         }
         cmbLanguagePair->setMaxVisibleItems(std::max(1, pairs.Count()));
         // The pair may carry a mark in its top bit.
-        const int preset = (Pair != 0 ? Pair : TransSettings->TranslationPairTrans) & 0x7F;
+        const int preset = (m_pair != 0 ? m_pair : TransSettings->TranslationPairTrans) & 0x7F;
         cmbLanguagePair->setCurrentIndex(pairs.IndexOfPair(preset));
     }
     updateButtons();
@@ -86,7 +92,7 @@ bool TfrmTranslationPairDialog::Execute() {
     // OK is disabled without a selection; a pair chosen some other way without one stays unchanged.
     const int chosen = SelectedPair();
     if (chosen == 0) return false;
-    Pair = static_cast<quint8>(chosen);
+    m_pair = static_cast<quint8>(chosen);
     return true;
 }
 

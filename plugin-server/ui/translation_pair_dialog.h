@@ -23,16 +23,13 @@ public:
     explicit TfrmTranslationPairDialog(QWidget* parent = nullptr);
 
     // The pair: set by the caller before showing, by the dialog after OK (0 after creation).
-    quint8 Pair = 0;
+    quint8 Pair() const { return m_pair; }
+    void SetPair(quint8 pair) { m_pair = pair; }
 
     // Fills, shows modally; true on OK, the chosen pair then in Pair. Otherwise Pair stays.
     bool Execute();
     // The steps before the showing: captions, the pairs, the preset.
     void Fill();
-
-    TMCoPImageComboBox* cmbLanguagePair;
-    QPushButton* btnOK;
-    QPushButton* btnCancel;
 
     // The pair number of the selected item (0 when none).
     int SelectedPair() const;
@@ -41,6 +38,12 @@ private:
     void updateButtons();
 
     std::vector<QIcon> m_images;
+    quint8 m_pair = 0;
+
+    // ---- parts (reached from outside by their object names) ----
+    TMCoPImageComboBox* cmbLanguagePair = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnCancel = nullptr;
 };
 
 } // namespace wf

@@ -21,6 +21,7 @@
 #include "program-ui/options_speech_frame.h"
 #include "program-ui/text_to_speech.h"
 #include "tests/qt_event_loop.h"
+#include "tests/form_parts.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -44,6 +45,8 @@
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
+
+using wf::testing::FormPart;
 
 namespace wf {
 namespace {
@@ -379,8 +382,9 @@ TEST_F(ExtServerInProcess, AChangedOptionIsSavedWhenTheServerEndsAfterItsLastCli
     QObject::connect(&answer, &QTimer::timeout, [&] {
         if (!dialog.isVisible()) return;
         answer.stop();
-        dialog.cmbLanguagePair->setCurrentIndex(TransSettings->Pairs.IndexOfPair(PairGermanEnglish));
-        dialog.btnOK->click();
+        FormPart<TMCoPImageComboBox>(&dialog, "cmbLanguagePair")
+            ->setCurrentIndex(TransSettings->Pairs.IndexOfPair(PairGermanEnglish));
+        FormPart<QPushButton>(&dialog, "btnOK")->click();
     });
     answer.start(10);
     const TExtCallResult chosen = client.ChooseDirection();
@@ -411,8 +415,9 @@ TEST_F(ExtServerInProcess, SigtermEndsTheServerInOrderAndSavesTheOptions) {
     QObject::connect(&answer, &QTimer::timeout, [&] {
         if (!dialog.isVisible()) return;
         answer.stop();
-        dialog.cmbLanguagePair->setCurrentIndex(TransSettings->Pairs.IndexOfPair(PairGermanEnglish));
-        dialog.btnOK->click();
+        FormPart<TMCoPImageComboBox>(&dialog, "cmbLanguagePair")
+            ->setCurrentIndex(TransSettings->Pairs.IndexOfPair(PairGermanEnglish));
+        FormPart<QPushButton>(&dialog, "btnOK")->click();
     });
     answer.start(10);
     ASSERT_EQ(client.ChooseDirection().Number(), PairGermanEnglish);
@@ -472,7 +477,8 @@ void runDialogOrder(TExtServerProgram& program, DialogOrder order) {
             // The dialog goes with its client; should it stay, the user answers it after a while.
             if (dialog.isVisible() && since.elapsed() < 3000) return;
             wentWithItsClient = !dialog.isVisible();
-            if (order == DialogOrder::CloseThenOkThenSigterm && dialog.isVisible()) dialog.btnOK->click();
+            if (order == DialogOrder::CloseThenOkThenSigterm && dialog.isVisible())
+                FormPart<QPushButton>(&dialog, "btnOK")->click();
             ::raise(SIGTERM);
             phase = 3;
             return;

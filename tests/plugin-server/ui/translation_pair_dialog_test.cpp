@@ -9,6 +9,7 @@
 #include "plugin-server/ui/image_combo_box.h"
 #include "plugin-server/ui/pair_images.h"
 #include "plugin-server/ui/translation_pair_dialog.h"
+#include "tests/form_parts.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -17,6 +18,8 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+
+using wf::testing::FormPart;
 
 namespace wf {
 namespace {
@@ -59,25 +62,27 @@ TEST_F(PairDialogTest, PresetIsTheDialogsPairElseTheTranslatorsElseNothingWithOk
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        dialog.Pair = c.preset;
+        dialog.SetPair(c.preset);
         TransSettings->TranslationPairTrans = c.translatorPair;
         dialog.Fill();
-        EXPECT_EQ(dialog.cmbLanguagePair->count(), 2);
+        EXPECT_EQ(FormPart<TMCoPImageComboBox>(&dialog, "cmbLanguagePair")->count(), 2);
         EXPECT_EQ(dialog.SelectedPair(), c.selected);
-        EXPECT_EQ(dialog.cmbLanguagePair->currentIndex() >= 0, c.selected != 0);
-        EXPECT_EQ(dialog.btnOK->isEnabled(), c.selected != 0);
+        EXPECT_EQ(FormPart<TMCoPImageComboBox>(&dialog, "cmbLanguagePair")->currentIndex() >= 0,
+                  c.selected != 0);
+        EXPECT_EQ(FormPart<QPushButton>(&dialog, "btnOK")->isEnabled(), c.selected != 0);
     }
     // Choosing a pair enables OK.
-    dialog.cmbLanguagePair->setCurrentIndex(0);
-    EXPECT_TRUE(dialog.btnOK->isEnabled());
+    FormPart<TMCoPImageComboBox>(&dialog, "cmbLanguagePair")->setCurrentIndex(0);
+    EXPECT_TRUE(FormPart<QPushButton>(&dialog, "btnOK")->isEnabled());
 
     // Every item shows its pair's picture.
-    for (int i = 0; i < dialog.cmbLanguagePair->count(); ++i) {
-        const int pair = dialog.cmbLanguagePair->itemData(i).toInt();
+    for (int i = 0; i < FormPart<TMCoPImageComboBox>(&dialog, "cmbLanguagePair")->count(); ++i) {
+        const int pair = FormPart<TMCoPImageComboBox>(&dialog, "cmbLanguagePair")->itemData(i).toInt();
         int source = 0, target = 0;
         DecodeLanguagePair(pair, source, target);
-        EXPECT_EQ(dialog.cmbLanguagePair->ImageIndexes().value(i).toInt(), GetPairSmallIconIndex(source, target));
-        EXPECT_FALSE(dialog.cmbLanguagePair->itemIcon(i).isNull());
+        EXPECT_EQ(FormPart<TMCoPImageComboBox>(&dialog, "cmbLanguagePair")->ImageIndexes().value(i).toInt(),
+                  GetPairSmallIconIndex(source, target));
+        EXPECT_FALSE(FormPart<TMCoPImageComboBox>(&dialog, "cmbLanguagePair")->itemIcon(i).isNull());
     }
 }
 
@@ -86,12 +91,12 @@ TEST_F(PairDialogTest, CaptionsFollowTheInterfaceLanguage) {
     TransSettings->SetGuiLanguage(LanguageGerman);
     dialog.Fill();
     EXPECT_EQ(dialog.windowTitle(), u"Übersetzungsrichtung"_s);
-    EXPECT_EQ(dialog.btnCancel->text(), u"&Abbrechen"_s);
+    EXPECT_EQ(FormPart<QPushButton>(&dialog, "btnCancel")->text(), u"&Abbrechen"_s);
     TransSettings->SetGuiLanguage(LanguageEnglish);
     dialog.Fill();
     EXPECT_EQ(dialog.windowTitle(), u"Direction of translation"_s);
-    EXPECT_EQ(dialog.btnCancel->text(), u"&Cancel"_s);
-    EXPECT_EQ(dialog.btnOK->text(), u"OK"_s);
+    EXPECT_EQ(FormPart<QPushButton>(&dialog, "btnCancel")->text(), u"&Cancel"_s);
+    EXPECT_EQ(FormPart<QPushButton>(&dialog, "btnOK")->text(), u"OK"_s);
 }
 
 // Presses the button of the dialog once it shows.
@@ -108,23 +113,25 @@ void pressWhenShown(TfrmTranslationPairDialog& dialog, const std::function<void(
 TEST_F(PairDialogTest, OkGivesTheChosenPairAndCancelKeepsThePair) {
     TfrmTranslationPairDialog dialog;
     TransSettings->TranslationPairTrans = PairEnglishGerman;
-    EXPECT_EQ(dialog.Pair, 0);
+    EXPECT_EQ(dialog.Pair(), 0);
     pressWhenShown(dialog, [&] {
         // The dialog comes forward and stays on top while shown.
         EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        dialog.cmbLanguagePair->setCurrentIndex(TransSettings->Pairs.IndexOfPair(PairGermanEnglish));
-        dialog.btnOK->click();
+        FormPart<TMCoPImageComboBox>(&dialog, "cmbLanguagePair")
+            ->setCurrentIndex(TransSettings->Pairs.IndexOfPair(PairGermanEnglish));
+        FormPart<QPushButton>(&dialog, "btnOK")->click();
     });
     EXPECT_TRUE(dialog.Execute());
-    EXPECT_EQ(dialog.Pair, PairGermanEnglish);
+    EXPECT_EQ(dialog.Pair(), PairGermanEnglish);
 
     pressWhenShown(dialog, [&] {
         EXPECT_EQ(dialog.SelectedPair(), PairGermanEnglish); // the dialog's pair comes first
-        dialog.cmbLanguagePair->setCurrentIndex(TransSettings->Pairs.IndexOfPair(PairEnglishGerman));
-        dialog.btnCancel->click();
+        FormPart<TMCoPImageComboBox>(&dialog, "cmbLanguagePair")
+            ->setCurrentIndex(TransSettings->Pairs.IndexOfPair(PairEnglishGerman));
+        FormPart<QPushButton>(&dialog, "btnCancel")->click();
     });
     EXPECT_FALSE(dialog.Execute());
-    EXPECT_EQ(dialog.Pair, PairGermanEnglish);
+    EXPECT_EQ(dialog.Pair(), PairGermanEnglish);
 }
 
 } // namespace
