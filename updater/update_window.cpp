@@ -119,7 +119,7 @@ void TfrmUpdate::CheckAndDownload() {
 void TfrmUpdate::reportFailures() {
     if (m_updater->ListFailed())
         ask(FormatGuiText(text(texts::UpdateListFailed), {m_updater->ListAddress()}), AskKindOk);
-    for (const TUpdateItem& item : m_updater->Items) {
+    for (const TUpdateItem& item : m_updater->Items()) {
         if (item.Failed)
             ask(FormatGuiText(text(texts::UpdateDownloadFailed), {item.DisplayName()}), AskKindOk);
         else if (item.StartFailed)

@@ -27,11 +27,6 @@ public:
     explicit TfrmUpdate(const TUpdaterCommandLine& commandLine, QWidget* parent = nullptr);
     ~TfrmUpdate() override;
 
-    QGroupBox* gbxStatus;
-    QLabel* lblInfo;
-    QPushButton* btnSprawdzAktualizacje;
-    QPushButton* btnZamknij;
-
     // Shows the window, unless silent; in silent mode the check starts at the first idle moment instead.
     void Start();
     // The button's action: aborts a running check, else runs one; then the window closes.
@@ -75,6 +70,12 @@ private:
     bool m_started = false;
     bool m_running = false;
     bool m_finished = false;
+
+    // ---- parts (reached from outside by their object names) ----
+    QGroupBox* gbxStatus = nullptr;
+    QLabel* lblInfo = nullptr;
+    QPushButton* btnSprawdzAktualizacje = nullptr;
+    QPushButton* btnZamknij = nullptr;
 };
 
 } // namespace wf

@@ -50,7 +50,7 @@ QString withoutTrailingSlash(QString path) {
 
 } // namespace
 
-TUpdater::TUpdater() : PublisherKey(TPublisherKey::Shipped()) {}
+TUpdater::TUpdater() : m_publisherKey(TPublisherKey::Shipped()) {}
 
 TUpdater::~TUpdater() = default;
 
@@ -93,8 +93,9 @@ void TUpdater::Execute() {
     m_aborted = false;
     CheckForUpdates();
     if (m_aborted) return;
-    const bool cancel = m_question && !m_question->DownloadUpdates(*this, Items.Count(), Items.TotalSize());
-    if (Items.Count() == 0 || cancel) return;
+    const bool cancel =
+        m_question && !m_question->DownloadUpdates(*this, m_items.Count(), m_items.TotalSize());
+    if (m_items.Count() == 0 || cancel) return;
     DownloadAll();
     if (!m_aborted) RunDownloaded();
 }
@@ -106,7 +107,7 @@ void TUpdater::Abort() {
 }
 
 void TUpdater::CheckForUpdates() {
-    Items.Clear();
+    m_items.Clear();
     m_listFailed = false;
     m_listAddress = updateListAddress();
     if (m_listAddress.isEmpty()) return;
@@ -121,13 +122,13 @@ void TUpdater::CheckForUpdates() {
     }
     const TOBWAppConst& record = CurrentAppConst();
     for (const TUpdateListElement& element : ReadUpdateListElements(text)) {
-        std::optional<TUpdateItem> item =
-            UpdateItemOfElement(element, record.UpdateAppId, record.UpdateVersionId, PublisherKey.IsValid());
+        std::optional<TUpdateItem> item = UpdateItemOfElement(
+            element, record.UpdateAppId, record.UpdateVersionId, m_publisherKey.IsValid());
         if (!item) continue;
         if (valueExists(RegistryRoot::CurrentUser, item->UpdateId) ||
             valueExists(RegistryRoot::LocalMachine, item->UpdateId))
             continue;
-        Items.Add(std::move(*item));
+        m_items.Add(std::move(*item));
     }
 
     const QString today = QDate::currentDate().toString(Qt::ISODate);
@@ -142,11 +143,12 @@ void TUpdater::reportProgress() {
 void TUpdater::DownloadAll() {
     m_currentBytes = 0;
     m_doneBytes = 0;
-    m_totalBytes = Items.TotalSize();
+    m_totalBytes = m_items.TotalSize();
     const QString folder = DownloadFolder();
     if (!PrepareDownloadFolder(folder)) {
         qWarning("The download folder %s cannot be made private", qPrintable(folder));
-        for (TUpdateItem& item : Items) item.Failed = true;
+        for (TUpdateItem& item : m_items)
+            item.Failed = true;
         return;
     }
     const QMetaObject::Connection received =
@@ -155,7 +157,7 @@ void TUpdater::DownloadAll() {
             reportProgress();
         });
 
-    for (TUpdateItem& item : Items) {
+    for (TUpdateItem& item : m_items) {
         if (m_aborted) break;
         reportProgress();
         m_downloading = true;
@@ -168,7 +170,7 @@ void TUpdater::DownloadAll() {
             qWarning("Update %s: the file's digest differs from the list's", qPrintable(item.UpdateId));
             ok = false;
         }
-        if (ok && !item.Signature.isEmpty() && !PublisherKey.VerifyFile(path, item.Signature)) {
+        if (ok && !item.Signature.isEmpty() && !m_publisherKey.VerifyFile(path, item.Signature)) {
             qWarning("Update %s: the signature does not match the publisher's key", qPrintable(item.UpdateId));
             ok = false;
         }
@@ -194,7 +196,7 @@ void TUpdater::DownloadAll() {
     if (m_aborted) {
         // Nothing of an aborted run stays behind to be started later.
         EmptyDownloadFolder(folder);
-        for (TUpdateItem& item : Items) {
+        for (TUpdateItem& item : m_items) {
             item.Downloaded = false;
             item.LocalFile.clear();
         }
@@ -202,7 +204,7 @@ void TUpdater::DownloadAll() {
 }
 
 void TUpdater::RunDownloaded() {
-    for (TUpdateItem& item : Items) {
+    for (TUpdateItem& item : m_items) {
         if (!item.Downloaded) continue;
         QFile::setPermissions(item.LocalFile, OwnerProgram);
         if (!InstalledShellLauncher().StartProgram(item.LocalFile, QStringList())) {
@@ -214,7 +216,7 @@ void TUpdater::RunDownloaded() {
 
 QStringList TUpdater::FailedUpdates() const {
     QStringList names;
-    for (const TUpdateItem& item : Items)
+    for (const TUpdateItem& item : m_items)
         if (item.Failed || item.StartFailed) names.append(item.DisplayName());
     return names;
 }

@@ -33,11 +33,13 @@ public:
     TUpdater(const TUpdater&) = delete;
     TUpdater& operator=(const TUpdater&) = delete;
 
-    TUpdateItems Items;
+    // The updates of the last check.
+    const TUpdateItems& Items() const { return m_items; }
     // Who decides whether found updates are downloaded (not owned); none: they are.
     void SetQuestion(UpdateQuestion* question) { m_question = question; }
     // The key the signatures are checked against; the shipped one unless replaced.
-    TPublisherKey PublisherKey;
+    const TPublisherKey& PublisherKey() const { return m_publisherKey; }
+    void SetPublisherKey(const TPublisherKey& key) { m_publisherKey = key; }
 
     // Check, ask, download, start.
     void Execute();
@@ -78,6 +80,8 @@ signals:
     void progress(qint64 done, qint64 total);
 
 private:
+    TUpdateItems m_items;
+    TPublisherKey m_publisherKey;
     void reportProgress();
 
     UpdateQuestion* m_question = nullptr;

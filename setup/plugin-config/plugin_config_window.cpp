@@ -20,6 +20,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace wf {
 
 namespace {
@@ -119,6 +121,13 @@ TfrmMainPlugins::TfrmMainPlugins(const TPluginHostEnvironment& environment, QWid
     connect(btnUpdate, &QPushButton::clicked, this, &TfrmMainPlugins::btnUpdateClick);
     connect(btnZamknij, &QPushButton::clicked, this, &QWidget::close);
     connect(languageButtons, &TLanguageButtons::LanguageClicked, this, &TfrmMainPlugins::languageClicked);
+    // Tests and the window pictures reach the parts by these names.
+    const std::pair<QObject*, const char*> parts[] = {
+        {pnlLeft, "pnlLeft"},     {imgLeft, "imgLeft"},     {pnlKonfig, "pnlKonfig"},
+        {lblKonfig, "lblKonfig"}, {lblJezyk, "lblJezyk"},   {languageButtons, "languageButtons"},
+        {pnlBottom, "pnlBottom"}, {btnUpdate, "btnUpdate"}, {btnZamknij, "btnZamknij"}};
+    for (const auto& [part, name] : parts)
+        if (part && part->objectName().isEmpty()) part->setObjectName(QLatin1String(name));
 }
 
 void TfrmMainPlugins::showEvent(QShowEvent* event) {

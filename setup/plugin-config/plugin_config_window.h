@@ -55,17 +55,6 @@ public:
     // with one OK button over the window.
     void SetAsk(AskInterface* ask) { m_ask = ask; }
 
-    QWidget* pnlLeft;
-    QLabel* imgLeft;
-    QWidget* pnlKonfig;
-    QLabel* lblKonfig;
-    QListWidget* clbKonfig;
-    QLabel* lblJezyk;
-    TLanguageButtons* languageButtons;
-    QWidget* pnlBottom;
-    QPushButton* btnUpdate;
-    QPushButton* btnZamknij;
-
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -79,6 +68,18 @@ private:
     QStringList m_hostList;
     std::vector<bool> m_initialStates;
     bool m_shown = false;
+
+    // ---- parts (reached from outside by their object names) ----
+    QWidget* pnlLeft = nullptr;
+    QLabel* imgLeft = nullptr;
+    QWidget* pnlKonfig = nullptr;
+    QLabel* lblKonfig = nullptr;
+    QListWidget* clbKonfig = nullptr;
+    QLabel* lblJezyk = nullptr;
+    TLanguageButtons* languageButtons = nullptr;
+    QWidget* pnlBottom = nullptr;
+    QPushButton* btnUpdate = nullptr;
+    QPushButton* btnZamknij = nullptr;
 };
 
 } // namespace wf

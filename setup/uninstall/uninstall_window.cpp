@@ -18,6 +18,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace wf {
 
 namespace {
@@ -158,6 +160,25 @@ TfrmMainDeinstall::TfrmMainDeinstall(const TUninstallEnvironment& environment, Q
     connect(btnDalej, &QPushButton::clicked, this, &TfrmMainDeinstall::btnDalejClick);
     connect(btnZamknij, &QPushButton::clicked, this, &TfrmMainDeinstall::btnZamknijClick);
     connect(languageButtons, &TLanguageButtons::LanguageClicked, this, &TfrmMainDeinstall::languageClicked);
+    // Tests and the window pictures reach the parts by these names.
+    const std::pair<QObject*, const char*> parts[] = {{imgLeft, "imgLeft"},
+                                                      {pnlTop, "pnlTop"},
+                                                      {lblTytul, "lblTytul"},
+                                                      {lblKrok, "lblKrok"},
+                                                      {steps, "steps"},
+                                                      {pnlIntro, "pnlIntro"},
+                                                      {lblDeinstalujOpcje, "lblDeinstalujOpcje"},
+                                                      {chbUsunSU, "chbUsunSU"},
+                                                      {lblDeinstaluj, "lblDeinstaluj"},
+                                                      {lblJezyk, "lblJezyk"},
+                                                      {languageButtons, "languageButtons"},
+                                                      {pnlKoniec, "pnlKoniec"},
+                                                      {lblKoniec, "lblKoniec"},
+                                                      {memPliki, "memPliki"},
+                                                      {btnDalej, "btnDalej"},
+                                                      {btnZamknij, "btnZamknij"}};
+    for (const auto& [part, name] : parts)
+        if (part && part->objectName().isEmpty()) part->setObjectName(QLatin1String(name));
 }
 
 void TfrmMainDeinstall::showEvent(QShowEvent* event) {
@@ -242,7 +263,7 @@ void TfrmMainDeinstall::Uninstall() {
     btnDalej->setEnabled(false);
     btnZamknij->setEnabled(false);
     TUninstaller uninstaller(CurrentProductId(), m_language, m_environment);
-    uninstaller.DeleteUserFiles = chbUsunSU->isChecked();
+    uninstaller.SetDeleteUserFiles(chbUsunSU->isChecked());
     connect(&uninstaller, &TUninstaller::stepStarted, this, &TfrmMainDeinstall::appendStatus);
     ShowResult(uninstaller.Run());
     btnDalej->setEnabled(true);

@@ -48,23 +48,6 @@ public:
     // 6 Yes, 7 No); null: the installation ask dialog over the window.
     void SetAsk(AskInterface* ask) { m_ask = ask; }
 
-    QLabel* imgLeft;
-    QWidget* pnlTop;
-    QLabel* lblTytul;
-    QLabel* lblKrok;
-    QStackedWidget* steps;
-    QWidget* pnlIntro;
-    QLabel* lblDeinstalujOpcje;
-    QCheckBox* chbUsunSU;
-    QLabel* lblDeinstaluj;
-    QLabel* lblJezyk;
-    TLanguageButtons* languageButtons;
-    QWidget* pnlKoniec;
-    QLabel* lblKoniec;
-    QPlainTextEdit* memPliki;
-    QPushButton* btnDalej;
-    QPushButton* btnZamknij;
-
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -78,6 +61,24 @@ private:
     int m_step = 1;
     int m_language = 0;
     bool m_shown = false;
+
+    // ---- parts (reached from outside by their object names) ----
+    QLabel* imgLeft = nullptr;
+    QWidget* pnlTop = nullptr;
+    QLabel* lblTytul = nullptr;
+    QLabel* lblKrok = nullptr;
+    QStackedWidget* steps = nullptr;
+    QWidget* pnlIntro = nullptr;
+    QLabel* lblDeinstalujOpcje = nullptr;
+    QCheckBox* chbUsunSU = nullptr;
+    QLabel* lblDeinstaluj = nullptr;
+    QLabel* lblJezyk = nullptr;
+    TLanguageButtons* languageButtons = nullptr;
+    QWidget* pnlKoniec = nullptr;
+    QLabel* lblKoniec = nullptr;
+    QPlainTextEdit* memPliki = nullptr;
+    QPushButton* btnDalej = nullptr;
+    QPushButton* btnZamknij = nullptr;
 };
 
 } // namespace wf

@@ -183,7 +183,7 @@ TUninstallResult TUninstaller::Run() {
                              m_installFolder != QLatin1String("/") && QFileInfo(m_installFolder).isDir();
     // The user's files are found through the installation, which the removal ends: scan them first.
     const QStringList userFiles =
-        m_result.FolderPresent ? ListUserFileNames(m_product, DeleteUserFiles) : QStringList();
+        m_result.FolderPresent ? ListUserFileNames(m_product, m_deleteUserFiles) : QStringList();
     if (!m_installFolder.isEmpty()) m_root = clean(QFileInfo(m_installFolder).absolutePath());
     readManifest();
 

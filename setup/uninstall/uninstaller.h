@@ -84,7 +84,7 @@ public:
     TUninstaller(int productId, int language, const TUninstallEnvironment& environment = {});
 
     // Also delete the user's own files found in the data folder.
-    bool DeleteUserFiles = false;
+    void SetDeleteUserFiles(bool on) { m_deleteUserFiles = on; }
 
     // Runs every step in order and returns what happened.
     TUninstallResult Run();
@@ -98,6 +98,7 @@ signals:
     void stepStarted(const QString& line);
 
 private:
+    bool m_deleteUserFiles = false;
     void readManifest();
     void removeShortcuts();
     void removeLogOnEntry();

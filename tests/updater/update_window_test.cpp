@@ -10,6 +10,7 @@
 #include "foundation/product/gui_texts.h"
 #include "updater/update_texts.h"
 #include "updater/update_window.h"
+#include "tests/form_parts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -75,15 +76,17 @@ TEST_F(UpdateWindowTest, LanguageFromTheCommandLineOrTheStore) {
 TEST_F(UpdateWindowTest, CaptionsInEnglishAndGerman) {
     const auto english = makeWindow({QStringLiteral("/lang:EN")});
     EXPECT_EQ(english->windowTitle(), QStringLiteral("Check for updates - Wrenfield"));
-    EXPECT_EQ(english->gbxStatus->title(), QStringLiteral("Status"));
-    EXPECT_TRUE(english->lblInfo->text().isEmpty());
-    EXPECT_EQ(english->btnSprawdzAktualizacje->text(), QStringLiteral("Check for updates"));
-    EXPECT_EQ(english->btnZamknij->text(), QStringLiteral("&Close"));
+    EXPECT_EQ(FormPart<QGroupBox>(english, "gbxStatus")->title(), QStringLiteral("Status"));
+    EXPECT_TRUE(FormPart<QLabel>(english, "lblInfo")->text().isEmpty());
+    EXPECT_EQ(FormPart<QPushButton>(english, "btnSprawdzAktualizacje")->text(),
+              QStringLiteral("Check for updates"));
+    EXPECT_EQ(FormPart<QPushButton>(english, "btnZamknij")->text(), QStringLiteral("&Close"));
 
     const auto german = makeWindow({QStringLiteral("/lang:de")});
     EXPECT_EQ(german->windowTitle(), QStringLiteral("Nach Updates suchen - Wrenfield"));
-    EXPECT_EQ(german->btnSprawdzAktualizacje->text(), QStringLiteral("Nach Updates suchen"));
-    EXPECT_EQ(german->btnZamknij->text(), QStringLiteral("&Schließen"));
+    EXPECT_EQ(FormPart<QPushButton>(german, "btnSprawdzAktualizacje")->text(),
+              QStringLiteral("Nach Updates suchen"));
+    EXPECT_EQ(FormPart<QPushButton>(german, "btnZamknij")->text(), QStringLiteral("&Schließen"));
 }
 
 TEST_F(UpdateWindowTest, SilentRunFindingNothingEndsSilently) {
@@ -120,7 +123,7 @@ TEST_F(UpdateWindowTest, AnsweringNoEndsWithoutADownload) {
     FinishCount finished(*window);
     window->Start();
     ask = ScriptedAsk({AskResultNo});
-    window->btnSprawdzAktualizacje->click();
+    FormPart<QPushButton>(window, "btnSprawdzAktualizacje")->click();
     EXPECT_EQ(finished.count(), 1);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(questions(),
@@ -141,9 +144,10 @@ TEST_F(UpdateWindowTest, SilentRunShowsTheWindowForTheDownload) {
     QStringList progressLines;
     QObject::connect(&window->Updater(), &TUpdater::progress, [&] {
         shownForDownload = shownForDownload || window->isVisible();
-        progressLines.append(window->lblInfo->text());
-        EXPECT_FALSE(window->btnZamknij->isEnabled());
-        EXPECT_EQ(window->btnSprawdzAktualizacje->text(), QStringLiteral("&Abbrechen"));
+        progressLines.append(FormPart<QLabel>(window, "lblInfo")->text());
+        EXPECT_FALSE(FormPart<QPushButton>(window, "btnZamknij")->isEnabled());
+        EXPECT_EQ(FormPart<QPushButton>(window, "btnSprawdzAktualizacje")->text(),
+                  QStringLiteral("&Abbrechen"));
     });
     ask = ScriptedAsk({AskResultYes});
     window->Start();
@@ -208,7 +212,7 @@ TEST_F(UpdateWindowTest, TheCloseQuestionWhileDownloading) {
         EXPECT_TRUE(window->close());
     });
     closer.start();
-    window->btnSprawdzAktualizacje->click();
+    FormPart<QPushButton>(window, "btnSprawdzAktualizacje")->click();
     EXPECT_TRUE(keptOpen);
     EXPECT_EQ(finished.count(), 1);
     EXPECT_FALSE(window->isVisible());
@@ -233,15 +237,16 @@ TEST_F(UpdateWindowTest, TheCancelButtonAbortsTheCheck) {
     QObject::connect(&canceller, &QTimer::timeout, [&] {
         if (!window->Updater().Downloading() || server->BytesSent(QStringLiteral("/big.sh")) == 0) return;
         canceller.stop();
-        EXPECT_EQ(window->btnSprawdzAktualizacje->text(), QStringLiteral("&Cancel"));
-        window->btnSprawdzAktualizacje->click();
+        EXPECT_EQ(FormPart<QPushButton>(window, "btnSprawdzAktualizacje")->text(), QStringLiteral("&Cancel"));
+        FormPart<QPushButton>(window, "btnSprawdzAktualizacje")->click();
     });
     canceller.start();
-    window->btnSprawdzAktualizacje->click();
+    FormPart<QPushButton>(window, "btnSprawdzAktualizacje")->click();
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(ask.Questions().size(), 1); // an abort is not told as a failure
     EXPECT_TRUE(launcher.Programs.empty());
-    EXPECT_EQ(window->btnSprawdzAktualizacje->text(), QStringLiteral("Check for updates"));
+    EXPECT_EQ(FormPart<QPushButton>(window, "btnSprawdzAktualizacje")->text(),
+              QStringLiteral("Check for updates"));
 }
 
 TEST_F(UpdateWindowTest, CancelCutsAListThatHangs) {
@@ -252,11 +257,11 @@ TEST_F(UpdateWindowTest, CancelCutsAListThatHangs) {
     window->Start();
     QTimer::singleShot(0, [&] {
         pumpUntil([&] { return server->BytesSent(QStringLiteral("/updates.xml")) > 0; });
-        window->btnSprawdzAktualizacje->click();
+        FormPart<QPushButton>(window, "btnSprawdzAktualizacje")->click();
     });
     QElapsedTimer timer;
     timer.start();
-    window->btnSprawdzAktualizacje->click();
+    FormPart<QPushButton>(window, "btnSprawdzAktualizacje")->click();
     EXPECT_LT(timer.elapsed(), 30000); // not the 60 s of inactivity
     EXPECT_EQ(finished.count(), 1);
     EXPECT_TRUE(window->Updater().Aborted());

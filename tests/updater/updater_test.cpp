@@ -50,7 +50,7 @@ TEST_F(UpdaterTest, AnUnreachableListStillWritesTheDateOfTheCheck) {
     setListAddress(QStringLiteral("https://127.0.0.1:%1/updates.xml").arg(closedPort()));
     execute();
     EXPECT_TRUE(updater.ListFailed());
-    EXPECT_EQ(updater.Items.Count(), 0);
+    EXPECT_EQ(updater.Items().Count(), 0);
     const QString today = QDate::currentDate().toString(Qt::ISODate);
     EXPECT_EQ(stored(RegistryRoot::CurrentUser, TUpdater::UpdateLastCheckName), today);
     EXPECT_EQ(stored(RegistryRoot::LocalMachine, TUpdater::UpdateLastCheckName), today);
@@ -78,8 +78,8 @@ TEST_F(UpdaterTest, InstalledUpdatesAreNotOfferedAgain) {
     ASSERT_TRUE(RegWriteString(RegistryRoot::CurrentUser, productKey(), QStringLiteral("UPD1"), QStringLiteral("1")));
     ASSERT_TRUE(RegWriteInteger(RegistryRoot::LocalMachine, productKey(), QStringLiteral("UPD3"), 1));
     updater.CheckForUpdates();
-    ASSERT_EQ(updater.Items.Count(), 1);
-    EXPECT_EQ(updater.Items[0].UpdateId, QStringLiteral("UPD2"));
+    ASSERT_EQ(updater.Items().Count(), 1);
+    EXPECT_EQ(updater.Items()[0].UpdateId, QStringLiteral("UPD2"));
 }
 
 TEST_F(UpdaterTest, DownloadsChecksAndStartsEachUpdateOnce) {
@@ -153,7 +153,7 @@ TEST_F(UpdaterTest, FailedDownloadsAreNotStartedAndLeaveNoFile) {
         item(QStringLiteral("GOOD"), server->Url(QStringLiteral("/good.sh")), good),
     });
     execute();
-    ASSERT_EQ(updater.Items.Count(), 6);
+    ASSERT_EQ(updater.Items().Count(), 6);
     ASSERT_EQ(launcher.Programs.size(), 1u);
     EXPECT_EQ(launcher.Programs[0].Program, TUpdater::DownloadFolder() + QStringLiteral("good.sh"));
     EXPECT_EQ(downloadFolderEntries(), QStringList{QStringLiteral("good.sh")});
@@ -181,18 +181,18 @@ TEST_F(UpdaterTest, SignaturesAreCheckedAgainstThePublisherKey) {
     publishList(items);
 
     // Without a key nothing signed is offered.
-    updater.PublisherKey = TPublisherKey();
+    updater.SetPublisherKey(TPublisherKey());
     updater.CheckForUpdates();
-    EXPECT_EQ(updater.Items.Count(), 0);
+    EXPECT_EQ(updater.Items().Count(), 0);
 
     // Another publisher's key refuses both.
-    updater.PublisherKey = TPublisherKey::FromPem(testAuthority().OtherPublicKeyPem);
-    ASSERT_TRUE(updater.PublisherKey.IsValid());
+    updater.SetPublisherKey(TPublisherKey::FromPem(testAuthority().OtherPublicKeyPem));
+    ASSERT_TRUE(updater.PublisherKey().IsValid());
     execute();
     EXPECT_TRUE(launcher.Programs.empty());
     EXPECT_TRUE(downloadFolderEntries().isEmpty());
 
-    updater.PublisherKey = TPublisherKey::FromPem(testAuthority().PublisherPublicKeyPem);
+    updater.SetPublisherKey(TPublisherKey::FromPem(testAuthority().PublisherPublicKeyPem));
     asked.clear();
     execute();
     ASSERT_EQ(launcher.Programs.size(), 1u);
@@ -236,8 +236,8 @@ TEST_F(UpdaterTest, AVerifiedInstallerRunsOnceWithoutAShell) {
     server->Serve(QString(path).replace(u' ', QStringLiteral("%20")), installer);
     publishList({item(QStringLiteral("REAL"), server->Url(path), installer)});
     execute();
-    ASSERT_EQ(updater.Items.Count(), 1);
-    ASSERT_TRUE(updater.Items[0].Downloaded) << qPrintable(updater.Internet().LastError());
+    ASSERT_EQ(updater.Items().Count(), 1);
+    ASSERT_TRUE(updater.Items()[0].Downloaded) << qPrintable(updater.Internet().LastError());
     EXPECT_TRUE(pumpUntil([&] { return QFileInfo(marker).size() > 0; }, 10000));
     EXPECT_EQ(downloadFolderEntries(), QStringList{QStringLiteral("set up;touch wrenfield-injected;x.sh")});
     pumpUntil([] { return false; }, 300); // time for a second start, were there one

@@ -6,6 +6,7 @@
 #include "installation/install_texts.h"
 #include "program-ui/language_buttons.h"
 #include "uninstall/installed_suite_fixture.h"
+#include "tests/form_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -49,8 +50,12 @@ protected:
             {hostLine(QStringLiteral("Suite A"), suiteA()), hostLine(QStringLiteral("Suite B"), suiteB())});
     }
 
-    Qt::CheckState state(int row) const { return m_window->clbKonfig->item(row)->checkState(); }
-    void setState(int row, Qt::CheckState state) { m_window->clbKonfig->item(row)->setCheckState(state); }
+    Qt::CheckState state(int row) const {
+        return FormPart<QListWidget>(m_window, "clbKonfig")->item(row)->checkState();
+    }
+    void setState(int row, Qt::CheckState state) {
+        FormPart<QListWidget>(m_window, "clbKonfig")->item(row)->setCheckState(state);
+    }
     static QString text(int language, int id, const QString& host) {
         return GetInstallText(language, id).replace(QLatin1String("%s"), host);
     }
@@ -81,17 +86,19 @@ protected:
 
 TEST_F(PluginConfigWindowTest, ShowsTheFoundSuiteWithItsStateAndTheLanguageButtons) {
     m_window = open();
-    ASSERT_EQ(m_window->clbKonfig->count(), 1);
-    EXPECT_EQ(m_window->clbKonfig->item(0)->text(), QStringLiteral("Office suite (?)"));
+    ASSERT_EQ(FormPart<QListWidget>(m_window, "clbKonfig")->count(), 1);
+    EXPECT_EQ(FormPart<QListWidget>(m_window, "clbKonfig")->item(0)->text(),
+              QStringLiteral("Office suite (?)"));
     EXPECT_EQ(state(0), Qt::Checked);
     EXPECT_EQ(m_window->InitialStates(), std::vector<bool>{true});
     // The stored plug-in language (none yet: the default, stored at once), its button down.
     EXPECT_EQ(m_window->Language(), LanguageEnglish);
     EXPECT_EQ(stored(QStringLiteral("ExtLang")), LanguageEnglish);
-    EXPECT_EQ(m_window->lblJezyk->text(), QStringLiteral("Language / Sprache"));
-    EXPECT_TRUE(m_window->languageButtons->Button(LanguageEnglish)->isChecked());
+    EXPECT_EQ(FormPart<QLabel>(m_window, "lblJezyk")->text(), QStringLiteral("Language / Sprache"));
+    EXPECT_TRUE(
+        FormPart<TLanguageButtons>(m_window, "languageButtons")->Button(LanguageEnglish)->isChecked());
     EXPECT_EQ(m_window->windowTitle(), text(LanguageEnglish, 320, GetInstallProductName(LanguageEnglish)));
-    EXPECT_EQ(m_window->btnUpdate->text(), QStringLiteral("Update"));
+    EXPECT_EQ(FormPart<QPushButton>(m_window, "btnUpdate")->text(), QStringLiteral("Update"));
     EXPECT_EQ(m_window->size(), QSize(578, 344));
 }
 
@@ -135,14 +142,15 @@ TEST_F(PluginConfigWindowTest, ChangingTheLanguageReReadsTheStatesAndDropsUnsave
     openWithTwoSuites();
     setState(1, Qt::Checked);
     setExtensionAdded(suiteA(), false);
-    m_window->languageButtons->Button(LanguageGerman)->click();
+    FormPart<TLanguageButtons>(m_window, "languageButtons")->Button(LanguageGerman)->click();
     EXPECT_EQ(m_window->Language(), LanguageGerman);
-    EXPECT_TRUE(m_window->languageButtons->Button(LanguageGerman)->isChecked());
-    EXPECT_FALSE(m_window->languageButtons->Button(LanguageEnglish)->isChecked());
+    EXPECT_TRUE(FormPart<TLanguageButtons>(m_window, "languageButtons")->Button(LanguageGerman)->isChecked());
+    EXPECT_FALSE(
+        FormPart<TLanguageButtons>(m_window, "languageButtons")->Button(LanguageEnglish)->isChecked());
     EXPECT_EQ(state(0), Qt::Unchecked);
     EXPECT_EQ(state(1), Qt::Unchecked);
-    EXPECT_EQ(m_window->btnUpdate->text(), QStringLiteral("Aktualisieren"));
-    EXPECT_EQ(m_window->btnZamknij->text(), QString::fromUtf8("Schließen"));
+    EXPECT_EQ(FormPart<QPushButton>(m_window, "btnUpdate")->text(), QStringLiteral("Aktualisieren"));
+    EXPECT_EQ(FormPart<QPushButton>(m_window, "btnZamknij")->text(), QString::fromUtf8("Schließen"));
     // The language counts for the plug-ins only once "Update" is pressed.
     EXPECT_EQ(stored(QStringLiteral("ExtLang")), LanguageEnglish);
     m_window->btnUpdateClick();

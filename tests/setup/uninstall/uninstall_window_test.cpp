@@ -11,6 +11,7 @@
 #include "program-ui/ask_dialog_install.h"
 #include "program-ui/language_buttons.h"
 #include "uninstall/installed_suite_fixture.h"
+#include "tests/form_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
-
 
 namespace wf::uninstall_window_test {
 using namespace wf::testing;
@@ -55,8 +55,8 @@ protected:
     // Opens the window and runs the removal, with or without the user's files.
     std::unique_ptr<TfrmMainDeinstall> uninstall(bool userFiles = false) {
         auto window = open();
-        window->chbUsunSU->setChecked(userFiles);
-        window->btnDalej->click();
+        FormPart<QCheckBox>(window, "chbUsunSU")->setChecked(userFiles);
+        FormPart<QPushButton>(window, "btnDalej")->click();
         EXPECT_EQ(window->Step(), 2);
         return window;
     }
@@ -128,9 +128,9 @@ TEST_F(UninstallWindowTest, RemovesExactlyTheInstallationAndKeepsTheUsersOwnFile
     auto window = uninstall();
     EXPECT_TRUE(window->Result().Failures.isEmpty()) << window->Result().Failures.join(u'\n').toStdString();
     EXPECT_TRUE(window->Result().ManifestUsed);
-    EXPECT_EQ(window->lblKoniec->text(), text(256));
-    EXPECT_FALSE(window->memPliki->isVisible());
-    EXPECT_EQ(window->btnZamknij->text(), text(InstallTextFinish));
+    EXPECT_EQ(FormPart<QLabel>(window, "lblKoniec")->text(), text(256));
+    EXPECT_FALSE(FormPart<QPlainTextEdit>(window, "memPliki")->isVisible());
+    EXPECT_EQ(FormPart<QPushButton>(window, "btnZamknij")->text(), text(InstallTextFinish));
 
     for (const TManifestFile& file : recorded.Files)
         EXPECT_FALSE(present(file.Path)) << file.Path.toStdString();
@@ -156,7 +156,8 @@ TEST_F(UninstallWindowTest, RemovesExactlyTheInstallationAndKeepsTheUsersOwnFile
     EXPECT_EQ(serverCalls(), QStringList{QStringLiteral("/unregserver")});
     EXPECT_FALSE(extensionAdded(suiteA()));
     // The status lines of the steps.
-    EXPECT_EQ(window->lblDeinstaluj->text(), text(252) + u'\n' + text(253) + u'\n' + text(251) + u'\n');
+    EXPECT_EQ(FormPart<QLabel>(window, "lblDeinstaluj")->text(),
+              text(252) + u'\n' + text(253) + u'\n' + text(251) + u'\n');
 }
 
 TEST_F(UninstallWindowTest, WithoutAManifestOnlyTheKnownNamesInTheProgramsFolderGo) {
@@ -180,7 +181,7 @@ TEST_F(UninstallWindowTest, AMissingInstallFolderIsReportedAndShortcutsAndExtens
     ASSERT_TRUE(QDir(root()).removeRecursively());
     auto window = uninstall();
     EXPECT_FALSE(window->Result().FolderPresent);
-    EXPECT_EQ(window->lblKoniec->text(), text(257) + QStringLiteral("\n\n") + text(259));
+    EXPECT_EQ(FormPart<QLabel>(window, "lblKoniec")->text(), text(257) + QStringLiteral("\n\n") + text(259));
     EXPECT_FALSE(present(menuFolder() + QStringLiteral("/wrenfield.desktop")));
     EXPECT_FALSE(present(menuFolder()));
     EXPECT_FALSE(present(desktopEntry()));
@@ -231,10 +232,10 @@ TEST_F(UninstallWindowTest, FilesThatCannotBeDeletedAreListedAndTheRestStillRuns
     m_undeletable = {stuck};
     auto window = uninstall();
     EXPECT_EQ(window->Result().Failures, QStringList{stuck});
-    EXPECT_EQ(window->lblKoniec->text(), text(257) + QStringLiteral("\n\n") + text(258));
-    EXPECT_TRUE(window->memPliki->isVisible());
-    EXPECT_TRUE(window->memPliki->isEnabled());
-    EXPECT_EQ(window->memPliki->toPlainText(), stuck);
+    EXPECT_EQ(FormPart<QLabel>(window, "lblKoniec")->text(), text(257) + QStringLiteral("\n\n") + text(258));
+    EXPECT_TRUE(FormPart<QPlainTextEdit>(window, "memPliki")->isVisible());
+    EXPECT_TRUE(FormPart<QPlainTextEdit>(window, "memPliki")->isEnabled());
+    EXPECT_EQ(FormPart<QPlainTextEdit>(window, "memPliki")->toPlainText(), stuck);
     // The other steps ran: programs, entries, values, extension.
     EXPECT_FALSE(present(programs() + QStringLiteral("/Wrenfield")));
     EXPECT_FALSE(present(desktopEntry()));
@@ -254,8 +255,9 @@ TEST_F(UninstallWindowTest, APluginOrRegistrationLeftBehindIsListedAndTheFilesSt
               (QStringList{TUninstaller::PluginNotRemovedText(LanguageEnglish, ExtensionId),
                            TUninstaller::RegistrationNotRemovedText(LanguageEnglish, server)}));
     EXPECT_EQ(unopkgCalls(suiteA()).filter(QStringLiteral("remove")).size(), 1);
-    EXPECT_EQ(window->lblKoniec->text(), text(257) + QStringLiteral("\n\n") + text(258));
-    EXPECT_EQ(window->memPliki->toPlainText(), window->Result().Failures.join(u'\n'));
+    EXPECT_EQ(FormPart<QLabel>(window, "lblKoniec")->text(), text(257) + QStringLiteral("\n\n") + text(258));
+    EXPECT_EQ(FormPart<QPlainTextEdit>(window, "memPliki")->toPlainText(),
+              window->Result().Failures.join(u'\n'));
     EXPECT_TRUE(extensionAdded(suiteA()));
     EXPECT_FALSE(present(server));
     EXPECT_FALSE(present(desktopEntry()));
@@ -329,7 +331,7 @@ TEST_F(HomeRoundTripTest, InstallAndUninstallLeaveTheHomeAsItWas) {
     ScriptedAsk no({AskResultNo, AskResultNo});
     window.SetAsk(&no);
     window.show();
-    window.btnDalej->click();
+    FormPart<QPushButton>(&window, "btnDalej")->click();
     ASSERT_EQ(window.Step(), 2);
     EXPECT_TRUE(window.Result().Failures.isEmpty()) << window.Result().Failures.join(u'\n').toStdString();
 
@@ -409,27 +411,27 @@ TEST_F(UninstallWindowTest, RecordedOfficeExtensionsRunOnlyTheSuiteFoundNow) {
 TEST_F(UninstallWindowTest, StepOneClosesOnlyAfterTheQuestionAndStepTwoClosesAtOnce) {
     auto window = open();
     EXPECT_EQ(window->Step(), 1);
-    EXPECT_EQ(window->lblKrok->text(), QStringLiteral("Step 1 of 2: ") + text(244));
-    EXPECT_EQ(window->btnDalej->text(), text(243));
-    EXPECT_EQ(window->btnZamknij->text(), text(InstallTextClose));
-    EXPECT_FALSE(window->chbUsunSU->isChecked());
-    EXPECT_EQ(window->lblJezyk->text(), QStringLiteral("Language / Sprache:"));
+    EXPECT_EQ(FormPart<QLabel>(window, "lblKrok")->text(), QStringLiteral("Step 1 of 2: ") + text(244));
+    EXPECT_EQ(FormPart<QPushButton>(window, "btnDalej")->text(), text(243));
+    EXPECT_EQ(FormPart<QPushButton>(window, "btnZamknij")->text(), text(InstallTextClose));
+    EXPECT_FALSE(FormPart<QCheckBox>(window, "chbUsunSU")->isChecked());
+    EXPECT_EQ(FormPart<QLabel>(window, "lblJezyk")->text(), QStringLiteral("Language / Sprache:"));
 
     m_answer = 7;
-    window->btnZamknij->click();
+    FormPart<QPushButton>(window, "btnZamknij")->click();
     EXPECT_EQ(m_questions, QStringList{QStringLiteral("1:") + text(InstallTextCancelUninstall)});
     EXPECT_TRUE(window->isVisible());
     m_answer = 6;
-    window->btnZamknij->click();
+    FormPart<QPushButton>(window, "btnZamknij")->click();
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(present(programs() + QStringLiteral("/Wrenfield"))); // nothing was removed
 
     m_questions.clear();
     window = uninstall();
-    EXPECT_EQ(window->lblKrok->text(), QStringLiteral("Step 2 of 2: ") + text(245));
-    EXPECT_FALSE(window->btnDalej->isEnabled());
-    EXPECT_EQ(window->btnZamknij->text(), text(InstallTextFinish));
-    window->btnZamknij->click();
+    EXPECT_EQ(FormPart<QLabel>(window, "lblKrok")->text(), QStringLiteral("Step 2 of 2: ") + text(245));
+    EXPECT_FALSE(FormPart<QPushButton>(window, "btnDalej")->isEnabled());
+    EXPECT_EQ(FormPart<QPushButton>(window, "btnZamknij")->text(), text(InstallTextFinish));
+    FormPart<QPushButton>(window, "btnZamknij")->click();
     EXPECT_TRUE(m_questions.isEmpty());
     EXPECT_FALSE(window->isVisible());
 }
@@ -438,11 +440,11 @@ TEST_F(UninstallWindowTest, TheLanguageComesFromTheStoredInterfaceLanguage) {
     RegWriteInteger(HKEY_CURRENT_USER, ProductKey, QStringLiteral("GUILang"), LanguageGerman);
     auto window = open();
     EXPECT_EQ(window->Language(), LanguageGerman);
-    EXPECT_TRUE(window->languageButtons->Button(LanguageGerman)->isChecked());
-    EXPECT_EQ(window->chbUsunSU->text(), GetInstallText(LanguageGerman, 247));
-    window->languageButtons->Button(LanguageEnglish)->click();
+    EXPECT_TRUE(FormPart<TLanguageButtons>(window, "languageButtons")->Button(LanguageGerman)->isChecked());
+    EXPECT_EQ(FormPart<QCheckBox>(window, "chbUsunSU")->text(), GetInstallText(LanguageGerman, 247));
+    FormPart<TLanguageButtons>(window, "languageButtons")->Button(LanguageEnglish)->click();
     EXPECT_EQ(window->Language(), LanguageEnglish);
-    EXPECT_EQ(window->btnDalej->text(), text(243));
+    EXPECT_EQ(FormPart<QPushButton>(window, "btnDalej")->text(), text(243));
     // A stored language the build does not offer gives the default.
     RegWriteInteger(HKEY_CURRENT_USER, ProductKey, QStringLiteral("GUILang"), LanguageRussian);
     window = open();
