@@ -10,7 +10,7 @@
 // (see "Grammar classes"). Every bit has one name; a bit that passes share on purpose (passes that never
 // meet on one word, or a pass that hands a mark to word generation) says the uses in its name, joined by
 // "Or", and lists each beside it. Sources name no code of their own: scripts/engine_codes.py check fails on a
-// number constant that does.
+// number constant that does, and on a code this header names twice (two names for one value of a family).
 //
 // Sets: features and grammar classes are 256-element sets, categories 40-element sets, group kinds and
 // group flags 64-element sets. Use the set functions below: a value outside a set's range is in no set,
@@ -155,7 +155,7 @@ enum TEnClass : qint32 {
     ClassEnPluralNominalGenitive = 62, // the 's form of 60
     ClassEnGenitiveNoun = 65,          // the 's form of a singular noun or of a name ("Smith's", "today's")
     ClassEnGenitivePlural = 66,        // the 's form of a plural noun
-    ClassEnNumeral = 80,
+    ClassEnNumeral = 80, // numeral or determiner: the lexicon's determiners ("the", "a", "this") take it too
     ClassEnPronounOrNumeral = 81, // read as pronoun (82) or as numeral (80): "other"
     ClassEnPronoun = 82,
     ClassEnInterjection = 86,
@@ -170,23 +170,38 @@ enum TEnClass : qint32 {
     // determiner classes 104, 105 and 116-130; 105, 106, 109, 110, 113, 115 and 118-126 are read as pronoun
     // or determiner. The dictionary's codes say which words each holds; the names below say what the rules
     // ask of them.
-    ClassEnFirstPronoun = 101,                  // also the class that makes its object group a subject
-    ClassEnPronoun102 = 102,                    // the pronoun class the noun-verb homographs test apart
+    ClassEnFirstPronoun = 101, // also the class that makes its object group a subject
+    ClassEnPronoun102 = 102,   // the pronoun class the noun-verb homographs test apart
+    ClassEnObjectPronoun =
+        103, // with 82 and 105 the object before a perception verb ("saw him go"): observed use
     ClassEnPossessiveDeterminer = 104,          // with 105, 65 and 66 the possessives ("sb's")
     ClassEnPossessivePronounOrDeterminer = 105, // a possessive read as pronoun or determiner
     ClassEnAdjectivalPronoun = 106,             // an adjectival pronoun, also read as determiner
     ClassEnGroupClosingAdjectivalPronoun = 107, // an adjectival pronoun that closes its group
+    ClassEnStandalonePronoun = 108,             // closes its group, never read as determiner: observed use
     ClassEnPronounOrDeterminer109 = 109,
     ClassEnPronounOrDeterminer110 = 110,
+    // stands before a noun as a determiner does (after 119 and 121, before "other") but stops the number
+    // walk: observed use
+    ClassEnDeterminingPronoun = 111,
     ClassEnGroupClosingPronoun = 112, // the first of the pronoun classes 112-114 that close their group
-    ClassEnPronounOrDeterminer = 115, // one of the classes read as pronoun or determiner
+    ClassEnGroupClosingPronounOrDeterminer = 113, // closes its group; read as pronoun or determiner
+    ClassEnLastGroupClosingPronoun = 114, // the last of the pronoun classes 112-114 that close their group
+    ClassEnPronounOrDeterminer = 115,     // one of the classes read as pronoun or determiner
     ClassEnDefiniteArticle = 116,
     ClassEnIndefiniteArticle = 117,
     ClassEnFirstPronounOrDeterminer = 118, // the first of the classes 118-126 read as pronoun or determiner
+    // 119 and 121 stand before an article, a possessive or a determining pronoun ("all the", "both my") and
+    // make a plural noun context; no rule tells them apart: observed use
+    ClassEnPredeterminer = 119,
+    ClassEnPlainPronounOrDeterminer = 120, // no rule asks for it alone: observed use
+    ClassEnSecondPredeterminer = 121,
+    ClassEnArticleLikePronounOrDeterminer = 122, // opens a noun group as the articles do: observed use
     ClassEnDeterminer123 = 123,
     ClassEnSingularDeterminer = 124,      // "this", "that" and the like
     ClassEnPluralPronoun = 125,           // "these", "those" and the like
     ClassEnLastPronounOrDeterminer = 126, // the last of the classes 118-126 read as pronoun or determiner
+    ClassEnArticleLikeDeterminer = 127,   // opens a noun group as the articles do: observed use
     ClassEnDeterminer128 = 128,
     ClassEnProperAdjective = 129, // an adjective of a name ("English", "Victorian")
     ClassEnLastDeterminer = 130,  // the last of the determiner classes 116-130
@@ -218,11 +233,11 @@ enum TDeClass : qint32 {
     ClassDeSuperlative = 70, // the undeclined superlative ("am besten")
     ClassDeSuperlativeE = 71,
     ClassDeSuperlativeEn = 72,
-    ClassDeIndeclinableAdjective = 90,     // "20er" ("die 20er Jahre")
-    ClassDeDependentInfinitive = 99,       // German verb sets
-    ClassDePresentIhr = 118,               // present second plural ("ihr seid")
-    ClassDePresentSubjunctivePlural = 144, // present subjunctive, first or third plural ("wir/sie seien")
-    ClassDePresentSubjunctiveIhr = 146,    // present subjunctive, second plural ("ihr seiet")
+    ClassDeIndeclinableAdjective = 90,      // "20er" ("die 20er Jahre")
+    ClassDeDependentInfinitive = 99,        // German verb sets
+    ClassDePresentIhr = 118,                // present second plural ("ihr seid")
+    ClassDePastSubjunctiveOnlyPlural = 144, // subjunctive II only, first or third plural ("wir/sie wären")
+    ClassDePastSubjunctiveOnlyIhr = 146,    // subjunctive II only, second plural ("ihr wäret")
     ClassDeImperativeSingular = 149,
     ClassDePolishInfinitiveUse = 151, // an infinitive after "um", "ohne", "statt" the Polish target keeps
     ClassDePresentParticiple = 160,
@@ -573,8 +588,8 @@ enum class TFeature : int {
     // uses: ClauseEndWord; UmBeforeInfinitive (English target rule sets); InfinitiveOfUmClause (German
     // preposition senses)
     FeatClauseEndOrUmInfinitive = 150,
-    FeatGermanVerbReading151 = 151, // verb reading set for the transfer
-    FeatGermanDamitVerb = 152,      // verb of a "damit" clause, for the transfer
+    FeatGermanVerbReadingForTransfer = 151, // verb reading set for the transfer
+    FeatGermanDamitVerb = 152,              // verb of a "damit" clause, for the transfer
     FeatGermanLinkingS = 153,
     // EsGibt (verb sets)
     FeatEsGibt = 154,
@@ -676,9 +691,9 @@ enum class TFeature : int {
     FeatSpecialPronoun = 227,
     FeatRussianDropByt = 228,
     FeatRussianEst = 229,
-    FeatKeptByReset231 = 231,       // Russian do-not-translate word kept
-    FeatWordWithoutWordChars = 232, // a word even without word characters
-    FeatSubjectField141 = 233,
+    FeatRussianKeptUntranslated = 231, // Russian do-not-translate word kept
+    FeatWordWithoutWordChars = 232,    // a word even without word characters
+    FeatWantsTopicField141 = 233,      // pruning counts the word's meanings of topic field 141 as chosen
     FeatMovedInfinitiveVerb = 234,
     FeatPhrasalAcrossObject = 235,
     // uses: PolishByc; BeBeforeThat (English late word rules); InstrumentalBe (English group cases)
@@ -695,7 +710,7 @@ enum class TFeature : int {
     FeatAddressToken = 248,
     FeatNoNegationParticle = 249,
     FeatFrenchNeBefore = 250,
-    FeatGenerateWordFlag251 = 251,
+    FeatObjectBeforeVerb = 251, // French, Italian: an object moved before its verb (read by word generation)
     FeatFrenchCe = 252,
 };
 using enum TFeature;
@@ -737,7 +752,7 @@ inline constexpr int MeaningFlagCodeZero = 96;
 // The features Reset keeps (besides setting FeatNoReadingOrFreshText).
 inline FeatureSet FeaturesKeptByReset() {
     return FeatureSetOf({FeatNoReadingOrFreshText, FeatKeptUntranslatedOrAddress, FeatNoMeanings,
-                         FeatKeptByReset231, FeatWordWithoutWordChars});
+                         FeatRussianKeptUntranslated, FeatWordWithoutWordChars});
 }
 // The three features of a do-not-translate token.
 inline FeatureSet DoNotTranslateFeatures() {
@@ -753,10 +768,27 @@ inline constexpr int EntryOptionCount = 32;
 // after its noun.
 inline constexpr int EntryOptionHyphenStartOrMovableAdjective = 26;
 
+// The affix rules of the reference dictionaries mark what a derived word was made from and what it is:
+// derived from a verb.
+inline constexpr int EntryOptionFromVerb = 1;
+// A noun made from a verb: a nominalised infinitive ("das Laufen"), a noun in -ung, -ation, -ment.
+inline constexpr int EntryOptionNominalizedVerb = 6;
+// A noun of a quality or state: -ness, -ity, -hood, -ship; -heit, -keit, -schaft.
+inline constexpr int EntryOptionQualityNoun = 7;
+// No affix rule sets it; the Hungarian target gives it the adjectival participle form (observed use).
+inline constexpr int EntryOptionAdjectivalForm = 8;
 // The German adverbial subentry ("*d", "*ad") was chosen.
 inline constexpr int EntryOptionGermanAdverbial = 9;
+// An adverb in -ingly made from an -ing form.
+inline constexpr int EntryOptionIngAdverb = 10;
 // English: the entry names a female person or animal (feminine group gender).
 inline constexpr int EntryOptionEnglishFeminine = 12;
+// English: the abstract noun in -ness (word generation appends it).
+inline constexpr int EntryOptionNess = 16;
+// A German infinitive after "um", "ohne", "statt" that the Polish target keeps as an infinitive.
+inline constexpr int EntryOptionPolishInfinitiveUse = 17;
+// The entry is a reflexive verb (the Polish and Russian renderings take the reflexive particle).
+inline constexpr int EntryOptionReflexive = 25;
 
 // ---- Group types ----
 
@@ -1017,7 +1049,7 @@ inline constexpr int WorkModeNonContextManualSimplified = 15;
 inline constexpr int WorkModeNoSpacing = 16;
 inline constexpr int WorkModeTester = 17;
 inline constexpr int WorkModeReducedAnalysis = 18;
-inline constexpr int WorkModeNoSpacing19 = 19;
+inline constexpr int WorkModeWordCodes = 19; // as 16, with the words' codes shown
 
 // Modes that keep every reading and show one rendering: 1-8, 11, 12, 14, 15.
 bool IsKeepAllMode(int mode);

@@ -397,7 +397,7 @@ int TExpressionEn::AnalyzeEnglish(int level) {
 
 void TExpressionEn::PruneAndBuildTranslations() {
     const int mode = Settings().WorkMode;
-    if (mode == WorkModeNoSpacing || mode == WorkModeReducedAnalysis || mode == WorkModeNoSpacing19) return;
+    if (mode == WorkModeNoSpacing || mode == WorkModeReducedAnalysis || mode == WorkModeWordCodes) return;
     TBaseExprWords* words = GetWords();
     words->MoveSentenceCapital();
     RunTracedPhase(*this, u"English analysis", u"PruneMeanings", u"words/meaning_pruning.cpp", [words] {

@@ -240,7 +240,7 @@ int TExpressionDe::FindClauseVerbComplement(int i, const TWordClassSet& classes,
     if (r < 0) return -1;
     std::optional<TFeature> wanted;
     if (BaseFormInList(r, u"<scheinen><erscheinen>"_tags))
-        wanted = FeatGermanVerbReading151;
+        wanted = FeatGermanVerbReadingForTransfer;
     else if (WordHasFeature(r, FeatGermanModal)) {
         if (modal) wanted = FeatGermanModalInfinitive;
     } else if (WordHasFeature(r, FeatPerfOper))
@@ -343,7 +343,7 @@ bool TExpressionDe::RunAnalysis(int argument, std::span<const TGermanStep> steps
 
 bool TExpressionDe::BuildWordTranslations() {
     const int mode = Settings().WorkMode;
-    if (mode == WorkModeNoSpacing || mode == WorkModeReducedAnalysis || mode == WorkModeNoSpacing19)
+    if (mode == WorkModeNoSpacing || mode == WorkModeReducedAnalysis || mode == WorkModeWordCodes)
         return false;
     TExprWordsDe* words = GetWords();
     words->MoveSentenceCapital();

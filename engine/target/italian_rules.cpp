@@ -174,7 +174,7 @@ void PlaceItalianPronouns(TBaseExpression& sentence) {
         if (sentence.GroupKindIs(i, KindObject) &&
             !sentence.NounGroupEffectiveCaseIn(i, CodeSetOf({CaseDative}))) {
             verb.AddFeature(FeatSubjectStopOrConjointObject);
-            verb.AddFeature(FeatGenerateWordFlag251);
+            verb.AddFeature(FeatObjectBeforeVerb);
         }
         words.MoveGroupOfWord(i, a);
     }

@@ -75,7 +75,7 @@ bool TBaseExprWord::CollectTranslations(int reading, int sub, bool excludeFlagge
         if (profile.none()) profile.set(0);
     } else {
         profile.reset(0);
-        if (HasFeature(FeatSubjectField141)) profile.set(141);
+        if (HasFeature(FeatWantsTopicField141)) profile.set(141);
     }
     // The qualifier of the output spelling, when there is one.
     int outputQualifier = -1;

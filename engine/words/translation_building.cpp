@@ -29,8 +29,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-inline constexpr int EntryOptionReflexive = 25;
-
 // The text and the grammar code of a line "text *code".
 void splitLine(const QString& line, QString& text, QString& code) {
     SplitAtStarMark(line, text, code, true);

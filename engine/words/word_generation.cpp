@@ -37,7 +37,6 @@ Q_ALWAYS_INLINE TBaseExprWord* wordOf(TBaseExprWords& list, int k) {
 }
 
 // Features and group flags read by generation.
-constexpr int EntryOptionNess = 16;           // English: the abstract noun in -ness
 constexpr int FormAfterModal = 98;            // bare infinitive
 constexpr int FormToInfinitive = 99;          // infinitive with "to"
 
@@ -160,7 +159,8 @@ QString generateGermanVerb(TBaseExprWords& list, int i, const QStringList& lines
             continue;
         }
         if (k == 0 && word == u"man"_s &&
-            (w->WordClass == ClassDePresentSubjunctivePlural || w->WordClass == ClassDePresentSubjunctiveIhr))
+            (w->WordClass == ClassDePastSubjunctiveOnlyPlural ||
+             w->WordClass == ClassDePastSubjunctiveOnlyIhr))
             continue;
         appendPart(copied, word);
         appendPart(fixedWords, word);
@@ -1043,7 +1043,7 @@ void convertUntranslated(TBaseExprWords& list, int i, QString& text) {
     const bool unknown = w->Meanings.GetCount() == 0;
     if (list.SourceLanguage == LanguageRussian) {
         if (!unknown && w->Translate) return;
-        if (w->HasFeature(FeatKeptByReset231)) {
+        if (w->HasFeature(FeatRussianKeptUntranslated)) {
             w->OutputLanguage = list.TargetLanguage;
             return;
         }

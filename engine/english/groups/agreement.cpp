@@ -214,8 +214,28 @@ void TAgreementRules::AgreementWord(int i) {
         setClass(i, ClassEnNounSingular);
     } else if (cls(i) == ClassEnPluralNounOrThirdPerson && cls(b) == ClassEnNounSingular &&
                s.IsInBareNounGroup(b) &&
-               s.WordClassInSet(n, WordClassSetOf({21,  28,  29,  80,  81,  104, 105, 116, 117, 118, 119,
-                                                   120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130})) &&
+               s.WordClassInSet(n, WordClassSetOf({ClassEnAdjective,
+                                                   ClassEnComparative,
+                                                   ClassEnSuperlative,
+                                                   ClassEnNumeral,
+                                                   ClassEnPronounOrNumeral,
+                                                   ClassEnPossessiveDeterminer,
+                                                   ClassEnPossessivePronounOrDeterminer,
+                                                   ClassEnDefiniteArticle,
+                                                   ClassEnIndefiniteArticle,
+                                                   ClassEnFirstPronounOrDeterminer,
+                                                   ClassEnPredeterminer,
+                                                   ClassEnPlainPronounOrDeterminer,
+                                                   ClassEnSecondPredeterminer,
+                                                   ClassEnArticleLikePronounOrDeterminer,
+                                                   ClassEnDeterminer123,
+                                                   ClassEnSingularDeterminer,
+                                                   ClassEnPluralPronoun,
+                                                   ClassEnLastPronounOrDeterminer,
+                                                   ClassEnArticleLikeDeterminer,
+                                                   ClassEnDeterminer128,
+                                                   ClassEnProperAdjective,
+                                                   ClassEnLastDeterminer})) &&
                !s.HasFiniteVerbBefore(i - 1) && !conjunctionOrCommaBefore(i - 1)) {
         setClass(i, ClassEnVerbThirdPerson);
     } else if (cls(i) == ClassEnPluralNounOrThirdPerson && opensSentence(i)) {
@@ -359,8 +379,28 @@ void TAgreementRules::PluralThirdPersonFirst(int b) {
     }
     if (k == ClassEnPluralNounOrThirdPerson && s.IsNounGroupLast(b) && !s.IsNounGroupFirst(b) &&
         cls(d) == ClassEnNounSingular && !finiteFormBefore(d - 1) && !conjunctionOrCommaBefore(d - 1) &&
-        (s.WordClassInSet(e, WordClassSetOf({21,  28,  29,  80,  81,  104, 105, 116, 117, 118, 119,
-                                             120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130})) ||
+        (s.WordClassInSet(e, WordClassSetOf({ClassEnAdjective,
+                                             ClassEnComparative,
+                                             ClassEnSuperlative,
+                                             ClassEnNumeral,
+                                             ClassEnPronounOrNumeral,
+                                             ClassEnPossessiveDeterminer,
+                                             ClassEnPossessivePronounOrDeterminer,
+                                             ClassEnDefiniteArticle,
+                                             ClassEnIndefiniteArticle,
+                                             ClassEnFirstPronounOrDeterminer,
+                                             ClassEnPredeterminer,
+                                             ClassEnPlainPronounOrDeterminer,
+                                             ClassEnSecondPredeterminer,
+                                             ClassEnArticleLikePronounOrDeterminer,
+                                             ClassEnDeterminer123,
+                                             ClassEnSingularDeterminer,
+                                             ClassEnPluralPronoun,
+                                             ClassEnLastPronounOrDeterminer,
+                                             ClassEnArticleLikeDeterminer,
+                                             ClassEnDeterminer128,
+                                             ClassEnProperAdjective,
+                                             ClassEnLastDeterminer})) ||
          (cls(e) == ClassEnNounSingular && w(e)->CapitalizedMark && !w(b)->CapitalizedMark))) {
         setClass(b, ClassEnVerbThirdPerson);
         return;
@@ -410,8 +450,15 @@ void TAgreementRules::PluralThirdPersonFirst(int b) {
         return;
     }
     if (k == ClassEnNounOrVerb && cls(d) == ClassEnNounSingular && s.IsLastWord(b) &&
-        s.WordClassInSet(f, WordClassSetOf({80, 81, 104, 105, 116, 117, 118, 119, 120, 121, 122, 123, 124,
-                                            125, 126, 127, 128, 129, 130})) &&
+        s.WordClassInSet(
+            f, WordClassSetOf({ClassEnNumeral, ClassEnPronounOrNumeral, ClassEnPossessiveDeterminer,
+                               ClassEnPossessivePronounOrDeterminer, ClassEnDefiniteArticle,
+                               ClassEnIndefiniteArticle, ClassEnFirstPronounOrDeterminer,
+                               ClassEnPredeterminer, ClassEnPlainPronounOrDeterminer,
+                               ClassEnSecondPredeterminer, ClassEnArticleLikePronounOrDeterminer,
+                               ClassEnDeterminer123, ClassEnSingularDeterminer, ClassEnPluralPronoun,
+                               ClassEnLastPronounOrDeterminer, ClassEnArticleLikeDeterminer,
+                               ClassEnDeterminer128, ClassEnProperAdjective, ClassEnLastDeterminer})) &&
         cls(g) == ClassEnIngForm && isComma(g - 1)) {
         setClass(b, ClassEnNounSingular);
         return;

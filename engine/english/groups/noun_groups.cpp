@@ -59,16 +59,17 @@ int NounGroupState(int wordClass, int state) {
     case ClassEnPronoun:
     case ClassEnFirstPronoun:
     case ClassEnPronoun102:
-    case 103:
+    case ClassEnObjectPronoun:
     case ClassEnGroupClosingAdjectivalPronoun:
-    case 108:
+    case ClassEnStandalonePronoun:
     case ClassEnGroupClosingPronoun:
-    case 113:
-    case 114:
+    case ClassEnGroupClosingPronounOrDeterminer:
+    case ClassEnLastGroupClosingPronoun:
     case ClassEnLastDeterminer: return GroupStateLast;
     default: break;
     }
-    if (wordClass >= 118 && wordClass <= 127) return GroupStateDeterminer;
+    if (wordClass >= ClassEnFirstPronounOrDeterminer && wordClass <= ClassEnArticleLikeDeterminer)
+        return GroupStateDeterminer;
     return GroupStateEnd;
 }
 
@@ -138,16 +139,37 @@ const TWordClassSet GroupContinuing = WordClassSetOf(
 const TWordClassSet ArticleLike =
     WordClassSetOf({ClassEnPossessiveDeterminer, ClassEnPossessivePronounOrDeterminer, ClassEnDefiniteArticle,
                     ClassEnIndefiniteArticle});
-const TWordClassSet AfterQuantifier = WordClassSetOf({80, 104, 105, 109, 110, 111, 116, 117});
-const TWordClassSet DeterminerForOther = WordClassSetOf({104, 105, 109, 110, 111});
-const TWordClassSet ClosedInsideGroup = WordClassSetOfRanges({{81, 82}, {101, 110}, {112, 127}, {130, 130}});
-const TWordClassSet ClosingAtFirst = WordClassSetOf({82, 101, 102, 103, 107, 108, 112, 114, 130});
+const TWordClassSet AfterQuantifier =
+    WordClassSetOf({ClassEnNumeral, ClassEnPossessiveDeterminer, ClassEnPossessivePronounOrDeterminer,
+                    ClassEnPronounOrDeterminer109, ClassEnPronounOrDeterminer110, ClassEnDeterminingPronoun,
+                    ClassEnDefiniteArticle, ClassEnIndefiniteArticle});
+const TWordClassSet DeterminerForOther =
+    WordClassSetOf({ClassEnPossessiveDeterminer, ClassEnPossessivePronounOrDeterminer,
+                    ClassEnPronounOrDeterminer109, ClassEnPronounOrDeterminer110, ClassEnDeterminingPronoun});
+const TWordClassSet ClosedInsideGroup =
+    WordClassSetOfRanges({{ClassEnPronounOrNumeral, ClassEnPronoun},
+                          {ClassEnFirstPronoun, ClassEnPronounOrDeterminer110},
+                          {ClassEnGroupClosingPronoun, ClassEnArticleLikeDeterminer},
+                          {ClassEnLastDeterminer, ClassEnLastDeterminer}});
+const TWordClassSet ClosingAtFirst =
+    WordClassSetOf({ClassEnPronoun, ClassEnFirstPronoun, ClassEnPronoun102, ClassEnObjectPronoun,
+                    ClassEnGroupClosingAdjectivalPronoun, ClassEnStandalonePronoun,
+                    ClassEnGroupClosingPronoun, ClassEnLastGroupClosingPronoun, ClassEnLastDeterminer});
 const TWordClassSet CoordinatedAdjective =
     WordClassSetOf({ClassEnNounOrAdjective, ClassEnAdjective, ClassEnComparative, ClassEnSuperlative,
                     ClassEnIngForm, ClassEnEdForm, ClassEnPastParticiple});
 const TWordClassSet PronounOrDeterminerClasses =
-    WordClassSetOfRanges({{81, 81}, {105, 106}, {109, 110}, {113, 113}, {115, 115}, {118, 126}, {129, 129}});
-const TWordClassSet WalkStopClasses = WordClassSetOf({82, 101, 102, 103, 107, 108, 111, 112, 114, 130});
+    WordClassSetOfRanges({{ClassEnPronounOrNumeral, ClassEnPronounOrNumeral},
+                          {ClassEnPossessivePronounOrDeterminer, ClassEnAdjectivalPronoun},
+                          {ClassEnPronounOrDeterminer109, ClassEnPronounOrDeterminer110},
+                          {ClassEnGroupClosingPronounOrDeterminer, ClassEnGroupClosingPronounOrDeterminer},
+                          {ClassEnPronounOrDeterminer, ClassEnPronounOrDeterminer},
+                          {ClassEnFirstPronounOrDeterminer, ClassEnLastPronounOrDeterminer},
+                          {ClassEnProperAdjective, ClassEnProperAdjective}});
+const TWordClassSet WalkStopClasses =
+    WordClassSetOf({ClassEnPronoun, ClassEnFirstPronoun, ClassEnPronoun102, ClassEnObjectPronoun,
+                    ClassEnGroupClosingAdjectivalPronoun, ClassEnStandalonePronoun, ClassEnDeterminingPronoun,
+                    ClassEnGroupClosingPronoun, ClassEnLastGroupClosingPronoun, ClassEnLastDeterminer});
 const TWordClassSet NamedLeadClasses =
     WordClassSetOfRanges({{ClassEnNounSingular, ClassEnNounSingular},
                           {ClassEnNounPlural, ClassEnCollectiveNoun},
@@ -445,7 +467,8 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
     } else if (theFirst && s.WordIs(n + 1, u"ones")) {
         d = n + 1;
         st = GroupStateLast;
-    } else if ((s.WordClassInSet(n, ClassesOf<119, 121>) && s.WordClassInSet(n + 1, AfterQuantifier)) ||
+    } else if ((s.WordClassInSet(n, ClassesOf<ClassEnPredeterminer, ClassEnSecondPredeterminer>) &&
+                s.WordClassInSet(n + 1, AfterQuantifier)) ||
                (atFirst && s.WordClassInSet(n, ArticleLike) && s.WordIs(n + 1, u"whole")) ||
                (s.IsValidIndex(n + 1) &&
                 isTwoWordOpener(words->GetWord(n)->Text, words->GetWord(n + 1)->Text)) ||
@@ -628,14 +651,19 @@ void TNounGroupBuilder::checkState(int& n, int& st) {
             st = GroupStateLast;
         break;
     case GroupStateDeterminer: {
-        const bool goesOn = s.WordClassInSet(next, GroupContinuing) ||
-                            (s.WordClassInSet(n, ClassesOf<119, 121>) &&
-                             s.WordClassInSet(next, ClassesOf<104, 105, 109, 110, 111, 116, 117>)) ||
-                            (cls(n) == ClassEnPronounOrDeterminer110 && cls(next) == ClassEnNumeral) ||
-                            (cls(n) == ClassEnPronounOrDeterminer110 && cls(next) == ClassEnEdForm &&
-                             s.WordClassInSet(n + 2, ClassesOf<ClassEnNounSingular, ClassEnNounPlural>)) ||
-                            (cls(n) == ClassEnPronounOrDeterminer109 && n != 0 &&
-                             cls(next) == ClassEnEdForm && cls(n + 2) == ClassEnNounSingular);
+        const bool goesOn =
+            s.WordClassInSet(next, GroupContinuing) ||
+            (s.WordClassInSet(n, ClassesOf<ClassEnPredeterminer, ClassEnSecondPredeterminer>) &&
+             s.WordClassInSet(
+                 next,
+                 ClassesOf<ClassEnPossessiveDeterminer, ClassEnPossessivePronounOrDeterminer,
+                           ClassEnPronounOrDeterminer109, ClassEnPronounOrDeterminer110,
+                           ClassEnDeterminingPronoun, ClassEnDefiniteArticle, ClassEnIndefiniteArticle>)) ||
+            (cls(n) == ClassEnPronounOrDeterminer110 && cls(next) == ClassEnNumeral) ||
+            (cls(n) == ClassEnPronounOrDeterminer110 && cls(next) == ClassEnEdForm &&
+             s.WordClassInSet(n + 2, ClassesOf<ClassEnNounSingular, ClassEnNounPlural>)) ||
+            (cls(n) == ClassEnPronounOrDeterminer109 && n != 0 && cls(next) == ClassEnEdForm &&
+             cls(n + 2) == ClassEnNounSingular);
         if (!goesOn) st = GroupStateLast;
         break;
     }

@@ -279,12 +279,12 @@ void TExpressionEn::ApplyHungarianTargetRules() {
         TBaseExprWord* w = wordOf(i);
         const int ed = EdUseOf(w);
         const int ing = IngUseOf(w);
-        if (w->HasEntryOption(10)) {
+        if (w->HasEntryOption(EntryOptionIngAdverb)) {
             w->TargetFormCode = 14;
-        } else if (w->HasEntryOption(6)) {
-        } else if (w->HasEntryOption(7)) {
+        } else if (w->HasEntryOption(EntryOptionNominalizedVerb)) {
+        } else if (w->HasEntryOption(EntryOptionQualityNoun)) {
             w->TargetFormCode = 13;
-        } else if (w->HasEntryOption(8)) {
+        } else if (w->HasEntryOption(EntryOptionAdjectivalForm)) {
             w->TargetFormCode = 15;
         } else if (ed == EdUseAdjectival && !w->HasFeature(FeatStatePassiveOrSubjectless) &&
                    !w->HasFeature(FeatAgentByGroupOrEdKept)) {

@@ -30,16 +30,27 @@ const TWordClassSet MixedNounVerbClasses =
     WordClassSetOf({ClassEnNounOrVerb, ClassEnNounVerbOrAdjective, ClassEnNounModifierOrVerb,
                     ClassEnNounVerbAdjectiveOrModifier, ClassEnAdjectiveOrVerb, ClassEnModifierOrVerb,
                     ClassEnAdjectiveModifierOrVerb});
-const TWordClassSet ArticleClassesA = WordClassSetOf({104, 105, 116, 117, 122, 123, 126, 127, 128});
+const TWordClassSet ArticleClassesA =
+    WordClassSetOf({ClassEnPossessiveDeterminer, ClassEnPossessivePronounOrDeterminer, ClassEnDefiniteArticle,
+                    ClassEnIndefiniteArticle, ClassEnArticleLikePronounOrDeterminer, ClassEnDeterminer123,
+                    ClassEnLastPronounOrDeterminer, ClassEnArticleLikeDeterminer, ClassEnDeterminer128});
 const TWordClassSet ModifierClassesB = WordClassSetOf(
     {ClassEnAdjective, ClassEnModifier, ClassEnAdjectiveOrModifier, ClassEnComparative, ClassEnSuperlative});
 const TWordClassSet PreNounClassesC = WordClassSetOf(
     {ClassEnNeuterNominal, ClassEnPluralNominalGenitive, ClassEnGenitiveNoun, ClassEnGenitivePlural,
      ClassEnNumeral, ClassEnPronounOrNumeral, ClassEnPreposition, ClassEnConjunctionOrPreposition});
-const TWordClassSet DeterminerLikeD =
-    WordClassSetOf({80, 81, 82, 103, 104, 105, 109, 110, 116, 117, 122, 123, 125, 126, 127, 128});
+const TWordClassSet DeterminerLikeD = WordClassSetOf(
+    {ClassEnNumeral, ClassEnPronounOrNumeral, ClassEnPronoun, ClassEnObjectPronoun,
+     ClassEnPossessiveDeterminer, ClassEnPossessivePronounOrDeterminer, ClassEnPronounOrDeterminer109,
+     ClassEnPronounOrDeterminer110, ClassEnDefiniteArticle, ClassEnIndefiniteArticle,
+     ClassEnArticleLikePronounOrDeterminer, ClassEnDeterminer123, ClassEnPluralPronoun,
+     ClassEnLastPronounOrDeterminer, ClassEnArticleLikeDeterminer, ClassEnDeterminer128});
 const TWordClassSet DeterminerLikeE =
-    WordClassSetOf({80, 81, 82, 102, 103, 104, 105, 109, 110, 116, 117, 122, 123, 126, 127, 128});
+    WordClassSetOf({ClassEnNumeral, ClassEnPronounOrNumeral, ClassEnPronoun, ClassEnPronoun102,
+                    ClassEnObjectPronoun, ClassEnPossessiveDeterminer, ClassEnPossessivePronounOrDeterminer,
+                    ClassEnPronounOrDeterminer109, ClassEnPronounOrDeterminer110, ClassEnDefiniteArticle,
+                    ClassEnIndefiniteArticle, ClassEnArticleLikePronounOrDeterminer, ClassEnDeterminer123,
+                    ClassEnLastPronounOrDeterminer, ClassEnArticleLikeDeterminer, ClassEnDeterminer128});
 const TWordClassSet VerbCapableV = WordClassSetOf(
     {ClassEnNounOrVerb, ClassEnNounVerbOrAdjective, ClassEnNounModifierOrVerb,
      ClassEnNounVerbAdjectiveOrModifier, ClassEnNounOrFiniteOrParticiple, ClassEnNounOrBaseOrParticiple,
@@ -55,22 +66,23 @@ const TWordClassSet NominalN =
                           {ClassEnGenitiveNoun, ClassEnGenitivePlural},
                           {ClassEnNumeral, ClassEnPronoun},
                           {ClassEnFirstPronoun, ClassEnLastDeterminer}});
-const TWordClassSet ContentClassesK = WordClassSetOfRanges({{1, 6},
-                                                            {8, 17},
-                                                            {21, 21},
-                                                            {23, 29},
-                                                            {31, 32},
-                                                            {35, 35},
-                                                            {41, 41},
-                                                            {51, 53},
-                                                            {56, 57},
-                                                            {60, 62},
-                                                            {65, 66},
-                                                            {81, 82},
-                                                            {101, 103},
-                                                            {105, 115},
-                                                            {118, 126},
-                                                            {129, 130}});
+const TWordClassSet ContentClassesK =
+    WordClassSetOfRanges({{ClassEnNounSingular, ClassEnNounModifierOrVerb},
+                          {ClassEnNounAdjectiveOrModifier, ClassEnPluralNounOrThirdPerson},
+                          {ClassEnAdjective, ClassEnAdjective},
+                          {ClassEnAdjectiveOrVerb, ClassEnSuperlative},
+                          {ClassEnVerbBase, ClassEnVerbThirdPerson},
+                          {ClassEnVerbBaseOrPresent, ClassEnVerbBaseOrPresent},
+                          {ClassEnIngForm, ClassEnIngForm},
+                          {ClassEnEdForm, ClassEnPastParticiple},
+                          {ClassEnFiniteOrParticiple, ClassEnBaseOrParticiple},
+                          {ClassEnPluralNominal, ClassEnPluralNominalGenitive},
+                          {ClassEnGenitiveNoun, ClassEnGenitivePlural},
+                          {ClassEnPronounOrNumeral, ClassEnPronoun},
+                          {ClassEnFirstPronoun, ClassEnObjectPronoun},
+                          {ClassEnPossessivePronounOrDeterminer, ClassEnPronounOrDeterminer},
+                          {ClassEnFirstPronounOrDeterminer, ClassEnLastPronounOrDeterminer},
+                          {ClassEnProperAdjective, ClassEnLastDeterminer}});
 
 const QString SubjectPronouns = u"<I><we><he><she><they><you1><thou><it1><it11>"_s;
 const QString InfinitiveMarkers = u"<to><in order to><in order not to><as to><so as to>"_s;
@@ -105,8 +117,28 @@ const TTagList HomographsNounVerbDeterminers{u"<a><the><no><my><your><thy><his><
 const TWordClassSet ArticleClasses = WordClassSetOf({ClassEnDefiniteArticle, ClassEnIndefiniteArticle});
 const TWordClassSet PastFormClasses = WordClassSetOf({ClassEnEdForm, ClassEnPastParticiple});
 const TWordClassSet HomographsNounVerbNounClasses = WordClassSetOf({ClassEnNounSingular, ClassEnNounPlural});
-const TWordClassSet RemainsBlockers = WordClassSetOf({21,  28,  29,  80,  81,  104, 105, 116, 117, 118, 119,
-                                                      120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130});
+const TWordClassSet RemainsBlockers = WordClassSetOf({ClassEnAdjective,
+                                                      ClassEnComparative,
+                                                      ClassEnSuperlative,
+                                                      ClassEnNumeral,
+                                                      ClassEnPronounOrNumeral,
+                                                      ClassEnPossessiveDeterminer,
+                                                      ClassEnPossessivePronounOrDeterminer,
+                                                      ClassEnDefiniteArticle,
+                                                      ClassEnIndefiniteArticle,
+                                                      ClassEnFirstPronounOrDeterminer,
+                                                      ClassEnPredeterminer,
+                                                      ClassEnPlainPronounOrDeterminer,
+                                                      ClassEnSecondPredeterminer,
+                                                      ClassEnArticleLikePronounOrDeterminer,
+                                                      ClassEnDeterminer123,
+                                                      ClassEnSingularDeterminer,
+                                                      ClassEnPluralPronoun,
+                                                      ClassEnLastPronounOrDeterminer,
+                                                      ClassEnArticleLikeDeterminer,
+                                                      ClassEnDeterminer128,
+                                                      ClassEnProperAdjective,
+                                                      ClassEnLastDeterminer});
 
 const TTagList HomographsNounVerbDoForms{u"<do><does><did>"};
 const TTagList Demonstratives{u"<this><that><these><those>"};
@@ -392,10 +424,50 @@ bool TNounVerbContext::HasVerbalContext(int a) {
         (s.WordInList(q, modals) || s.WordInList(q, u"<does><doth><doest><dost>"_tags)))
         return true;
     return s.WordClassIs(b, ClassEnPronounOrDeterminer) &&
-           s.WordClassInSet(
-               c, WordClassSetOf({1,   15,  16,  21,  28,  29,  60,  61,  62,  65,  66,  80,  81,  82,  101,
-                                  102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116,
-                                  117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130}));
+           s.WordClassInSet(c, WordClassSetOf({ClassEnNounSingular,
+                                               ClassEnNounPlural,
+                                               ClassEnCollectiveNoun,
+                                               ClassEnAdjective,
+                                               ClassEnComparative,
+                                               ClassEnSuperlative,
+                                               ClassEnPluralNominal,
+                                               ClassEnNeuterNominal,
+                                               ClassEnPluralNominalGenitive,
+                                               ClassEnGenitiveNoun,
+                                               ClassEnGenitivePlural,
+                                               ClassEnNumeral,
+                                               ClassEnPronounOrNumeral,
+                                               ClassEnPronoun,
+                                               ClassEnFirstPronoun,
+                                               ClassEnPronoun102,
+                                               ClassEnObjectPronoun,
+                                               ClassEnPossessiveDeterminer,
+                                               ClassEnPossessivePronounOrDeterminer,
+                                               ClassEnAdjectivalPronoun,
+                                               ClassEnGroupClosingAdjectivalPronoun,
+                                               ClassEnStandalonePronoun,
+                                               ClassEnPronounOrDeterminer109,
+                                               ClassEnPronounOrDeterminer110,
+                                               ClassEnDeterminingPronoun,
+                                               ClassEnGroupClosingPronoun,
+                                               ClassEnGroupClosingPronounOrDeterminer,
+                                               ClassEnLastGroupClosingPronoun,
+                                               ClassEnPronounOrDeterminer,
+                                               ClassEnDefiniteArticle,
+                                               ClassEnIndefiniteArticle,
+                                               ClassEnFirstPronounOrDeterminer,
+                                               ClassEnPredeterminer,
+                                               ClassEnPlainPronounOrDeterminer,
+                                               ClassEnSecondPredeterminer,
+                                               ClassEnArticleLikePronounOrDeterminer,
+                                               ClassEnDeterminer123,
+                                               ClassEnSingularDeterminer,
+                                               ClassEnPluralPronoun,
+                                               ClassEnLastPronounOrDeterminer,
+                                               ClassEnArticleLikeDeterminer,
+                                               ClassEnDeterminer128,
+                                               ClassEnProperAdjective,
+                                               ClassEnLastDeterminer}));
 }
 
 bool TNounVerbContext::IsPluralNounContext(int a) {
@@ -404,7 +476,8 @@ bool TNounVerbContext::IsPluralNounContext(int a) {
     if (s.WordInList(b, InfinitiveMarkers) || s.WordInList(b, u"<these><those>"_tags) ||
         s.WordClassIs(b, ClassEnPluralPronoun))
         return true;
-    if (s.WordClassInSet(b, WordClassSetOf({119, 121})) && !s.WordInList(a - 2, u"<it><it1><it11>"_tags))
+    if (s.WordClassInSet(b, WordClassSetOf({ClassEnPredeterminer, ClassEnSecondPredeterminer})) &&
+        !s.WordInList(a - 2, u"<it><it1><it11>"_tags))
         return true;
     if (s.WordInList(b, u"<you><you2><thee>"_tags) && s.WordCategoryIs(a - 2, CatVerb)) return true;
     if (s.WordIs(a - 2, u"such"_s) && s.WordIs(b, u"as"_s)) return true;
@@ -838,8 +911,16 @@ void TExpressionEn::ResolveVerbsAfterPluralDeterminers() {
         else if (WordIs(i, u"grapple"_s) && w->WordClass == ClassEnNounOrVerb && WordIs(i + 1, u"with"_s))
             w->SetWordClass(ClassEnVerbBase);
         else if (WordIs(i, u"source"_s) && WordClassIs(i - 1, ClassEnNounPlural) &&
-                 WordClassInSet(i + 1, WordClassSetOf({80, 81, 104, 105, 116, 117, 118, 119, 120, 121, 122,
-                                                       123, 124, 125, 126, 127, 128, 129, 130})))
+                 WordClassInSet(
+                     i + 1,
+                     WordClassSetOf({ClassEnNumeral, ClassEnPronounOrNumeral, ClassEnPossessiveDeterminer,
+                                     ClassEnPossessivePronounOrDeterminer, ClassEnDefiniteArticle,
+                                     ClassEnIndefiniteArticle, ClassEnFirstPronounOrDeterminer,
+                                     ClassEnPredeterminer, ClassEnPlainPronounOrDeterminer,
+                                     ClassEnSecondPredeterminer, ClassEnArticleLikePronounOrDeterminer,
+                                     ClassEnDeterminer123, ClassEnSingularDeterminer, ClassEnPluralPronoun,
+                                     ClassEnLastPronounOrDeterminer, ClassEnArticleLikeDeterminer,
+                                     ClassEnDeterminer128, ClassEnProperAdjective, ClassEnLastDeterminer})))
             w->SetWordClass(ClassEnVerbBase);
     }
 }

@@ -365,8 +365,26 @@ void TExpressionEn::SplitLooseFixedPhrases() {
                   (WordIs(i - 1, u"not"_s, true) && WordIs(i - 2, u"do"_s, true)))) ||
                 (WordInList(i, CompassPhrases, true) &&
                  (WordInList(i - 1, u"<a><the>"_tags, true) ||
-                  WordClassInSet(i - 1, WordClassSetOf({21,  80,  81,  104, 105, 116, 117, 118, 119, 120, 121,
-                                                        122, 123, 124, 125, 126, 127, 128, 129, 130})))) ||
+                  WordClassInSet(i - 1, WordClassSetOf({ClassEnAdjective,
+                                                        ClassEnNumeral,
+                                                        ClassEnPronounOrNumeral,
+                                                        ClassEnPossessiveDeterminer,
+                                                        ClassEnPossessivePronounOrDeterminer,
+                                                        ClassEnDefiniteArticle,
+                                                        ClassEnIndefiniteArticle,
+                                                        ClassEnFirstPronounOrDeterminer,
+                                                        ClassEnPredeterminer,
+                                                        ClassEnPlainPronounOrDeterminer,
+                                                        ClassEnSecondPredeterminer,
+                                                        ClassEnArticleLikePronounOrDeterminer,
+                                                        ClassEnDeterminer123,
+                                                        ClassEnSingularDeterminer,
+                                                        ClassEnPluralPronoun,
+                                                        ClassEnLastPronounOrDeterminer,
+                                                        ClassEnArticleLikeDeterminer,
+                                                        ClassEnDeterminer128,
+                                                        ClassEnProperAdjective,
+                                                        ClassEnLastDeterminer})))) ||
                 (WordIs(i, u"no matter"_s, true) && !WordInList(i + 1, WhWords, true)) ||
                 // "my first day at school" is the first of the days, not a first day at work ("Einstand").
                 WordInList(i, u"<first day>"_tags, true) ||

@@ -27,7 +27,12 @@ namespace {
 constexpr int LikelyFiniteLimit = 10;
 
 const TWordClassSet S1 =
-    WordClassSetOfRanges({{31, 49}, {80, 80}, {104, 105}, {116, 117}, {122, 123}, {127, 128}});
+    WordClassSetOfRanges({{31, 49},
+                          {ClassEnNumeral, ClassEnNumeral},
+                          {ClassEnPossessiveDeterminer, ClassEnPossessivePronounOrDeterminer},
+                          {ClassEnDefiniteArticle, ClassEnIndefiniteArticle},
+                          {ClassEnArticleLikePronounOrDeterminer, ClassEnDeterminer123},
+                          {ClassEnArticleLikeDeterminer, ClassEnDeterminer128}});
 const TWordClassSet S2 = [] {
     TWordClassSet set = S1;
     set.set(ClassEnPreposition);

@@ -255,7 +255,8 @@ void TExpressionEn::ResolveNounVerbByGroups() {
         if (alt == ClassEnNounOrVerb && cls == ClassEnNounSingular) {
             if (WordIs(i - 1, u"which"_s, true) && plural(i - 2) && !finiteVerbAfter(i)) {
                 verb = i;
-            } else if ((WordClassInSet(i - 1, WordClassSetOf({82, 103, 105})) ||
+            } else if ((WordClassInSet(i - 1, WordClassSetOf({ClassEnPronoun, ClassEnObjectPronoun,
+                                                              ClassEnPossessivePronounOrDeterminer})) ||
                         WordInList(i - 1, u"<her1><you><it><you2><it2>"_tags)) &&
                        IsPerceptionVerb(i - 2) && WordClassInSet(i - 2, PerceptionVerbClasses)) {
                 verb = i;

@@ -45,17 +45,18 @@ const TWordClassSet& SuperlativeClasses() {
 }
 
 const TWordClassSet& BareAdjectiveClasses() {
-    static const TWordClassSet set = WordClassSetOf({50, 60, 90});
+    static const TWordClassSet set =
+        DeClassSetOf({ClassDeAdjective, ClassDeComparative, ClassDeIndeclinableAdjective});
     return set;
 }
 
 const TWordClassSet& FiniteVerbClasses() {
-    static const TWordClassSet set = range(101, 147) | WordClassSetOf({149});
+    static const TWordClassSet set = range(101, 147) | DeClassSetOf({ClassDeImperativeSingular});
     return set;
 }
 
 const TWordClassSet& VerbFormClasses() {
-    static const TWordClassSet set = range(100, 147) | WordClassSetOf({149});
+    static const TWordClassSet set = range(100, 147) | DeClassSetOf({ClassDeImperativeSingular});
     return set;
 }
 
@@ -111,47 +112,66 @@ const TWordClassSet& AdverbClasses() {
 }
 
 const TWordClassSet& VerbFormsExcept115() {
-    static const TWordClassSet set = range(100, 114) | range(116, 147) | WordClassSetOf({149});
+    static const TWordClassSet set =
+        range(100, 114) | range(116, 147) | DeClassSetOf({ClassDeImperativeSingular});
     return set;
 }
 
 const TWordClassSet& SubjectBoundForms() {
     static const TWordClassSet set =
         range(101, 104) | range(106, 108) | range(116, 118) | range(126, 130) |
-        WordClassSetOf({111, 112, 120, 122, 124, 132, 134, 136, 140, 142, 144, 146, 149});
+        DeClassSetOf({ClassThirdSingularOnly, ClassThirdOrIhr, ClassPastSingular, ClassPastDu,
+                      ClassPastPlural, ClassPastSubjunctiveDu, ClassPastSubjunctivePlural,
+                      ClassPastSubjunctiveIhr, ClassPastSubjunctiveOnlySingular, ClassPastSubjunctiveOnlyDu,
+                      ClassDePastSubjunctiveOnlyPlural, ClassDePastSubjunctiveOnlyIhr,
+                      ClassDeImperativeSingular});
     return set;
 }
 
 const TWordClassSet& IchForms() {
-    static const TWordClassSet set = range(101, 104) | WordClassSetOf({120, 121, 130, 131, 140, 145, 147});
+    static const TWordClassSet set =
+        range(101, 104) |
+        DeClassSetOf({ClassPastSingular, ClassPastSingularOpen, ClassPastSubjunctiveSingular,
+                      ClassPastSubjunctiveSingularOpen, ClassPastSubjunctiveOnlySingular,
+                      ClassPresentSubjunctiveOnlySingular, ClassPresentSubjunctiveOrImperative});
     return set;
 }
 
 const TWordClassSet& DuForms() {
-    static const TWordClassSet set = range(106, 109) | WordClassSetOf({122, 127, 132, 142, 149});
+    static const TWordClassSet set =
+        range(106, 109) | DeClassSetOf({ClassPastDu, ClassPresentSubjunctiveOnlyDu, ClassPastSubjunctiveDu,
+                                        ClassPastSubjunctiveOnlyDu, ClassDeImperativeSingular});
     return set;
 }
 
 const TWordClassSet& ErForms() {
-    static const TWordClassSet set = range(102, 104) | range(107, 109) | range(111, 113) |
-                                     WordClassSetOf({120, 121, 130, 131, 140, 145, 147});
+    static const TWordClassSet set =
+        range(102, 104) | range(107, 109) | range(111, 113) |
+        DeClassSetOf({ClassPastSingular, ClassPastSingularOpen, ClassPastSubjunctiveSingular,
+                      ClassPastSubjunctiveSingularOpen, ClassPastSubjunctiveOnlySingular,
+                      ClassPresentSubjunctiveOnlySingular, ClassPresentSubjunctiveOrImperative});
     return set;
 }
 
 const TWordClassSet& WirForms() {
-    static const TWordClassSet set =
-        range(115, 117) | range(123, 125) | range(133, 135) | WordClassSetOf({113, 128, 144});
+    static const TWordClassSet set = range(115, 117) | range(123, 125) | range(133, 135) |
+                                     DeClassSetOf({ClassParticipleOrIhr, ClassPresentSubjunctiveOnlyPlural,
+                                                   ClassDePastSubjunctiveOnlyPlural});
     return set;
 }
 
 const TWordClassSet& IhrForms() {
-    static const TWordClassSet set = WordClassSetOf({108, 109, 112, 113, 118, 126, 129, 136, 146});
+    static const TWordClassSet set =
+        DeClassSetOf({ClassTForm, ClassParticipleOrTForm, ClassThirdOrIhr, ClassParticipleOrIhr,
+                      ClassDePresentIhr, ClassPastIhr, ClassPresentSubjunctiveOnlyIhr,
+                      ClassPastSubjunctiveIhr, ClassDePastSubjunctiveOnlyIhr});
     return set;
 }
 
 const TWordClassSet& SieForms() {
     static const TWordClassSet set =
-        range(115, 117) | range(123, 125) | range(133, 135) | WordClassSetOf({128, 144});
+        range(115, 117) | range(123, 125) | range(133, 135) |
+        DeClassSetOf({ClassPresentSubjunctiveOnlyPlural, ClassDePastSubjunctiveOnlyPlural});
     return set;
 }
 

@@ -30,8 +30,6 @@ inline constexpr int NumberPlural = 2;
 inline constexpr int DegreeComparative = 1;
 // The genitive as the target case a rule gives a group (TargetCase) or a word (RuleValue2).
 inline constexpr int TargetCaseGenitive = 2;
-// The entry option of a noun reading made from an infinitive ("das Laufen").
-inline constexpr int EntryOptionNominalizedVerb = 6;
 // The kind of clause start that a relative pronoun or a relative "da", "damit", "soviel" opens.
 inline constexpr int KindRelativeOpener = 1;
 

@@ -17,6 +17,10 @@ namespace wf::german {
 // ---- verb-form classes ----
 inline constexpr TDeClass ClassInfinitiveBeforeModal =
     TDeClass{98}; // infinitive before a dependent modal infinitive
+inline constexpr TDeClass ClassPresentFirstSingular = TDeClass{101}; // "ich" only
+inline constexpr TDeClass ClassFirstSingularOrSubjunctive =
+    TDeClass{102};                                                    // "ich" present, or subjunctive I "er"
+inline constexpr TDeClass ClassFirstOrThirdSingular = TDeClass{104};  // present "ich" and "er" ("kann")
 inline constexpr TDeClass ClassPresentSecondSingular = TDeClass{106}; // agrees with "du"
 inline constexpr TDeClass ClassThirdSingular = TDeClass{107}; // third singular present (second with "du")
 inline constexpr TDeClass ClassTForm = TDeClass{108}; // second singular, second plural or third singular
@@ -34,6 +38,10 @@ inline constexpr TDeClass ClassPastPluralOpen = TDeClass{123};   // 124 or parti
 inline constexpr TDeClass ClassPastPlural = TDeClass{124};       // Präteritum first or third plural
 inline constexpr TDeClass ClassParticipleOrPastPlural = TDeClass{125}; // participle, or finite 124
 inline constexpr TDeClass ClassPastIhr = TDeClass{126}; // Präteritum second plural ("ihr gingt")
+// subjunctive I forms that are no indicative form as well ("du seiest", "wir/sie seien", "ihr seiet")
+inline constexpr TDeClass ClassPresentSubjunctiveOnlyDu = TDeClass{127};
+inline constexpr TDeClass ClassPresentSubjunctiveOnlyPlural = TDeClass{128}; // first or third plural
+inline constexpr TDeClass ClassPresentSubjunctiveOnlyIhr = TDeClass{129};
 inline constexpr TDeClass ClassPastSubjunctiveSingular = TDeClass{130};
 inline constexpr TDeClass ClassPastSubjunctiveSingularOpen = TDeClass{131};
 inline constexpr TDeClass ClassPastSubjunctivePluralOpen = TDeClass{133};
@@ -41,8 +49,12 @@ inline constexpr TDeClass ClassPastSubjunctiveDu = TDeClass{132};
 inline constexpr TDeClass ClassPastSubjunctivePlural = TDeClass{134};
 inline constexpr TDeClass ClassParticipleOrPastSubjunctive = TDeClass{135}; // participle, or finite 134
 inline constexpr TDeClass ClassPastSubjunctiveIhr = TDeClass{136};
-inline constexpr TDeClass ClassPresentSubjunctiveSingular = TDeClass{140}; // "ich/er sei"
-inline constexpr TDeClass ClassPresentSubjunctiveDu = TDeClass{142};       // second singular ("du seiest")
+inline constexpr TDeClass ClassPastSubjunctiveOnlySingular =
+    TDeClass{140};                                                    // subjunctive II only ("ich/er wäre")
+inline constexpr TDeClass ClassPastSubjunctiveOnlyDu = TDeClass{142}; // subjunctive II only ("du wärest")
+inline constexpr TDeClass ClassPresentSubjunctiveOnlySingular = TDeClass{145}; // first or third singular
+inline constexpr TDeClass ClassPresentSubjunctiveOrImperative =
+    TDeClass{147}; // subjunctive I singular and imperative ("sei")
 // the declined past participles by their ending, as the adjectives 51-55
 inline constexpr TDeClass ClassPastParticipleE = TDeClass{171};
 inline constexpr TDeClass ClassPastParticipleEn = TDeClass{172};
@@ -52,6 +64,7 @@ inline constexpr TDeClass ClassStatePassiveParticiple = TDeClass{198};
 inline constexpr TDeClass ClassPronounFirst = TDeClass{231};
 inline constexpr TDeClass ClassPronounDative = TDeClass{233};             // the dative forms
 inline constexpr TDeClass ClassPronounDativeOrAccusative = TDeClass{234}; // "sich", "uns"
+inline constexpr TDeClass ClassPronounAccusative = TDeClass{235};         // "mich", "dich", "ihn"
 inline constexpr TDeClass ClassPronounLast = TDeClass{238};
 
 // ---- what negates a verb (its Negation1) ----

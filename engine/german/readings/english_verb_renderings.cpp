@@ -872,10 +872,10 @@ void TExpressionDe::RenderConditionPast() {
                 !w->Text.startsWith(u"möcht"_s, Qt::CaseInsensitive)) {
                 w->FormCode = german::TensePast;
                 static const std::pair<TDeClass, TDeClass> classes[] = {
-                    {german::ClassPresentSubjunctiveSingular, german::ClassPastSingular},
-                    {german::ClassPresentSubjunctiveDu, german::ClassPastDu},
-                    {ClassDePresentSubjunctivePlural, german::ClassPastPlural},
-                    {ClassDePresentSubjunctiveIhr, german::ClassPastIhr}};
+                    {german::ClassPastSubjunctiveOnlySingular, german::ClassPastSingular},
+                    {german::ClassPastSubjunctiveOnlyDu, german::ClassPastDu},
+                    {ClassDePastSubjunctiveOnlyPlural, german::ClassPastPlural},
+                    {ClassDePastSubjunctiveOnlyIhr, german::ClassPastIhr}};
                 for (const auto& [subjunctive, past] : classes)
                     if (w->WordClass == subjunctive) w->SetWordClass(past);
             }

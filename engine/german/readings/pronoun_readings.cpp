@@ -48,7 +48,10 @@ const TWordClassSet& ThirdSingularNoSubjunctive() {
 }
 
 const TWordClassSet& ThirdPlural() {
-    static const TWordClassSet set = WordClassSetOf({100, 115, 116, 117, 124, 125, 128, 134, 135, 144});
+    static const TWordClassSet set = DeClassSetOf(
+        {ClassInfinitive, ClassZuInfinitive, ClassPluralPresent, ClassPluralAsInfinitive, ClassPastPlural,
+         ClassParticipleOrPastPlural, ClassPresentSubjunctiveOnlyPlural, ClassPastSubjunctivePlural,
+         ClassParticipleOrPastSubjunctive, ClassDePastSubjunctiveOnlyPlural});
     return set;
 }
 
@@ -160,7 +163,7 @@ void TExpressionDe::ChooseIhrReadings() {
                 caseCode = u"57"_s;
             } else if (WordClassInSet(v, DeClassSetOf({ClassDePresentIhr, german::ClassPastIhr,
                                                        german::ClassPastSubjunctiveIhr,
-                                                       ClassDePresentSubjunctiveIhr}))) {
+                                                       ClassDePastSubjunctiveOnlyIhr}))) {
                 reading = u"ihr1"_s;
                 caseCode = u"5"_s;
             } else if (WordClassIs(v, ClassThirdOrIhr)) {

@@ -231,7 +231,9 @@ bool modalPerfectInfinitive(TExpressionDe& s, int i, int first, int last) {
 
 void TExpressionDe::ResolveParticipleOrFinite() {
     TExprWordsDe* words = GetWords();
-    static const TWordClassSet participleOrAdjective = WordClassSetOf({109, 113, 125, 135});
+    static const TWordClassSet participleOrAdjective =
+        DeClassSetOf({ClassParticipleOrTForm, ClassParticipleOrIhr, ClassParticipleOrPastPlural,
+                      ClassParticipleOrPastSubjunctive});
     static const TWordClassSet participles = german::PlainOrPassiveParticiples();
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);

@@ -17,8 +17,6 @@ using namespace german;
 
 namespace {
 
-constexpr int EntryOptionPolishInfinitiveUse = 17;
-
 // The negation words. "nirdgends" is a misspelling kept as it was found in older word lists; the
 // correct "nirgends" follows it.
 const TTagList NegationWords{
@@ -62,7 +60,7 @@ void TExpressionDe::MarkZuInfinitiveUses() {
             word->AddFeature(FeatFirstPairingOrPerfective);
             word->IncludeEntryOption(EntryOptionPolishInfinitiveUse);
         } else {
-            word->AddFeature(FeatGermanVerbReading151);
+            word->AddFeature(FeatGermanVerbReadingForTransfer);
             if (word->FormCode == 0) word->FormCode = TenseZuInfinitive;
         }
     }
@@ -225,8 +223,13 @@ void TExpressionDe::MarkReflexivePronouns() {
 
 void TExpressionDe::RecheckPersonByClauseSubject() {
     TExprWordsDe* words = GetWords();
-    static const TWordClassSet singular = WordClassSetOf({102, 104, 120, 130, 140, 145});
-    static const TWordClassSet plural = WordClassSetOf({116, 124, 128, 134, 144});
+    static const TWordClassSet singular =
+        DeClassSetOf({ClassFirstSingularOrSubjunctive, ClassFirstOrThirdSingular, ClassPastSingular,
+                      ClassPastSubjunctiveSingular, ClassPastSubjunctiveOnlySingular,
+                      ClassPresentSubjunctiveOnlySingular});
+    static const TWordClassSet plural =
+        DeClassSetOf({ClassPluralPresent, ClassPastPlural, ClassPresentSubjunctiveOnlyPlural,
+                      ClassPastSubjunctivePlural, ClassDePastSubjunctiveOnlyPlural});
     const auto subjectOf = [this](int i) {
         int first = -1, last = -1;
         GetClauseBounds(i, first, last);

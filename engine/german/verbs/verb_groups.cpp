@@ -92,7 +92,9 @@ void TExpressionDe::SetPluralTense(int i, int person) {
 
 void TExpressionDe::MarkPerfectParticiples() {
     TExprWordsDe* words = GetWords();
-    static const TWordClassSet beforeAuxiliary = WordClassSetOf({109, 113, 125, 135});
+    static const TWordClassSet beforeAuxiliary =
+        DeClassSetOf({ClassParticipleOrTForm, ClassParticipleOrIhr, ClassParticipleOrPastPlural,
+                      ClassParticipleOrPastSubjunctive});
     // The participle of a verb without "ge-" ("erkältet", "beeilt", "rasiert") spelt like its third person:
     // where the dictionary gives only the finite form, at the end of a clause that a form of "haben"
     // opens it may be the participle too ("Ich habe mich erkältet"); the context decides later.
@@ -245,7 +247,10 @@ void TExpressionDe::ResolveInfinitiveForm(int a) {
         const bool modalChain =
             (WordInList(a, ModalsProper()) && WordIs(a + 1, u"werden"_s)) ||
             (WordIs(a, u"lassen"_s) && WordInList(a + 1, modalsAndWerden)) ||
-            (WordIs(a, u"werden"_s) && WordClassInSet(a - 1, WordClassSetOf({99, 115, 170, 197, 198})) &&
+            (WordIs(a, u"werden"_s) &&
+             WordClassInSet(
+                 a - 1, DeClassSetOf({ClassDeDependentInfinitive, ClassZuInfinitive, ClassDePastParticiple,
+                                      ClassDeWerdenPassiveParticiple, ClassStatePassiveParticiple})) &&
              WordInList(a + 1, modalsAndWerden + u"<lassen>"_s));
         TWordClass wordClass = ClassDeDependentInfinitive;
         if (BaseFormIs(a, u"haben"_s) && ModalInfinitiveFollows(a)) {
@@ -284,7 +289,9 @@ void TExpressionDe::ResolveInfinitiveForm(int a) {
         return;
     }
     // 14. Coordinated with an earlier infinitive.
-    if (IsAndOrComma(a - 1) && WordClassInSet(a - 2, WordClassSetOf({99, 100, 150})) &&
+    if (IsAndOrComma(a - 1) &&
+        WordClassInSet(a - 2,
+                       DeClassSetOf({ClassDeDependentInfinitive, ClassInfinitive, ClassInfinitiveWithZu})) &&
         (words->GetWord(a - 2)->FormCode == TenseInfinitive ||
          words->GetWord(a - 2)->FormCode == TenseZuInfinitive)) {
         word->FormCode = TenseInfinitive;
@@ -316,9 +323,17 @@ void TExpressionDe::FormVerbGroups() {
     TExprWordsDe* words = GetWords();
     static const TWordClassSet grouped = ClassRanges({{98, 149}, {170, 170}});
     static const TWordClassSet byClass =
-        WordClassSetOf({101, 106, 111, 118, 122, 126, 127, 129, 132, 136, 142, 146, 149});
-    static const TWordClassSet singular = WordClassSetOf({102, 104, 120, 130, 140, 145});
-    static const TWordClassSet plural = WordClassSetOf({116, 124, 128, 134, 144});
+        DeClassSetOf({ClassPresentFirstSingular, ClassPresentSecondSingular, ClassThirdSingularOnly,
+                      ClassDePresentIhr, ClassPastDu, ClassPastIhr, ClassPresentSubjunctiveOnlyDu,
+                      ClassPresentSubjunctiveOnlyIhr, ClassPastSubjunctiveDu, ClassPastSubjunctiveIhr,
+                      ClassPastSubjunctiveOnlyDu, ClassDePastSubjunctiveOnlyIhr, ClassDeImperativeSingular});
+    static const TWordClassSet singular =
+        DeClassSetOf({ClassFirstSingularOrSubjunctive, ClassFirstOrThirdSingular, ClassPastSingular,
+                      ClassPastSubjunctiveSingular, ClassPastSubjunctiveOnlySingular,
+                      ClassPresentSubjunctiveOnlySingular});
+    static const TWordClassSet plural =
+        DeClassSetOf({ClassPluralPresent, ClassPastPlural, ClassPresentSubjunctiveOnlyPlural,
+                      ClassPastSubjunctivePlural, ClassDePastSubjunctiveOnlyPlural});
     for (int i = 0; i < words->GetCount(); ++i) {
         if (!WordClassInSet(i, grouped) || IsWordInGroup(i)) continue;
         words->AddGroup(i, GroupTypeVerb);

@@ -32,7 +32,10 @@ const TTagList EsGibtPhrases{u"<es gibt><es gab><gibt es><gab es>"};
 const TTagList IhrPronouns{u"<ihr>"};
 
 const TWordClassSet& DuAgreeing() {
-    static const TWordClassSet set = WordClassSetOf({106, 107, 108, 109, 122, 127, 132, 142, 149});
+    static const TWordClassSet set =
+        DeClassSetOf({ClassPresentSecondSingular, ClassThirdSingular, ClassTForm, ClassParticipleOrTForm,
+                      ClassPastDu, ClassPresentSubjunctiveOnlyDu, ClassPastSubjunctiveDu,
+                      ClassPastSubjunctiveOnlyDu, ClassDeImperativeSingular});
     return set;
 }
 
@@ -256,7 +259,9 @@ void TExpressionDe::ResolveVerbForms() {
     static const TWordClassSet nearVerbs = ClassRanges({{100, 150}});
     static const TWordClassSet adjectives121 = WordClassSetOf({51, 58, 61, 71, 121, 131, 161, 171, 191});
     static const TWordClassSet adjectives123 = WordClassSetOf({52, 62, 72, 162, 172, 192});
-    static const TWordClassSet participleClasses = WordClassSetOf({109, 113, 125, 135});
+    static const TWordClassSet participleClasses =
+        DeClassSetOf({ClassParticipleOrTForm, ClassParticipleOrIhr, ClassParticipleOrPastPlural,
+                      ClassParticipleOrPastSubjunctive});
     static const TWordClassSet nounOr52 = ClassRanges({{1, 49}, {52, 52}});
     static const TWordClassSet marked = ClassRanges({{98, 150}});
     DropSelfNegatingAdjectives();
@@ -350,7 +355,9 @@ void TExpressionDe::ResolveVerbForms() {
         }
     }
     static const TWordClassSet gehoerteClasses = ClassRanges({{170, 179}, {197, 198}});
-    static const TWordClassSet markedClasses = WordClassSetOf({109, 113, 115, 121, 125, 131, 135});
+    static const TWordClassSet markedClasses = DeClassSetOf(
+        {ClassParticipleOrTForm, ClassParticipleOrIhr, ClassZuInfinitive, ClassPastSingularOpen,
+         ClassParticipleOrPastPlural, ClassPastSubjunctiveSingularOpen, ClassParticipleOrPastSubjunctive});
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
         // "Wem gehört das?": after "wem" the verb of owning, not the participle of "hören".

@@ -28,7 +28,8 @@ namespace {
 
 // A word whose capital letter the tokeniser left open (the lower-case form may be meant).
 // Entry options 1 and 6: a nominalised verb form; option 6 alone marks it for the English article.
-constexpr quint32 EntryOptionsNominalizedVerb = 66;
+constexpr quint32 EntryOptionsNominalizedVerb =
+    (1u << EntryOptionFromVerb) | (1u << EntryOptionNominalizedVerb);
 constexpr TDeClass ClassPersonalSie = TDeClass{232};
 
 const TTagList ContractedPrepositions{

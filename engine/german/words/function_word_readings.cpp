@@ -51,9 +51,9 @@ int determinerClass(const DeterminerStem& stem, QStringView ending) {
 // The object forms of the personal pronouns with their classes (dative 233, dative or accusative 234,
 // accusative 235).
 int objectPronounClass(const QString& text) {
-    if (u"<mir><dir><ihm><ihnen><Ihnen>"_tags.Contains(text)) return 233;
-    if (u"<sich><uns><euch>"_tags.Contains(text)) return 234;
-    if (u"<mich><dich><ihn>"_tags.Contains(text)) return 235;
+    if (u"<mir><dir><ihm><ihnen><Ihnen>"_tags.Contains(text)) return german::ClassPronounDative;
+    if (u"<sich><uns><euch>"_tags.Contains(text)) return german::ClassPronounDativeOrAccusative;
+    if (u"<mich><dich><ihn>"_tags.Contains(text)) return german::ClassPronounAccusative;
     return 0;
 }
 

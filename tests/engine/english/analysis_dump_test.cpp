@@ -23,8 +23,8 @@ using testing::EnglishText;
 TEST(EnglishDump, GroupsWordsAndClauseStartsInTheGermanLayout) {
     EnglishText text(TargetGerman);
     EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
-    b.word(u"The"_s, 116, CatDeterminer).word(u"woman"_s, 1, CatNoun);
-    b.word(u"reads"_s, 32, CatVerb).set([](TExprWordEn& w) {
+    b.word(u"The"_s, ClassEnDefiniteArticle, CatDeterminer).word(u"woman"_s, ClassEnNounSingular, CatNoun);
+    b.word(u"reads"_s, ClassEnVerbThirdPerson, CatVerb).set([](TExprWordEn& w) {
         w.PersonNumber = 3;
         w.FormCode = 1;
         w.Aspect = 2;

@@ -131,7 +131,7 @@ TEST(EnglishAnalysisDriver, Gates) {
         {"level 1", 0, 1, false, range(1, 4), false},
         {"mode 16: no pruning", WorkModeNoSpacing, 0, false, range(1, 119), false},
         {"mode 18: no pruning", WorkModeReducedAnalysis, 0, false, range(1, 119), false},
-        {"mode 19: no pruning", WorkModeNoSpacing19, 0, false, range(1, 119), false},
+        {"mode 19: no pruning", WorkModeWordCodes, 0, false, range(1, 119), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,10 +163,10 @@ TEST(EnglishAnalysisDriver, HeadsBuiltFirst) {
             w.OnTranslationChange = [&order](TBaseExprWord* word, int) { order.push_back(word->GetIndex()); };
         };
     };
-    b.word(u"the"_s, 116, CatDeterminer).set(fixed(u"die"_s));
-    b.word(u"very"_s, 5, CatAdverb).set(fixed(u"sehr"_s));
-    b.word(u"old"_s, 21, CatAdjective).set(fixed(u"alten"_s));
-    b.word(u"houses"_s, 15, CatNoun).features({FeatGroupHead}).set(fixed(u"H\u00E4user"_s));
+    b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer).set(fixed(u"die"_s));
+    b.word(u"very"_s, ClassEnNounVerbOrAdjective, CatAdverb).set(fixed(u"sehr"_s));
+    b.word(u"old"_s, ClassEnAdjective, CatAdjective).set(fixed(u"alten"_s));
+    b.word(u"houses"_s, ClassEnNounPlural, CatNoun).features({FeatGroupHead}).set(fixed(u"H\u00E4user"_s));
     testing::englishSentence(b)->PruneAndBuildTranslations();
     EXPECT_EQ(order, (std::vector<int>{1, 3, 0, 2}));
 }
@@ -279,8 +279,11 @@ TEST(EnglishTokenRepairs, PossessiveModalNouns) {
                                          std::pair{u"can"_s, u"can1"_s}}) {
         SCOPED_TRACE(word.toStdString());
         testing::SentenceBuilder b(en.list());
-        b.word(u"his"_s, 60, CatPronoun).word(word, 4, CatUndecided).set(reading(4, CatUndecided, {u"88"_s, u"1"_s}))
-            .word(u"skrot1"_s).word(u"x"_s, 1, CatNoun);
+        b.word(u"his"_s, ClassEnPluralNominal, CatPronoun)
+            .word(word, 4, CatUndecided)
+            .set(reading(4, CatUndecided, {u"88"_s, u"1"_s}))
+            .word(u"skrot1"_s)
+            .word(u"x"_s, ClassEnNounSingular, CatNoun);
         testing::runEnglishStep(b, u"ResolveContractions");
         ASSERT_EQ(b.words()->GetCount(), 3);
         EXPECT_EQ(b.words()->WordAt(1)->Text, expected);
@@ -334,8 +337,10 @@ TEST(EnglishTokenRepairs, CapitalsAndAbbreviations) {
         EXPECT_EQ(out, u"table 5"_s);
         testing::EnglishPair en;
         testing::SentenceBuilder b(en.list());
-        b.word(u"table"_s, 4, CatUndecided).set([](TBaseExprWord& w) { w.BaseForm = u"table"_s; });
-        b.word(u"5"_s, 80, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
+        b.word(u"table"_s, ClassEnNounOrVerb, CatUndecided).set([](TBaseExprWord& w) {
+            w.BaseForm = u"table"_s;
+        });
+        b.word(u"5"_s, ClassEnNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
         testing::runEnglishStep(b, u"FixEarlyCapitalsAndAbbreviations");
         EXPECT_TRUE(b.words()->WordAt(1)->HasFeature(FeatNumberOfItem));
         EXPECT_TRUE(b.words()->WordAt(1)->HasFeature(FeatNamePartOrKeptInPlace));
@@ -365,8 +370,11 @@ TEST(EnglishTokenRepairs, NumberUnitCompounds) {
     {
         testing::EnglishPair en(LanguagePolish);
         testing::SentenceBuilder b(en.list());
-        b.word(u"five"_s, 80, CatDeterminer).features({FeatSplitFirstPart}).set(numberWord);
-        b.word(u"-"_s).word(u"year"_s, 1, CatNoun).features({FeatSplitLastPart}).word(u"plan"_s, 1, CatNoun);
+        b.word(u"five"_s, ClassEnNumeral, CatDeterminer).features({FeatSplitFirstPart}).set(numberWord);
+        b.word(u"-"_s)
+            .word(u"year"_s, ClassEnNounSingular, CatNoun)
+            .features({FeatSplitLastPart})
+            .word(u"plan"_s, ClassEnNounSingular, CatNoun);
         testing::runEnglishStep(b, u"JoinNumberUnitCompounds");
         EXPECT_FALSE(b.words()->WordAt(1)->ProducesOutput);
         EXPECT_EQ(b.words()->WordAt(2)->WordClass, ClassEnModifier);

@@ -1,6 +1,7 @@
 // The passes that give a German word a numbered reading or an invented headword ("um so1", "nach4",
 // "ihr6", "der andere", "AnfangP" ...) find it in the authored core lexicon: the shipped core lines are
 // the main dictionary of the pair here, read through the real store and lookup.
+#include "engine/german/common/verb_sets.h"
 #include "engine/german/expression.h"
 
 #include "dictionary/lookup/reference_line.h"
@@ -91,13 +92,13 @@ QString firstRendering(TExprWordDe* w) {
 TEST_F(GermanCoreEntries, ImmerAndUmSoBeforeAComparative) {
     GermanSentences g(pair.subset());
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"um"_s, 250, CatPreposition)
-            .word(u"so"_s, 250, CatAdverb)
-            .word(u"besser"_s, 60, CatAdjective)
+        b.word(u"um"_s, ClassDeAdverb, CatPreposition)
+            .word(u"so"_s, ClassDeAdverb, CatAdverb)
+            .word(u"besser"_s, ClassDeComparative, CatAdjective)
             .set([](TBaseExprWord& w) { w.DerivedValue = 1; })
-            .word(u"und"_s, 255, CatConjunction)
-            .word(u"immer"_s, 250, CatAdverb)
-            .word(u"schneller"_s, 60, CatAdjective)
+            .word(u"und"_s, ClassDeLocution, CatConjunction)
+            .word(u"immer"_s, ClassDeAdverb, CatAdverb)
+            .word(u"schneller"_s, ClassDeComparative, CatAdjective)
             .set([](TBaseExprWord& w) { w.DerivedValue = 1; });
     });
     g.runStep(s, StepMarkImmerUmSo);
@@ -180,7 +181,9 @@ TEST_F(GermanCoreEntries, IhrInMidSentenceIsThePossessive) {
 TEST_F(GermanCoreEntries, DasAndereReadsTheOther) {
     GermanSentences g(pair.subset());
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"das"_s, 247, CatDeterminer).word(u"andere"_s, 51, CatAdjective).group(0, 1, GroupTypeNoun);
+        b.word(u"das"_s, ClassDeDefiniteArticle, CatDeterminer)
+            .word(u"andere"_s, ClassDeAdjectiveE, CatAdjective)
+            .group(0, 1, GroupTypeNoun);
     });
     g.runStep(s, StepAdjustNounGroups);
     ASSERT_EQ(wordTexts(*s.GetWords()), QStringList{u"das andere"_s});
@@ -202,7 +205,7 @@ TEST_F(GermanCoreEntries, AnfangAndEndeBeforeAYear) {
         TExpressionDe& s = g.build([&](SentenceBuilder& b) {
             b.word(row.noun, 11, CatNoun)
                 .group(0, 0, GroupTypeNoun)
-                .word(u"2005"_s, 203, CatNumeral)
+                .word(u"2005"_s, ClassDeCardinalOne, CatNumeral)
                 .features({FeatYearOrCommaCandidate})
                 .group(1, 1, GroupTypeNoun);
         });
@@ -219,8 +222,9 @@ TEST_F(GermanCoreEntries, AnfangAndEndeBeforeAYear) {
 TEST_F(GermanCoreEntries, ArticlesSalutationAndPronominalEin) {
     GermanSentences g(pair.subset());
     // A lone "einen" is the pronoun "one".
-    TExpressionDe& s = g.build(
-        [](SentenceBuilder& b) { b.word(u"einen"_s, 246, CatDeterminer).group(0, 0, GroupTypeNoun); });
+    TExpressionDe& s = g.build([](SentenceBuilder& b) {
+        b.word(u"einen"_s, ClassDeIndefiniteArticle, CatDeterminer).group(0, 0, GroupTypeNoun);
+    });
     g.runStep(s, StepMarkPronominalEin);
     EXPECT_EQ(headwordOf(wordAt(s, 0)), u"einer1"_s);
     EXPECT_EQ(firstRendering(wordAt(s, 0)), u"one"_s);
@@ -270,8 +274,8 @@ TEST_F(GermanCoreEntries, NoEnglishArticleBeforeListedNames) {
     for (const Row& row : rows) {
         GermanSentences g(pair.subset());
         TExpressionDe& s = g.build([&](SentenceBuilder& b) {
-            b.word(u"in"_s, 241, CatPreposition)
-                .word(u"dem"_s, 247, CatDeterminer)
+            b.word(u"in"_s, ClassDePreposition, CatPreposition)
+                .word(u"dem"_s, ClassDeDefiniteArticle, CatDeterminer)
                 .set([](TBaseExprWord& w) { w.ProducesOutput = 0; })
                 .word(row.head, 11, CatNoun)
                 .set([&](TBaseExprWord& w) { w.BaseForm = row.head; })
@@ -328,14 +332,15 @@ TEST(GermanInfinitiveNouns, NoEnglishArticleBeforeANominalisedInfinitive) {
         ASSERT_EQ(s.GetWords()->GetCount(), 4) << row.text.toStdString();
         g.runSteps(s, 1, 80);
         ASSERT_TRUE(s.IsWordInGroup(2)) << row.text.toStdString();
-        EXPECT_EQ(wordAt(s, 3)->HasEntryOption(6), row.expected == 0) << row.text.toStdString();
+        EXPECT_EQ(wordAt(s, 3)->HasEntryOption(EntryOptionNominalizedVerb), row.expected == 0)
+            << row.text.toStdString();
         EXPECT_EQ(wordAt(s, 2)->GetGroup()->ArticleKind, row.expected) << row.text.toStdString();
     }
     // Opening the sentence the noun is left as it is.
     GermanSentences g(pair.subset());
     TExpressionDe& s = g.split(u"Laufen ist gesund."_s);
     g.runStep(s, StepResolveCapitalization);
-    EXPECT_FALSE(wordAt(s, 0)->HasEntryOption(6));
+    EXPECT_FALSE(wordAt(s, 0)->HasEntryOption(EntryOptionNominalizedVerb));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/german/common/verb_sets.h"
 #include "engine/german/expression.h"
 
 #include "engine/sentences/expressions.h"
@@ -213,7 +214,7 @@ TEST(GermanDriver, DictionaryFormsAndModesWithoutCandidates) {
         {"nonzero argument", WorkModeContextAutomatic, 1, true, true},
         {"mode 18", WorkModeReducedAnalysis, 0, true, true},
         {"mode 16", WorkModeNoSpacing, 0, false, false},
-        {"mode 19", WorkModeNoSpacing19, 0, false, false},
+        {"mode 19", WorkModeWordCodes, 0, false, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -251,8 +252,8 @@ TEST(GermanDriver, RealStepsRunOnAnyWords) {
 TEST(GermanDump, SentenceWithGroupsAndNestedSentence) {
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"Die"_s, 210, CatDeterminer)
-            .word(u"Frau"_s, 12, CatNoun)
+        b.word(u"Die"_s, german::ClassPossessive, CatDeterminer)
+            .word(u"Frau"_s, ClassDeGuessedName, CatNoun)
             .features({FeatGroupHead})
             .word(u"liest"_s, 105, CatVerb)
             .set([](TBaseExprWord& w) {
@@ -262,11 +263,11 @@ TEST(GermanDump, SentenceWithGroupsAndNestedSentence) {
                 w.Voice = 1;
                 w.Negation1 = 0;
             })
-            .word(u"heute"_s, 250, CatAdverb)
+            .word(u"heute"_s, ClassDeAdverb, CatAdverb)
             .features({FeatGermanAdverbialUse})
-            .word(u"sie"_s, 231, CatPronoun)
+            .word(u"sie"_s, ClassDePersonalPronoun, CatPronoun)
             .set([](TBaseExprWord& w) { w.BaseForm = u"sie554"_s; })
-            .word(u"%1"_s, 250, CatAdverb)
+            .word(u"%1"_s, ClassDeAdverb, CatAdverb)
             .features({FeatClauseStart})
             .group(0, 1, GroupTypeNoun, KindSubject)
             .group(2, 2, GroupTypeVerb, KindEnglishPassive);

@@ -1,4 +1,5 @@
 #include "engine/german/classes.h"
+#include "engine/german/common/verb_sets.h"
 #include "engine/german/expression.h"
 
 #include "dictionary/lookup/reference_line.h"
@@ -116,8 +117,8 @@ TEST(GermanNormaliser, InnerWordRetextedKeepsEsBehindIt) {
 TEST(GermanWordList, PlaceholdersAndCurrentItems) {
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"Das"_s, 210, CatDeterminer)
-            .word(u"Haus"_s, 13, CatNoun)
+        b.word(u"Das"_s, german::ClassPossessive, CatDeterminer)
+            .word(u"Haus"_s, ClassDeNounLikeMann, CatNoun)
             .group(0, 1, GroupTypeNoun, KindSubject);
     });
     TExprWordsDe* words = s.GetWords();

@@ -18,7 +18,7 @@ using testing::RuleGroup;
 using testing::RuleSentence;
 using testing::RuleWord;
 
-const auto movable = [](TBaseExprWord& w) { w.IncludeEntryOption(26); };
+const auto movable = [](TBaseExprWord& w) { w.IncludeEntryOption(EntryOptionHyphenStartOrMovableAdjective); };
 
 RuleWord det(const QString& text, const QString& output) {
     return {text, output, CatDeterminer};

@@ -65,7 +65,11 @@ std::vector<RuleWord> triggers() {
     };
     return {
         {u"The"_s, u"a"_s, CatDeterminer},
-        {u"red"_s, u"z drewna"_s, CatAdjective, {}, [](TBaseExprWord& w) { w.IncludeEntryOption(26); }},
+        {u"red"_s,
+         u"z drewna"_s,
+         CatAdjective,
+         {},
+         [](TBaseExprWord& w) { w.IncludeEntryOption(EntryOptionHyphenStartOrMovableAdjective); }},
         {u"car"_s, u"w"_s, CatNoun, {FeatGroupHead}},
         {u"has"_s,
          u"da'"_s,
@@ -208,7 +212,7 @@ TEST(TargetRulesGuard, RandomSentencesKeepTheWordListWhole) {
                 w.TargetFormCode = code;
                 w.WordClass = WordClassFromCode(wordClass);
                 w.FormCode = wordClass == 80 ? 11 : 0;
-                w.IncludeEntryOption(26);
+                w.IncludeEntryOption(EntryOptionHyphenStartOrMovableAdjective);
             };
             words.push_back(word);
         }

@@ -168,7 +168,7 @@ TEST(TargetPunctuation, ClauseCommas) {
 
 TEST(TargetPunctuation, TransferRunsItInEveryMode) {
     for (const int mode :
-         {WorkModeContextAutomatic, WorkModeNoSpacing, WorkModeReducedAnalysis, WorkModeNoSpacing19}) {
+         {WorkModeContextAutomatic, WorkModeNoSpacing, WorkModeReducedAnalysis, WorkModeWordCodes}) {
         SCOPED_TRACE(mode);
         testing::PairFactoryGuard guard(LanguageEnglish, LanguageGerman);
         TExpressions list(LanguageEnglish, LanguageGerman, nullptr, testing::snapshotForMode(mode));

@@ -158,7 +158,7 @@ TEST(BaseExprWord, ResetKeepsTheUntranslatedMarks) {
     f.builder.word(u"Gizmo"_s);
     TBaseExprWord& w = f.word(0);
     for (TFeature bit : {FeatQuestionWord, FeatClauseStart, FeatKeptUntranslatedOrAddress, FeatNoMeanings,
-                         FeatGroupHead, FeatKeptByReset231, FeatWordWithoutWordChars})
+                         FeatGroupHead, FeatRussianKeptUntranslated, FeatWordWithoutWordChars})
         w.AddFeature(bit);
     w.Meanings.Add();
     w.EntryOptions = 0xFF;

@@ -839,7 +839,7 @@ TEST(TranslationLists, PolishAndRussianEdits) {
         TBaseExprWord& w = *builder.words()->GetWord(0);
         for (TFeature bit : c.features)
             w.AddFeature(bit);
-        if (c.reflexiveOption) w.IncludeEntryOption(25);
+        if (c.reflexiveOption) w.IncludeEntryOption(EntryOptionReflexive);
         QStringList lines = c.lines;
         w.AdjustTranslationList(lines);
         EXPECT_EQ(lines, c.expected) << c.lines.join(u'|').toStdString();

@@ -583,7 +583,7 @@ TEST(GenerateWord, UntranslatedRussianSpelling) {
             testing::makeSnapshot([&](TSettingsSnapshot& s) { s.RuXxConvertUnknown = quint8(c.setting); }));
         SentenceBuilder builder(list);
         builder.word(internal, 1, CatNoun);
-        if (c.kept) builder.last()->AddFeature(FeatKeptByReset231);
+        if (c.kept) builder.last()->AddFeature(FeatRussianKeptUntranslated);
         EXPECT_EQ(GenerateTargetWord(*builder.words(), 0, 0), c.expected) << c.setting << " " << c.kept;
         EXPECT_EQ(builder.last()->OutputLanguage, c.kept ? LanguagePolish : LanguageRussian);
     }

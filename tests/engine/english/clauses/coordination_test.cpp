@@ -20,8 +20,6 @@ using namespace english;
 using testing::EnglishBuilder;
 using testing::EnglishText;
 
-constexpr int ClassArticle = 80;
-
 TExpressionEn& en(EnglishBuilder& b) {
     return static_cast<TExpressionEn&>(b.sentence());
 }
@@ -43,7 +41,7 @@ TEST(EnglishAdjectiveGroups, KindsAndFlags) {
     const std::vector<Row> rows = {
         {"a man, old and tired",
          [](EnglishBuilder& b) {
-             b.word(u"a"_s, ClassArticle, CatDeterminer)
+             b.word(u"a"_s, ClassEnNumeral, CatDeterminer)
                  .word(u"man"_s, ClassEnNounSingular, CatNoun)
                  .group(0, 1);
              b.word(u","_s).word(u"old"_s, ClassEnAdjective, CatAdjective).group(3, 3);
@@ -62,28 +60,28 @@ TEST(EnglishAdjectiveGroups, KindsAndFlags) {
          [](EnglishBuilder& b) {
              b.word(u"Happy"_s, ClassEnAdjective, CatAdjective).group(0, 0);
              b.word(u"are"_s, ClassEnVerbBaseOrPresent, CatVerb).base(u"be"_s);
-             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"poor"_s, ClassEnAdjective, CatAdjective);
+             b.word(u"the"_s, ClassEnNumeral, CatDeterminer).word(u"poor"_s, ClassEnAdjective, CatAdjective);
              b.group(2, 3, GroupTypeNoun, KindSubject);
          },
          0, KindPredicative, GFlagPredicativeBeforeTheOrChainForward},
         {"the rich and the poor: the first",
          [](EnglishBuilder& b) {
-             b.word(u"the"_s, ClassArticle, CatDeterminer)
+             b.word(u"the"_s, ClassEnNumeral, CatDeterminer)
                  .word(u"rich"_s, ClassEnAdjective, CatAdjective)
                  .group(0, 1);
              b.word(u"and"_s, ClassEnConjunction, CatConjunction);
-             b.word(u"the"_s, ClassArticle, CatDeterminer)
+             b.word(u"the"_s, ClassEnNumeral, CatDeterminer)
                  .word(u"poor"_s, ClassEnAdjective, CatAdjective)
                  .group(3, 4);
          },
          1, KindStandaloneAdjectival, GFlagPredicativeBeforeTheOrChainForward},
         {"the rich and the poor: the second",
          [](EnglishBuilder& b) {
-             b.word(u"the"_s, ClassArticle, CatDeterminer)
+             b.word(u"the"_s, ClassEnNumeral, CatDeterminer)
                  .word(u"rich"_s, ClassEnAdjective, CatAdjective)
                  .group(0, 1);
              b.word(u"and"_s, ClassEnConjunction, CatConjunction);
-             b.word(u"the"_s, ClassArticle, CatDeterminer)
+             b.word(u"the"_s, ClassEnNumeral, CatDeterminer)
                  .word(u"poor"_s, ClassEnAdjective, CatAdjective)
                  .group(3, 4);
          },
@@ -91,7 +89,7 @@ TEST(EnglishAdjectiveGroups, KindsAndFlags) {
         {"the rich in the city: prepositional groups keep their kind",
          [](EnglishBuilder& b) {
              b.word(u"in"_s, ClassEnPreposition, CatPreposition);
-             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"rich"_s, ClassEnAdjective, CatAdjective);
+             b.word(u"the"_s, ClassEnNumeral, CatDeterminer).word(u"rich"_s, ClassEnAdjective, CatAdjective);
              b.group(1, 2, GroupTypeNoun, KindPrepositional);
          },
          2, KindPrepositional, std::nullopt},
@@ -159,14 +157,14 @@ TEST(EnglishCoordinatedVerbs, TheLaterVerbTakesTheEarlierOnesForm) {
         EnglishText text(TargetGerman);
         EnglishBuilder b(text);
         b.word(u"He"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-        b.word(u"can"_s, 0, CatVerb).aux().features({FeatModalGoverningOrChainHead});
+        b.word(u"can"_s, ClassNoOutput, CatVerb).aux().features({FeatModalGoverningOrChainHead});
         b.word(u"read"_s, ClassEnVerbBase, CatVerb)
             .tense(9)
             .person(7)
             .dependent(1)
             .features({FeatModalInfinitiveOrHardlyAfter});
         b.word(u"but"_s, ClassEnConjunction, CatConjunction);
-        b.word(u"not"_s, 99, CatAdverb);
+        b.word(u"not"_s, ClassEnAdverb, CatAdverb);
         b.word(u"write"_s, ClassEnVerbBase, CatVerb);
         en(b).ShareVerbFeaturesInCoordination();
         TBaseExprWord* write = b.words().WordAt(5);
@@ -258,13 +256,13 @@ TEST(EnglishCoordinatedGroups, Sentences) {
         EnglishText text(TargetGerman);
         EnglishBuilder b(text);
         b.word(u"drank"_s, ClassEnPastForm, CatVerb).tense(2);
-        b.word(u"a"_s, ClassArticle, CatDeterminer)
+        b.word(u"a"_s, ClassEnNumeral, CatDeterminer)
             .word(u"cup"_s, ClassEnNounSingular, CatNoun)
             .group(1, 2, GroupTypeNoun, KindObject);
         b.word(u"of"_s, ClassEnPreposition, CatPreposition);
         b.word(u"tea"_s, ClassEnNounSingular, CatNoun).group(4, 4, GroupTypeNoun, KindPrepositional);
         b.word(u"and"_s, ClassEnConjunction, CatConjunction);
-        b.word(u"a"_s, ClassArticle, CatDeterminer)
+        b.word(u"a"_s, ClassEnNumeral, CatDeterminer)
             .word(u"biscuit"_s, ClassEnNounSingular, CatNoun)
             .group(6, 7);
         en(b).AssignCoordinatedGroupKinds();

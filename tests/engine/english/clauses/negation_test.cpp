@@ -110,13 +110,15 @@ TEST(EnglishNegation, Cases) {
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
              b.word(u"does"_s, ClassEnVerbThirdPerson, CatVerb);
-             b.word(u"nothing"_s, ClassEnPronoun, CatPronoun).word(u"but"_s, 91, CatConjunction);
+             b.word(u"nothing"_s, ClassEnPronoun, CatPronoun)
+                 .word(u"but"_s, ClassEnConjunction, CatConjunction);
              b.word(u"sleep"_s, ClassEnVerbBase, CatVerb);
          },
          u"He c82 | does c32 n6 | nothing c82 | but c91 | sleep c31"_s},
         {"nor does he: nor before a finite verb gives 5", TargetGerman,
          [](EnglishBuilder& b) {
-             b.word(u"nor"_s, 91, CatConjunction).word(u"sings"_s, ClassEnVerbThirdPerson, CatVerb);
+             b.word(u"nor"_s, ClassEnConjunction, CatConjunction)
+                 .word(u"sings"_s, ClassEnVerbThirdPerson, CatVerb);
              pronoun(b, u"he"_s);
          },
          u"nor c91 | sings c32 n5 | he c82"_s},

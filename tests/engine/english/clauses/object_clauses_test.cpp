@@ -22,8 +22,6 @@ using namespace english;
 using testing::EnglishBuilder;
 using testing::EnglishText;
 
-constexpr int ClassPreposition = 40;
-
 TExpressionEn& en(EnglishBuilder& b) {
     auto* s = dynamic_cast<TExpressionEn*>(&b.sentence());
     EXPECT_NE(s, nullptr);
@@ -121,7 +119,7 @@ TEST(EnglishObjectClauses, Cases) {
          [](EnglishBuilder& b) {
              pronoun(b, u"I"_s, KindSubject);
              verb(b, u"count"_s, u"count"_s, 1);
-             b.word(u"on"_s, ClassPreposition, CatPreposition);
+             b.word(u"on"_s, ClassEnPreposition, CatPreposition);
              pronoun(b, u"him"_s, KindPrepositional);
              toInfinitive(b, u"come"_s);
          },
@@ -130,7 +128,7 @@ TEST(EnglishObjectClauses, Cases) {
          [](EnglishBuilder& b) {
              pronoun(b, u"I"_s, KindSubject);
              verb(b, u"count"_s, u"count"_s, 1);
-             b.word(u"on"_s, ClassPreposition, CatPreposition);
+             b.word(u"on"_s, ClassEnPreposition, CatPreposition);
              pronoun(b, u"you"_s, KindPrepositional, 5);
              toInfinitive(b, u"come"_s);
          },
@@ -140,7 +138,7 @@ TEST(EnglishObjectClauses, Cases) {
          [](EnglishBuilder& b) {
              pronoun(b, u"I"_s, KindSubject);
              verb(b, u"count"_s, u"count"_s, 1);
-             b.word(u"on"_s, ClassPreposition, CatPreposition);
+             b.word(u"on"_s, ClassEnPreposition, CatPreposition);
              pronoun(b, u"you"_s, KindPrepositional, PersonUndecidedThird);
              toInfinitive(b, u"come"_s);
          },
@@ -158,7 +156,7 @@ TEST(EnglishObjectClauses, Cases) {
              pronoun(b, u"She"_s, KindSubject);
              verb(b, u"makes"_s, u"make"_s, 1);
              pronoun(b, u"him"_s, KindObject);
-             b.word(u"cake"_s, 1, CatNoun).group(3, 3, GroupTypeNoun, KindObject);
+             b.word(u"cake"_s, ClassEnNounSingular, CatNoun).group(3, 3, GroupTypeNoun, KindObject);
          },
          u"She:7 | makes | him:12 | cake:12"_s},
         {"German: RenderWantSomebodyTo leaves I want him to go as it is", TargetGerman,
@@ -257,7 +255,9 @@ TEST(EnglishObjectClauses, SubordinateClauseForOtherTargets) {
 TEST(EnglishObjectClauses, TwiceADayReadsAsPreposition) {
     EnglishText text(TargetGerman, {.Main = {u"a2_51 pro *61 $4"_s}});
     EnglishBuilder b(text);
-    b.word(u"twice"_s, 99, CatAdverb).word(u"a"_s, 117, CatDeterminer).word(u"day"_s, 1, CatNoun);
+    b.word(u"twice"_s, ClassEnAdverb, CatAdverb)
+        .word(u"a"_s, ClassEnIndefiniteArticle, CatDeterminer)
+        .word(u"day"_s, ClassEnNounSingular, CatNoun);
     b.group(1, 2, GroupTypeNoun, KindNoFunction);
     en(b).MakeA2Preposition(1);
     const TBaseExprWord* a = b.words().WordAt(1);
@@ -316,7 +316,9 @@ TEST(EnglishObjectClauses, GermanDassBeforeTheWordAfterTheArticle) {
     EnglishBuilder b(text);
     pronoun(b, u"I"_s, KindSubject);
     verb(b, u"want"_s, u"want"_s, 1);
-    b.word(u"the"_s, 80, CatDeterminer).word(u"boy"_s, 1, CatNoun).group(2, 3, GroupTypeNoun, KindObject);
+    b.word(u"the"_s, ClassEnNumeral, CatDeterminer)
+        .word(u"boy"_s, ClassEnNounSingular, CatNoun)
+        .group(2, 3, GroupTypeNoun, KindObject);
     b.word(u"to"_s, ClassEnParticle, CatNone)
         .word(u"go"_s, ClassEnVerbBase, CatVerb)
         .base(u"go"_s)
@@ -345,7 +347,7 @@ TEST(EnglishObjectClauses, GermanCommaBeforeNegatedZuInfinitive) {
         pronoun(b, u"He"_s, KindSubject);
         verb(b, u"tries"_s, u"try"_s, 1);
         if (row.auxiliary) b.aux();
-        b.word(u"not"_s, 99, CatAdverb);
+        b.word(u"not"_s, ClassEnAdverb, CatAdverb);
         toInfinitive(b, u"go"_s);
         en(b).MarkGermanInfinitiveComma(3);
         en(b).MarkGermanInfinitiveComma(3); // once only

@@ -21,8 +21,6 @@ using namespace english;
 using testing::EnglishBuilder;
 using testing::EnglishText;
 
-constexpr int ClassArticle = 80;
-
 const QStringList Lexicon = {u"who1_50 der *60b"_s,   u"who2_50 der *60b"_s,   u"whom1_50 der *60b"_s,
                              u"which1_50 der *60b"_s, u"which1S_50 was *60"_s, u"which2_50 welcher *60"_s};
 
@@ -40,7 +38,7 @@ TBaseExprGroup* groupOf(EnglishBuilder& b, int i) {
 }
 
 void theNoun(EnglishBuilder& b, const QString& noun) {
-    b.word(u"the"_s, ClassArticle)
+    b.word(u"the"_s, ClassEnNumeral)
         .word(noun, ClassEnNounSingular, CatNoun)
         .group(0, 1, GroupTypeNoun, KindSubject);
 }

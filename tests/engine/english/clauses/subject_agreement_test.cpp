@@ -114,9 +114,9 @@ TEST(EnglishInvertedSubjects, SaidJohnAfterAQuotation) {
         EnglishBuilder b(text);
         b.word(u"fine"_s, ClassEnAdjective, CatAdjective);
         if (row.quoteMark) b.set([](TExprWordEn& w) { w.TrailingText = u"\u201d"_s; });
-        b.word(u","_s, 0, CatNone).features({FeatClauseLinkOrAdverbMove});
+        b.word(u","_s, ClassNoOutput, CatNone).features({FeatClauseLinkOrAdverbMove});
         b.word(u"said"_s, ClassEnPastForm, CatVerb).base(u"say"_s).tense(2);
-        b.word(u"John"_s, 65, CatNoun).group(3, 3);
+        b.word(u"John"_s, ClassEnGenitiveNoun, CatNoun).group(3, 3);
         b.words().WordAt(3)->AddFeature(FeatGroupHead);
         if (row.person) b.words().WordAt(3)->AddFeature(FeatPerson);
         englishSentence(b).MarkInvertedSubjects();
@@ -138,10 +138,10 @@ TEST(EnglishInvertedSubjects, SubjectBeforeAPrepositionalGroupAfterAnObjectProno
         .word(u"boy"_s, ClassEnNounSingular, CatNoun)
         .group(3, 4);
     b.words().WordAt(4)->AddFeature(FeatGroupHead);
-    b.word(u"with"_s, 90, CatPreposition);
+    b.word(u"with"_s, ClassEnPreposition, CatPreposition);
     b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer).word(u"dog"_s, ClassEnNounSingular, CatNoun);
     b.group(6, 7, GroupTypeNoun, KindPrepositional);
-    b.word(u"ran"_s, ClassEnPastForm, CatVerb).tense(2).word(u"away"_s, 99, CatAdverb);
+    b.word(u"ran"_s, ClassEnPastForm, CatVerb).tense(2).word(u"away"_s, ClassEnAdverb, CatAdverb);
     b.words().WordAt(3)->GetGroup()->Number = 1; // singular, as its head gives it
     englishSentence(b).MarkInvertedSubjects();
     EXPECT_EQ(b.words().CheckInvariants(), QString());

@@ -18,9 +18,6 @@ using namespace english;
 using testing::EnglishBuilder;
 using testing::EnglishText;
 
-constexpr int ClassArticle = 80;
-constexpr int ClassConjunction = 70;
-
 const QStringList Lexicon = {u"you1_50 du *60"_s, u"you2_50 dich *60"_s, u"it1_50 es *60"_s};
 
 TExpressionEn& en(EnglishBuilder& b) {
@@ -55,7 +52,9 @@ TEST(EnglishSubjects, SubjectKinds) {
         {"Is the man coming? (inverted auxiliary before a noun group)",
          [](EnglishBuilder& b) {
              b.word(u"Is"_s, ClassEnVerbThirdPerson, CatVerb).aux().inverted();
-             b.word(u"the"_s, ClassArticle, CatNone).word(u"man"_s, ClassEnNounSingular, CatNoun).group(1, 2);
+             b.word(u"the"_s, ClassEnNumeral, CatNone)
+                 .word(u"man"_s, ClassEnNounSingular, CatNoun)
+                 .group(1, 2);
              b.word(u"coming"_s, ClassEnIngForm, CatVerb).end(u"?"_s);
          },
          1, KindSubject},
@@ -75,7 +74,7 @@ TEST(EnglishSubjects, SubjectKinds) {
          0, KindSubject},
         {"O friend, help me: vocative after o",
          [](EnglishBuilder& b) {
-             b.word(u"O"_s, 90, CatNone)
+             b.word(u"O"_s, ClassEnPreposition, CatNone)
                  .word(u"friend"_s, ClassEnNounSingular, CatNoun)
                  .features({FeatPerson});
              b.group(1, 1).word(u","_s).word(u"help"_s, ClassEnVerbBase, CatVerb).tense(7);
@@ -84,7 +83,8 @@ TEST(EnglishSubjects, SubjectKinds) {
         {"Come here, my dear friend.: vocative at the end after a comma",
          [](EnglishBuilder& b) {
              b.word(u"Come"_s, ClassEnVerbBase, CatVerb).tense(7).word(u"here"_s, 30, CatAdverb).word(u","_s);
-             b.word(u"my"_s, 56, CatPronoun).word(u"dear"_s, ClassEnAdjective, CatAdjective);
+             b.word(u"my"_s, ClassEnFiniteOrParticiple, CatPronoun)
+                 .word(u"dear"_s, ClassEnAdjective, CatAdjective);
              b.word(u"friend"_s, ClassEnNounSingular, CatNoun).features({FeatPerson}).group(3, 5).end(u"."_s);
          },
          5, KindVocative},
@@ -96,7 +96,7 @@ TEST(EnglishSubjects, SubjectKinds) {
                  .word(u","_s)
                  .word(u"I"_s, ClassEnPronoun, CatPronoun)
                  .group(4, 4);
-             b.word(u"will"_s, 0, CatVerb).aux().end(u"."_s);
+             b.word(u"will"_s, ClassNoOutput, CatVerb).aux().end(u"."_s);
          },
          2, KindVocative},
         {"a first name is no vocative",
@@ -111,7 +111,7 @@ TEST(EnglishSubjects, SubjectKinds) {
         {"He came with Bob, the boss, and left.: apposition",
          [](EnglishBuilder& b) {
              b.word(u"Bob"_s, ClassEnNounSingular, CatNoun).group(0, 0).word(u","_s);
-             b.word(u"the"_s, ClassArticle)
+             b.word(u"the"_s, ClassEnNumeral)
                  .word(u"boss"_s, ClassEnNounSingular, CatNoun)
                  .group(2, 3)
                  .word(u","_s);
@@ -127,7 +127,7 @@ TEST(EnglishSubjects, SubjectKinds) {
          [](EnglishBuilder& b) {
              b.word(u"He"_s, ClassEnPronoun, CatPronoun).group(0, 0);
              b.word(u"said"_s, ClassEnPastForm, CatVerb).tense(2);
-             b.word(u"the"_s, ClassArticle).word(u"dog"_s, ClassEnNounSingular, CatNoun).group(2, 3);
+             b.word(u"the"_s, ClassEnNumeral).word(u"dog"_s, ClassEnNounSingular, CatNoun).group(2, 3);
              b.word(u"barked"_s, ClassEnPastForm, CatVerb).tense(2).set([](TExprWordEn& w) {
                  w.CategoryMark1 = 2;
              });
@@ -203,7 +203,7 @@ TEST(EnglishVerbAgreement, PersonCodes) {
          [](EnglishBuilder& b) {
              b.word(u"John"_s, ClassEnNounSingular, CatNoun)
                  .group(0, 0, GroupTypeNoun, KindNoFunction, {}, singular);
-             b.word(u"and"_s, ClassConjunction, CatConjunction);
+             b.word(u"and"_s, ClassEnConjunction, CatConjunction);
              b.word(u"Mary"_s, ClassEnNounSingular, CatNoun)
                  .group(2, 2, GroupTypeNoun, KindNoFunction, {}, singular);
              b.word(u"were"_s, ClassEnPastForm, CatVerb).tense(2).person(245613);
@@ -212,14 +212,14 @@ TEST(EnglishVerbAgreement, PersonCodes) {
          3, 6, false},
         {"The police are here",
          [](EnglishBuilder& b) {
-             b.word(u"The"_s, ClassArticle).word(u"police"_s, ClassEnCollectiveNoun, CatNoun).group(0, 1);
+             b.word(u"The"_s, ClassEnNumeral).word(u"police"_s, ClassEnCollectiveNoun, CatNoun).group(0, 1);
              b.word(u"are"_s, ClassEnVerbBaseOrPresent, CatVerb).tense(1).person(2456);
              b.word(u"here"_s, 30, CatAdverb);
          },
          2, 6, true},
         {"The house is small",
          [](EnglishBuilder& b) {
-             b.word(u"The"_s, ClassArticle).word(u"house"_s, ClassEnNounSingular, CatNoun);
+             b.word(u"The"_s, ClassEnNumeral).word(u"house"_s, ClassEnNounSingular, CatNoun);
              b.group(0, 1, GroupTypeNoun, KindNoFunction, {}, singular);
              b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb)
                  .word(u"small"_s, ClassEnAdjective, CatAdjective);
@@ -227,7 +227,7 @@ TEST(EnglishVerbAgreement, PersonCodes) {
          2, 3, false},
         {"The houses are small",
          [](EnglishBuilder& b) {
-             b.word(u"The"_s, ClassArticle).word(u"houses"_s, ClassEnNounPlural, CatNoun);
+             b.word(u"The"_s, ClassEnNumeral).word(u"houses"_s, ClassEnNounPlural, CatNoun);
              b.group(0, 1, GroupTypeNoun, KindNoFunction, {}, plural);
              b.word(u"are"_s, ClassEnVerbBaseOrPresent, CatVerb).person(2456);
          },
@@ -242,7 +242,7 @@ TEST(EnglishVerbAgreement, PersonCodes) {
          [](EnglishBuilder& b) {
              b.word(u"They"_s, ClassEnPronoun, CatPronoun).group(0, 0);
              b.word(u"demanded"_s, ClassEnPastForm, CatVerb).base(u"demand"_s).tense(2);
-             b.word(u"that4"_s, ClassConjunction, CatConjunction);
+             b.word(u"that4"_s, ClassEnConjunction, CatConjunction);
              b.word(u"he"_s, ClassEnPronoun, CatPronoun).group(3, 3);
              b.word(u"go"_s, ClassEnVerbBase, CatVerb).person(12456);
          },
@@ -251,7 +251,7 @@ TEST(EnglishVerbAgreement, PersonCodes) {
          [](EnglishBuilder& b) {
              b.word(u"They"_s, ClassEnPronoun, CatPronoun).group(0, 0);
              b.word(u"said"_s, ClassEnPastForm, CatVerb).base(u"say"_s).tense(2);
-             b.word(u"that4"_s, ClassConjunction, CatConjunction);
+             b.word(u"that4"_s, ClassEnConjunction, CatConjunction);
              b.word(u"he"_s, ClassEnPronoun, CatPronoun).group(3, 3);
              b.word(u"go"_s, ClassEnVerbBase, CatVerb).person(12456);
          },
@@ -266,7 +266,7 @@ TEST(EnglishVerbAgreement, PersonCodes) {
         {"a governed verb takes the subject's code",
          [](EnglishBuilder& b) {
              b.word(u"I"_s, ClassEnPronoun, CatPronoun).group(0, 0);
-             b.word(u"can"_s, 0, CatVerb).aux().features({FeatModalGoverningOrChainHead});
+             b.word(u"can"_s, ClassNoOutput, CatVerb).aux().features({FeatModalGoverningOrChainHead});
              b.word(u"go"_s, ClassEnVerbBase, CatVerb)
                  .person(7)
                  .tense(9)
@@ -292,7 +292,7 @@ TEST(EnglishVerbAgreement, PassiveAuxiliaryPassesItsPersonToTheParticiple) {
     EnglishText text(TargetGerman);
     EnglishBuilder b(text);
     b.word(u"They"_s, ClassEnPronoun, CatPronoun).group(0, 0);
-    b.word(u"were"_s, 0, CatVerb).aux().person(245613).features({FeatBeOfPassiveOrChainTail});
+    b.word(u"were"_s, ClassNoOutput, CatVerb).aux().person(245613).features({FeatBeOfPassiveOrChainTail});
     b.word(u"seen"_s, ClassEnPastParticiple, CatVerb).voice(2).features({FeatPassiveParticiple});
     en(b).AssignSubjectGroups();
     en(b).ResolveVerbPersonAgreement();

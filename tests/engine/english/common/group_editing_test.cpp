@@ -91,7 +91,7 @@ TEST(EnglishGroupEditing, HeadGenderAndNumber) {
         SCOPED_TRACE(r.name);
         EnglishText text;
         EnglishBuilder b(text);
-        b.word(u"the"_s, 116, CatDeterminer)
+        b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
             .features({FeatGroupHead})
             .word(QString::fromUtf16(r.text), r.wordClass, r.category)
             .ing(r.ingUse);
@@ -110,10 +110,11 @@ TEST(EnglishGroupEditing, HeadGenderAndNumber) {
 TEST(EnglishGroupEditing, ResetClearsWhatTheHeadLeavesOpen) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"it"_s, 82, CatVerb).group(0, 0, GroupTypeNoun, KindNoFunction, {}, [](TBaseExprGroup& g) {
-        g.Gender = 2;
-        g.Number = 2;
-    });
+    b.word(u"it"_s, ClassEnPronoun, CatVerb)
+        .group(0, 0, GroupTypeNoun, KindNoFunction, {}, [](TBaseExprGroup& g) {
+            g.Gender = 2;
+            g.Number = 2;
+        });
     b.words().WordAt(0)->TargetGender = -1;
     b.sentence().SetGroupHead(0, false);
     EXPECT_EQ(b.words().GetGroup(0)->Gender, 2); // a verb reading gives no gender of its own
@@ -125,11 +126,11 @@ TEST(EnglishGroupEditing, ResetClearsWhatTheHeadLeavesOpen) {
 TEST(EnglishGroupEditing, KindChangesCallBack) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"gave"_s, 52, CatVerb)
-        .word(u"him"_s, 82, CatPronoun)
-        .word(u"a"_s, 116, CatDeterminer)
-        .word(u"book"_s, 1, CatNoun)
-        .word(u"called"_s, 51, CatAdjective)
+    b.word(u"gave"_s, ClassEnPastForm, CatVerb)
+        .word(u"him"_s, ClassEnPronoun, CatPronoun)
+        .word(u"a"_s, ClassEnDefiniteArticle, CatDeterminer)
+        .word(u"book"_s, ClassEnNounSingular, CatNoun)
+        .word(u"called"_s, ClassEnEdForm, CatAdjective)
         .features({FeatClauseStart})
         .group(1, 1, GroupTypeNoun, KindFirstObject, {GFlagTwoObjectPair})
         .group(2, 3, GroupTypeNoun, KindObject, {GFlagTwoObjectPair})
@@ -147,9 +148,9 @@ TEST(EnglishGroupEditing, KindChangesCallBack) {
 TEST(EnglishGroupEditing, KindObjectKeepsTheLink) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"gave"_s, 52, CatVerb)
-        .word(u"him"_s, 82, CatPronoun)
-        .word(u"books"_s, 15, CatNoun)
+    b.word(u"gave"_s, ClassEnPastForm, CatVerb)
+        .word(u"him"_s, ClassEnPronoun, CatPronoun)
+        .word(u"books"_s, ClassEnNounPlural, CatNoun)
         .group(1, 1, GroupTypeNoun, KindFirstObject, {GFlagTwoObjectPair})
         .group(2, 2, GroupTypeNoun, KindNoFunction, {GFlagTwoObjectPair});
     b.words().GetGroup(1)->SetKind(KindObject);
@@ -160,16 +161,16 @@ TEST(EnglishGroupEditing, KindObjectKeepsTheLink) {
 TEST(EnglishGroupEditing, GroupNoun) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"the"_s, 116, CatDeterminer)
-        .word(u"bus"_s, 1, CatNoun)
-        .word(u"stop"_s, 1, CatNoun)
-        .word(u"in"_s, 90, CatPreposition)
-        .word(u"towns"_s, 15, CatNoun)
-        .word(u"swimming"_s, 41, CatNoun)
+    b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+        .word(u"bus"_s, ClassEnNounSingular, CatNoun)
+        .word(u"stop"_s, ClassEnNounSingular, CatNoun)
+        .word(u"in"_s, ClassEnPreposition, CatPreposition)
+        .word(u"towns"_s, ClassEnNounPlural, CatNoun)
+        .word(u"swimming"_s, ClassEnIngForm, CatNoun)
         .ing(IngUseNominal)
-        .word(u"go"_s, 31, CatVerb)
-        .word(u"ran"_s, 52, CatVerb)
-        .word(u"swimming"_s, 41, CatVerb)
+        .word(u"go"_s, ClassEnVerbBase, CatVerb)
+        .word(u"ran"_s, ClassEnPastForm, CatVerb)
+        .word(u"swimming"_s, ClassEnIngForm, CatVerb)
         .group(0, 1);
     TExpressionEnHelpers& s = b.sentence();
     s.GroupNoun(2); // after a singular noun: joins its group
@@ -194,50 +195,58 @@ TEST(EnglishGroupEditing, GroupAdjective) {
     const Row rows[] = {
         {"before a noun group",
          [](EnglishBuilder& b) {
-             b.word(u"in"_s, 90, CatPreposition)
-                 .word(u"very"_s, 99, CatAdverb)
-                 .word(u"old"_s, 21, CatAdjective)
-                 .word(u"houses"_s, 15, CatNoun)
+             b.word(u"in"_s, ClassEnPreposition, CatPreposition)
+                 .word(u"very"_s, ClassEnAdverb, CatAdverb)
+                 .word(u"old"_s, ClassEnAdjective, CatAdjective)
+                 .word(u"houses"_s, ClassEnNounPlural, CatNoun)
                  .group(3, 3);
          },
          2, u"1-3:5"_s},
         {"two joined adjectives",
          [](EnglishBuilder& b) {
-             b.word(u"old"_s, 21, CatAdjective)
-                 .word(u"and"_s, 91, CatConjunction)
-                 .word(u"new"_s, 21, CatAdjective)
-                 .word(u"houses"_s, 15, CatNoun)
+             b.word(u"old"_s, ClassEnAdjective, CatAdjective)
+                 .word(u"and"_s, ClassEnConjunction, CatConjunction)
+                 .word(u"new"_s, ClassEnAdjective, CatAdjective)
+                 .word(u"houses"_s, ClassEnNounPlural, CatNoun)
                  .group(2, 3);
          },
          0, u"0-3:0"_s},
         {"after a preposition, no group after",
          [](EnglishBuilder& b) {
-             b.word(u"for"_s, 90, CatPreposition).word(u"good"_s, 21, CatAdjective).word(u"."_s);
+             b.word(u"for"_s, ClassEnPreposition, CatPreposition)
+                 .word(u"good"_s, ClassEnAdjective, CatAdjective)
+                 .word(u"."_s);
          },
          1, u"1-1:5"_s},
         {"called after a noun group",
          [](EnglishBuilder& b) {
-             b.word(u"a"_s, 116, CatDeterminer)
-                 .word(u"man"_s, 1, CatNoun)
-                 .word(u"called"_s, 51, CatVerb)
+             b.word(u"a"_s, ClassEnDefiniteArticle, CatDeterminer)
+                 .word(u"man"_s, ClassEnNounSingular, CatNoun)
+                 .word(u"called"_s, ClassEnEdForm, CatVerb)
                  .ed(EdUseAdjectival)
-                 .word(u"John"_s, 1, CatNoun)
+                 .word(u"John"_s, ClassEnNounSingular, CatNoun)
                  .group(0, 1)
                  .group(3, 3);
          },
          2, u"0-1:0 2-2:28 3-3:0"_s},
-        {"alone", [](EnglishBuilder& b) { b.word(u"is"_s, 0, CatVerb).word(u"red"_s, 21, CatAdjective); }, 1,
-         u"1-1:18"_s},
+        {"alone",
+         [](EnglishBuilder& b) {
+             b.word(u"is"_s, ClassNoOutput, CatVerb).word(u"red"_s, ClassEnAdjective, CatAdjective);
+         },
+         1, u"1-1:18"_s},
         {"before an adjective-only group",
          [](EnglishBuilder& b) {
-             b.word(u"is"_s, 0, CatVerb)
-                 .word(u"big"_s, 21, CatAdjective)
-                 .word(u"red"_s, 21, CatAdjective)
+             b.word(u"is"_s, ClassNoOutput, CatVerb)
+                 .word(u"big"_s, ClassEnAdjective, CatAdjective)
+                 .word(u"red"_s, ClassEnAdjective, CatAdjective)
                  .group(2, 2, GroupTypeNoun, KindPredicative);
          },
          1, u"1-1:18 2-2:18"_s},
         {"not adjectival",
-         [](EnglishBuilder& b) { b.word(u"is"_s, 0, CatVerb).word(u"here"_s, 99, CatAdverb); }, 1, u""_s},
+         [](EnglishBuilder& b) {
+             b.word(u"is"_s, ClassNoOutput, CatVerb).word(u"here"_s, ClassEnAdverb, CatAdverb);
+         },
+         1, u""_s},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -258,11 +267,11 @@ TEST(EnglishGroupEditing, GroupAdjective) {
 TEST(EnglishGroupEditing, GroupThat) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"that"_s, 116, CatDeterminer)
-        .word(u"house"_s, 1, CatNoun)
+    b.word(u"that"_s, ClassEnDefiniteArticle, CatDeterminer)
+        .word(u"house"_s, ClassEnNounSingular, CatNoun)
         .features({FeatGroupHead})
-        .word(u"is"_s, 0, CatVerb)
-        .word(u"that"_s, 82, CatPronoun)
+        .word(u"is"_s, ClassNoOutput, CatVerb)
+        .word(u"that"_s, ClassEnPronoun, CatPronoun)
         .word(u"."_s)
         .group(1, 1);
     b.sentence().GroupThat(0);
@@ -278,15 +287,15 @@ TEST(EnglishGroupEditing, GroupThat) {
 TEST(EnglishGroupEditing, MoveAdverbIntoNextGroup) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"the"_s, 116, CatDeterminer)
-        .word(u"town"_s, 1, CatNoun)
-        .word(u"only"_s, 99, CatAdverb)
-        .word(u"with"_s, 90, CatPreposition)
-        .word(u"very"_s, 99, CatAdverb)
-        .word(u"and"_s, 91, CatConjunction)
-        .word(u"really"_s, 99, CatAdverb)
-        .word(u"old"_s, 21, CatAdjective)
-        .word(u"cars"_s, 15, CatNoun)
+    b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+        .word(u"town"_s, ClassEnNounSingular, CatNoun)
+        .word(u"only"_s, ClassEnAdverb, CatAdverb)
+        .word(u"with"_s, ClassEnPreposition, CatPreposition)
+        .word(u"very"_s, ClassEnAdverb, CatAdverb)
+        .word(u"and"_s, ClassEnConjunction, CatConjunction)
+        .word(u"really"_s, ClassEnAdverb, CatAdverb)
+        .word(u"old"_s, ClassEnAdjective, CatAdjective)
+        .word(u"cars"_s, ClassEnNounPlural, CatNoun)
         .group(0, 2)
         .group(6, 8);
     b.sentence().MoveAdverbIntoNextGroup(2); // cut off the end: the next word opens no group
@@ -303,17 +312,17 @@ TEST(EnglishGroupEditing, RemoveFromNounGroupTheRichPaid) {
     {
         EnglishText text;
         EnglishBuilder b(text);
-        b.word(u"paid"_s, 51, CatVerb).ed(EdUseVerbal).group(0, 0);
+        b.word(u"paid"_s, ClassEnEdForm, CatVerb).ed(EdUseVerbal).group(0, 0);
         b.sentence().RemoveFromNounGroup(0);
         EXPECT_EQ(groupsWithKinds(b.words()), u""_s);
     }
     {
         EnglishText text;
         EnglishBuilder b(text);
-        b.word(u"the"_s, 116, CatDeterminer)
-            .word(u"rich"_s, 21, CatAdjective)
+        b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+            .word(u"rich"_s, ClassEnAdjective, CatAdjective)
             .alt(richAlternative)
-            .word(u"paid"_s, 51, CatVerb)
+            .word(u"paid"_s, ClassEnEdForm, CatVerb)
             .ed(EdUseVerbal)
             .features({FeatGroupHead})
             .group(0, 2);
@@ -323,10 +332,10 @@ TEST(EnglishGroupEditing, RemoveFromNounGroupTheRichPaid) {
     {
         EnglishText text;
         EnglishBuilder b(text);
-        b.word(u"the"_s, 116, CatDeterminer)
-            .word(u"rich"_s, 21, CatAdjective)
+        b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+            .word(u"rich"_s, ClassEnAdjective, CatAdjective)
             .alt(richAlternative)
-            .word(u"paid"_s, 51, CatVerb)
+            .word(u"paid"_s, ClassEnEdForm, CatVerb)
             .ed(EdUseVerbal)
             .features({FeatGroupHead})
             .group(0, 2);
@@ -340,11 +349,11 @@ TEST(EnglishGroupEditing, RemoveFromNounGroupTheRichPaid) {
     {
         EnglishText text;
         EnglishBuilder b(text);
-        b.word(u"the"_s, 116, CatDeterminer)
-            .word(u"rich"_s, 21, CatAdjective)
+        b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+            .word(u"rich"_s, ClassEnAdjective, CatAdjective)
             .alt(richAlternative)
             .features({FeatGroupHead})
-            .word(u"paid"_s, 51, CatVerb)
+            .word(u"paid"_s, ClassEnEdForm, CatVerb)
             .ed(EdUseVerbal)
             .group(0, 2);
         b.sentence().RemoveFromNounGroup(1);
@@ -357,12 +366,12 @@ TEST(EnglishGroupEditing, RemoveFromNounGroupTheRichPaid) {
     {
         EnglishText text;
         EnglishBuilder b(text);
-        b.word(u"the"_s, 116, CatDeterminer)
-            .word(u"rich"_s, 21, CatAdjective)
+        b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+            .word(u"rich"_s, ClassEnAdjective, CatAdjective)
             .alt(richAlternative)
-            .word(u"men"_s, 15, CatNoun)
+            .word(u"men"_s, ClassEnNounPlural, CatNoun)
             .features({FeatGroupHead})
-            .word(u"paid"_s, 51, CatVerb)
+            .word(u"paid"_s, ClassEnEdForm, CatVerb)
             .group(0, 2);
         b.sentence().RemoveFromNounGroup(2);
         EXPECT_EQ(b.words().WordAt(1)->WordClass, ClassEnAdjective);
@@ -373,10 +382,10 @@ TEST(EnglishGroupEditing, RemoveFromNounGroupTheRichPaid) {
 TEST(EnglishGroupEditing, RemovingTheLastWordPassesOverAdverbs) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"the"_s, 116, CatDeterminer)
-        .word(u"men"_s, 15, CatNoun)
-        .word(u"too"_s, 99, CatAdverb)
-        .word(u"left"_s, 52, CatVerb)
+    b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+        .word(u"men"_s, ClassEnNounPlural, CatNoun)
+        .word(u"too"_s, ClassEnAdverb, CatAdverb)
+        .word(u"left"_s, ClassEnPastForm, CatVerb)
         .features({FeatGroupHead})
         .group(0, 3);
     b.sentence().RemoveFromNounGroup(3);
@@ -388,10 +397,10 @@ TEST(EnglishGroupEditing, RemovingTheLastWordPassesOverAdverbs) {
 TEST(EnglishGroupEditing, DissolveOneWordGroupTurnsTheLinkedGroupIntoAnObject) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"gave"_s, 52, CatVerb)
-        .word(u"him"_s, 82, CatPronoun)
-        .word(u"up"_s, 99, CatAdverb)
-        .word(u"books"_s, 15, CatNoun)
+    b.word(u"gave"_s, ClassEnPastForm, CatVerb)
+        .word(u"him"_s, ClassEnPronoun, CatPronoun)
+        .word(u"up"_s, ClassEnAdverb, CatAdverb)
+        .word(u"books"_s, ClassEnNounPlural, CatNoun)
         .group(1, 1, GroupTypeNoun, KindFirstObject, {GFlagTwoObjectPair})
         .group(2, 2, GroupTypeNoun, KindNoFunction, {GFlagTwoObjectPair})
         .group(3, 3);
@@ -405,14 +414,14 @@ TEST(EnglishGroupEditing, DissolveOneWordGroupTurnsTheLinkedGroupIntoAnObject) {
 TEST(EnglishGroupEditing, EnglishStateText) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"can"_s, 0, CatVerb)
+    b.word(u"can"_s, ClassNoOutput, CatVerb)
         .aux()
         .inverted()
         .features({FeatModalGoverningOrChainHead})
-        .word(u"go"_s, 31, CatVerb)
+        .word(u"go"_s, ClassEnVerbBase, CatVerb)
         .tense(9)
         .dependent(1)
-        .word(u"swimming"_s, 41, CatNoun)
+        .word(u"swimming"_s, ClassEnIngForm, CatNoun)
         .ing(IngUseNominal)
         .group(2, 2, GroupTypeNoun, KindObject);
     EXPECT_EQ(
@@ -444,13 +453,13 @@ TEST(EnglishGroupEditing, SentencesOfOneText) {
     subject.Text = u"John"_s;
     text.List->Subjects.Add(subject);
     EnglishBuilder first(text);
-    first.word(u"John"_s, 1, CatNoun)
+    first.word(u"John"_s, ClassEnNounSingular, CatNoun)
         .capital()
         .written(u"JOHN"_s)
         .end(u", \""_s)
         .splitFlags(false, true, false);
     EnglishBuilder second(text);
-    second.word(u"he"_s, 82, CatPronoun).guessed().splitFlags(true, false, true);
+    second.word(u"he"_s, ClassEnPronoun, CatPronoun).guessed().splitFlags(true, false, true);
     EXPECT_EQ(second.sentence().GetPrevious(), &first.sentence());
     EXPECT_EQ(first.sentence().GetPrevious(), nullptr);
     EXPECT_EQ(first.words().TextAfter, u", \""_s);

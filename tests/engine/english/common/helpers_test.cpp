@@ -29,7 +29,7 @@ constexpr int Base = 31; // verb base form
 TEST(EnglishHelpers, EveryHelperOutsideTheSentenceAnswersFalseOrNone) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"can"_s, 0, CatVerb)
+    b.word(u"can"_s, ClassNoOutput, CatVerb)
         .aux()
         .features({FeatModalGoverningOrChainHead})
         .word(u"go"_s, Base, CatVerb)
@@ -125,7 +125,7 @@ TEST(EnglishHelpers, FiniteVerbForms) {
         SCOPED_TRACE(r.name);
         EnglishText text;
         EnglishBuilder b(text);
-        b.word(u"they"_s, 82, CatPronoun)
+        b.word(u"they"_s, ClassEnPronoun, CatPronoun)
             .word(u"went"_s, r.wordClass, CatVerb)
             .tense(r.tense)
             .dependent(r.dependent)
@@ -139,9 +139,9 @@ TEST(EnglishHelpers, FiniteVerbForms) {
 TEST(EnglishHelpers, BaseFormAfterInOrderToIsAnInfinitiveNotAPredicate) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"in order to"_s, 90, CatPreposition)
+    b.word(u"in order to"_s, ClassEnPreposition, CatPreposition)
         .word(u"win"_s, Base, CatVerb)
-        .word(u"they"_s, 82, CatPronoun)
+        .word(u"they"_s, ClassEnPronoun, CatPronoun)
         .word(u"train"_s, Base, CatVerb)
         .tense(1);
     TExpressionEnHelpers& s = b.sentence();
@@ -192,24 +192,24 @@ TEST(EnglishHelpers, VerbAgreesWithSubject) {
 TEST(EnglishHelpers, VerbalAndNominalUsesAndValency) {
     EnglishText text(TargetPolish);
     EnglishBuilder b(text);
-    b.word(u"swimming"_s, 41, CatNoun)
+    b.word(u"swimming"_s, ClassEnIngForm, CatNoun)
         .ing(IngUseNominal)
-        .word(u"running"_s, 41, CatAdjective)
+        .word(u"running"_s, ClassEnIngForm, CatAdjective)
         .ing(IngUseAdjectival)
-        .word(u"sleeping"_s, 41, CatAdjective)
+        .word(u"sleeping"_s, ClassEnIngForm, CatAdjective)
         .ing(IngUseAdjectival)
-        .word(u"reading"_s, 41, CatVerb)
+        .word(u"reading"_s, ClassEnIngForm, CatVerb)
         .tense(TenseNominal)
-        .word(u"writing"_s, 41, CatVerb)
+        .word(u"writing"_s, ClassEnIngForm, CatVerb)
         .targetForm(TargetFormVerbalNoun)
-        .word(u"smiling"_s, 0, CatVerb)
+        .word(u"smiling"_s, ClassNoOutput, CatVerb)
         .ing(IngUseAdverbial)
-        .word(u"to"_s, 90, CatPreposition)
+        .word(u"to"_s, ClassEnPreposition, CatPreposition)
         .word(u"open"_s, Base, CatVerb)
         .features({FeatTransitive})
-        .word(u"to"_s, 90, CatPreposition)
-        .word(u"the"_s, 116, CatDeterminer)
-        .word(u"sink"_s, 32, CatVerb)
+        .word(u"to"_s, ClassEnPreposition, CatPreposition)
+        .word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+        .word(u"sink"_s, ClassEnVerbThirdPerson, CatVerb)
         .features({FeatTransitive, FeatIntransitive})
         .group(2, 2, GroupTypeNoun, KindPostposedAttribute);
     TExpressionEnHelpers& s = b.sentence();
@@ -239,19 +239,19 @@ TEST(EnglishHelpers, VerbalAndNominalUsesAndValency) {
 
 // "it will have been seen": will (head 52) - have (link 46, head 48) - been (link 42, head 50) - seen (44).
 EnglishBuilder& chain(EnglishBuilder& b) {
-    return b.word(u"it"_s, 82, CatPronoun)
-        .word(u"will"_s, 0, CatVerb)
+    return b.word(u"it"_s, ClassEnPronoun, CatPronoun)
+        .word(u"will"_s, ClassNoOutput, CatVerb)
         .aux()
         .features({FeatWillWouldGoverning})
-        .word(u"have"_s, 0, CatVerb)
+        .word(u"have"_s, ClassNoOutput, CatVerb)
         .aux()
         .dependent(1)
         .features({FeatGovernedWillWould, FeatHaveOfPerfect})
-        .word(u"been"_s, 0, CatVerb)
+        .word(u"been"_s, ClassNoOutput, CatVerb)
         .aux()
         .dependent(1)
         .features({FeatPerfect, FeatBeOfPassiveOrChainTail})
-        .word(u"seen"_s, 53, CatVerb)
+        .word(u"seen"_s, ClassEnPastParticiple, CatVerb)
         .features({FeatPassiveParticiple});
 }
 
@@ -280,15 +280,15 @@ TEST(EnglishHelpers, ChainPartnerAndTail) {
 TEST(EnglishHelpers, InfinitiveThroughALinkedPassive) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"must"_s, 0, CatVerb)
+    b.word(u"must"_s, ClassNoOutput, CatVerb)
         .aux()
         .features({FeatModalGoverningOrChainHead})
-        .word(u"be"_s, 0, CatVerb)
+        .word(u"be"_s, ClassNoOutput, CatVerb)
         .aux()
         .tense(9)
         .dependent(1)
         .features({FeatModalInfinitiveOrHardlyAfter, FeatBeOfPassiveOrChainTail})
-        .word(u"done"_s, 53, CatVerb)
+        .word(u"done"_s, ClassEnPastParticiple, CatVerb)
         .features({FeatPassiveParticiple});
     TExpressionEnHelpers& s = b.sentence();
     EXPECT_TRUE(s.IsInfinitive(1));
@@ -302,17 +302,17 @@ TEST(EnglishHelpers, InfinitiveThroughALinkedPassive) {
 TEST(EnglishHelpers, MainVerbThroughToAndBeGoingTo) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"we"_s, 82, CatPronoun)
+    b.word(u"we"_s, ClassEnPronoun, CatPronoun)
         .word(u"want"_s, Base, CatVerb)
         .tense(1)
-        .word(u"to"_s, 90, CatPreposition)
-        .word(u"really"_s, 99, CatAdverb)
+        .word(u"to"_s, ClassEnPreposition, CatPreposition)
+        .word(u"really"_s, ClassEnAdverb, CatAdverb)
         .word(u"go"_s, Base, CatVerb)
         .tense(9)
-        .word(u"and"_s, 91, CatConjunction)
+        .word(u"and"_s, ClassEnConjunction, CatConjunction)
         .features({FeatClauseStart})
-        .word(u"it"_s, 82, CatPronoun)
-        .word(u"is going to"_s, 0, CatVerb)
+        .word(u"it"_s, ClassEnPronoun, CatPronoun)
+        .word(u"is going to"_s, ClassNoOutput, CatVerb)
         .aux()
         .tense(1)
         .base(u"be going to"_s)
@@ -379,13 +379,13 @@ TEST(EnglishHelpers, CardinalsAndOrdinals) {
 TEST(EnglishHelpers, DegreeByCodeOrCategory) {
     EnglishText text(TargetGerman, {.Categories = {u"better=comparative$"_s, u"best=superlative$"_s}});
     EnglishBuilder b(text);
-    b.word(u"bigger"_s, 28, CatAdjective)
+    b.word(u"bigger"_s, ClassEnComparative, CatAdjective)
         .degree(1)
         .word(u"better"_s, Adj, CatAdjective)
-        .word(u"the most"_s, 3, CatAdverb)
+        .word(u"the most"_s, ClassEnNounOrModifier, CatAdverb)
         .word(u"useful"_s, Adj, CatAdjective)
         .word(u"best"_s, Adj, CatAdjective)
-        .word(u"biggest"_s, 29, CatAdjective)
+        .word(u"biggest"_s, ClassEnSuperlative, CatAdjective)
         .degree(2)
         .word(u"good"_s, Adj, CatAdjective);
     TExpressionEnHelpers& s = b.sentence();
@@ -424,7 +424,7 @@ TEST(EnglishHelpers, AdjectivalGroupOverCommaAndHyphen) {
         SCOPED_TRACE(r.name);
         EnglishText text;
         EnglishBuilder b(text);
-        b.word(u"is"_s, 0, CatVerb);
+        b.word(u"is"_s, ClassNoOutput, CatVerb);
         for (const auto& [word, cls] : r.words) {
             const int category = cls == Adj    ? CatAdjective
                                  : cls == 99   ? CatAdverb
@@ -450,16 +450,16 @@ TEST(EnglishHelpers, SubjectSearchCrossesLinkedClausesOnly) {
         EnglishText text;
         EnglishBuilder b(text);
         b.word(u"John"_s, Noun, CatNoun)
-            .word(u"came"_s, 52, CatVerb)
+            .word(u"came"_s, ClassEnPastForm, CatVerb)
             .tense(2)
             .word(u","_s)
             .word(u"Mary"_s, Noun, CatNoun)
             .features({FeatClauseStart})
-            .word(u"stayed"_s, 52, CatVerb)
+            .word(u"stayed"_s, ClassEnPastForm, CatVerb)
             .tense(2)
-            .word(u"and"_s, 91, CatConjunction)
+            .word(u"and"_s, ClassEnConjunction, CatConjunction)
             .features({FeatClauseStart})
-            .word(u"left"_s, 52, CatVerb)
+            .word(u"left"_s, ClassEnPastForm, CatVerb)
             .tense(2)
             .group(0, 0, GroupTypeNoun, KindSubject);
         if (link) b.words().WordAt(5)->AddFeature(FeatureFromCode(link));
@@ -477,15 +477,15 @@ TEST(EnglishHelpers, SubjectSearchCrossesLinkedClausesOnly) {
 TEST(EnglishHelpers, PersonsAndNominalHeads) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"I"_s, 82, CatPronoun)
+    b.word(u"I"_s, ClassEnPronoun, CatPronoun)
         .features({FeatGroupHead})
-        .word(u"said"_s, 52, CatVerb)
-        .word(u"the"_s, 116, CatDeterminer)
-        .word(u"boy"_s, 1, CatNoun)
+        .word(u"said"_s, ClassEnPastForm, CatVerb)
+        .word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+        .word(u"boy"_s, ClassEnNounSingular, CatNoun)
         .features({FeatPerson})
-        .word(u"saw"_s, 52, CatVerb)
-        .word(u"these"_s, 116, CatUndecided)
-        .word(u"left"_s, 52, CatVerb)
+        .word(u"saw"_s, ClassEnPastForm, CatVerb)
+        .word(u"these"_s, ClassEnDefiniteArticle, CatUndecided)
+        .word(u"left"_s, ClassEnPastForm, CatVerb)
         .group(0, 0, GroupTypeNoun, KindSubject, {}, [](TBaseExprGroup& g) { g.PersonNumber = PersonFirst; })
         .group(1, 1, GroupTypeVerb, KindNoFunction, {}, [](TBaseExprGroup& g) { g.PersonNumber = 123456; })
         .group(2, 3, GroupTypeNoun, KindSubject, {}, [](TBaseExprGroup& g) { g.PersonNumber = PersonThird; })
@@ -509,13 +509,13 @@ TEST(EnglishHelpers, PersonsAndNominalHeads) {
 TEST(EnglishHelpers, NounGroupSeries) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"dogs"_s, 15, CatNoun)
+    b.word(u"dogs"_s, ClassEnNounPlural, CatNoun)
         .word(u","_s)
-        .word(u"cats"_s, 15, CatNoun)
+        .word(u"cats"_s, ClassEnNounPlural, CatNoun)
         .word(u","_s)
         .word(u"etc."_s)
-        .word(u"and"_s, 91, CatConjunction)
-        .word(u"birds"_s, 15, CatNoun)
+        .word(u"and"_s, ClassEnConjunction, CatConjunction)
+        .word(u"birds"_s, ClassEnNounPlural, CatNoun)
         .group(0, 0)
         .group(2, 2)
         .group(6, 6);
@@ -529,15 +529,15 @@ TEST(EnglishHelpers, NounGroupSeries) {
 TEST(EnglishHelpers, ObjectLikeAndSilentReflexive) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"saw"_s, 52, CatVerb)
-        .word(u"him"_s, 82, CatPronoun)
-        .word(u"himself"_s, 82, CatPronoun)
+    b.word(u"saw"_s, ClassEnPastForm, CatVerb)
+        .word(u"him"_s, ClassEnPronoun, CatPronoun)
+        .word(u"himself"_s, ClassEnPronoun, CatPronoun)
         .noOutput()
-        .word(u"years"_s, 15, CatNoun)
-        .word(u"ago"_s, 99, CatAdverb)
-        .word(u"seeing"_s, 41, CatVerb)
+        .word(u"years"_s, ClassEnNounPlural, CatNoun)
+        .word(u"ago"_s, ClassEnAdverb, CatAdverb)
+        .word(u"seeing"_s, ClassEnIngForm, CatVerb)
         .features({FeatTransitive})
-        .word(u"it2"_s, 82, CatPronoun)
+        .word(u"it2"_s, ClassEnPronoun, CatPronoun)
         .word(u"house"_s, Noun, CatNoun)
         .group(1, 1)
         .group(2, 2)
@@ -560,14 +560,14 @@ TEST(EnglishHelpers, ObjectLikeAndSilentReflexive) {
 TEST(EnglishHelpers, SkipAdverbialsNeedsTheClosingComma) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"he"_s, 82, CatPronoun)
+    b.word(u"he"_s, ClassEnPronoun, CatPronoun)
         .word(u","_s)
-        .word(u"however"_s, 99, CatAdverb)
+        .word(u"however"_s, ClassEnAdverb, CatAdverb)
         .word(u","_s)
-        .word(u"left"_s, 52, CatVerb)
+        .word(u"left"_s, ClassEnPastForm, CatVerb)
         .word(u","_s)
-        .word(u"sadly"_s, 99, CatAdverb)
-        .word(u"not"_s, 99, CatAdverb);
+        .word(u"sadly"_s, ClassEnAdverb, CatAdverb)
+        .word(u"not"_s, ClassEnAdverb, CatAdverb);
     TExpressionEnHelpers& s = b.sentence();
     EXPECT_EQ(s.SkipAdverbials(1), 4);
     EXPECT_EQ(s.SkipAdverbials(5), 5); // the run after the comma is not closed
@@ -579,12 +579,12 @@ TEST(EnglishHelpers, SkipAdverbialsNeedsTheClosingComma) {
 TEST(EnglishHelpers, SkipAdverbialsAndNot) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"did"_s, 0, CatVerb)
-        .word(u"not"_s, 10, CatParticle)
-        .word(u"really"_s, 99, CatAdverb)
+    b.word(u"did"_s, ClassNoOutput, CatVerb)
+        .word(u"not"_s, ClassEnNounOrPastForm, CatParticle)
+        .word(u"really"_s, ClassEnAdverb, CatAdverb)
         .word(u"go"_s, Base, CatVerb)
-        .word(u"never"_s, 99, CatAdverb)
-        .word(u"not"_s, 10, CatParticle)
+        .word(u"never"_s, ClassEnAdverb, CatAdverb)
+        .word(u"not"_s, ClassEnNounOrPastForm, CatParticle)
         .word(u"stop"_s, Base, CatVerb);
     TExpressionEnHelpers& s = b.sentence();
     EXPECT_EQ(s.SkipAdverbialsAndNot(1), 3);
@@ -595,16 +595,16 @@ TEST(EnglishHelpers, SkipAdverbialsAndNot) {
 TEST(EnglishHelpers, SkipPhrasesAndGroups) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"went"_s, 52, CatVerb)
-        .word(u"often"_s, 99, CatAdverb)
-        .word(u"praeptime1"_s, 90, CatPreposition)
+    b.word(u"went"_s, ClassEnPastForm, CatVerb)
+        .word(u"often"_s, ClassEnAdverb, CatAdverb)
+        .word(u"praeptime1"_s, ClassEnPreposition, CatPreposition)
         .word(u"Monday"_s, Noun, CatNoun)
-        .word(u"to"_s, 90, CatPreposition)
-        .word(u"the"_s, 116, CatDeterminer)
+        .word(u"to"_s, ClassEnPreposition, CatPreposition)
+        .word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
         .word(u"town"_s, Noun, CatNoun)
-        .word(u"and"_s, 91, CatConjunction)
-        .word(u"cats"_s, 15, CatNoun)
-        .word(u"dogs"_s, 15, CatNoun)
+        .word(u"and"_s, ClassEnConjunction, CatConjunction)
+        .word(u"cats"_s, ClassEnNounPlural, CatNoun)
+        .word(u"dogs"_s, ClassEnNounPlural, CatNoun)
         .group(3, 3, GroupTypeNoun, KindPrepositional)
         .group(5, 6, GroupTypeNoun, KindPrepositional)
         .group(8, 8)
@@ -629,29 +629,29 @@ TEST(EnglishHelpers, SkipPhrasesAndGroups) {
 TEST(EnglishHelpers, SkipInvertedSubject) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"is"_s, 0, CatVerb)
+    b.word(u"is"_s, ClassNoOutput, CatVerb)
         .inverted()
-        .word(u"the"_s, 116, CatDeterminer)
-        .word(u"man"_s, 1, CatNoun)
-        .word(u"of"_s, 90, CatPreposition)
-        .word(u"the"_s, 116, CatDeterminer)
-        .word(u"house"_s, 1, CatNoun)
+        .word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+        .word(u"man"_s, ClassEnNounSingular, CatNoun)
+        .word(u"of"_s, ClassEnPreposition, CatPreposition)
+        .word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+        .word(u"house"_s, ClassEnNounSingular, CatNoun)
         .word(u","_s)
-        .word(u"in"_s, 90, CatPreposition)
-        .word(u"fact"_s, 1, CatNoun)
+        .word(u"in"_s, ClassEnPreposition, CatPreposition)
+        .word(u"fact"_s, ClassEnNounSingular, CatNoun)
         .word(u","_s)
-        .word(u"really"_s, 99, CatAdverb)
-        .word(u"about"_s, 99, CatAdverb)
-        .word(u"are"_s, 0, CatVerb)
-        .word(u"John"_s, 1, CatNoun)
-        .word(u"and"_s, 91, CatConjunction)
-        .word(u"Mary"_s, 1, CatNoun)
+        .word(u"really"_s, ClassEnAdverb, CatAdverb)
+        .word(u"about"_s, ClassEnAdverb, CatAdverb)
+        .word(u"are"_s, ClassNoOutput, CatVerb)
+        .word(u"John"_s, ClassEnNounSingular, CatNoun)
+        .word(u"and"_s, ClassEnConjunction, CatConjunction)
+        .word(u"Mary"_s, ClassEnNounSingular, CatNoun)
         .word(u"happy"_s, Adj, CatAdjective)
         .word(u","_s)
-        .word(u"though"_s, 91, CatConjunction)
+        .word(u"though"_s, ClassEnConjunction, CatConjunction)
         .word(u","_s)
-        .word(u"all2"_s, 116, CatPronoun)
-        .word(u"came"_s, 52, CatVerb)
+        .word(u"all2"_s, ClassEnDefiniteArticle, CatPronoun)
+        .word(u"came"_s, ClassEnPastForm, CatVerb)
         .group(1, 2, GroupTypeNoun, KindSubject)
         .group(4, 5, GroupTypeNoun, KindAttribute)
         .group(8, 8, GroupTypeNoun, KindPrepositional)
@@ -673,12 +673,12 @@ TEST(EnglishHelpers, QuestionAfterWell) {
         SCOPED_TRACE(end.toStdString());
         EnglishText text;
         EnglishBuilder b(text);
-        b.word(u"well"_s, 99, CatInterjection)
+        b.word(u"well"_s, ClassEnAdverb, CatInterjection)
             .word(u","_s)
-            .word(u"can"_s, 0, CatVerb)
+            .word(u"can"_s, ClassNoOutput, CatVerb)
             .aux()
             .features({FeatModalGoverningOrChainHead})
-            .word(u"you"_s, 82, CatPronoun)
+            .word(u"you"_s, ClassEnPronoun, CatPronoun)
             .word(u"help"_s, Base, CatVerb)
             .tense(9)
             .dependent(1)
@@ -698,15 +698,15 @@ TEST(EnglishHelpers, QuestionAfterWell) {
 TEST(EnglishHelpers, QuestionInALaterClause) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"when"_s, 91, CatConjunction)
-        .word(u"he"_s, 82, CatPronoun)
-        .word(u"comes"_s, 32, CatVerb)
+    b.word(u"when"_s, ClassEnConjunction, CatConjunction)
+        .word(u"he"_s, ClassEnPronoun, CatPronoun)
+        .word(u"comes"_s, ClassEnVerbThirdPerson, CatVerb)
         .tense(1)
         .word(u","_s)
-        .word(u"will"_s, 0, CatVerb)
+        .word(u"will"_s, ClassNoOutput, CatVerb)
         .aux()
         .features({FeatClauseStart, FeatWillWouldGoverning})
-        .word(u"you"_s, 82, CatPronoun)
+        .word(u"you"_s, ClassEnPronoun, CatPronoun)
         .word(u"go"_s, Base, CatVerb)
         .tense(9)
         .dependent(1)
@@ -725,21 +725,21 @@ TEST(EnglishHelpers, QuestionInALaterClause) {
 TEST(EnglishHelpers, ThereWithBe) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"there"_s, 99, CatAdverb)
-        .word(u"has"_s, 0, CatVerb)
+    b.word(u"there"_s, ClassEnAdverb, CatAdverb)
+        .word(u"has"_s, ClassNoOutput, CatVerb)
         .base(u"have"_s)
-        .word(u"not"_s, 10, CatParticle)
-        .word(u"been"_s, 0, CatVerb)
+        .word(u"not"_s, ClassEnNounOrPastForm, CatParticle)
+        .word(u"been"_s, ClassNoOutput, CatVerb)
         .base(u"be"_s)
         .word(u"a"_s)
         .word(u","_s)
-        .word(u"there"_s, 99, CatAdverb)
-        .word(u"will"_s, 0, CatVerb)
+        .word(u"there"_s, ClassEnAdverb, CatAdverb)
+        .word(u"will"_s, ClassNoOutput, CatVerb)
         .features({FeatWillWouldGoverning})
-        .word(u"be"_s, 0, CatVerb)
+        .word(u"be"_s, ClassNoOutput, CatVerb)
         .features({FeatGovernedWillWould})
-        .word(u"these"_s, 116, CatPronoun)
-        .word(u"are"_s, 0, CatVerb)
+        .word(u"these"_s, ClassEnDefiniteArticle, CatPronoun)
+        .word(u"are"_s, ClassNoOutput, CatVerb)
         .base(u"be"_s)
         .word(u"happy"_s, Adj, CatAdjective)
         .group(11, 11, GroupTypeNoun, KindPredicative);
@@ -758,14 +758,14 @@ TEST(EnglishHelpers, ThereWithBe) {
 TEST(EnglishHelpers, RelativeWordBefore) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"where"_s, 99, CatAdverb)
-        .word(u"he"_s, 82, CatPronoun)
-        .word(u"lives"_s, 32, CatVerb)
+    b.word(u"where"_s, ClassEnAdverb, CatAdverb)
+        .word(u"he"_s, ClassEnPronoun, CatPronoun)
+        .word(u"lives"_s, ClassEnVerbThirdPerson, CatVerb)
         .tense(1)
-        .word(u"where"_s, 99, CatAdverb)
+        .word(u"where"_s, ClassEnAdverb, CatAdverb)
         .features({FeatClauseStart})
-        .word(u"it"_s, 82, CatPronoun)
-        .word(u"which1"_s, 82, CatPronoun);
+        .word(u"it"_s, ClassEnPronoun, CatPronoun)
+        .word(u"which1"_s, ClassEnPronoun, CatPronoun);
     TExpressionEnHelpers& s = b.sentence();
     EXPECT_TRUE(s.HasRelativeWordBefore(1)); // "where" with no verb before it in its clause
     EXPECT_TRUE(s.HasRelativeWordBefore(5));
@@ -783,61 +783,61 @@ TEST(EnglishHelpers, MarkClauseStart) {
     const ClauseCase cases[] = {
         {"how many",
          [](EnglishBuilder& b) {
-             b.word(u"I"_s, 82, CatPronoun)
+             b.word(u"I"_s, ClassEnPronoun, CatPronoun)
                  .word(u"know"_s, Base, CatVerb)
-                 .word(u"how"_s, 99, CatAdverb)
-                 .word(u"many"_s, 116, CatDeterminer)
-                 .word(u"people"_s, 15, CatNoun)
-                 .word(u"came"_s, 52, CatVerb)
+                 .word(u"how"_s, ClassEnAdverb, CatAdverb)
+                 .word(u"many"_s, ClassEnDefiniteArticle, CatDeterminer)
+                 .word(u"people"_s, ClassEnNounPlural, CatNoun)
+                 .word(u"came"_s, ClassEnPastForm, CatVerb)
                  .group(3, 4);
          },
          4, 2},
         {"how many, group after",
          [](EnglishBuilder& b) {
              b.word(u"ask"_s, Base, CatVerb)
-                 .word(u"how"_s, 99, CatAdverb)
-                 .word(u"many"_s, 116, CatDeterminer)
+                 .word(u"how"_s, ClassEnAdverb, CatAdverb)
+                 .word(u"many"_s, ClassEnDefiniteArticle, CatDeterminer)
                  .word(u"good"_s, Adj, CatAdjective)
-                 .word(u"ones"_s, 15, CatNoun)
+                 .word(u"ones"_s, ClassEnNounPlural, CatNoun)
                  .group(2, 2)
                  .group(3, 4);
          },
          4, 1},
         {"no matter",
          [](EnglishBuilder& b) {
-             b.word(u"I"_s, 82, CatPronoun)
+             b.word(u"I"_s, ClassEnPronoun, CatPronoun)
                  .word(u"stay"_s, Base, CatVerb)
                  .word(u","_s)
-                 .word(u"no matter"_s, 99, CatAdverb)
-                 .word(u"what"_s, 82, CatPronoun)
-                 .word(u"happens"_s, 32, CatVerb);
+                 .word(u"no matter"_s, ClassEnAdverb, CatAdverb)
+                 .word(u"what"_s, ClassEnPronoun, CatPronoun)
+                 .word(u"happens"_s, ClassEnVerbThirdPerson, CatVerb);
          },
          4, 3},
         {"comma before adverbs",
          [](EnglishBuilder& b) {
-             b.word(u"he"_s, 82, CatPronoun)
-                 .word(u"left"_s, 52, CatVerb)
+             b.word(u"he"_s, ClassEnPronoun, CatPronoun)
+                 .word(u"left"_s, ClassEnPastForm, CatVerb)
                  .word(u","_s)
-                 .word(u"quietly"_s, 99, CatAdverb)
-                 .word(u"as"_s, 91, CatConjunction)
-                 .word(u"she"_s, 82, CatPronoun)
-                 .word(u"came"_s, 52, CatVerb);
+                 .word(u"quietly"_s, ClassEnAdverb, CatAdverb)
+                 .word(u"as"_s, ClassEnConjunction, CatConjunction)
+                 .word(u"she"_s, ClassEnPronoun, CatPronoun)
+                 .word(u"came"_s, ClassEnPastForm, CatVerb);
          },
          5, 3},
         {"plain word",
          [](EnglishBuilder& b) {
-             b.word(u"he"_s, 82, CatPronoun)
-                 .word(u"said"_s, 52, CatVerb)
-                 .word(u"that"_s, 91, CatConjunction)
-                 .word(u"it"_s, 82, CatPronoun);
+             b.word(u"he"_s, ClassEnPronoun, CatPronoun)
+                 .word(u"said"_s, ClassEnPastForm, CatVerb)
+                 .word(u"that"_s, ClassEnConjunction, CatConjunction)
+                 .word(u"it"_s, ClassEnPronoun, CatPronoun);
          },
          2, 2},
         {"conjunction before a noun group",
          [](EnglishBuilder& b) {
              b.word(u"tired"_s, Adj, CatAdjective)
-                 .word(u"as"_s, 91, CatConjunction)
-                 .word(u"the"_s, 116, CatDeterminer)
-                 .word(u"men"_s, 15, CatNoun)
+                 .word(u"as"_s, ClassEnConjunction, CatConjunction)
+                 .word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+                 .word(u"men"_s, ClassEnNounPlural, CatNoun)
                  .group(2, 3);
          },
          3, 1},
@@ -856,10 +856,10 @@ TEST(EnglishHelpers, MarkClauseStart) {
 TEST(EnglishHelpers, MarkClauseStartAtAConjunctionMovesTheMark) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"he"_s, 82, CatPronoun)
-        .word(u"came"_s, 52, CatVerb)
-        .word(u"because"_s, 91, CatConjunction)
-        .word(u"she"_s, 82, CatPronoun)
+    b.word(u"he"_s, ClassEnPronoun, CatPronoun)
+        .word(u"came"_s, ClassEnPastForm, CatVerb)
+        .word(u"because"_s, ClassEnConjunction, CatConjunction)
+        .word(u"she"_s, ClassEnPronoun, CatPronoun)
         .features({FeatClauseStart});
     b.sentence().MarkClauseStart(2);
     EXPECT_TRUE(b.words().WordAt(2)->HasFeature(FeatClauseStart));
@@ -907,7 +907,7 @@ TEST(EnglishHelpers, PolishConjunctionsByPerson) {
 TEST(EnglishHelpers, SetWordTextKeepsTheClassWhenTold) {
     EnglishText text(TargetGerman, {.Main = {u"that4_5 dass"_s}});
     EnglishBuilder b(text);
-    b.word(u"that"_s, 91, CatConjunction).word(u"it"_s, 82, CatPronoun);
+    b.word(u"that"_s, ClassEnConjunction, CatConjunction).word(u"it"_s, ClassEnPronoun, CatPronoun);
     b.sentence().SetWordText(0, u"that4"_s, true);
     EXPECT_EQ(b.words().WordAt(0)->Text, u"that4"_s);
     EXPECT_EQ(b.words().WordAt(0)->WordClass, ClassEnConjunction);
@@ -936,7 +936,7 @@ TEST(EnglishHelpers, ReadingClassesAreExactlyTheGivenOnes) {
         SCOPED_TRACE(::testing::PrintToString(r.readings));
         EnglishText text;
         EnglishBuilder b(text);
-        b.word(u"near"_s, 99, CatAdverb);
+        b.word(u"near"_s, ClassEnAdverb, CatAdverb);
         TBaseExprWord* w = b.last();
         for (const int c : r.readings)
             w->Meanings.GetItem(w->Meanings.Add()).WordClass = WordClassFromCode(c);

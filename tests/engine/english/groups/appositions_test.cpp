@@ -100,8 +100,9 @@ TEST(EnglishAppositions, PlacesPagesAndMeasures) {
     runCases({
         {"the city Paris: city heads the name",
          [](EnglishBuilder& b) {
-             b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer).word(u"city"_s, 2, CatNoun);
-             b.word(u"Paris"_s, 65, CatNoun).features({FeatPlaceName}).group(0, 2);
+             b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+                 .word(u"city"_s, ClassEnNounOrAdjective, CatNoun);
+             b.word(u"Paris"_s, ClassEnGenitiveNoun, CatNoun).features({FeatPlaceName}).group(0, 2);
              b.sentence().SetGroupHead(2);
          },
          "0-2:0 0-2:0* 0-2:0",
@@ -137,7 +138,8 @@ TEST(EnglishAppositions, PlacesPagesAndMeasures) {
          "0-1:0 0-1:0* 2-2:21*"},
         {"half the cake: half a pronoun heading its own group",
          [](EnglishBuilder& b) {
-             b.word(u"half"_s, 106, CatDeterminer).word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer);
+             b.word(u"half"_s, ClassEnAdjectivalPronoun, CatDeterminer)
+                 .word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer);
              b.word(u"cake"_s, ClassEnNounSingular, CatNoun).group(0, 2);
          },
          "0-0:0* 1-2:21 1-2:21*",
@@ -148,7 +150,7 @@ TEST(EnglishAppositions, PlacesPagesAndMeasures) {
          }},
         {"at least ten: the group starts at at least",
          [](EnglishBuilder& b) {
-             b.word(u"at least"_s, 99, CatAdverb);
+             b.word(u"at least"_s, ClassEnAdverb, CatAdverb);
              b.word(u"ten"_s, ClassEnNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
              b.word(u"days"_s, ClassEnNounPlural, CatNoun).group(1, 2);
          },
@@ -170,7 +172,7 @@ TEST(EnglishAppositions, TitlesAndTimeWords) {
              b.word(u"last"_s, ClassEnAdjective, CatAdjective).word(u"week"_s, ClassEnNounSingular, CatNoun);
              b.last()->BaseForm = u"week"_s;
              b.word(u"President"_s, ClassEnNounSingular, CatNoun).features({FeatTitle});
-             b.word(u"Smith"_s, 65, CatNoun).features({FeatLastName}).group(0, 3);
+             b.word(u"Smith"_s, ClassEnGenitiveNoun, CatNoun).features({FeatLastName}).group(0, 3);
              b.sentence().SetGroupHead(3);
          },
          "0-1:0 0-1:0* 2-3:0 2-3:0*"},
@@ -179,7 +181,7 @@ TEST(EnglishAppositions, TitlesAndTimeWords) {
              b.word(u"two"_s, ClassEnNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
              b.word(u"company"_s, ClassEnNounSingular, CatNoun);
              b.word(u"years"_s, ClassEnNounPlural, CatNoun).base(u"year"_s).group(0, 2);
-             b.word(u"ago"_s, 99, CatAdverb);
+             b.word(u"ago"_s, ClassEnAdverb, CatAdverb);
          },
          "0-1:0 0-1:0* 2-2:0* ."},
         {"a small but growing town",
@@ -188,7 +190,7 @@ TEST(EnglishAppositions, TitlesAndTimeWords) {
                  .word(u"small"_s, ClassEnAdjective, CatAdjective)
                  .group(0, 1);
              b.sentence().SetGroupHead(1);
-             b.word(u"but"_s, 91, CatConjunction);
+             b.word(u"but"_s, ClassEnConjunction, CatConjunction);
              b.word(u"growing"_s, ClassEnAdjective, CatAdjective)
                  .word(u"town"_s, ClassEnNounSingular, CatNoun)
                  .group(3, 4);
@@ -199,7 +201,9 @@ TEST(EnglishAppositions, TitlesAndTimeWords) {
          [](EnglishBuilder& b) {
              b.word(u"a"_s, ClassEnDefiniteArticle, CatDeterminer)
                  .word(u"book"_s, ClassEnNounSingular, CatNoun);
-             b.word(u"titled"_s, ClassEnPastParticiple, CatVerb).word(u"Dune"_s, 65, CatNoun).group(0, 3);
+             b.word(u"titled"_s, ClassEnPastParticiple, CatVerb)
+                 .word(u"Dune"_s, ClassEnGenitiveNoun, CatNoun)
+                 .group(0, 3);
              b.sentence().SetGroupHead(1);
          },
          "0-2:0 0-2:0* 0-2:0 ."},

@@ -46,7 +46,8 @@ TEST(EnglishGroupRepairs, FiniteVerbsLeaveNounGroups) {
     const Row rows[] = {
         {"the old man sleeps: the verb at the end leaves, the noun becomes head",
          [](EnglishBuilder& b) {
-             b.word(u"The"_s, 116, CatDeterminer).word(u"old"_s, ClassEnAdjective, CatAdjective);
+             b.word(u"The"_s, ClassEnDefiniteArticle, CatDeterminer)
+                 .word(u"old"_s, ClassEnAdjective, CatAdjective);
              b.word(u"man"_s, ClassEnNounSingular, CatNoun)
                  .word(u"sleeps"_s, ClassEnVerbThirdPerson, CatVerb);
              b.group(0, 3);
@@ -55,14 +56,15 @@ TEST(EnglishGroupRepairs, FiniteVerbsLeaveNounGroups) {
          "0-2 0-2 0-2 .", 2},
         {"a verb inside a group splits it in two",
          [](EnglishBuilder& b) {
-             b.word(u"the"_s, 116, CatDeterminer).word(u"man"_s, ClassEnNounSingular, CatNoun);
+             b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+                 .word(u"man"_s, ClassEnNounSingular, CatNoun);
              b.word(u"saw"_s, ClassEnPastForm, CatVerb).word(u"dogs"_s, ClassEnNounPlural, CatNoun);
              b.group(0, 3);
          },
          "0-1 0-1 . 3-3", 1},
         {"a one-word verb group dissolves",
          [](EnglishBuilder& b) {
-             b.word(u"they"_s, 82, CatPronoun).group(0, 0);
+             b.word(u"they"_s, ClassEnPronoun, CatPronoun).group(0, 0);
              b.word(u"go"_s, ClassEnVerbBase, CatVerb).group(1, 1);
          },
          "0-0 .", 0},
@@ -74,22 +76,25 @@ TEST(EnglishGroupRepairs, FiniteVerbsLeaveNounGroups) {
          ". 1-1", -1},
         {"nouns, adjectives and participles stay",
          [](EnglishBuilder& b) {
-             b.word(u"the"_s, 116, CatDeterminer).word(u"broken"_s, ClassEnPastParticiple, CatVerb);
+             b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+                 .word(u"broken"_s, ClassEnPastParticiple, CatVerb);
              b.word(u"sleeping"_s, ClassEnIngForm, CatVerb).word(u"cars"_s, ClassEnNounPlural, CatNoun);
              b.group(0, 3);
          },
          "0-3 0-3 0-3 0-3", -1},
         {"nearly before a number in a group joins it",
          [](EnglishBuilder& b) {
-             b.word(u"nearly"_s, 99, CatAdverb);
+             b.word(u"nearly"_s, ClassEnAdverb, CatAdverb);
              b.word(u"50"_s, ClassEnNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
              b.word(u"people"_s, ClassEnNounPlural, CatNoun).group(1, 2);
          },
          "0-2 0-2 0-2", -1},
         {"almost before a noun stays out",
          [](EnglishBuilder& b) {
-             b.word(u"almost"_s, 99, CatAdverb);
-             b.word(u"all"_s, 106, CatDeterminer).word(u"people"_s, ClassEnNounPlural, CatNoun).group(1, 2);
+             b.word(u"almost"_s, ClassEnAdverb, CatAdverb);
+             b.word(u"all"_s, ClassEnAdjectivalPronoun, CatDeterminer)
+                 .word(u"people"_s, ClassEnNounPlural, CatNoun)
+                 .group(1, 2);
          },
          ". 1-2 1-2", -1},
     };
@@ -125,8 +130,9 @@ TEST(EnglishGroupRepairs, AdjectiveJoinsOne) {
         EnglishText text;
         EnglishBuilder b(text);
         const int at = row.preposition ? 1 : 0;
-        if (row.preposition) b.word(u"with"_s, 90, CatPreposition);
-        b.word(u"the"_s, 116, CatDeterminer).word(u"red"_s, ClassEnAdjective, row.adjectiveCategory);
+        if (row.preposition) b.word(u"with"_s, ClassEnPreposition, CatPreposition);
+        b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+            .word(u"red"_s, ClassEnAdjective, row.adjectiveCategory);
         b.group(at, at + 1, GroupTypeNoun, row.preposition ? KindPrepositional : KindNoFunction);
         b.word(u"one"_s, ClassEnNumeral, CatPronoun).group(at + 2, at + 2);
         englishSentence(b).JoinAdjectiveWithOne();
@@ -215,7 +221,7 @@ TEST(EnglishGroupRepairs, WhatBeforeNounIsDeterminer) {
         SCOPED_TRACE(row.name);
         EnglishText text;
         EnglishBuilder b(text);
-        b.word(u"what"_s, 82, CatPronoun).group(0, 0);
+        b.word(u"what"_s, ClassEnPronoun, CatPronoun).group(0, 0);
         row.rest(b);
         englishSentence(b).ResolveWhatAsDeterminer();
         EXPECT_EQ(groupSpans(b), QString::fromUtf8(row.spans));
@@ -240,12 +246,12 @@ TEST(EnglishGroupRepairs, MoreThanAfterPrepositionJoinsTheNextGroup) {
         EnglishText text;
         EnglishBuilder b(text);
         if (row.preposition)
-            b.word(u"for"_s, 90, CatPreposition);
+            b.word(u"for"_s, ClassEnPreposition, CatPreposition);
         else
-            b.word(u"and"_s, 91, CatConjunction);
+            b.word(u"and"_s, ClassEnConjunction, CatConjunction);
         const int at = 1;
         b.word(u"more"_s, ClassEnComparative, CatAdjective).group(at, at);
-        b.word(u"than"_s, 91, CatConjunction);
+        b.word(u"than"_s, ClassEnConjunction, CatConjunction);
         b.word(u"ten"_s, ClassEnNumeral, CatNumeral)
             .word(u"days"_s, ClassEnNounPlural, CatNoun)
             .group(at + 2, at + 3);
@@ -257,8 +263,10 @@ TEST(EnglishGroupRepairs, MoreThanAfterPrepositionJoinsTheNextGroup) {
     // "at no longer than an hour"
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"at"_s, 90, CatPreposition).word(u"no longer than"_s, 99, CatAdverb);
-    b.word(u"an"_s, 116, CatDeterminer).word(u"hour"_s, ClassEnNounSingular, CatNoun).group(2, 3);
+    b.word(u"at"_s, ClassEnPreposition, CatPreposition).word(u"no longer than"_s, ClassEnAdverb, CatAdverb);
+    b.word(u"an"_s, ClassEnDefiniteArticle, CatDeterminer)
+        .word(u"hour"_s, ClassEnNounSingular, CatNoun)
+        .group(2, 3);
     englishSentence(b).JoinComparativePrepositionalGroups();
     EXPECT_EQ(groupSpans(b), u". 1-3 1-3 1-3"_s);
     EXPECT_TRUE(b.sentence().GroupKindIs(1, KindPrepositional));
@@ -267,16 +275,21 @@ TEST(EnglishGroupRepairs, MoreThanAfterPrepositionJoinsTheNextGroup) {
 TEST(EnglishGroupRepairs, CompassAndTimeModifiers) {
     EnglishText text(TargetGerman, {.Categories = {u"east=east$"_s, u"northeast=northeast$"_s}});
     EnglishBuilder b(text);
-    b.word(u"to"_s, 90, CatPreposition).word(u"east"_s, ClassEnNounSingular, CatNoun).base(u"east"_s);
-    b.word(u"for"_s, 91, CatConjunction).word(u"northeast"_s, 99, CatAdverb).base(u"northeast"_s);
+    b.word(u"to"_s, ClassEnPreposition, CatPreposition)
+        .word(u"east"_s, ClassEnNounSingular, CatNoun)
+        .base(u"east"_s);
+    b.word(u"for"_s, ClassEnConjunction, CatConjunction)
+        .word(u"northeast"_s, ClassEnAdverb, CatAdverb)
+        .base(u"northeast"_s);
     b.word(u"east"_s, ClassEnNounSingular, CatNoun).base(u"east"_s); // after no preposition
-    b.word(u"a"_s, 116, CatDeterminer)
+    b.word(u"a"_s, ClassEnDefiniteArticle, CatDeterminer)
         .word(u"3"_s, ClassEnNumeral, CatNumeral)
         .features({FeatNumberLikeOrNoArticleDecision});
-    b.word(u"-"_s, 0, CatNone)
+    b.word(u"-"_s, ClassNoOutput, CatNone)
         .word(u"day"_s, ClassEnNounSingular, CatNoun)
         .word(u"trip"_s, ClassEnNounSingular, CatNoun);
-    b.word(u"-"_s, 0, CatNone).word(u"week"_s, ClassEnNounSingular, CatNoun); // no number before the hyphen
+    b.word(u"-"_s, ClassNoOutput, CatNone)
+        .word(u"week"_s, ClassEnNounSingular, CatNoun); // no number before the hyphen
     englishSentence(b).ResolveCompassAndTimeModifiers();
     EXPECT_EQ(b.words().WordAt(1)->WordClass, ClassEnNounOrAdjective);
     EXPECT_EQ(b.words().WordAt(3)->WordClass, ClassEnNounOrAdjective);

@@ -47,7 +47,7 @@ TEST(EnglishPluralForms, AfterBeAndANounAtTheClauseEnd) {
         b.word(QString::fromUtf8(row.verb), ClassEnVerbThirdPerson, CatVerb)
             .base(QString::fromUtf8(row.base))
             .tense(1);
-        if (row.adverb) b.word(u"really"_s, 99, CatAdverb);
+        if (row.adverb) b.word(u"really"_s, ClassEnAdverb, CatAdverb);
         const int first = b.words().GetCount();
         b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer).word(u"oil"_s, ClassEnNounSingular, CatNoun);
         b.word(u"prices"_s, ClassEnPluralNounOrThirdPerson, CatUndecided).group(first, first + 2);
@@ -82,12 +82,12 @@ TEST(EnglishPluralForms, AfterAPrepositionalGroupAfterAnObject) {
         b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
             .word(u"house"_s, ClassEnNounSingular, CatNoun)
             .group(o, o + 1);
-        b.word(u"with"_s, 90, CatPreposition);
+        b.word(u"with"_s, ClassEnPreposition, CatPreposition);
         b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
             .word(u"gardens"_s, ClassEnPluralNounOrThirdPerson, CatUndecided);
         b.group(o + 3, o + 4, GroupTypeNoun, KindPrepositional);
         if (row.ending) {
-            b.word(u"in"_s, 90, CatPreposition).word(u"town"_s, ClassEnNounSingular, CatNoun);
+            b.word(u"in"_s, ClassEnPreposition, CatPreposition).word(u"town"_s, ClassEnNounSingular, CatNoun);
             b.group(o + 6, o + 6, GroupTypeNoun, KindPrepositional);
         }
         englishSentence(b).ResolvePluralAndThirdPersonForms();

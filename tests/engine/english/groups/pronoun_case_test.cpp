@@ -105,7 +105,9 @@ TEST(EnglishPronounCase, ReflexiveAfterVerbPrepositionOrNoun) {
         if (row.verb[0]) {
             b.word(QString::fromUtf8(row.verb), ClassEnPastForm, CatVerb).tense(2);
         } else {
-            b.word(u"spoke"_s, ClassEnPastForm, CatVerb).tense(2).word(u"to"_s, 90, CatPreposition);
+            b.word(u"spoke"_s, ClassEnPastForm, CatVerb)
+                .tense(2)
+                .word(u"to"_s, ClassEnPreposition, CatPreposition);
         }
         const int j = b.words().GetCount();
         b.word(QString::fromUtf8(row.reflexive), ClassEnPronoun, CatPronoun).group(j, j);
@@ -195,7 +197,8 @@ TEST(EnglishPronounCase, EmphaticReflexiveAfterNounGroup) {
         SCOPED_TRACE(row.name);
         EnglishText text(TargetGerman, {.Main = Lexicon});
         EnglishBuilder b(text);
-        b.word(u"the"_s, 116, CatDeterminer).word(QString::fromUtf8(row.noun), ClassEnNounSingular, CatNoun);
+        b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+            .word(QString::fromUtf8(row.noun), ClassEnNounSingular, CatNoun);
         b.group(0, 1, GroupTypeNoun, KindNoFunction, {}, [&](TBaseExprGroup& g) { g.Number = row.number; });
         b.word(QString::fromUtf8(row.reflexive), ClassEnPronoun, CatPronoun).group(2, 2);
         englishSentence(b).MarkPronounCase();

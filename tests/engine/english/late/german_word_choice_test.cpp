@@ -74,8 +74,8 @@ TEST(GermanWordChoice, ForBeforeASpanOfTime) {
         SCOPED_TRACE(r.name);
         EnglishText text(r.target, data);
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
-        b.word(u"we"_s, Pron, CatPronoun).word(u"waited"_s, 51, CatVerb).base(u"wait"_s);
-        b.word(u"for"_s, 90, CatPreposition);
+        b.word(u"we"_s, Pron, CatPronoun).word(u"waited"_s, ClassEnEdForm, CatVerb).base(u"wait"_s);
+        b.word(u"for"_s, ClassEnPreposition, CatPreposition);
         const int first = b.words().GetCount();
         for (const char* w : r.after) {
             const QString t = QString::fromUtf8(w);

@@ -54,10 +54,10 @@ TEST(EnglishLateRules, ReportedSpeechKeepsPolishTenses) {
     for (const auto& r : rows) {
         EnglishText text(TargetPolish);
         Sentence t(text);
-        t.b.word(u"he"_s, 71, CatPronoun).word(u"said"_s, 52, CatVerb).base(u"say"_s).tense(2);
+        t.b.word(u"he"_s, 71, CatPronoun).word(u"said"_s, ClassEnPastForm, CatVerb).base(u"say"_s).tense(2);
         t.b.word(u"that"_s, 70, CatConjunction);
         if (!r.between.isEmpty()) t.b.word(r.between, 70, CatConjunction);
-        t.b.word(u"went"_s, 52, CatVerb).base(u"go"_s).tense(r.tense).aspect(r.aspect);
+        t.b.word(u"went"_s, ClassEnPastForm, CatVerb).base(u"go"_s).tense(r.tense).aspect(r.aspect);
         const int verb = t.b.words().GetCount() - 1;
         t.s().KeepReportedSpeechTenses();
         EXPECT_EQ(t.w(verb)->TargetFormCode, r.expected) << r.tense << r.between.toStdString();
@@ -80,12 +80,12 @@ TEST(EnglishLateRules, FutureAfterUntilReachesTheVerbAfterTheWholeSubject) {
     for (const auto& r : rows) {
         EnglishText text(r.target);
         Sentence t(text);
-        t.b.word(u"wait"_s, 31, CatVerb).tense(7).word(u"until"_s, 70, CatConjunction);
+        t.b.word(u"wait"_s, ClassEnVerbBase, CatVerb).tense(7).word(u"until"_s, 70, CatConjunction);
         for (const QString& word : r.subject)
             t.b.word(word, word == u"the" ? 111 : 1, word == u"the" ? CatDeterminer : CatNoun);
         const int last = t.b.words().GetCount() - 1;
         t.b.group(2, last, GroupTypeNoun, KindSubject);
-        t.b.word(u"arrives"_s, 32, CatVerb).base(u"arrive"_s).tense(1).aspect(r.aspect);
+        t.b.word(u"arrives"_s, ClassEnVerbThirdPerson, CatVerb).base(u"arrive"_s).tense(1).aspect(r.aspect);
         t.s().SetFutureAfterUntil();
         EXPECT_EQ(t.w(last + 1)->TargetFormCode, r.expected) << r.subject.size();
         EXPECT_LE(t.w(last)->TargetFormCode, 0);
@@ -109,10 +109,16 @@ TEST(EnglishLateRules, NegatedThinkHandsItsNegationToTheReportedVerb) {
     for (const auto& r : rows) {
         EnglishText text(TargetGerman);
         Sentence t(text);
-        t.b.word(u"I"_s, 71, CatPronoun).word(u"think"_s, 31, CatVerb).base(u"think"_s).tense(1).negation(
-            r.thinkNegation);
+        t.b.word(u"I"_s, 71, CatPronoun)
+            .word(u"think"_s, ClassEnVerbBase, CatVerb)
+            .base(u"think"_s)
+            .tense(1)
+            .negation(r.thinkNegation);
         t.b.word(r.opener, 70, r.opener == u"RELAT1" ? CatPronoun : CatConjunction);
-        t.b.word(u"he"_s, 71, CatPronoun).word(u"comes"_s, 32, CatVerb).tense(1).negation(r.verbNegation);
+        t.b.word(u"he"_s, 71, CatPronoun)
+            .word(u"comes"_s, ClassEnVerbThirdPerson, CatVerb)
+            .tense(1)
+            .negation(r.verbNegation);
         t.s().MoveNegationFromThink();
         const bool moved = r.expected >= 0 && r.verbNegation < 0;
         EXPECT_EQ(t.w(4)->Negation1, r.verbNegation < 0 ? r.expected : r.verbNegation) << r.opener.toStdString();
@@ -124,11 +130,14 @@ TEST(EnglishLateRules, NegatedThinkHandsItsNegationToTheReportedVerb) {
 TEST(EnglishLateRules, ThereIsBecomesEsGibtForGerman) {
     EnglishText text(TargetGerman);
     Sentence t(text);
-    t.b.word(u"there"_s, 99, CatAdverb).word(u"are"_s, 35, CatVerb).base(u"be"_s).tense(1);
-    t.b.word(u"many"_s, 106, CatDeterminer)
-        .word(u"books"_s, 15, CatNoun)
+    t.b.word(u"there"_s, ClassEnAdverb, CatAdverb)
+        .word(u"are"_s, ClassEnVerbBaseOrPresent, CatVerb)
+        .base(u"be"_s)
+        .tense(1);
+    t.b.word(u"many"_s, ClassEnAdjectivalPronoun, CatDeterminer)
+        .word(u"books"_s, ClassEnNounPlural, CatNoun)
         .group(2, 3, GroupTypeNoun, KindNoFunction);
-    t.b.word(u"here"_s, 99, CatAdverb);
+    t.b.word(u"here"_s, ClassEnAdverb, CatAdverb);
     t.s().ApplyLateWordRules();
     EXPECT_EQ(t.w(0)->FixedRendering, u"es"_s);
     EXPECT_EQ(t.w(0)->TargetGender, 3);
@@ -152,10 +161,11 @@ TEST(EnglishLateRules, ThereWithHaveBeenAndWillBe) {
     for (const auto& r : rows) {
         EnglishText text(TargetGerman);
         Sentence t(text);
-        t.b.word(u"there"_s, 99, CatAdverb);
+        t.b.word(u"there"_s, ClassEnAdverb, CatAdverb);
         for (const QString& v : r.verbs)
             t.b.word(v, v == u"not" ? 99 : 53, v == u"not" ? CatAdverb : CatVerb);
-        t.b.word(u"a"_s, 111, CatDeterminer).word(u"fire"_s, 1, CatNoun);
+        t.b.word(u"a"_s, ClassEnDeterminingPronoun, CatDeterminer)
+            .word(u"fire"_s, ClassEnNounSingular, CatNoun);
         const int n = t.b.words().GetCount();
         t.b.group(n - 2, n - 1, GroupTypeNoun, KindNoFunction);
         t.s().ApplyLateWordRules();
@@ -184,11 +194,14 @@ TEST(EnglishLateRules, ThereWasAgreement) {
     for (const auto& r : rows) {
         EnglishText text(r.target);
         Sentence t(text);
-        t.b.word(u"there"_s, 99, CatAdverb).word(u"was"_s, 52, CatVerb).base(u"be"_s).tense(2);
+        t.b.word(u"there"_s, ClassEnAdverb, CatAdverb)
+            .word(u"was"_s, ClassEnPastForm, CatVerb)
+            .base(u"be"_s)
+            .tense(2);
         if (r.groupKind == KindNone) {
             t.b.word(r.next, 71, CatPronoun);
         } else {
-            t.b.word(r.next, 111, CatDeterminer).word(u"fire"_s, 1, CatNoun);
+            t.b.word(r.next, 111, CatDeterminer).word(u"fire"_s, ClassEnNounSingular, CatNoun);
             t.b.group(2, 3, GroupTypeNoun, r.groupKind);
         }
         t.s().ApplyLateWordRules();
@@ -201,8 +214,14 @@ TEST(EnglishLateRules, ThereWasAgreement) {
 TEST(EnglishLateRules, ItalianThereIsCiAndTakesTheNegation) {
     EnglishText text(TargetItalian);
     Sentence t(text);
-    t.b.word(u"there"_s, 99, CatAdverb).word(u"is"_s, 32, CatVerb).base(u"be"_s).tense(1).negation(1);
-    t.b.word(u"not"_s, 99, CatAdverb).word(u"a"_s, 111, CatDeterminer).word(u"fire"_s, 1, CatNoun);
+    t.b.word(u"there"_s, ClassEnAdverb, CatAdverb)
+        .word(u"is"_s, ClassEnVerbThirdPerson, CatVerb)
+        .base(u"be"_s)
+        .tense(1)
+        .negation(1);
+    t.b.word(u"not"_s, ClassEnAdverb, CatAdverb)
+        .word(u"a"_s, ClassEnDeterminingPronoun, CatDeterminer)
+        .word(u"fire"_s, ClassEnNounSingular, CatNoun);
     t.b.group(3, 4, GroupTypeNoun, KindNoFunction);
     t.s().ApplyLateWordRules();
     EXPECT_EQ(t.w(0)->TargetGender, 4);
@@ -215,11 +234,17 @@ TEST(EnglishLateRules, PolishThereIsGivesSubjectOrNoOutput) {
     {
         EnglishText text(TargetPolish);
         Sentence t(text);
-        t.b.word(u"there"_s, 99, CatAdverb).word(u"is"_s, 32, CatVerb).base(u"be"_s).tense(1).person(36);
-        t.b.word(u"a"_s, 111, CatDeterminer)
-            .word(u"cat"_s, 1, CatNoun)
+        t.b.word(u"there"_s, ClassEnAdverb, CatAdverb)
+            .word(u"is"_s, ClassEnVerbThirdPerson, CatVerb)
+            .base(u"be"_s)
+            .tense(1)
+            .person(36);
+        t.b.word(u"a"_s, ClassEnDeterminingPronoun, CatDeterminer)
+            .word(u"cat"_s, ClassEnNounSingular, CatNoun)
             .group(2, 3, GroupTypeNoun, KindNoFunction);
-        t.b.word(u"on"_s, 90, CatPreposition).word(u"the"_s, 111, CatDeterminer).word(u"roof"_s, 1, CatNoun);
+        t.b.word(u"on"_s, ClassEnPreposition, CatPreposition)
+            .word(u"the"_s, ClassEnDeterminingPronoun, CatDeterminer)
+            .word(u"roof"_s, ClassEnNounSingular, CatNoun);
         t.b.group(5, 6, GroupTypeNoun, KindPrepositional);
         t.s().ApplyLateWordRules();
         EXPECT_EQ(t.w(0)->ProducesOutput, 0);
@@ -230,9 +255,12 @@ TEST(EnglishLateRules, PolishThereIsGivesSubjectOrNoOutput) {
     {
         EnglishText text(TargetPolish);
         Sentence t(text);
-        t.b.word(u"there"_s, 99, CatAdverb).word(u"is"_s, 32, CatVerb).base(u"be"_s).tense(1);
-        t.b.word(u"no"_s, 111, CatDeterminer)
-            .word(u"time"_s, 1, CatNoun)
+        t.b.word(u"there"_s, ClassEnAdverb, CatAdverb)
+            .word(u"is"_s, ClassEnVerbThirdPerson, CatVerb)
+            .base(u"be"_s)
+            .tense(1);
+        t.b.word(u"no"_s, ClassEnDeterminingPronoun, CatDeterminer)
+            .word(u"time"_s, ClassEnNounSingular, CatNoun)
             .group(3, 3, GroupTypeNoun, KindNoFunction);
         t.s().ApplyLateWordRules();
         EXPECT_EQ(t.w(0)->ProducesOutput, 0);
@@ -267,25 +295,30 @@ TEST(EnglishLateRules, VeryMuchInBothContexts) {
 TEST(EnglishLateRules, NotYetBecomesYetNot) {
     EnglishText text(TargetGerman);
     Sentence t(text);
-    t.b.word(u"he"_s, 71, CatPronoun).word(u"has"_s, 32, CatVerb).word(u"not"_s, 99, CatAdverb);
-    t.b.word(u"yet"_s, 99, CatAdverb).word(u"come"_s, 53, CatVerb);
+    t.b.word(u"he"_s, 71, CatPronoun)
+        .word(u"has"_s, ClassEnVerbThirdPerson, CatVerb)
+        .word(u"not"_s, ClassEnAdverb, CatAdverb);
+    t.b.word(u"yet"_s, ClassEnAdverb, CatAdverb).word(u"come"_s, ClassEnPastParticiple, CatVerb);
     t.s().ApplyLateWordRules();
     EXPECT_EQ(t.texts(), u"he has yet not come"_s);
     // "has not come yet": "yet" comes to the negation; a finite verb between keeps them apart.
     for (const bool finite : {false, true}) {
         EnglishText other(TargetGerman);
         Sentence v(other);
-        v.b.word(u"he"_s, 71, CatPronoun).word(u"has"_s, 32, CatVerb).tense(1).word(u"not"_s, 99, CatAdverb);
-        v.b.word(u"come"_s, 53, CatVerb).ed(EdUseVerbal);
+        v.b.word(u"he"_s, 71, CatPronoun)
+            .word(u"has"_s, ClassEnVerbThirdPerson, CatVerb)
+            .tense(1)
+            .word(u"not"_s, ClassEnAdverb, CatAdverb);
+        v.b.word(u"come"_s, ClassEnPastParticiple, CatVerb).ed(EdUseVerbal);
         if (finite) v.b.tense(1).set([](TExprWordEn& w) { w.WordClass = ClassEnVerbThirdPerson; });
-        v.b.word(u"yet"_s, 99, CatAdverb);
+        v.b.word(u"yet"_s, ClassEnAdverb, CatAdverb);
         v.s().ApplyLateWordRules();
         EXPECT_EQ(v.texts(), finite ? u"he has not come yet"_s : u"he has yet not come"_s);
     }
     // A silent "not" stays.
     EnglishText text2(TargetGerman);
     Sentence u(text2);
-    u.b.word(u"not"_s, 99, CatAdverb).noOutput().word(u"yet"_s, 99, CatAdverb);
+    u.b.word(u"not"_s, ClassEnAdverb, CatAdverb).noOutput().word(u"yet"_s, ClassEnAdverb, CatAdverb);
     u.s().ApplyLateWordRules();
     EXPECT_EQ(u.texts(), u"not yet"_s);
 }
@@ -293,7 +326,11 @@ TEST(EnglishLateRules, NotYetBecomesYetNot) {
 TEST(EnglishLateRules, ContinueWithANominalIngForm) {
     EnglishText text(TargetGerman);
     Sentence t(text);
-    t.b.word(u"continue"_s, 31, CatVerb).tense(7).word(u"reading"_s, 41, CatVerb).ing(IngUseNominal).tense(32);
+    t.b.word(u"continue"_s, ClassEnVerbBase, CatVerb)
+        .tense(7)
+        .word(u"reading"_s, ClassEnIngForm, CatVerb)
+        .ing(IngUseNominal)
+        .tense(32);
     t.s().ApplyLateWordRules();
     EXPECT_EQ(t.w(1)->TargetFormCode, 19);
     EXPECT_TRUE(t.w(1)->HasFeature(FeatFormDecidedOrSayingVerb));
@@ -314,8 +351,10 @@ TEST(EnglishLateRules, ILikeBecomesPleasesMe) {
         EnglishText text(r.target, {.Main = {u"like1a_1 gefallen *52"_s}});
         Sentence t(text);
         t.b.word(r.subject, 71, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-        t.b.word(u"like"_s, 31, CatVerb).base(u"like1"_s).tense(1);
-        t.b.word(u"the"_s, 111, CatDeterminer).word(u"house"_s, 1, CatNoun).group(2, 3, GroupTypeNoun, KindObject);
+        t.b.word(u"like"_s, ClassEnVerbBase, CatVerb).base(u"like1"_s).tense(1);
+        t.b.word(u"the"_s, ClassEnDeterminingPronoun, CatDeterminer)
+            .word(u"house"_s, ClassEnNounSingular, CatNoun)
+            .group(2, 3, GroupTypeNoun, KindObject);
         t.s().ApplyLateWordRules();
         EXPECT_EQ(t.g(0)->Kind, r.changed ? KindInfinitiveClauseSubject : KindSubject)
             << r.subject.toStdString();
@@ -333,7 +372,7 @@ TEST(EnglishLateRules, ILikeBecomesPleasesMe) {
 TEST(EnglishLateRules, ClauseTenseWordsAndParticipleTenses) {
     EnglishText text(TargetPolish);
     Sentence t(text);
-    t.b.word(u"went"_s, 52, CatVerb).tense(2).targetForm(5).person(3).targetPerson(3);
+    t.b.word(u"went"_s, ClassEnPastForm, CatVerb).tense(2).targetForm(5).person(3).targetPerson(3);
     t.b.word(u"and"_s, 70, CatConjunction)
         .features({FeatClauseTense1OrTakesTense, FeatClauseTense2OrTenseTaken});
     const struct {
@@ -351,7 +390,7 @@ TEST(EnglishLateRules, ClauseTenseWordsAndParticipleTenses) {
         {0, 3, {}, 33},
     };
     for (const auto& r : rows)
-        t.b.word(u"x"_s, 41, CatVerb).ed(r.ed).ing(r.ing).features(r.features);
+        t.b.word(u"x"_s, ClassEnIngForm, CatVerb).ed(r.ed).ing(r.ing).features(r.features);
     t.s().ApplyLateWordRules();
     EXPECT_EQ(t.w(1)->FormCode, 2);
     EXPECT_EQ(t.w(1)->TargetFormCode, 5);
@@ -365,7 +404,7 @@ TEST(EnglishLateRules, SiteMemoryKeepsBaseFormsOnceAcrossSentences) {
     EnglishText text(TargetGerman);
     for (int n = 0; n < 2; ++n) {
         Sentence t(text);
-        t.b.word(u"web sites"_s, 15, CatNoun).base(u"web site"_s);
+        t.b.word(u"web sites"_s, ClassEnNounPlural, CatNoun).base(u"web site"_s);
         t.s().ApplyLateWordRules();
     }
     EXPECT_EQ(text.List->Terms, QStringList{u"web site"_s});
@@ -380,46 +419,61 @@ TEST(EnglishLateRules, VerbAspectTable) {
         int off; // feature with every option off (0 none)
         int on;  // with every option on
     } rows[] = {
-        {"target present", [](EnglishBuilder& b) { b.word(u"go"_s, 31, CatVerb).tense(2).targetForm(1); }, 25,
-         25},
-        {"ing 1", [](EnglishBuilder& b) { b.word(u"going"_s, 41, CatVerb).ing(1); }, 25, 25},
-        {"ing 34", [](EnglishBuilder& b) { b.word(u"having"_s, 41, CatVerb).ing(3).tense(34); }, 24, 24},
+        {"target present",
+         [](EnglishBuilder& b) { b.word(u"go"_s, ClassEnVerbBase, CatVerb).tense(2).targetForm(1); }, 25, 25},
+        {"ing 1", [](EnglishBuilder& b) { b.word(u"going"_s, ClassEnIngForm, CatVerb).ing(1); }, 25, 25},
+        {"ing 34", [](EnglishBuilder& b) { b.word(u"having"_s, ClassEnIngForm, CatVerb).ing(3).tense(34); },
+         24, 24},
         {"ed state",
          [](EnglishBuilder& b) {
-             b.word(u"done"_s, 53, CatVerb)
+             b.word(u"done"_s, ClassEnPastParticiple, CatVerb)
                  .ed(1)
                  .features({FeatPassiveParticiple, FeatStatePassiveOrSubjectless});
          },
          25, 25},
         {"ed continuous",
          [](EnglishBuilder& b) {
-             b.word(u"done"_s, 53, CatVerb).ed(1).features({FeatPassiveParticiple}).aspect(2);
+             b.word(u"done"_s, ClassEnPastParticiple, CatVerb)
+                 .ed(1)
+                 .features({FeatPassiveParticiple})
+                 .aspect(2);
          },
          25, 25},
         {"ed see",
          [](EnglishBuilder& b) {
-             b.word(u"seen"_s, 53, CatVerb).base(u"see"_s).ed(1).features({FeatPassiveParticiple});
+             b.word(u"seen"_s, ClassEnPastParticiple, CatVerb)
+                 .base(u"see"_s)
+                 .ed(1)
+                 .features({FeatPassiveParticiple});
          },
          25, 25},
-        {"ed plain", [](EnglishBuilder& b) { b.word(u"done"_s, 53, CatVerb).ed(1); }, 24, 24},
-        {"aspect 2", [](EnglishBuilder& b) { b.word(u"go"_s, 31, CatVerb).tense(2).aspect(2); }, 25, 25},
-        {"aspect 3", [](EnglishBuilder& b) { b.word(u"go"_s, 31, CatVerb).tense(2).aspect(3); }, 24, 24},
-        {"present", [](EnglishBuilder& b) { b.word(u"goes"_s, 32, CatVerb).tense(1); }, 25, 25},
-        {"imperative", [](EnglishBuilder& b) { b.word(u"go"_s, 31, CatVerb).tense(7); }, 24, 24},
-        {"other aspect", [](EnglishBuilder& b) { b.word(u"went"_s, 52, CatVerb).tense(2).aspect(5); }, 0, 0},
-        {"past", [](EnglishBuilder& b) { b.word(u"went"_s, 52, CatVerb).tense(2); }, 0, 24},
-        {"past included", [](EnglishBuilder& b) { b.word(u"included"_s, 52, CatVerb).tense(2); }, 0, 0},
-        {"future", [](EnglishBuilder& b) { b.word(u"go"_s, 31, CatVerb).tense(3); }, 0, 24},
+        {"ed plain", [](EnglishBuilder& b) { b.word(u"done"_s, ClassEnPastParticiple, CatVerb).ed(1); }, 24,
+         24},
+        {"aspect 2", [](EnglishBuilder& b) { b.word(u"go"_s, ClassEnVerbBase, CatVerb).tense(2).aspect(2); },
+         25, 25},
+        {"aspect 3", [](EnglishBuilder& b) { b.word(u"go"_s, ClassEnVerbBase, CatVerb).tense(2).aspect(3); },
+         24, 24},
+        {"present", [](EnglishBuilder& b) { b.word(u"goes"_s, ClassEnVerbThirdPerson, CatVerb).tense(1); },
+         25, 25},
+        {"imperative", [](EnglishBuilder& b) { b.word(u"go"_s, ClassEnVerbBase, CatVerb).tense(7); }, 24, 24},
+        {"other aspect",
+         [](EnglishBuilder& b) { b.word(u"went"_s, ClassEnPastForm, CatVerb).tense(2).aspect(5); }, 0, 0},
+        {"past", [](EnglishBuilder& b) { b.word(u"went"_s, ClassEnPastForm, CatVerb).tense(2); }, 0, 24},
+        {"past included", [](EnglishBuilder& b) { b.word(u"included"_s, ClassEnPastForm, CatVerb).tense(2); },
+         0, 0},
+        {"future", [](EnglishBuilder& b) { b.word(u"go"_s, ClassEnVerbBase, CatVerb).tense(3); }, 0, 24},
         {"modal",
-         [](EnglishBuilder& b) { b.word(u"go"_s, 31, CatVerb).features({FeatModalInfinitiveOrHardlyAfter}); },
+         [](EnglishBuilder& b) {
+             b.word(u"go"_s, ClassEnVerbBase, CatVerb).features({FeatModalInfinitiveOrHardlyAfter});
+         },
          0, 24},
-        {"infinitive", [](EnglishBuilder& b) { b.word(u"go"_s, 31, CatVerb).tense(9); }, 0, 24},
+        {"infinitive", [](EnglishBuilder& b) { b.word(u"go"_s, ClassEnVerbBase, CatVerb).tense(9); }, 0, 24},
         {"infinitive after seem",
          [](EnglishBuilder& b) {
-             b.word(u"seem"_s, 31, CatVerb)
+             b.word(u"seem"_s, ClassEnVerbBase, CatVerb)
                  .features({FeatFirstPairingOrPerfective})
-                 .word(u"to"_s, 90, CatParticle);
-             b.word(u"go"_s, 31, CatVerb).tense(9);
+                 .word(u"to"_s, ClassEnPreposition, CatParticle);
+             b.word(u"go"_s, ClassEnVerbBase, CatVerb).tense(9);
          },
          0, 0},
     };
@@ -445,8 +499,8 @@ TEST(EnglishLateRules, FrequencyAdverbVetoesThePerfective) {
     for (const QString& adverb : {u"often"_s, u"every day"_s}) {
         EnglishText text(TargetPolish);
         Sentence t(text);
-        t.b.word(u"went"_s, 52, CatVerb).tense(2).word(adverb, 99, CatAdverb);
-        t.b.word(u"done"_s, 53, CatVerb).ed(1).features({FeatPassiveParticiple});
+        t.b.word(u"went"_s, ClassEnPastForm, CatVerb).tense(2).word(adverb, 99, CatAdverb);
+        t.b.word(u"done"_s, ClassEnPastParticiple, CatVerb).ed(1).features({FeatPassiveParticiple});
         t.s().ChooseVerbAspect();
         EXPECT_FALSE(t.w(0)->HasFeature(FeatFirstPairingOrPerfective)) << adverb.toStdString();
         EXPECT_TRUE(t.w(2)->HasFeature(FeatSecondPairingOrImperfective)) << adverb.toStdString();
@@ -468,13 +522,20 @@ TEST(EnglishLateRules, RelativeSubjectBeforeAnIngPhraseAfterAPerson) {
     for (const auto& r : rows) {
         EnglishText text(r.target);
         Sentence t(text);
-        t.b.word(u"the"_s, 111, CatDeterminer).word(u"man"_s, 1, CatNoun);
+        t.b.word(u"the"_s, ClassEnDeterminingPronoun, CatDeterminer)
+            .word(u"man"_s, ClassEnNounSingular, CatNoun);
         if (r.person) t.b.features({FeatPerson});
         t.b.group(0, 1, GroupTypeNoun, KindSubject);
-        t.b.word(u"sitting"_s, 41, CatVerb).ing(IngUseAdjectival);
-        t.b.word(u"in"_s, 90, CatPreposition).word(u"the"_s, 111, CatDeterminer).word(u"car"_s, 1, CatNoun);
+        t.b.word(u"sitting"_s, ClassEnIngForm, CatVerb).ing(IngUseAdjectival);
+        t.b.word(u"in"_s, ClassEnPreposition, CatPreposition)
+            .word(u"the"_s, ClassEnDeterminingPronoun, CatDeterminer)
+            .word(u"car"_s, ClassEnNounSingular, CatNoun);
         t.b.group(4, 5, GroupTypeNoun, KindPrepositional);
-        t.b.word(u"is"_s, 32, CatVerb).base(u"be"_s).tense(1).word(u"my"_s, 106, CatPronoun).word(u"father"_s, 1, CatNoun);
+        t.b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb)
+            .base(u"be"_s)
+            .tense(1)
+            .word(u"my"_s, ClassEnAdjectivalPronoun, CatPronoun)
+            .word(u"father"_s, ClassEnNounSingular, CatNoun);
         t.s().InsertRelativeSubjects();
         if (!r.inserted) {
             EXPECT_EQ(t.texts(), u"the man sitting in the car is my father"_s) << r.target;
@@ -514,13 +575,16 @@ TEST(EnglishLateRules, FutureInConditionClauses) {
         const auto condition = [&]() {
             t.b.word(u"if"_s, 70, CatConjunction);
             if (t.b.words().GetCount() > 1) t.b.features({FeatClauseStart});
-            t.b.word(u"he"_s, 71, CatPronoun).word(u"comes"_s, 32, CatVerb).tense(1).aspect(1);
+            t.b.word(u"he"_s, 71, CatPronoun)
+                .word(u"comes"_s, ClassEnVerbThirdPerson, CatVerb)
+                .tense(1)
+                .aspect(1);
             d = t.b.words().GetCount() - 1;
         };
         const auto main = [&]() {
             t.b.word(u"I"_s, 71, CatPronoun);
             if (t.b.words().GetCount() > 1) t.b.features({FeatClauseStart});
-            t.b.word(u"go"_s, 32, CatVerb).tense(3).aspect(1);
+            t.b.word(u"go"_s, ClassEnVerbThirdPerson, CatVerb).tense(3).aspect(1);
         };
         if (r.ifFirst) {
             condition();
@@ -550,23 +614,23 @@ TEST(EnglishLateRules, AgeRunMovesBehindTheNounButNotForGerman) {
     for (const auto& r : rows) {
         EnglishText text(r.target);
         Sentence t(text);
-        t.b.word(u"a"_s, 116, CatDeterminer)
-            .word(u"5"_s, 80, CatNumeral)
+        t.b.word(u"a"_s, ClassEnDefiniteArticle, CatDeterminer)
+            .word(u"5"_s, ClassEnNumeral, CatNumeral)
             .features({FeatNumberLikeOrNoArticleDecision})
             .set([](TExprWordEn& w) {
                 w.NumberKnown = 1;
                 w.NumberValue = 5;
                 w.IntegerValue = 5;
             });
-        t.b.word(u"-"_s, 0, CatNone);
+        t.b.word(u"-"_s, ClassNoOutput, CatNone);
         if (r.split)
-            t.b.word(u"year"_s, 1, CatNoun)
+            t.b.word(u"year"_s, ClassEnNounSingular, CatNoun)
                 .features({FeatTimeExpression})
-                .word(u"-"_s, 0, CatNone)
-                .word(u"old"_s, 21, CatAdjective);
+                .word(u"-"_s, ClassNoOutput, CatNone)
+                .word(u"old"_s, ClassEnAdjective, CatAdjective);
         else
-            t.b.word(u"year-old"_s, 21, CatAdjective);
-        t.b.word(u"boy"_s, 1, CatNoun).features({FeatGroupHead});
+            t.b.word(u"year-old"_s, ClassEnAdjective, CatAdjective);
+        t.b.word(u"boy"_s, ClassEnNounSingular, CatNoun).features({FeatGroupHead});
         const int n = t.b.words().GetCount();
         t.b.group(0, n - 1, GroupTypeNoun, KindSubject);
         t.s().MoveAgeModifiers();
@@ -591,11 +655,11 @@ TEST(EnglishLateRules, GermanNameModifierMovesBehindItsHead) {
     {
         EnglishText text(TargetGerman);
         Sentence t(text);
-        t.b.word(u"Clinton"_s, 1, CatNoun)
+        t.b.word(u"Clinton"_s, ClassEnNounSingular, CatNoun)
             .features({FeatNameInGroupOrModifierBefore, FeatFirstName})
-            .word(u"administration"_s, 1, CatNoun);
+            .word(u"administration"_s, ClassEnNounSingular, CatNoun);
         t.b.features({FeatGroupHead}).group(0, 1, GroupTypeNoun, KindSubject);
-        t.b.word(u"works"_s, 32, CatVerb).tense(1);
+        t.b.word(u"works"_s, ClassEnVerbThirdPerson, CatVerb).tense(1);
         t.s().MoveGenitiveModifiersGerman();
         EXPECT_EQ(t.texts(), u"administration Clinton works"_s);
         EXPECT_TRUE(t.w(1)->HasFeature(FeatGermanNameOrMovedModifier) && t.w(1)->HasFeature(FeatMovedByRule));
@@ -611,10 +675,12 @@ TEST(EnglishLateRules, GermanNameModifierMovesBehindItsHead) {
     {
         EnglishText text(TargetGerman);
         Sentence t(text);
-        t.b.word(u"the"_s, 116, CatDeterminer)
-            .word(u"Clinton"_s, 1, CatNoun)
+        t.b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+            .word(u"Clinton"_s, ClassEnNounSingular, CatNoun)
             .features({FeatNameInGroupOrModifierBefore, FeatFirstName});
-        t.b.word(u"administration"_s, 1, CatNoun).features({FeatGroupHead}).group(0, 2, GroupTypeNoun, KindSubject);
+        t.b.word(u"administration"_s, ClassEnNounSingular, CatNoun)
+            .features({FeatGroupHead})
+            .group(0, 2, GroupTypeNoun, KindSubject);
         t.s().MoveGenitiveModifiersGerman();
         EXPECT_EQ(t.texts(), u"the Clinton administration"_s);
         EXPECT_FALSE(t.w(1)->HasFeature(FeatGermanNameOrMovedModifier));
@@ -629,9 +695,11 @@ TEST(EnglishLateRules, PolishWordMovesBeforeAnUntranslatedNameWhileTheSwitchIsOn
         for (const int target : {TargetPolish, TargetGerman}) {
             EnglishText text(target, {}, [on](TSettingsSnapshot& s) { s.MoveWordsBeforeNames = on; });
             Sentence t(text);
-            t.b.word(u"the"_s, 116, CatDeterminer).word(u"Hudson"_s, 1, CatNoun).guessed().set(
-                [](TExprWordEn& w) { w.SurfaceText = w.SourceToken = u"Hudson"_s; });
-            t.b.word(u"river"_s, 1, CatNoun)
+            t.b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+                .word(u"Hudson"_s, ClassEnNounSingular, CatNoun)
+                .guessed()
+                .set([](TExprWordEn& w) { w.SurfaceText = w.SourceToken = u"Hudson"_s; });
+            t.b.word(u"river"_s, ClassEnNounSingular, CatNoun)
                 .features({FeatConditionAposOrBeforeName})
                 .group(1, 2, GroupTypeNoun, KindSubject);
             t.s().MoveWordBeforeName();
@@ -662,9 +730,9 @@ TEST(EnglishLateRules, HyphenatedParts) {
     for (const int target : {TargetPolish, TargetGerman}) {
         EnglishText text(target);
         Sentence t(text);
-        t.b.word(u"lined"_s, 53, CatVerb).ed(EdUseAdjectival);
+        t.b.word(u"lined"_s, ClassEnPastParticiple, CatVerb).ed(EdUseAdjectival);
         setParts(*t.w(0), {{u"tree"_s, 1, CatNoun}, {u"-"_s, 0, CatNone}});
-        t.b.word(u"street"_s, 1, CatNoun);
+        t.b.word(u"street"_s, ClassEnNounSingular, CatNoun);
         t.s().ResolveHyphenatedParts();
         TBaseExprWord* noun = t.w(0)->Parts->GetWord(0);
         EXPECT_EQ(noun->RuleValue2, target == TargetPolish ? 4 : -1);
@@ -675,7 +743,7 @@ TEST(EnglishLateRules, HyphenatedParts) {
     {
         EnglishText text(TargetPolish);
         Sentence t(text);
-        t.b.word(u"stop"_s, 1, CatNoun);
+        t.b.word(u"stop"_s, ClassEnNounSingular, CatNoun);
         setParts(*t.w(0), {{u"bus"_s, 1, CatNoun}, {u"-"_s, 0, CatNone}});
         t.s().ResolveHyphenatedParts();
         EXPECT_EQ(t.w(0)->Parts->GetWord(0)->RuleValue2, 2);
@@ -685,7 +753,7 @@ TEST(EnglishLateRules, HyphenatedParts) {
     {
         EnglishText text(TargetPolish);
         Sentence t(text);
-        t.b.word(u"known"_s, 21, CatAdjective);
+        t.b.word(u"known"_s, ClassEnAdjective, CatAdjective);
         setParts(*t.w(0), {{u"a"_s, 116, CatDeterminer}, {u"going"_s, 41, CatVerb}, {u"broken"_s, 53, CatVerb},
                            {u"well"_s, 27, CatAdverb}, {u"-"_s, 0, CatNone}});
         t.s().ResolveHyphenatedParts();
@@ -702,9 +770,11 @@ TEST(EnglishLateRules, CommaBeforeAndAndEnoughAfterAnAdjective) {
     for (const int target : {TargetFrench, TargetGerman}) {
         EnglishText text(target);
         Sentence t(text);
-        t.b.word(u"it"_s, 71, CatPronoun).word(u"is"_s, 32, CatVerb).tense(1);
-        t.b.word(u"good"_s, 21, CatAdjective).group(2, 2, GroupTypeNoun, KindNoFunction);
-        t.b.word(u"enough"_s, 99, CatAdverb).word(u","_s, 0, CatNone).word(u"and"_s, 70, CatConjunction);
+        t.b.word(u"it"_s, 71, CatPronoun).word(u"is"_s, ClassEnVerbThirdPerson, CatVerb).tense(1);
+        t.b.word(u"good"_s, ClassEnAdjective, CatAdjective).group(2, 2, GroupTypeNoun, KindNoFunction);
+        t.b.word(u"enough"_s, ClassEnAdverb, CatAdverb)
+            .word(u","_s, ClassNoOutput, CatNone)
+            .word(u"and"_s, 70, CatConjunction);
         t.s().ApplyLateWordRules();
         EXPECT_EQ(t.texts(), target == TargetGerman ? u"it is good enough , and"_s : u"it is enough good , and"_s);
         EXPECT_EQ(t.w(4)->ProducesOutput, 0);
@@ -729,11 +799,14 @@ TEST(EnglishLateRules, PolishItIsWhoLosesTheRelativeWord) {
     for (const auto& r : rows) {
         EnglishText text(r.target, {.Main = {u"is_1 jest"_s}});
         Sentence t(text);
-        t.b.word(r.first, 71, CatPronoun).word(u"is"_s, 32, CatVerb).base(u"be"_s).tense(1);
-        t.b.word(u"John"_s, 1, CatNoun)
+        t.b.word(r.first, 71, CatPronoun)
+            .word(u"is"_s, ClassEnVerbThirdPerson, CatVerb)
+            .base(u"be"_s)
+            .tense(1);
+        t.b.word(u"John"_s, ClassEnNounSingular, CatNoun)
             .group(2, 2, GroupTypeNoun, KindNoFunction)
             .word(r.relative, 73, CatPronoun);
-        if (r.more) t.b.word(u"came"_s, 52, CatVerb).tense(2);
+        if (r.more) t.b.word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
         t.w(1)->LookUpText();
         t.s().ApplyLateWordRules();
         QString main;
@@ -763,7 +836,7 @@ TEST(EnglishLateRules, PolishWeatherItIsSilent) {
         Sentence t(text);
         t.b.word(u"it"_s, 71, CatPronoun).base(u"it1"_s).group(0, 0, GroupTypeNoun, r.groupKind);
         if (r.aux) {
-            t.b.word(u"will"_s, 0, CatVerb).aux().tense(3).features({FeatWillWouldGoverning});
+            t.b.word(u"will"_s, ClassNoOutput, CatVerb).aux().tense(3).features({FeatWillWouldGoverning});
             t.b.word(r.verb, 31, CatVerb).base(r.verb).features({FeatGovernedWillWould}).tense(9);
         } else {
             t.b.word(r.verb + u"s"_s, 32, CatVerb).base(r.verb).tense(1);
@@ -792,7 +865,9 @@ TEST(EnglishLateRules, PolishNationalityGoesBehindTheArtNoun) {
             t.b.word(word, word == u"the" ? 111 : word == u"English" || word == u"Dutch" ? 21 : 1,
                      word == u"the" ? CatDeterminer : word == u"English" || word == u"Dutch" ? CatAdjective : CatNoun);
         const int n = int(r.words.size());
-        t.b.group(0, n - 1, GroupTypeNoun, KindSubject).word(u"hangs"_s, 32, CatVerb).tense(1);
+        t.b.group(0, n - 1, GroupTypeNoun, KindSubject)
+            .word(u"hangs"_s, ClassEnVerbThirdPerson, CatVerb)
+            .tense(1);
         t.s().ApplyLateWordRules();
         EXPECT_EQ(t.texts(), r.expected + u" hangs"_s) << r.target;
         // The group keeps every word, the nationality included.

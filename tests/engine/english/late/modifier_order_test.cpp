@@ -48,12 +48,14 @@ struct Sentence {
 
 // "the city council meets": "city" a noun modifier (68 and 70) before the head.
 void cityCouncil(Sentence& t, const std::function<void(EnglishBuilder&)>& city = {}) {
-    t.b.word(u"the"_s, 116, CatDeterminer)
-        .word(u"city"_s, 1, CatNoun)
+    t.b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+        .word(u"city"_s, ClassEnNounSingular, CatNoun)
         .features({FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined});
     if (city) city(t.b);
-    t.b.word(u"council"_s, 1, CatNoun).features({FeatGroupHead}).group(0, 2, GroupTypeNoun, KindSubject);
-    t.b.word(u"meets"_s, 32, CatVerb).tense(1);
+    t.b.word(u"council"_s, ClassEnNounSingular, CatNoun)
+        .features({FeatGroupHead})
+        .group(0, 2, GroupTypeNoun, KindSubject);
+    t.b.word(u"meets"_s, ClassEnVerbThirdPerson, CatVerb).tense(1);
 }
 
 TEST(EnglishModifierOrder, TargetsSwitchAndMoveSetting) {
@@ -137,14 +139,14 @@ TEST(EnglishModifierOrder, BehindATitleHeadTheRangeStaysInTheGroup) {
     // group, and "de " goes before the moved word.
     EnglishText text(TargetFrench);
     Sentence t(text);
-    t.b.word(u"the"_s, 116, CatDeterminer)
-        .word(u"city"_s, 1, CatNoun)
+    t.b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+        .word(u"city"_s, ClassEnNounSingular, CatNoun)
         .features({FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined});
-    t.b.word(u"mayor"_s, 1, CatNoun)
+    t.b.word(u"mayor"_s, ClassEnNounSingular, CatNoun)
         .features({FeatTitle})
-        .word(u"Smith"_s, 1, CatNoun)
+        .word(u"Smith"_s, ClassEnNounSingular, CatNoun)
         .features({FeatLastName, FeatGroupHead});
-    t.b.group(0, 3, GroupTypeNoun, KindSubject).word(u"came"_s, 52, CatVerb).tense(2);
+    t.b.group(0, 3, GroupTypeNoun, KindSubject).word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
     t.s().ReorderNounModifiers();
     EXPECT_EQ(t.texts(), u"the mayor city Smith came"_s);
     EXPECT_EQ(t.grouped(2), u"city[0-3:7]"_s);
@@ -156,11 +158,13 @@ TEST(EnglishModifierOrder, FriendOfMineGetsThePossessiveInFront) {
     for (const int target : {TargetPolish, TargetFrench, TargetGerman}) {
         EnglishText text(target);
         Sentence t(text);
-        t.b.word(u"a"_s, 116, CatDeterminer).word(u"friend"_s, 1, CatNoun).features({FeatGroupHead});
+        t.b.word(u"a"_s, ClassEnDefiniteArticle, CatDeterminer)
+            .word(u"friend"_s, ClassEnNounSingular, CatNoun)
+            .features({FeatGroupHead});
         t.b.group(0, 1, GroupTypeNoun, KindSubject);
-        t.b.word(u"of"_s, 90, CatPreposition).noOutput();
+        t.b.word(u"of"_s, ClassEnPreposition, CatPreposition).noOutput();
         t.b.word(u"mine"_s, 71, CatPronoun).group(3, 3, GroupTypeNoun, KindAttribute);
-        t.b.word(u"came"_s, 52, CatVerb).tense(2);
+        t.b.word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
         t.s().ReorderNounModifiers();
         if (target == TargetGerman) {
             EXPECT_EQ(t.texts(), u"a friend of mine came"_s);
@@ -178,12 +182,12 @@ TEST(EnglishModifierOrder, NumeralMovesWithYear) {
     // "a five year plan" → "a plan five year" ("plan pięcioletni" is the target's business).
     EnglishText text(TargetPolish);
     Sentence t(text);
-    t.b.word(u"a"_s, 116, CatDeterminer)
-        .word(u"five"_s, 80, CatNumeral)
+    t.b.word(u"a"_s, ClassEnDefiniteArticle, CatDeterminer)
+        .word(u"five"_s, ClassEnNumeral, CatNumeral)
         .features({FeatNumberLikeOrNoArticleDecision});
-    t.b.word(u"year"_s, 1, CatNoun)
+    t.b.word(u"year"_s, ClassEnNounSingular, CatNoun)
         .features({FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined})
-        .word(u"plan"_s, 1, CatNoun)
+        .word(u"plan"_s, ClassEnNounSingular, CatNoun)
         .features({FeatGroupHead});
     t.b.group(0, 3, GroupTypeNoun, KindSubject);
     t.s().ReorderNounModifiers();
@@ -194,10 +198,10 @@ TEST(EnglishModifierOrder, NumeralMovesWithYear) {
     // "year" before a year number stays where it is.
     EnglishText other(TargetPolish);
     Sentence u(other);
-    u.b.word(u"the"_s, 116, CatDeterminer)
-        .word(u"year"_s, 1, CatNoun)
+    u.b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+        .word(u"year"_s, ClassEnNounSingular, CatNoun)
         .features({FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined});
-    u.b.word(u"2000"_s, 80, CatNumeral)
+    u.b.word(u"2000"_s, ClassEnNumeral, CatNumeral)
         .features({FeatNumberLikeOrNoArticleDecision, FeatYearOrCommaCandidate, FeatGroupHead});
     u.b.group(0, 2, GroupTypeNoun, KindSubject);
     u.s().ReorderNounModifiers();
@@ -214,9 +218,9 @@ TEST(EnglishModifierOrder, CapitalisedModifiers) {
         Sentence t(text);
         t.b.word(name, 1, CatNoun)
             .features({FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined})
-            .word(u"farm"_s, 1, CatNoun)
+            .word(u"farm"_s, ClassEnNounSingular, CatNoun)
             .features({FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined});
-        t.b.word(u"regulations"_s, 15, CatNoun)
+        t.b.word(u"regulations"_s, ClassEnNounPlural, CatNoun)
             .features({FeatGroupHead})
             .group(0, 2, GroupTypeNoun, KindSubject);
         t.s().ReorderNounModifiers();
@@ -236,8 +240,11 @@ TEST(EnglishModifierOrder, CapitalisedModifiers) {
     // A capitalised modifier right before a lower-case head is kept as written, in the genitive.
     EnglishText text(TargetPolish);
     Sentence t(text);
-    t.b.word(u"NATO"_s, 1, CatNoun).features({FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined});
-    t.b.word(u"summit"_s, 1, CatNoun).features({FeatGroupHead}).group(0, 1, GroupTypeNoun, KindSubject);
+    t.b.word(u"NATO"_s, ClassEnNounSingular, CatNoun)
+        .features({FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined});
+    t.b.word(u"summit"_s, ClassEnNounSingular, CatNoun)
+        .features({FeatGroupHead})
+        .group(0, 1, GroupTypeNoun, KindSubject);
     t.s().ReorderNounModifiers();
     EXPECT_EQ(t.texts(), u"NATO summit"_s);
     EXPECT_TRUE(t.w(0)->HasFeature(FeatWrittenForm));
@@ -249,10 +256,12 @@ TEST(EnglishModifierOrder, PossessivesTakeTheGenitive) {
     {
         EnglishText text(TargetPolish);
         Sentence t(text);
-        t.b.word(u"my"_s, 106, CatDeterminer)
-            .word(u"friend's"_s, 65, CatNoun)
+        t.b.word(u"my"_s, ClassEnAdjectivalPronoun, CatDeterminer)
+            .word(u"friend's"_s, ClassEnGenitiveNoun, CatNoun)
             .features({FeatNameInGroupOrModifierBefore});
-        t.b.word(u"car"_s, 1, CatNoun).features({FeatGroupHead}).group(0, 2, GroupTypeNoun, KindSubject);
+        t.b.word(u"car"_s, ClassEnNounSingular, CatNoun)
+            .features({FeatGroupHead})
+            .group(0, 2, GroupTypeNoun, KindSubject);
         t.s().ReorderNounModifiers();
         EXPECT_EQ(t.texts(), u"car my friend's"_s);
         EXPECT_EQ(t.w(1)->RuleValue2, 2);
@@ -265,8 +274,11 @@ TEST(EnglishModifierOrder, PossessivesTakeTheGenitive) {
     {
         EnglishText text(TargetPolish);
         Sentence t(text);
-        t.b.word(u"John's"_s, 65, CatNoun).features({FeatNameInGroupOrModifierBefore, FeatFirstName});
-        t.b.word(u"car"_s, 1, CatNoun).features({FeatGroupHead}).group(0, 1, GroupTypeNoun, KindSubject);
+        t.b.word(u"John's"_s, ClassEnGenitiveNoun, CatNoun)
+            .features({FeatNameInGroupOrModifierBefore, FeatFirstName});
+        t.b.word(u"car"_s, ClassEnNounSingular, CatNoun)
+            .features({FeatGroupHead})
+            .group(0, 1, GroupTypeNoun, KindSubject);
         t.s().ReorderNounModifiers();
         TBaseExprWord* john = t.w(0)->Text == u"John's" ? t.w(0) : t.w(1);
         EXPECT_EQ(john->RuleValue2, 2);
@@ -278,8 +290,9 @@ TEST(EnglishModifierOrder, PolishReportAboutMovedWords) {
     for (const QString& head : {u"report"_s, u"plan"_s}) {
         EnglishText text(TargetPolish);
         Sentence t(text);
-        t.b.word(u"the"_s, 116, CatDeterminer).word(u"new"_s, 21, CatAdjective);
-        t.b.word(u"city"_s, 1, CatNoun)
+        t.b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+            .word(u"new"_s, ClassEnAdjective, CatAdjective);
+        t.b.word(u"city"_s, ClassEnNounSingular, CatNoun)
             .features({FeatNameInGroupOrModifierBefore})
             .word(head, 1, CatNoun)
             .features({FeatGroupHead});
@@ -309,16 +322,18 @@ TEST(EnglishModifierOrder, NounHyphenParticipleCompound) {
     for (const auto& r : rows) {
         EnglishText text(r.target);
         Sentence t(text);
-        if (!r.closes) t.b.word(u"a"_s, 116, CatDeterminer);
-        t.b.word(u"tree"_s, 1, CatNoun)
+        if (!r.closes) t.b.word(u"a"_s, ClassEnDefiniteArticle, CatDeterminer);
+        t.b.word(u"tree"_s, ClassEnNounSingular, CatNoun)
             .features({FeatSplitPart, FeatSplitFirstPart})
-            .word(u"-"_s, 0, CatNone)
+            .word(u"-"_s, ClassNoOutput, CatNone)
             .features({FeatSplitPart});
-        t.b.word(u"lined"_s, 53, CatVerb).ed(EdUseAdjectival).features({FeatSplitPart, FeatSplitLastPart});
-        if (!r.closes) t.b.word(u"street"_s, 1, CatNoun).features({FeatGroupHead});
+        t.b.word(u"lined"_s, ClassEnPastParticiple, CatVerb)
+            .ed(EdUseAdjectival)
+            .features({FeatSplitPart, FeatSplitLastPart});
+        if (!r.closes) t.b.word(u"street"_s, ClassEnNounSingular, CatNoun).features({FeatGroupHead});
         const int last = t.b.words().GetCount() - 1;
         t.b.group(0, last, GroupTypeNoun, r.closes ? KindPostposedAttribute : KindSubject)
-            .word(u"is"_s, 32, CatVerb)
+            .word(u"is"_s, ClassEnVerbThirdPerson, CatVerb)
             .tense(1);
         t.s().ReorderNounModifiers();
         EXPECT_EQ(t.texts(), r.expected) << r.target;
@@ -346,9 +361,13 @@ TEST(EnglishModifierOrder, StepPlacesAdjectivesBehindTheNounForRomanceTargets) {
     for (const int target : {TargetFrench, TargetSpanish, TargetGerman}) {
         EnglishText text(target);
         Sentence t(text);
-        t.b.word(u"a"_s, 116, CatDeterminer).word(u"red"_s, 3, CatAdjective).entryOption(EntryOptionMovable);
-        t.b.word(u"car"_s, 1, CatNoun).features({FeatGroupHead}).group(0, 2, GroupTypeNoun, KindSubject);
-        t.b.word(u"stops"_s, 32, CatVerb).tense(1);
+        t.b.word(u"a"_s, ClassEnDefiniteArticle, CatDeterminer)
+            .word(u"red"_s, ClassEnNounOrModifier, CatAdjective)
+            .entryOption(EntryOptionMovable);
+        t.b.word(u"car"_s, ClassEnNounSingular, CatNoun)
+            .features({FeatGroupHead})
+            .group(0, 2, GroupTypeNoun, KindSubject);
+        t.b.word(u"stops"_s, ClassEnVerbThirdPerson, CatVerb).tense(1);
         t.s().RunStep(u"PlaceAdjectivesAfterNouns");
         const bool romance = target != TargetGerman;
         EXPECT_EQ(t.texts(), romance ? u"a car red stops"_s : u"a red car stops"_s) << target;

@@ -70,7 +70,7 @@ TEST(EnglishTargetRules, SurnameAfterTitleIsKeptInLaterSentences) {
         .features({FeatTitle})
         .word(u"Brown"_s, Noun, CatNoun)
         .features({FeatLastName});
-    first.word(u"came"_s, 52, CatVerb).tense(2);
+    first.word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
     en(first).ApplyTargetRules();
     EXPECT_TRUE(named(text, u"Brown"_s));
     EXPECT_FALSE(named(text, u"Mr"_s));
@@ -97,7 +97,7 @@ TEST(EnglishTargetRules, SurnameAfterTitleIsKeptInLaterSentences) {
             w.TitleCaseMark = r.titleMark;
             w.CapitalizedMark = r.addMark;
         });
-        later.word(u"left"_s, 52, CatVerb).tense(2);
+        later.word(u"left"_s, ClassEnPastForm, CatVerb).tense(2);
         en(later).ApplyTargetRules();
         EXPECT_EQ(word(later, 0)->FixedRendering, r.kept);
         EXPECT_EQ(word(later, 0)->WordsAfter, r.after);
@@ -116,12 +116,12 @@ TEST(EnglishTargetRules, PleaseBeforeImperativeAndLeadingHowever) {
     const Row rows[] = {
         {"please come",
          [](EnglishBuilder& b) {
-             b.word(u"please"_s, 0, CatInterjection).word(u"come"_s, Verb, CatVerb).tense(7);
+             b.word(u"please"_s, ClassNoOutput, CatInterjection).word(u"come"_s, Verb, CatVerb).tense(7);
          },
          1, FeatNoProszeBeforeImperative, true},
         {"please, quickly come",
          [](EnglishBuilder& b) {
-             b.word(u"please"_s, 0, CatInterjection).word(u"quickly"_s, Adv, CatAdverb);
+             b.word(u"please"_s, ClassNoOutput, CatInterjection).word(u"quickly"_s, Adv, CatAdverb);
              b.word(u"come"_s, Verb, CatVerb).tense(7);
          },
          2, FeatNoProszeBeforeImperative, true},
@@ -130,19 +130,19 @@ TEST(EnglishTargetRules, PleaseBeforeImperativeAndLeadingHowever) {
          1, FeatNoProszeBeforeImperative, false},
         {"please with a present tense",
          [](EnglishBuilder& b) {
-             b.word(u"please"_s, 0, CatInterjection).word(u"come"_s, Verb, CatVerb).tense(1);
+             b.word(u"please"_s, ClassNoOutput, CatInterjection).word(u"come"_s, Verb, CatVerb).tense(1);
          },
          1, FeatNoProszeBeforeImperative, false},
         {"however, at the start",
          [](EnglishBuilder& b) {
              b.word(u"however"_s, Adv, CatAdverb).word(u","_s).word(u"he"_s, Pron, CatPronoun);
-             b.word(u"came"_s, 52, CatVerb).tense(2);
+             b.word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
          },
          1, std::nullopt, true},
         {"however, later",
          [](EnglishBuilder& b) {
              b.word(u"he"_s, Pron, CatPronoun).word(u"however"_s, Adv, CatAdverb).word(u","_s);
-             b.word(u"came"_s, 52, CatVerb).tense(2);
+             b.word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
          },
          2, std::nullopt, false},
     };
@@ -207,7 +207,9 @@ TEST(EnglishGermanTargetRules, BeGoingToBecomesTheFuture) {
         EnglishText text(TargetGerman);
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
         b.word(u"he"_s, Pron, CatPronoun);
-        b.word(u"is going to"_s, 8, CatVerb).base(u"be going to"_s).tense(r.tense);
+        b.word(u"is going to"_s, ClassEnNounAdjectiveOrModifier, CatVerb)
+            .base(u"be going to"_s)
+            .tense(r.tense);
         b.word(u"leave"_s, Verb, CatVerb).tense(9).dependent(1);
         en(b).ApplyTargetRules();
         EXPECT_EQ(word(b, 1)->ProducesOutput, r.output);
@@ -235,8 +237,8 @@ TEST(EnglishGermanTargetRules, VonBeforeAVerbalObjectGroup) {
         SCOPED_TRACE(r.name);
         EnglishText text(TargetGerman);
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
-        b.word(u"seeing"_s, 41, CatVerb).targetForm(r.previousForm);
-        b.word(u"zorbs"_s, 15, CatNoun).set([&](TExprWordEn& w) {
+        b.word(u"seeing"_s, ClassEnIngForm, CatVerb).targetForm(r.previousForm);
+        b.word(u"zorbs"_s, ClassEnNounPlural, CatNoun).set([&](TExprWordEn& w) {
             w.Guessed = r.guessed;
             for (TFeature f : r.headFeatures)
                 w.AddFeature(f);
@@ -335,11 +337,11 @@ TEST(EnglishGermanTargetRules, MostOf) {
         EnglishText text(TargetGerman, {.Main = {u"most_56 meiste *70"_s, u"of_51 von *61$3"_s,
                                                  u"it_50 es *60"_s, u"them_50 sie *60"_s}});
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
-        b.word(u"most"_s, 106, CatDeterminer).group(0, 0, GroupTypeNoun, KindSubject);
+        b.word(u"most"_s, ClassEnAdjectivalPronoun, CatDeterminer).group(0, 0, GroupTypeNoun, KindSubject);
         b.word(u"of"_s, Prep, CatPreposition);
         b.word(QString::fromUtf16(r.third), r.category == CatPronoun ? Pron : 15, r.category);
         b.group(2, 2, GroupTypeNoun, KindAttribute);
-        b.word(u"came"_s, 52, CatVerb).tense(2);
+        b.word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
         for (int i : {0, 1, 2})
             lookedUpMain(b, i);
         en(b).ApplyTargetRules();
@@ -373,27 +375,33 @@ TEST(EnglishGermanTargetRules, WhenSuchAsFellowAndToo) {
         {"when at the start",
          [](EnglishBuilder& b) {
              b.word(u"when"_s, Conj, CatConjunction).word(u"he"_s, Pron, CatPronoun);
-             b.word(u"comes"_s, 32, CatVerb).tense(1).word(u","_s).word(u"we"_s, Pron, CatPronoun);
+             b.word(u"comes"_s, ClassEnVerbThirdPerson, CatVerb)
+                 .tense(1)
+                 .word(u","_s)
+                 .word(u"we"_s, Pron, CatPronoun);
              b.word(u"eat"_s, Verb, CatVerb).tense(1);
          },
          0, u"wenn", 1},
         {"when in a past clause",
          [](EnglishBuilder& b) {
              b.word(u"when"_s, Conj, CatConjunction).word(u"he"_s, Pron, CatPronoun);
-             b.word(u"came"_s, 52, CatVerb).tense(2).word(u","_s).word(u"we"_s, Pron, CatPronoun);
-             b.word(u"ate"_s, 52, CatVerb).tense(2);
+             b.word(u"came"_s, ClassEnPastForm, CatVerb)
+                 .tense(2)
+                 .word(u","_s)
+                 .word(u"we"_s, Pron, CatPronoun);
+             b.word(u"ate"_s, ClassEnPastForm, CatVerb).tense(2);
          },
          0, u"als", 1},
         {"when ever in a past clause",
          [](EnglishBuilder& b) {
              b.word(u"when"_s, Conj, CatConjunction).word(u"he"_s, Pron, CatPronoun);
-             b.word(u"ever"_s, Adv, CatAdverb).word(u"came"_s, 52, CatVerb).tense(2);
+             b.word(u"ever"_s, Adv, CatAdverb).word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
          },
          0, u"wenn", 1},
         {"when as a question word",
          [](EnglishBuilder& b) {
              b.word(u"when"_s, Adv, CatAdverb).features({FeatQuestionWord});
-             b.word(u"did"_s, 52, CatVerb).tense(2).word(u"he"_s, Pron, CatPronoun);
+             b.word(u"did"_s, ClassEnPastForm, CatVerb).tense(2).word(u"he"_s, Pron, CatPronoun);
              b.word(u"come"_s, Verb, CatVerb).tense(9);
          },
          0, u"", 1},
@@ -405,12 +413,14 @@ TEST(EnglishGermanTargetRules, WhenSuchAsFellowAndToo) {
          2, u"", 1},
         {"such as",
          [](EnglishBuilder& b) {
-             b.word(u"birds"_s, 15, CatNoun).word(u"such"_s, Adj, CatAdjective);
-             b.word(u"as"_s, Prep, CatPreposition).word(u"owls"_s, 15, CatNoun);
+             b.word(u"birds"_s, ClassEnNounPlural, CatNoun).word(u"such"_s, Adj, CatAdjective);
+             b.word(u"as"_s, Prep, CatPreposition).word(u"owls"_s, ClassEnNounPlural, CatNoun);
          },
          1, u"", 0},
         {"fellow citizens",
-         [](EnglishBuilder& b) { b.word(u"fellow"_s, Adj, CatAdjective).word(u"citizens"_s, 15, CatNoun); },
+         [](EnglishBuilder& b) {
+             b.word(u"fellow"_s, Adj, CatAdjective).word(u"citizens"_s, ClassEnNounPlural, CatNoun);
+         },
          0, u"Mit-", 1},
         {"fellow alone",
          [](EnglishBuilder& b) { b.word(u"a"_s, Art, CatDeterminer).word(u"fellow"_s, Adj, CatAdjective); },
@@ -453,7 +463,7 @@ TEST(EnglishGermanTargetRules, PassiveBeMergesIntoItsParticiple) {
         EnglishText text(r.target);
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
         b.word(u"it"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-        b.word(u"was"_s, 52, CatVerb)
+        b.word(u"was"_s, ClassEnPastForm, CatVerb)
             .features({FeatBeOfPassiveOrChainTail})
             .tense(2)
             .aspect(1)
@@ -461,7 +471,9 @@ TEST(EnglishGermanTargetRules, PassiveBeMergesIntoItsParticiple) {
             .negation(1);
         b.targetForm(4).targetPerson(3);
         b.word(u"not"_s, Adv, CatAdverb);
-        b.word(u"seen"_s, 53, CatVerb).features({FeatPassiveParticiple}).targetForm(r.participleTargetForm);
+        b.word(u"seen"_s, ClassEnPastParticiple, CatVerb)
+            .features({FeatPassiveParticiple})
+            .targetForm(r.participleTargetForm);
         en(b).ApplyTargetRules();
         // The adverb placement may have moved "not": find the words by their text.
         TBaseExprWord* be = nullptr;
@@ -509,14 +521,14 @@ TEST(EnglishRomanceTargetRules, FrenchItAndReflexiveAndAgo) {
     EnglishText text(TargetFrench);
     EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
     b.word(u"it1"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-    b.word(u"is"_s, 32, CatVerb).base(u"be"_s).tense(1).person(3);
+    b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb).base(u"be"_s).tense(1).person(3);
     b.word(u"late"_s, Adj, CatAdjective);
     en(b).ApplyTargetRules();
     EXPECT_EQ(word(b, 0)->Text, u"it11"_s);
 
     EnglishBuilder c(text, std::make_unique<TExpressionEn>(text.List.get()));
     c.word(u"he"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-    c.word(u"washes"_s, 32, CatVerb).base(u"wash"_s).tense(1).person(3);
+    c.word(u"washes"_s, ClassEnVerbThirdPerson, CatVerb).base(u"wash"_s).tense(1).person(3);
     c.word(u"self1V"_s, Pron, CatPronoun);
     en(c).ApplyTargetRules();
     EXPECT_EQ(textsOf(c), u"he self1V washes"_s);
@@ -526,9 +538,9 @@ TEST(EnglishRomanceTargetRules, FrenchItAndReflexiveAndAgo) {
         SCOPED_TRACE(target);
         EnglishText t(target);
         EnglishBuilder d(t, std::make_unique<TExpressionEn>(t.List.get()));
-        d.word(u"he"_s, Pron, CatPronoun).word(u"came"_s, 52, CatVerb).tense(2);
-        d.word(u"two"_s, 80, CatNumeral)
-            .word(u"days"_s, 15, CatNoun)
+        d.word(u"he"_s, Pron, CatPronoun).word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
+        d.word(u"two"_s, ClassEnNumeral, CatNumeral)
+            .word(u"days"_s, ClassEnNounPlural, CatNoun)
             .group(2, 3, GroupTypeNoun, KindTimeAdverbial);
         d.word(u"ago"_s, Adv, CatAdverb);
         en(d).ApplyTargetRules();
@@ -543,15 +555,15 @@ TEST(EnglishPolishTargetRules, TheyFindsItsAntecedent) {
     {
         EnglishText text(TargetPolish, data);
         EnglishBuilder first(text, std::make_unique<TExpressionEn>(text.List.get()));
-        first.word(u"women"_s, 15, CatNoun)
+        first.word(u"women"_s, ClassEnNounPlural, CatNoun)
             .group(0, 0, GroupTypeNoun, KindSubject, {}, [](TBaseExprGroup& g) {
                 g.Number = 2;
                 g.TargetGender = 3;
             });
-        first.word(u"came"_s, 52, CatVerb).tense(2);
+        first.word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
         b.word(u"they"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-        b.word(u"left"_s, 52, CatVerb).tense(2);
+        b.word(u"left"_s, ClassEnPastForm, CatVerb).tense(2);
         lookedUpMain(b, 0);
         en(b).ApplyTargetRules();
         EXPECT_EQ(group(b, 0)->TargetGender, 3);
@@ -569,7 +581,7 @@ TEST(EnglishPolishTargetRules, TheyFindsItsAntecedent) {
         }
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
         b.word(u"they"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-        b.word(u"left"_s, 52, CatVerb).tense(2);
+        b.word(u"left"_s, ClassEnPastForm, CatVerb).tense(2);
         lookedUpMain(b, 0);
         en(b).ApplyTargetRules();
         EXPECT_EQ(group(b, 0)->TargetGender, recorded ? 3 : -1);
@@ -668,7 +680,7 @@ TEST(EnglishRomanceTargetRules, SharedRulesOfTheRomanceTargets) {
         EnglishText text(target);
         // "May you live long": "may" goes behind its subject.
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
-        b.word(u"may"_s, 0, CatVerb).base(u"may"_s).inverted();
+        b.word(u"may"_s, ClassNoOutput, CatVerb).base(u"may"_s).inverted();
         b.word(u"you"_s, Pron, CatPronoun).group(1, 1, GroupTypeNoun, KindSubject);
         b.word(u"live"_s, Verb, CatVerb).tense(9);
         en(b).ApplyTargetRules();
@@ -679,9 +691,9 @@ TEST(EnglishRomanceTargetRules, SharedRulesOfTheRomanceTargets) {
         c.word(u"a"_s, Art, CatDeterminer)
             .word(u"child"_s, Noun, CatNoun)
             .group(0, 1, GroupTypeNoun, KindSubject);
-        c.word(u"was born"_s, 52, CatVerb).base(u"be born"_s).tense(2);
+        c.word(u"was born"_s, ClassEnPastForm, CatVerb).base(u"be born"_s).tense(2);
         c.word(u"in"_s, Prep, CatPreposition);
-        c.word(u"biggest"_s, 29, CatAdjective).degree(2).word(u"city"_s, Noun, CatNoun);
+        c.word(u"biggest"_s, ClassEnSuperlative, CatAdjective).degree(2).word(u"city"_s, Noun, CatNoun);
         c.group(4, 5, GroupTypeNoun, KindPrepositional);
         en(c).ApplyTargetRules();
         EXPECT_EQ(word(c, 0)->ProducesOutput, 0);

@@ -69,7 +69,9 @@ TEST(EnglishAddressPerson, YouByTargetOptionAndContext) {
         EnglishBuilder b(text);
         int you = 0;
         if (row.allOf) {
-            b.word(u"all"_s, 106, CatPronoun).group(0, 0).word(u"of"_s, 90, CatPreposition);
+            b.word(u"all"_s, ClassEnAdjectivalPronoun, CatPronoun)
+                .group(0, 0)
+                .word(u"of"_s, ClassEnPreposition, CatPreposition);
             you = 2;
         }
         b.word(u"you"_s, ClassEnPronoun, CatPronoun)
@@ -100,7 +102,9 @@ TEST(EnglishAddressPerson, YouAllEndingTheGroupIsPlural) {
     EnglishText text(TargetGerman, {},
                      [](TSettingsSnapshot& s) { EnglishText::SetByName(s, u"EnPronounYouEnDe"_s, 0); });
     EnglishBuilder b(text);
-    b.word(u"you1"_s, ClassEnPronoun, CatPronoun).word(u"all"_s, 106, CatPronoun).group(0, 1);
+    b.word(u"you1"_s, ClassEnPronoun, CatPronoun)
+        .word(u"all"_s, ClassEnAdjectivalPronoun, CatPronoun)
+        .group(0, 1);
     englishSentence(b).SetYouPersonFromOptions();
     EXPECT_TRUE(b.words().WordAt(0)->HasFeature(FeatPluralYou));
     EXPECT_EQ(b.words().GetGroup(0)->TargetPersonNumber, 5);

@@ -53,7 +53,7 @@ TEST(EnglishClauseBoundaries, SecondFiniteVerbOpensClause) {
          [](EnglishBuilder& b) {
              b.word(u"He"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              pastVerb(b, u"came"_s);
-             b.word(u"home"_s, 5, CatAdverb);
+             b.word(u"home"_s, ClassEnNounVerbOrAdjective, CatAdverb);
          },
          {0},
          {}},
@@ -61,9 +61,9 @@ TEST(EnglishClauseBoundaries, SecondFiniteVerbOpensClause) {
          [](EnglishBuilder& b) {
              b.word(u"He"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              pastVerb(b, u"came"_s);
-             b.word(u"home"_s, 5, CatAdverb).word(u"and"_s, 70, CatConjunction);
+             b.word(u"home"_s, ClassEnNounVerbOrAdjective, CatAdverb).word(u"and"_s, 70, CatConjunction);
              pastVerb(b, u"sat"_s);
-             b.word(u"down"_s, 5, CatAdverb);
+             b.word(u"down"_s, ClassEnNounVerbOrAdjective, CatAdverb);
          },
          {0, 3},
          {3}},
@@ -71,7 +71,9 @@ TEST(EnglishClauseBoundaries, SecondFiniteVerbOpensClause) {
          [](EnglishBuilder& b) {
              b.word(u"He"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              pastVerb(b, u"bought"_s);
-             b.word(u"a"_s, 106, CatDeterminer).word(u"house"_s, ClassEnNounSingular, CatNoun).group(2, 3);
+             b.word(u"a"_s, ClassEnAdjectivalPronoun, CatDeterminer)
+                 .word(u"house"_s, ClassEnNounSingular, CatNoun)
+                 .group(2, 3);
              b.word(u"and"_s, 70, CatConjunction);
              b.word(u"she"_s, ClassEnPronoun, CatPronoun).group(5, 5, GroupTypeNoun, KindSubject);
              pastVerb(b, u"sold"_s);
@@ -81,8 +83,10 @@ TEST(EnglishClauseBoundaries, SecondFiniteVerbOpensClause) {
         {"relative word before the subject group takes the mark",
          [](EnglishBuilder& b) {
              b.word(u"I"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-             b.word(u"know"_s, 35, CatVerb).tense(1);
-             b.word(u"the"_s, 106, CatDeterminer).word(u"man"_s, ClassEnNounSingular, CatNoun).group(2, 3);
+             b.word(u"know"_s, ClassEnVerbBaseOrPresent, CatVerb).tense(1);
+             b.word(u"the"_s, ClassEnAdjectivalPronoun, CatDeterminer)
+                 .word(u"man"_s, ClassEnNounSingular, CatNoun)
+                 .group(2, 3);
              b.word(u"whom"_s, ClassEnPronoun, CatPronoun).features({FeatRelativePronounOrVerbFieldEnd});
              b.word(u"she"_s, ClassEnPronoun, CatPronoun).group(5, 5, GroupTypeNoun, KindSubject);
              pastVerb(b, u"saw"_s);
@@ -103,8 +107,8 @@ TEST(EnglishClauseBoundaries, SecondFiniteVerbOpensClause) {
          [](EnglishBuilder& b) {
              b.word(u"He"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              pastVerb(b, u"refused"_s);
-             b.word(u"on"_s, 40, CatPreposition).word(u"the"_s, 106, CatDeterminer);
-             b.word(u"grounds"_s, 15, CatNoun).word(u"that"_s, 70, CatConjunction);
+             b.word(u"on"_s, 40, CatPreposition).word(u"the"_s, ClassEnAdjectivalPronoun, CatDeterminer);
+             b.word(u"grounds"_s, ClassEnNounPlural, CatNoun).word(u"that"_s, 70, CatConjunction);
              b.word(u"it"_s, ClassEnPronoun, CatPronoun);
              pastVerb(b, u"was"_s);
          },
@@ -114,7 +118,7 @@ TEST(EnglishClauseBoundaries, SecondFiniteVerbOpensClause) {
          [](EnglishBuilder& b) {
              b.word(u"It"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              pastVerb(b, u"rained"_s);
-             b.word(u","_s, 0, CatNone).word(u"so"_s, 5, CatAdverb);
+             b.word(u","_s, ClassNoOutput, CatNone).word(u"so"_s, ClassEnNounVerbOrAdjective, CatAdverb);
              pastVerb(b, u"stayed"_s);
          },
          {0, 2},
@@ -123,7 +127,7 @@ TEST(EnglishClauseBoundaries, SecondFiniteVerbOpensClause) {
          [](EnglishBuilder& b) {
              b.word(u"It"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              pastVerb(b, u"rained"_s);
-             b.word(u","_s, 0, CatNone).word(u"please"_s, 5, CatAdverb);
+             b.word(u","_s, ClassNoOutput, CatNone).word(u"please"_s, ClassEnNounVerbOrAdjective, CatAdverb);
              pastVerb(b, u"stayed"_s);
          },
          {0, 2},
@@ -140,16 +144,16 @@ TEST(EnglishClauseBoundaries, SecondFiniteVerbOpensClause) {
          [](EnglishBuilder& b) {
              b.word(u"He"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              pastVerb(b, u"said"_s);
-             b.word(u"when"_s, 5, CatAdverb).features({FeatClauseStart});
+             b.word(u"when"_s, ClassEnNounVerbOrAdjective, CatAdverb).features({FeatClauseStart});
              pastVerb(b, u"went"_s);
          },
          {0, 2},
          {}},
         {"pronoun after a fronted noun group",
          [](EnglishBuilder& b) {
-             b.word(u"Apples"_s, 15, CatNoun).features({FeatClauseStart}).group(0, 0);
+             b.word(u"Apples"_s, ClassEnNounPlural, CatNoun).features({FeatClauseStart}).group(0, 0);
              b.word(u"they"_s, ClassEnPronoun, CatPronoun);
-             b.word(u"like"_s, 35, CatVerb).tense(1);
+             b.word(u"like"_s, ClassEnVerbBaseOrPresent, CatVerb).tense(1);
          },
          {0, 1},
          {}},
@@ -192,7 +196,7 @@ TEST(EnglishVerbValency, LinkingTransitiveIntransitive) {
         {"it looks nice: linking",
          [](EnglishBuilder& b) {
              b.word(u"It"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-             b.word(u"looks"_s, 32, CatVerb)
+             b.word(u"looks"_s, ClassEnVerbThirdPerson, CatVerb)
                  .base(u"look"_s)
                  .tense(1)
                  .features({FeatTransitive, FeatIntransitive, FeatConjugationBOrLinkingUse});
@@ -202,7 +206,7 @@ TEST(EnglishVerbValency, LinkingTransitiveIntransitive) {
         {"I feel cold: feel before cold is not linking",
          [](EnglishBuilder& b) {
              b.word(u"I"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-             b.word(u"feel"_s, 35, CatVerb)
+             b.word(u"feel"_s, ClassEnVerbBaseOrPresent, CatVerb)
                  .base(u"feel"_s)
                  .tense(1)
                  .features({FeatIntransitive, FeatConjugationBOrLinkingUse});
@@ -211,7 +215,7 @@ TEST(EnglishVerbValency, LinkingTransitiveIntransitive) {
          {FeatIntransitive}},
         {"grew 5 percent: no object",
          [](EnglishBuilder& b) {
-             b.word(u"Sales"_s, 15, CatNoun).group(0, 0, GroupTypeNoun, KindSubject);
+             b.word(u"Sales"_s, ClassEnNounPlural, CatNoun).group(0, 0, GroupTypeNoun, KindSubject);
              b.word(u"grew"_s, ClassEnPastForm, CatVerb)
                  .base(u"grow"_s)
                  .tense(2)
@@ -229,7 +233,7 @@ TEST(EnglishVerbValency, LinkingTransitiveIntransitive) {
                  .base(u"grow"_s)
                  .tense(2)
                  .features({FeatTransitive, FeatIntransitive});
-             b.word(u"tomatoes"_s, 15, CatNoun).group(2, 2);
+             b.word(u"tomatoes"_s, ClassEnNounPlural, CatNoun).group(2, 2);
              b.sentence().GetWords()->GetWord(2)->AddFeature(FeatGroupHead);
          },
          {FeatTransitive}},
@@ -244,11 +248,11 @@ TEST(EnglishVerbValency, LinkingTransitiveIntransitive) {
         {"care more: neither transitive nor linking",
          [](EnglishBuilder& b) {
              b.word(u"I"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-             b.word(u"care"_s, 35, CatVerb)
+             b.word(u"care"_s, ClassEnVerbBaseOrPresent, CatVerb)
                  .base(u"care"_s)
                  .tense(1)
                  .features({FeatTransitive, FeatIntransitive});
-             b.word(u"more"_s, 5, CatAdverb);
+             b.word(u"more"_s, ClassEnNounVerbOrAdjective, CatAdverb);
          },
          {FeatIntransitive}},
         {"transitive only and no object keeps 64",
@@ -308,12 +312,12 @@ TEST(EnglishVerbValency, LayWithoutObjectIsThePastOfLie) {
     EnglishText text(TargetGerman, {.Main = {u"lie1_7 liegen"_s, u"lay_7 legen"_s}});
     {
         EnglishBuilder b(text);
-        b.word(u"The"_s, 106, CatDeterminer)
+        b.word(u"The"_s, ClassEnAdjectivalPronoun, CatDeterminer)
             .word(u"hen"_s, ClassEnNounSingular, CatNoun)
             .group(0, 1, GroupTypeNoun, KindSubject);
         b.word(u"lay"_s, ClassEnPastForm, CatVerb).tense(2).features({FeatTransitive, FeatIntransitive});
         b.word(u"in"_s, 40, CatPreposition)
-            .word(u"the"_s, 106, CatDeterminer)
+            .word(u"the"_s, ClassEnAdjectivalPronoun, CatDeterminer)
             .word(u"sun"_s, ClassEnNounSingular, CatNoun);
         b.group(4, 5, GroupTypeNoun, KindPrepositional);
         englishSentence(b).ResolveVerbValency();
@@ -329,7 +333,9 @@ TEST(EnglishVerbValency, LayWithoutObjectIsThePastOfLie) {
         EnglishBuilder b(text);
         b.word(u"They"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
         b.word(u"lay"_s, ClassEnPastForm, CatVerb).tense(2).features({FeatTransitive, FeatIntransitive});
-        b.word(u"the"_s, 106, CatDeterminer).word(u"table"_s, ClassEnNounSingular, CatNoun).group(2, 3);
+        b.word(u"the"_s, ClassEnAdjectivalPronoun, CatDeterminer)
+            .word(u"table"_s, ClassEnNounSingular, CatNoun)
+            .group(2, 3);
         englishSentence(b).ResolveVerbValency();
         TBaseExprWord* lay = b.words().WordAt(1);
         EXPECT_EQ(lay->WordClass, ClassEnVerbBase);

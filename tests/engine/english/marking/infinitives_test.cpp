@@ -41,7 +41,7 @@ TEST(EnglishInfinitiveKinds, TenseCodeOfTheInfinitive) {
         {"dared not go", TargetGerman,
          [](EnglishBuilder& b) {
              b.word(u"He"_s, ClassEnPronoun, CatPronoun).word(u"dared"_s, ClassEnPastForm, CatVerb);
-             b.word(u"not"_s, 5, CatAdverb).word(u"go"_s, ClassEnVerbBase, CatVerb);
+             b.word(u"not"_s, ClassEnNounVerbOrAdjective, CatAdverb).word(u"go"_s, ClassEnVerbBase, CatVerb);
          },
          3, TenseInfinitive, false, false},
         // "hard" read as an adjective, as the dictionary gives it first: not skipped as an adverbial.
@@ -57,7 +57,7 @@ TEST(EnglishInfinitiveKinds, TenseCodeOfTheInfinitive) {
          [](EnglishBuilder& b) {
              b.word(u"He"_s, ClassEnPronoun, CatPronoun);
              b.word(u"works"_s, ClassEnVerbThirdPerson, CatVerb).base(u"work"_s).tense(1);
-             b.word(u"hard"_s, 5, CatAdverb).word(u"to"_s, 40, CatPreposition);
+             b.word(u"hard"_s, ClassEnNounVerbOrAdjective, CatAdverb).word(u"to"_s, 40, CatPreposition);
              b.word(u"earn"_s, ClassEnVerbBase, CatVerb);
          },
          4, TenseInfinitive2, true, false},
@@ -78,7 +78,7 @@ TEST(EnglishInfinitiveKinds, TenseCodeOfTheInfinitive) {
          [](EnglishBuilder& b) {
              b.word(u"He"_s, ClassEnPronoun, CatPronoun);
              b.word(u"tries"_s, ClassEnVerbThirdPerson, CatVerb).base(u"try"_s).tense(1);
-             b.word(u"again"_s, 5, CatAdverb).word(u"to"_s, 40, CatPreposition);
+             b.word(u"again"_s, ClassEnNounVerbOrAdjective, CatAdverb).word(u"to"_s, 40, CatPreposition);
              b.word(u"earn"_s, ClassEnVerbBase, CatVerb);
          },
          4, TenseInfinitive, true, false},
@@ -87,7 +87,7 @@ TEST(EnglishInfinitiveKinds, TenseCodeOfTheInfinitive) {
          [](EnglishBuilder& b) {
              b.word(u"He"_s, ClassEnPronoun, CatPronoun);
              b.word(u"works"_s, ClassEnVerbThirdPerson, CatVerb).base(u"work"_s).tense(1);
-             b.word(u"late"_s, 5, CatAdverb).word(u"to"_s, 40, CatPreposition);
+             b.word(u"late"_s, ClassEnNounVerbOrAdjective, CatAdverb).word(u"to"_s, 40, CatPreposition);
              b.word(u"earn"_s, ClassEnVerbBase, CatVerb);
          },
          4, TenseInfinitive2, true, false},
@@ -139,7 +139,7 @@ TEST(EnglishInfinitiveComplements, ItalianRelativeSubjectInsertedOnce) {
 void cleft(EnglishBuilder& b) {
     b.word(u"it1"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
     b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb).tense(1).person(3);
-    b.word(u"the"_s, 106, CatDeterminer).word(u"teachers"_s, ClassEnNounPlural, CatNoun);
+    b.word(u"the"_s, ClassEnAdjectivalPronoun, CatDeterminer).word(u"teachers"_s, ClassEnNounPlural, CatNoun);
     b.group(2, 3, GroupTypeNoun, KindNoFunction, {}, [](TBaseExprGroup& g) { g.Number = 2; });
     b.word(u"that"_s, 70, CatConjunction);
 }
@@ -204,7 +204,9 @@ TEST(EnglishInfinitiveKinds, PolishGladToTakesGenitiveVerbalNoun) {
 TEST(EnglishInfinitiveComplements, PolishProblemToBeSolved) {
     EnglishText text(TargetPolish);
     EnglishBuilder b(text);
-    b.word(u"the"_s, 106, CatDeterminer).word(u"problem"_s, ClassEnNounSingular, CatNoun).base(u"problem"_s);
+    b.word(u"the"_s, ClassEnAdjectivalPronoun, CatDeterminer)
+        .word(u"problem"_s, ClassEnNounSingular, CatNoun)
+        .base(u"problem"_s);
     b.group(0, 1);
     b.word(u"to"_s, 40, CatPreposition).word(u"be"_s, ClassEnVerbBase, CatVerb).base(u"be"_s);
     b.word(u"solved"_s, ClassEnEdForm, CatVerb).ed(EdUseAdjectival);

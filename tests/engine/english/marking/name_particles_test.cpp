@@ -43,7 +43,7 @@ TEST(EnglishNameParticles, ParticleBeforeName) {
         SCOPED_TRACE(name);
         EnglishText text(TargetGerman, {.Categories = Categories});
         EnglishBuilder b(text);
-        b.word(u"He"_s, 82, CatPronoun).group(0, 0).word(u"met"_s, ClassEnPastForm, CatVerb);
+        b.word(u"He"_s, ClassEnPronoun, CatPronoun).group(0, 0).word(u"met"_s, ClassEnPastForm, CatVerb);
         b.word(u"van"_s, ClassEnNounSingular, CatNoun).base(u"van"_s);
         if (name)
             b.word(u"Gogh"_s, ClassEnNounSingular, CatNoun).capital().guessed();
@@ -60,7 +60,7 @@ TEST(EnglishNameParticles, ParticleBeforeName) {
 TEST(EnglishNameParticles, NumberJoinsItsLabel) {
     EnglishText text(TargetGerman, {.Categories = Categories});
     EnglishBuilder b(text);
-    b.word(u"No."_s, 99, CatAdverb).base(u"no."_s).capital().group(0, 0);
+    b.word(u"No."_s, ClassEnAdverb, CatAdverb).base(u"no."_s).capital().group(0, 0);
     b.word(u"5"_s, ClassEnNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision}).group(1, 1);
     TExpressionEn& s = englishSentence(b);
     s.MarkNameParticles();
@@ -74,7 +74,7 @@ TEST(EnglishNameParticles, NumberJoinsItsLabel) {
 TEST(EnglishNameParticles, CountyAfterNameJoinsAndMarksPlace) {
     EnglishText text(TargetGerman, {.Categories = Categories});
     EnglishBuilder b(text);
-    b.word(u"in"_s, 90, CatPreposition);
+    b.word(u"in"_s, ClassEnPreposition, CatPreposition);
     b.word(u"Kent"_s, ClassEnNounSingular, CatNoun).capital().guessed().group(1, 1);
     b.word(u"County"_s, ClassEnNounSingular, CatNoun).base(u"county"_s).capital().group(2, 2);
     TExpressionEn& s = englishSentence(b);

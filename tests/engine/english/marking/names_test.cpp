@@ -166,7 +166,7 @@ TEST(EnglishNames, TitleJoinsSurnameKeptAsWritten) {
 TEST(EnglishNames, TitleAtTheEndJoinsNothing) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"the"_s, 106, CatDeterminer)
+    b.word(u"the"_s, ClassEnAdjectivalPronoun, CatDeterminer)
         .word(u"doctor"_s, ClassEnNounSingular, CatNoun)
         .features({FeatTitle});
     b.group(0, 1);

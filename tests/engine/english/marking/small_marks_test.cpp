@@ -68,7 +68,8 @@ TEST(EnglishSmallMarks, BeforeAfterSinceAsConjunction) {
         EnglishText text;
         EnglishBuilder b(text);
         b.word(u"after"_s, 40, CatPreposition);
-        b.word(u"the"_s, 106, CatDeterminer).word(u"meeting"_s, ClassEnNounSingular, CatNoun);
+        b.word(u"the"_s, ClassEnAdjectivalPronoun, CatDeterminer)
+            .word(u"meeting"_s, ClassEnNounSingular, CatNoun);
         b.group(1, 2, GroupTypeNoun, KindPrepositional);
         if (row.before[0]) b.word(QString::fromUtf8(row.before), ClassEnIngForm, CatVerb).ing(IngUseNominal);
         if (row.verbAfter) b.word(u"ended"_s, row.verbClass, CatVerb).tense(2);
@@ -87,9 +88,9 @@ TEST(EnglishSmallMarks, CouldAfterPastMainVerbIsPast) {
     for (const Row row : {Row{2, 1, 2}, Row{1, 1, 6}, Row{2, 2, 6}}) {
         EnglishText text;
         EnglishBuilder b(text);
-        b.word(u"He"_s, 82, CatPronoun);
+        b.word(u"He"_s, ClassEnPronoun, CatPronoun);
         b.word(u"said"_s, ClassEnPastForm, CatVerb).tense(row.mainTense).aspect(row.mainAspect);
-        b.word(u"he"_s, 82, CatPronoun);
+        b.word(u"he"_s, ClassEnPronoun, CatPronoun);
         b.word(u"could"_s, 38, CatVerb).tense(6).aux();
         englishSentence(b).ResolveBeforeAfterSince();
         EXPECT_EQ(b.words().WordAt(3)->FormCode, row.couldTense) << row.mainTense << " " << row.mainAspect;

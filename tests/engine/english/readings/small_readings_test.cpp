@@ -55,36 +55,36 @@ TEST(EnglishLike, Readings) {
         {"I like music",
          [](EnglishBuilder& b) {
              grouped(b, u"I"_s, 71, CatPronoun, 7);
-             b.word(u"like"_s, 35, CatUndecided);
+             b.word(u"like"_s, ClassEnVerbBaseOrPresent, CatUndecided);
              grouped(b, u"music"_s, 1, CatNoun);
          },
          1, u"like1"_s, ClassEnVerbBase},
         {"they do like",
          [](EnglishBuilder& b) {
              grouped(b, u"they"_s, 71, CatPronoun, 7);
-             b.word(u"do"_s, 0, CatVerb).aux();
-             b.word(u"like"_s, 35, CatUndecided);
+             b.word(u"do"_s, ClassNoOutput, CatVerb).aux();
+             b.word(u"like"_s, ClassEnVerbBaseOrPresent, CatUndecided);
          },
          2, u"like1"_s, ClassEnVerbBase},
         {"a man like him",
          [](EnglishBuilder& b) {
-             b.word(u"a"_s, 116, CatDeterminer);
-             b.word(u"man"_s, 1, CatNoun).group(0, 1);
-             b.word(u"like"_s, 35, CatUndecided);
+             b.word(u"a"_s, ClassEnDefiniteArticle, CatDeterminer);
+             b.word(u"man"_s, ClassEnNounSingular, CatNoun).group(0, 1);
+             b.word(u"like"_s, ClassEnVerbBaseOrPresent, CatUndecided);
              grouped(b, u"him"_s, 71, CatPronoun);
          },
          2, u"like2"_s, ClassEnPreposition},
         {"he is like",
          [](EnglishBuilder& b) {
              grouped(b, u"he"_s, 71, CatPronoun, 7);
-             b.word(u"is"_s, 32, CatVerb).base(u"be"_s).tense(1);
-             b.word(u"like"_s, 35, CatUndecided);
+             b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb).base(u"be"_s).tense(1);
+             b.word(u"like"_s, ClassEnVerbBaseOrPresent, CatUndecided);
          },
          2, u"like2"_s, ClassEnPreposition},
         {"dogs like bones",
          [](EnglishBuilder& b) {
              grouped(b, u"dogs"_s, ClassEnNounPlural, CatNoun, 7);
-             b.word(u"like"_s, 35, CatUndecided);
+             b.word(u"like"_s, ClassEnVerbBaseOrPresent, CatUndecided);
              grouped(b, u"bones"_s, ClassEnNounPlural, CatNoun);
          },
          1, u"like1"_s, ClassEnVerbBase},
@@ -105,7 +105,7 @@ TEST(EnglishLike, ObjectAfterTheVerbAndTheModalChain) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text);
         grouped(t.b, u"I"_s, 71, CatPronoun, 7);
-        t.b.word(u"like"_s, 35, CatUndecided);
+        t.b.word(u"like"_s, ClassEnVerbBaseOrPresent, CatUndecided);
         grouped(t.b, u"it1"_s, 71, CatPronoun, 7);
         t.s().ResolveLike(1);
         EXPECT_EQ(t.w(2)->Text, u"it2"_s);
@@ -116,8 +116,8 @@ TEST(EnglishLike, ObjectAfterTheVerbAndTheModalChain) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text);
         grouped(t.b, u"I"_s, 71, CatPronoun, 7);
-        t.b.word(u"can"_s, 0, CatVerb).aux();
-        t.b.word(u"like"_s, 35, CatUndecided);
+        t.b.word(u"can"_s, ClassNoOutput, CatVerb).aux();
+        t.b.word(u"like"_s, ClassEnVerbBaseOrPresent, CatUndecided);
         t.s().ResolveLike(2);
         EXPECT_EQ(t.w(2)->Text, u"like1"_s);
         EXPECT_EQ(t.w(2)->WordClass, ClassEnVerbBase);
@@ -143,66 +143,66 @@ TEST(EnglishLeft, Readings) {
         {"he has left: the perfect",
          [](EnglishBuilder& b) {
              grouped(b, u"he"_s, 71, CatPronoun, 7);
-             b.word(u"has"_s, 32, CatVerb).base(u"have"_s);
-             b.word(u"left"_s, 51, CatUndecided);
+             b.word(u"has"_s, ClassEnVerbThirdPerson, CatVerb).base(u"have"_s);
+             b.word(u"left"_s, ClassEnEdForm, CatUndecided);
          },
          2, u"leave"_s, ClassEnPastParticiple, 0},
         {"there is nothing left",
          [](EnglishBuilder& b) {
-             b.word(u"there"_s, 99, CatAdverb);
-             b.word(u"is"_s, 32, CatVerb).base(u"be"_s).tense(1);
+             b.word(u"there"_s, ClassEnAdverb, CatAdverb);
+             b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb).base(u"be"_s).tense(1);
              b.word(u"nothing"_s, 71, CatPronoun);
-             b.word(u"left"_s, 51, CatUndecided).group(2, 3);
+             b.word(u"left"_s, ClassEnEdForm, CatUndecided).group(2, 3);
          },
          3, u"left4"_s, ClassEnPastParticiple, EdUseAdjectival},
         {"he left the house",
          [](EnglishBuilder& b) {
              grouped(b, u"he"_s, 71, CatPronoun, 7);
-             b.word(u"left"_s, 51, CatUndecided);
-             b.word(u"the"_s, 117, CatDeterminer);
-             b.word(u"house"_s, 1, CatNoun).group(2, 3);
+             b.word(u"left"_s, ClassEnEdForm, CatUndecided);
+             b.word(u"the"_s, ClassEnIndefiniteArticle, CatDeterminer);
+             b.word(u"house"_s, ClassEnNounSingular, CatNoun).group(2, 3);
          },
          1, u"leave"_s, ClassEnPastForm, 0},
         {"the left hand",
          [](EnglishBuilder& b) {
-             b.word(u"the"_s, 117, CatDeterminer);
-             b.word(u"left"_s, 21, CatUndecided);
-             b.word(u"hand"_s, 1, CatNoun).group(0, 2);
+             b.word(u"the"_s, ClassEnIndefiniteArticle, CatDeterminer);
+             b.word(u"left"_s, ClassEnAdjective, CatUndecided);
+             b.word(u"hand"_s, ClassEnNounSingular, CatNoun).group(0, 2);
          },
          1, u"left0"_s, 21, 0},
         {"the parcel left by him",
          [](EnglishBuilder& b) {
              grouped(b, u"he"_s, 71, CatPronoun, 7);
-             b.word(u"saw"_s, 52, CatVerb).tense(2);
-             b.word(u"parcels"_s, 15, CatNoun).group(2, 2);
-             b.word(u"left"_s, 51, CatUndecided);
-             b.word(u"by"_s, 90, CatPreposition);
+             b.word(u"saw"_s, ClassEnPastForm, CatVerb).tense(2);
+             b.word(u"parcels"_s, ClassEnNounPlural, CatNoun).group(2, 2);
+             b.word(u"left"_s, ClassEnEdForm, CatUndecided);
+             b.word(u"by"_s, ClassEnPreposition, CatPreposition);
          },
          3, u"leave"_s, ClassEnPastParticiple, EdUseAdjectival},
         {"the man who came yesterday left: the past of leave",
          [](EnglishBuilder& b) {
-             b.word(u"the"_s, 117, CatDeterminer);
-             b.word(u"man"_s, 1, CatNoun).group(0, 1);
+             b.word(u"the"_s, ClassEnIndefiniteArticle, CatDeterminer);
+             b.word(u"man"_s, ClassEnNounSingular, CatNoun).group(0, 1);
              b.word(u"who"_s, 71, CatPronoun);
-             b.word(u"came"_s, 52, CatVerb).tense(2);
-             b.word(u"yesterday"_s, 99, CatAdverb);
-             b.word(u"left"_s, 51, CatUndecided);
+             b.word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
+             b.word(u"yesterday"_s, ClassEnAdverb, CatAdverb);
+             b.word(u"left"_s, ClassEnEdForm, CatUndecided);
          },
          5, u"leave"_s, ClassEnPastForm, 0},
         {"the man left: the only verb",
          [](EnglishBuilder& b) {
-             b.word(u"the"_s, 117, CatDeterminer);
-             b.word(u"man"_s, 1, CatNoun).group(0, 1);
-             b.word(u"left"_s, 51, CatUndecided);
+             b.word(u"the"_s, ClassEnIndefiniteArticle, CatDeterminer);
+             b.word(u"man"_s, ClassEnNounSingular, CatNoun).group(0, 1);
+             b.word(u"left"_s, ClassEnEdForm, CatUndecided);
          },
          2, u"leave"_s, ClassEnPastForm, 0},
         {"the money left is small: what is left",
          [](EnglishBuilder& b) {
-             b.word(u"the"_s, 117, CatDeterminer);
-             b.word(u"money"_s, 1, CatNoun).group(0, 1);
-             b.word(u"left"_s, 51, CatUndecided);
-             b.word(u"is"_s, 32, CatVerb).base(u"be"_s).tense(1);
-             b.word(u"small"_s, 21, CatAdjective);
+             b.word(u"the"_s, ClassEnIndefiniteArticle, CatDeterminer);
+             b.word(u"money"_s, ClassEnNounSingular, CatNoun).group(0, 1);
+             b.word(u"left"_s, ClassEnEdForm, CatUndecided);
+             b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb).base(u"be"_s).tense(1);
+             b.word(u"small"_s, ClassEnAdjective, CatAdjective);
          },
          2, u"left4"_s, ClassEnEdForm, 0},
     };
@@ -223,8 +223,8 @@ TEST(EnglishLeft, GroupsAfterTheReading) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text);
         grouped(t.b, u"he"_s, 71, CatPronoun, 7);
-        t.b.word(u"has"_s, 32, CatVerb).base(u"have"_s);
-        t.b.word(u"left"_s, 51, CatUndecided);
+        t.b.word(u"has"_s, ClassEnVerbThirdPerson, CatVerb).base(u"have"_s);
+        t.b.word(u"left"_s, ClassEnEdForm, CatUndecided);
         t.s().ResolveLeft(2);
         EXPECT_TRUE(t.w(1)->HasFeature(FeatHaveOfPerfect));
         EXPECT_TRUE(t.w(2)->HasFeature(FeatPerfect));
@@ -233,10 +233,10 @@ TEST(EnglishLeft, GroupsAfterTheReading) {
     {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text);
-        t.b.word(u"there"_s, 99, CatAdverb);
-        t.b.word(u"is"_s, 32, CatVerb).base(u"be"_s).tense(1);
+        t.b.word(u"there"_s, ClassEnAdverb, CatAdverb);
+        t.b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb).base(u"be"_s).tense(1);
         t.b.word(u"nothing"_s, 71, CatPronoun);
-        t.b.word(u"left"_s, 51, CatUndecided).group(2, 3);
+        t.b.word(u"left"_s, ClassEnEdForm, CatUndecided).group(2, 3);
         t.s().ResolveLeft(3);
         ASSERT_TRUE(t.b.words().IsRealGroup(t.g(3)));
         EXPECT_EQ(t.g(3)->First, 3);
@@ -247,9 +247,9 @@ TEST(EnglishLeft, GroupsAfterTheReading) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text);
         grouped(t.b, u"he"_s, 71, CatPronoun, 7);
-        t.b.word(u"left"_s, 51, CatUndecided);
-        t.b.word(u"the"_s, 117, CatDeterminer);
-        t.b.word(u"house"_s, 1, CatNoun).group(2, 3);
+        t.b.word(u"left"_s, ClassEnEdForm, CatUndecided);
+        t.b.word(u"the"_s, ClassEnIndefiniteArticle, CatDeterminer);
+        t.b.word(u"house"_s, ClassEnNounSingular, CatNoun).group(2, 3);
         t.s().ResolveLeft(1);
         EXPECT_EQ(t.g(3)->Kind, KindObject);
     }
@@ -291,9 +291,9 @@ TEST(EnglishOne, OneOfTheMenTakesTheGermanGenitive) {
         EnglishText text(target, {.Main = Lexicon});
         Sentence t(text);
         grouped(t.b, u"one"_s, 80, CatPronoun, 7);
-        t.b.word(u"of"_s, 90, CatPreposition);
-        t.b.word(u"the"_s, 117, CatDeterminer);
-        t.b.word(u"men"_s, 15, CatNoun).group(2, 3, GroupTypeNoun, KindPrepositional);
+        t.b.word(u"of"_s, ClassEnPreposition, CatPreposition);
+        t.b.word(u"the"_s, ClassEnIndefiniteArticle, CatDeterminer);
+        t.b.word(u"men"_s, ClassEnNounPlural, CatNoun).group(2, 3, GroupTypeNoun, KindPrepositional);
         t.s().ResolveOne(0);
         EXPECT_TRUE(t.g(0)->HasFlag(GFlagWhatDeterminerOrChainGender2));
         const bool german = target == TargetGerman;
@@ -308,15 +308,15 @@ TEST(EnglishOne, GenderFromTheNounItStandsFor) {
     EnglishText text(TargetGerman, {.Main = Lexicon});
     Sentence first(text);
     grouped(first.b, u"I"_s, 71, CatPronoun, 7);
-    first.b.word(u"lost"_s, 52, CatVerb);
+    first.b.word(u"lost"_s, ClassEnPastForm, CatVerb);
     grouped(first.b, u"umbrella"_s, 1, CatNoun, 12);
     first.b.set([](TExprWordEn& w) { w.TargetGender = 0; });
     Sentence t(text);
     grouped(t.b, u"I"_s, 71, CatPronoun, 7);
-    t.b.word(u"need"_s, 35, CatVerb);
-    t.b.word(u"a"_s, 116, CatDeterminer);
-    t.b.word(u"new"_s, 21, CatAdjective);
-    t.b.word(u"one"_s, 1, CatNoun).group(2, 4, GroupTypeNoun, KindObject);
+    t.b.word(u"need"_s, ClassEnVerbBaseOrPresent, CatVerb);
+    t.b.word(u"a"_s, ClassEnDefiniteArticle, CatDeterminer);
+    t.b.word(u"new"_s, ClassEnAdjective, CatAdjective);
+    t.b.word(u"one"_s, ClassEnNounSingular, CatNoun).group(2, 4, GroupTypeNoun, KindObject);
     t.s().ResolveOne(4);
     EXPECT_EQ(t.g(4)->Gender, 0);
     // "the red one": the adjective stands for the noun, "one" is silent.
@@ -325,13 +325,15 @@ TEST(EnglishOne, GenderFromTheNounItStandsFor) {
     // Within the sentence, with an adjective before both: the noun is remembered.
     EnglishText text2(TargetGerman, {.Main = Lexicon});
     Sentence u(text2);
-    u.b.word(u"the"_s, 117, CatDeterminer);
-    u.b.word(u"old"_s, 21, CatAdjective);
-    u.b.word(u"car"_s, 1, CatNoun).group(0, 2).set([](TExprWordEn& w) { w.TargetGender = 4; });
-    u.b.word(u"and"_s, 91, CatConjunction);
-    u.b.word(u"the"_s, 117, CatDeterminer);
-    u.b.word(u"new"_s, 21, CatAdjective);
-    u.b.word(u"one"_s, 1, CatNoun).group(4, 6);
+    u.b.word(u"the"_s, ClassEnIndefiniteArticle, CatDeterminer);
+    u.b.word(u"old"_s, ClassEnAdjective, CatAdjective);
+    u.b.word(u"car"_s, ClassEnNounSingular, CatNoun).group(0, 2).set([](TExprWordEn& w) {
+        w.TargetGender = 4;
+    });
+    u.b.word(u"and"_s, ClassEnConjunction, CatConjunction);
+    u.b.word(u"the"_s, ClassEnIndefiniteArticle, CatDeterminer);
+    u.b.word(u"new"_s, ClassEnAdjective, CatAdjective);
+    u.b.word(u"one"_s, ClassEnNounSingular, CatNoun).group(4, 6);
     u.s().ResolveOne(6);
     EXPECT_EQ(u.g(6)->Gender, 4);
     EXPECT_EQ(u.s().EnglishWord(6)->ReferredNoun, 2);

@@ -77,7 +77,7 @@ const Case Cases[] = {
      [](EnglishBuilder& b) {
          pronoun(b, u"he"_s);
          verb(b, u"left"_s, u"leave"_s);
-         b.word(u"so"_s, 99, CatAdverb);
+         b.word(u"so"_s, ClassEnAdverb, CatAdverb);
          that(b);
      },
      3, u"that4"_s},
@@ -86,7 +86,7 @@ const Case Cases[] = {
          pronoun(b, u"he"_s);
          verb(b, u"took"_s, u"take"_s);
          that(b);
-         b.word(u"of"_s, 90, CatPreposition);
+         b.word(u"of"_s, ClassEnPreposition, CatPreposition);
          noun(b, u"John"_s);
      },
      2, u"that1"_s},
@@ -94,7 +94,7 @@ const Case Cases[] = {
      [](EnglishBuilder& b) {
          pronoun(b, u"he"_s);
          verb(b, u"left"_s, u"leave"_s);
-         b.word(u"because"_s, 91, CatConjunction);
+         b.word(u"because"_s, ClassEnConjunction, CatConjunction);
          that(b);
          pronoun(b, u"it"_s);
          verb(b, u"rained"_s, u"rain"_s);
@@ -104,24 +104,24 @@ const Case Cases[] = {
      [](EnglishBuilder& b) {
          pronoun(b, u"he"_s);
          verb(b, u"left"_s, u"leave"_s);
-         b.word(u"because"_s, 91, CatConjunction);
+         b.word(u"because"_s, ClassEnConjunction, CatConjunction);
          that(b);
          verb(b, u"was"_s, u"be"_s);
-         b.word(u"late"_s, 21, CatAdjective);
+         b.word(u"late"_s, ClassEnAdjective, CatAdjective);
      },
      3, u"that2"_s},
     {"That is true: demonstrative pronoun",
      [](EnglishBuilder& b) {
          that(b, u"That"_s);
-         b.word(u"is"_s, 32, CatVerb).base(u"be"_s).tense(1);
-         b.word(u"true"_s, 21, CatAdjective);
+         b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb).base(u"be"_s).tense(1);
+         b.word(u"true"_s, ClassEnAdjective, CatAdjective);
      },
      0, u"That"_s},
     {"that is true: demonstrative pronoun",
      [](EnglishBuilder& b) {
          that(b);
-         b.word(u"is"_s, 32, CatVerb).base(u"be"_s).tense(1);
-         b.word(u"true"_s, 21, CatAdjective);
+         b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb).base(u"be"_s).tense(1);
+         b.word(u"true"_s, ClassEnAdjective, CatAdjective);
      },
      0, u"that2"_s},
     {"anything that moves",
@@ -130,12 +130,12 @@ const Case Cases[] = {
          verb(b, u"shot"_s, u"shoot"_s);
          b.word(u"anything"_s, 71, CatPronoun);
          that(b);
-         b.word(u"moves"_s, 32, CatVerb).tense(1);
+         b.word(u"moves"_s, ClassEnVerbThirdPerson, CatVerb).tense(1);
      },
      3, u"that6"_s},
     {"the man that came: relative before a verb",
      [](EnglishBuilder& b) {
-         b.word(u"the"_s, 117, CatDeterminer);
+         b.word(u"the"_s, ClassEnIndefiniteArticle, CatDeterminer);
          b.word(u"man"_s, ClassEnNounSingular, CatNoun).group(0, 1);
          that(b);
          verb(b, u"came"_s, u"come"_s, {FeatIntransitive});
@@ -148,12 +148,12 @@ const Case Cases[] = {
          that(b);
          pronoun(b, u"he"_s);
          verb(b, u"was"_s, u"be"_s);
-         b.word(u"ill"_s, 21, CatAdjective);
+         b.word(u"ill"_s, ClassEnAdjective, CatAdjective);
      },
      2, u"that4"_s},
     {"the book that he read, read both ways: relative with its own subject",
      [](EnglishBuilder& b) {
-         b.word(u"the"_s, 117, CatDeterminer);
+         b.word(u"the"_s, ClassEnIndefiniteArticle, CatDeterminer);
          b.word(u"book"_s, ClassEnNounSingular, CatNoun).group(0, 1);
          that(b);
          pronoun(b, u"he"_s);
@@ -162,7 +162,7 @@ const Case Cases[] = {
      2, u"that5"_s},
     {"the book that he read, read transitively only: relative",
      [](EnglishBuilder& b) {
-         b.word(u"the"_s, 117, CatDeterminer);
+         b.word(u"the"_s, ClassEnIndefiniteArticle, CatDeterminer);
          b.word(u"book"_s, ClassEnNounSingular, CatNoun).group(0, 1);
          that(b);
          pronoun(b, u"he"_s);
@@ -171,7 +171,7 @@ const Case Cases[] = {
      2, u"that3"_s},
     {"the fact that he slept: intransitive, conjunction",
      [](EnglishBuilder& b) {
-         b.word(u"the"_s, 117, CatDeterminer);
+         b.word(u"the"_s, ClassEnIndefiniteArticle, CatDeterminer);
          b.word(u"fact"_s, ClassEnNounSingular, CatNoun).group(0, 1);
          that(b);
          pronoun(b, u"he"_s);
@@ -181,16 +181,16 @@ const Case Cases[] = {
     {"it is that big: degree adverb",
      [](EnglishBuilder& b) {
          pronoun(b, u"it"_s);
-         b.word(u"is"_s, 32, CatVerb).base(u"be"_s).tense(1);
+         b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb).base(u"be"_s).tense(1);
          that(b);
-         b.word(u"big"_s, 21, CatAdjective);
+         b.word(u"big"_s, ClassEnAdjective, CatAdjective);
      },
      2, u"that7"_s},
     {"not till noon that he came",
      [](EnglishBuilder& b) {
          pronoun(b, u"it"_s);
          verb(b, u"was"_s, u"be"_s);
-         b.word(u"not till"_s, 91, CatConjunction);
+         b.word(u"not till"_s, ClassEnConjunction, CatConjunction);
          noun(b, u"noon"_s);
          that(b);
          pronoun(b, u"he"_s);
@@ -200,7 +200,7 @@ const Case Cases[] = {
     {"I know that man",
      [](EnglishBuilder& b) {
          pronoun(b, u"I"_s);
-         b.word(u"know"_s, 35, CatVerb).tense(1);
+         b.word(u"know"_s, ClassEnVerbBaseOrPresent, CatVerb).tense(1);
          that(b);
          noun(b, u"man"_s);
      },
@@ -208,7 +208,7 @@ const Case Cases[] = {
     {"those men: a plural group makes it a conjunction",
      [](EnglishBuilder& b) {
          pronoun(b, u"I"_s);
-         b.word(u"know"_s, 35, CatVerb).tense(1);
+         b.word(u"know"_s, ClassEnVerbBaseOrPresent, CatVerb).tense(1);
          that(b);
          b.word(u"men"_s, ClassEnNounPlural, CatNoun)
              .group(3, 3, GroupTypeNoun, KindNoFunction, {}, [](TBaseExprGroup& g) { g.Number = 2; });
@@ -217,7 +217,7 @@ const Case Cases[] = {
     {"a numbered reading is decided again",
      [](EnglishBuilder& b) {
          pronoun(b, u"I"_s);
-         b.word(u"know"_s, 35, CatVerb).tense(1);
+         b.word(u"know"_s, ClassEnVerbBaseOrPresent, CatVerb).tense(1);
          that(b, u"that4"_s);
          noun(b, u"man"_s);
      },
@@ -255,7 +255,7 @@ TEST(EnglishThat, ApplyingTheReading) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text);
         pronoun(t.b, u"I"_s);
-        t.b.word(u"know"_s, 35, CatVerb).tense(1);
+        t.b.word(u"know"_s, ClassEnVerbBaseOrPresent, CatVerb).tense(1);
         that(t.b);
         noun(t.b, u"man"_s);
         QString r;
@@ -268,8 +268,8 @@ TEST(EnglishThat, ApplyingTheReading) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text);
         that(t.b);
-        t.b.word(u"is"_s, 32, CatVerb).base(u"be"_s).tense(1);
-        t.b.word(u"true"_s, 21, CatAdjective);
+        t.b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb).base(u"be"_s).tense(1);
+        t.b.word(u"true"_s, ClassEnAdjective, CatAdjective);
         QString r;
         t.s().ResolveThat(0, false, r);
         TBaseExprGroup* g = t.w(0)->GetGroup();
@@ -283,11 +283,11 @@ TEST(EnglishThat, ApplyingTheReading) {
     {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text);
-        t.b.word(u"the"_s, 117, CatDeterminer);
+        t.b.word(u"the"_s, ClassEnIndefiniteArticle, CatDeterminer);
         t.b.word(u"men"_s, ClassEnNounPlural, CatNoun).group(0, 1);
         that(t.b);
-        t.b.word(u"were"_s, 52, CatVerb).base(u"be"_s).tense(2);
-        t.b.word(u"here"_s, 99, CatAdverb);
+        t.b.word(u"were"_s, ClassEnPastForm, CatVerb).base(u"be"_s).tense(2);
+        t.b.word(u"here"_s, ClassEnAdverb, CatAdverb);
         QString r;
         t.s().ResolveThat(2, false, r);
         EXPECT_EQ(r, u"that3"_s);
@@ -315,9 +315,9 @@ TEST(EnglishThat, ApplyingTheReading) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text);
         pronoun(t.b, u"it"_s);
-        t.b.word(u"is"_s, 32, CatVerb).base(u"be"_s).tense(1);
+        t.b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb).base(u"be"_s).tense(1);
         that(t.b);
-        t.b.word(u"big"_s, 21, CatAdjective).group(3, 3, GroupTypeNoun, KindPredicative);
+        t.b.word(u"big"_s, ClassEnAdjective, CatAdjective).group(3, 3, GroupTypeNoun, KindPredicative);
         QString r;
         t.s().ResolveThat(2, false, r);
         EXPECT_EQ(r, u"that7"_s);

@@ -155,7 +155,7 @@ TEST(EnglishCollocations, PassiveVerbFindsItsObjectAsSubject) {
         EnglishText text(TargetGerman, {.Main = Lexicon, .Collocations = {u"make_D = getroffen *50t"_s}});
         Sentence t(text);
         t.word(u"the"_s, Art, CatDeterminer).word(u"decision"_s, Noun, CatNoun);
-        t.word(u"was"_s, Past, CatVerb, u"be"_s).word(u"made"_s, 53, CatVerb, u"make"_s);
+        t.word(u"was"_s, Past, CatVerb, u"be"_s).word(u"made"_s, ClassEnPastParticiple, CatVerb, u"make"_s);
         t.b.group(0, 1, GroupTypeNoun, KindSubject);
         t.w(1)->AddFeature(FeatGroupHead);
         t.w(3)->Voice = voice;
@@ -231,7 +231,7 @@ TEST(EnglishCollocations, AdjectiveLines) {
         EnglishText text(TargetGerman, {.Main = Lexicon, .Collocations = {r.line}});
         Sentence t(text);
         t.word(u"he"_s, Pron, CatPronoun)
-            .word(u"is"_s, 32, CatVerb, u"be"_s)
+            .word(u"is"_s, ClassEnVerbThirdPerson, CatVerb, u"be"_s)
             .word(u"late"_s, Adj, r.category);
         t.b.group(0, 0, GroupTypeNoun, KindSubject).group(2, 2, GroupTypeNoun, r.kind);
         if (r.feature10) t.w(2)->AddFeature(FeatPersonPredicateOrAdjectiveCollocations);
@@ -254,7 +254,9 @@ TEST(EnglishCollocations, PronounLinesNeedAPositionMarker) {
 TEST(EnglishCollocations, DroppedTokenStaysInTheDictionary) {
     EnglishText text(TargetGerman, {.Main = Lexicon, .Collocations = {u"side_on X s. = Seite2 *21"_s}});
     Sentence t(text);
-    t.word(u"on"_s, 90, CatPreposition).word(u"the"_s, Art, CatDeterminer).word(u"side"_s, Noun, CatNoun);
+    t.word(u"on"_s, ClassEnPreposition, CatPreposition)
+        .word(u"the"_s, Art, CatDeterminer)
+        .word(u"side"_s, Noun, CatNoun);
     t.b.group(1, 2, GroupTypeNoun, KindPrepositional);
     t.w(2)->AddFeature(FeatGroupHead);
     t.s().ApplyCollocations();
@@ -267,7 +269,9 @@ TEST(EnglishCollocations, DroppedTokenStaysInTheDictionary) {
     // Not the head of its group: no match.
     EnglishText second(TargetGerman, {.Main = Lexicon, .Collocations = {u"side_on X s. = Seite2 *21"_s}});
     Sentence u(second);
-    u.word(u"on"_s, 90, CatPreposition).word(u"the"_s, Art, CatDeterminer).word(u"side"_s, Noun, CatNoun);
+    u.word(u"on"_s, ClassEnPreposition, CatPreposition)
+        .word(u"the"_s, Art, CatDeterminer)
+        .word(u"side"_s, Noun, CatNoun);
     u.word(u"door"_s, Noun, CatNoun);
     u.b.group(1, 3, GroupTypeNoun, KindPrepositional);
     u.w(3)->AddFeature(FeatGroupHead);
@@ -295,7 +299,7 @@ TEST(EnglishCollocations, InfinitiveForms) {
         EnglishText text(r.target, {.Main = Lexicon, .Collocations = {r.line}});
         Sentence t(text);
         t.word(u"they"_s, Pron, CatPronoun).word(u"avoid"_s, Verb, CatVerb);
-        t.word(u"to"_s, 90, CatParticle).word(u"go"_s, Verb, CatVerb);
+        t.word(u"to"_s, ClassEnPreposition, CatParticle).word(u"go"_s, Verb, CatVerb);
         t.w(3)->FormCode = TenseInfinitive;
         t.w(3)->Negation1 = r.negation;
         t.s().ApplyCollocations();

@@ -186,7 +186,9 @@ TEST(EnglishNounRenderings, PolishNumberAndPoint) {
     {
         EnglishText text(TargetPolish, {.Main = Lexicon});
         Sentence t(text);
-        t.word(u"a"_s, Art, CatDeterminer).word(u"number"_s, Noun, CatNoun).word(u"of"_s, 90, CatPreposition);
+        t.word(u"a"_s, Art, CatDeterminer)
+            .word(u"number"_s, Noun, CatNoun)
+            .word(u"of"_s, ClassEnPreposition, CatPreposition);
         t.word(u"books"_s, Plural, CatNoun).group(0, 1, KindSubject, 1).group(3, 3, KindPrepositional, 3);
         t.s().SelectNounTranslations();
         EXPECT_EQ(t.main(1), u"pewna liczba");
@@ -226,7 +228,7 @@ TEST(EnglishAdjectiveRenderings, YourWithItsOwnSubject) {
             t.group(0, 0, KindSubject, 0).group(2, 3, KindObject, 3);
             t.w(1)->FormCode = 1;
             if (r.secondVerb) {
-                t.word(u"and"_s, 91, CatConjunction).word(u"stay"_s, Verb, CatVerb);
+                t.word(u"and"_s, ClassEnConjunction, CatConjunction).word(u"stay"_s, Verb, CatVerb);
                 t.w(5)->FormCode = 1;
             }
             t.s().SelectAdjectiveTranslations();
@@ -244,7 +246,8 @@ TEST(EnglishAdjectiveRenderings, RememberedInAClauseWithAndWithoutNegation) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text);
         t.word(u"he"_s, Pron, CatPronoun).word(u"is"_s, Third, CatVerb, u"be"_s);
-        t.word(u"remembered"_s, 53, CatAdjective, u"remember"_s).group(0, 0, KindSubject, 0);
+        t.word(u"remembered"_s, ClassEnPastParticiple, CatAdjective, u"remember"_s)
+            .group(0, 0, KindSubject, 0);
         t.group(2, 2, KindPredicative, 2);
         t.w(1)->FormCode = 1;
         t.w(1)->Negation1 = negation;
@@ -260,7 +263,7 @@ TEST(EnglishAdjectiveRenderings, PolishAdjectiveWithPreposition) {
     t.word(u"he"_s, Pron, CatPronoun)
         .word(u"is"_s, Third, CatVerb, u"be"_s)
         .word(u"rude"_s, Adj, CatAdjective);
-    t.word(u"to"_s, 90, CatPreposition).word(u"me"_s, Pron, CatPronoun);
+    t.word(u"to"_s, ClassEnPreposition, CatPreposition).word(u"me"_s, Pron, CatPronoun);
     t.group(0, 0, KindSubject, 0).group(2, 2, KindPredicative, 2).group(4, 4, KindPrepositional, 4);
     t.s().SelectAdjectiveTranslations();
     EXPECT_EQ(t.main(2), u"niegrzeczny");
@@ -328,7 +331,9 @@ TEST(EnglishVerbRenderings, PolishBringSomebodyTo) {
     for (const auto& r : rows) {
         EnglishText text(r.target, {.Main = Lexicon});
         Sentence t(text);
-        t.word(u"bring"_s, Verb, CatVerb).word(u"him"_s, Pron, CatPronoun).word(u"to"_s, 90, CatParticle);
+        t.word(u"bring"_s, Verb, CatVerb)
+            .word(u"him"_s, Pron, CatPronoun)
+            .word(u"to"_s, ClassEnPreposition, CatParticle);
         t.word(u"do"_s, Verb, CatVerb).group(1, 1, KindFirstObject, 1);
         t.w(1)->AddFeature(FeatPerson);
         t.w(3)->FormCode = TenseInfinitive;
@@ -348,8 +353,10 @@ TEST(EnglishVerbRenderings, PolishWouldYouCareFor) {
     for (bool question : {true, false}) {
         EnglishText text(TargetPolish, {.Main = Lexicon});
         Sentence t(text);
-        t.word(u"would"_s, 8, CatVerb).word(u"you"_s, Pron, CatPronoun).word(u"care"_s, Verb, CatVerb);
-        t.word(u"for"_s, 90, CatPreposition).word(u"tea"_s, Noun, CatNoun);
+        t.word(u"would"_s, ClassEnNounAdjectiveOrModifier, CatVerb)
+            .word(u"you"_s, Pron, CatPronoun)
+            .word(u"care"_s, Verb, CatVerb);
+        t.word(u"for"_s, ClassEnPreposition, CatPreposition).word(u"tea"_s, Noun, CatNoun);
         t.w(0)->AddFeature(FeatWillWouldGoverning);
         t.b.end(question ? u"?"_s : u"."_s);
         t.s().SelectVerbTranslations();

@@ -93,12 +93,12 @@ TEST(EnglishHomographs, MixedReadingClasses) {
     // The rule's class carries feature 244.
     testing::EnglishPair en;
     testing::SentenceBuilder b(en.list());
-    b.word(u"cut"_s, 1, CatUndecided).set(readings({1, 51}));
+    b.word(u"cut"_s, ClassEnNounSingular, CatUndecided).set(readings({1, 51}));
     testing::runEnglishStep(b, u"ResolveMixedReadingClasses");
     EXPECT_TRUE(b.words()->WordAt(0)->HasFeature(FeatClassDecidedByRule));
     // The readings of the other verb's past go first, the verb's renderings; the noun's stay after them.
     testing::SentenceBuilder saw(en.list());
-    saw.word(u"saw"_s, 4, CatUndecided).set(readings({51, 4, 4, 51, 51}));
+    saw.word(u"saw"_s, ClassEnNounOrVerb, CatUndecided).set(readings({51, 4, 4, 51, 51}));
     testing::runEnglishStep(saw, u"ResolveMixedReadingClasses");
     TMeanings& meanings = saw.words()->WordAt(0)->Meanings;
     QStringList order;
@@ -190,14 +190,16 @@ TEST(EnglishHomographs, PrayIsPleaseInGerman) {
         // Not before a verb: the verb stays.
         testing::EnglishPair en;
         testing::SentenceBuilder b(en.list());
-        b.word(u"we"_s, 50, CatPronoun).word(u"pray"_s, 31, CatVerb).set(reading(31, CatVerb, {u"6"_s}));
+        b.word(u"we"_s, 50, CatPronoun)
+            .word(u"pray"_s, ClassEnVerbBase, CatVerb)
+            .set(reading(31, CatVerb, {u"6"_s}));
         testing::runEnglishStep(b, u"ResolveLexicalHomographs");
         EXPECT_EQ(b.words()->WordAt(1)->WordClass, ClassEnVerbBase);
     }
     testing::EnglishPair en;
     testing::SentenceBuilder b(en.list());
-    b.word(u"pray"_s, 31, CatVerb).set(reading(31, CatVerb, {u"6"_s})).set(sentenceStart);
-    b.word(u"tell"_s, 31, CatVerb);
+    b.word(u"pray"_s, ClassEnVerbBase, CatVerb).set(reading(31, CatVerb, {u"6"_s})).set(sentenceStart);
+    b.word(u"tell"_s, ClassEnVerbBase, CatVerb);
     testing::runEnglishStep(b, u"ResolveLexicalHomographs");
     TBaseExprWord* pray = b.words()->WordAt(0);
     EXPECT_EQ(pray->WordClass, ClassEnAdverb);
@@ -210,8 +212,8 @@ TEST(EnglishHomographs, PrayIsPleaseInGerman) {
 TEST(EnglishHomographs, PrayIsPleaseInPolish) {
     testing::EnglishPair en(LanguagePolish);
     testing::SentenceBuilder b(en.list());
-    b.word(u"pray"_s, 31, CatVerb).set(reading(31, CatVerb, {u"6"_s})).set(sentenceStart);
-    b.word(u"tell"_s, 31, CatVerb);
+    b.word(u"pray"_s, ClassEnVerbBase, CatVerb).set(reading(31, CatVerb, {u"6"_s})).set(sentenceStart);
+    b.word(u"tell"_s, ClassEnVerbBase, CatVerb);
     testing::runEnglishStep(b, u"ResolveLexicalHomographs");
     QString rendering;
     b.words()->WordAt(0)->GetMainTranslation(true, rendering);
@@ -289,7 +291,7 @@ TEST(EnglishHomographs, MiscVerbReadings) {
     // An undecided word keeps its class as its alternative class.
     testing::EnglishPair en;
     testing::SentenceBuilder b(en.list());
-    b.word(u"cut"_s, 13, CatUndecided);
+    b.word(u"cut"_s, ClassEnNounOrFiniteOrParticiple, CatUndecided);
     testing::runEnglishStep(b, u"ResolveMiscVerbReadings");
     EXPECT_EQ(b.words()->WordAt(0)->AltWordClass, ClassEnNounOrFiniteOrParticiple);
 }
@@ -333,8 +335,8 @@ TEST(EnglishHomographs, VerbReadingDroppedInPhrase) {
     testing::EnglishPair en;
     en.pair.kind15({u"fire engine_1 Feuerwehrauto *61"_s});
     testing::SentenceBuilder b(en.list());
-    b.word(u"fire"_s, 4, CatUndecided).word(u"engine"_s, 1, CatNoun);
-    b.word(u"run"_s, 4, CatUndecided).word(u"fast"_s, 27, CatUndecided);
+    b.word(u"fire"_s, ClassEnNounOrVerb, CatUndecided).word(u"engine"_s, ClassEnNounSingular, CatNoun);
+    b.word(u"run"_s, ClassEnNounOrVerb, CatUndecided).word(u"fast"_s, ClassEnAdjectiveOrAdverb, CatUndecided);
     TExpressionEn* s = testing::englishSentence(b);
     testing::runEnglishStep(b, u"DropVerbReadingInPhrases");
     EXPECT_EQ(ClassCode(b.words()->WordAt(0)->WordClass), ConvertWordTypeNumber(4, CatVerb, LanguageEnglish));

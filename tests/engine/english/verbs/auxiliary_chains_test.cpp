@@ -147,7 +147,7 @@ TEST(EnglishAuxiliaryChains, ModalsAndWillWould) {
         {"I would like tea: like3 in the conditional", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"I"_s);
-             b.word(u"would"_s, ClassModal, CatVerb).word(u"like"_s, 35, CatUndecided);
+             b.word(u"would"_s, ClassModal, CatVerb).word(u"like"_s, ClassEnVerbBaseOrPresent, CatUndecided);
              b.word(u"tea"_s, ClassEnNounSingular, CatNoun).group(3, 3);
          },
          u"I c82 | would c0 p123456 - {52} | like3 c31 t4 p123456 {46} | tea c1"_s},
@@ -209,7 +209,9 @@ TEST(EnglishAuxiliaryChains, HaveAndDo) {
          [](EnglishBuilder& b) {
              pronoun(b, u"She"_s);
              b.word(u"does"_s, ClassEnVerbThirdPerson, CatVerb).word(u"not"_s, ClassEnAdverb, CatAdverb);
-             b.word(u"like"_s, 35, CatUndecided).word(u"music"_s, ClassEnNounSingular, CatNoun).group(4, 4);
+             b.word(u"like"_s, ClassEnVerbBaseOrPresent, CatUndecided)
+                 .word(u"music"_s, ClassEnNounSingular, CatNoun)
+                 .group(4, 4);
          },
          u"She c82 | does c0 - {53} | not c99 | like c31 t1 a1 p3 {47} | music c1"_s},
         {"I do not know, do grouped as a noun: present, person left to the subject, do leaves the group",
@@ -448,7 +450,7 @@ TEST(EnglishVerbForms, Defaults) {
         {"Please sit down: please makes the imperative after a subject", TargetGerman,
          [subject](EnglishBuilder& b) {
              subject(b, u"John"_s, 3);
-             b.word(u","_s, 0, CatNone).word(u"please"_s, ClassEnAdverb, CatAdverb);
+             b.word(u","_s, ClassNoOutput, CatNone).word(u"please"_s, ClassEnAdverb, CatAdverb);
              b.word(u"sit"_s, ClassEnVerbBase, CatVerb).word(u"down"_s, ClassEnAdverb, CatAdverb);
          },
          u"John c82 | , c0 | please c99 | sit c31 t7 a1 p2 | down c99"_s},

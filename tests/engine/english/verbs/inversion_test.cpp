@@ -65,21 +65,25 @@ TEST(EnglishInversion, AuxiliaryMarksAndInversion) {
              b.word(u"I"_s, ClassEnPronoun, CatPronoun)
                  .group(0, 0)
                  .word(u"think"_s, ClassEnVerbBase, CatVerb);
-             b.word(u","_s, 0, CatNone).word(u"what"_s, ClassEnPronoun, CatPronoun).group(3, 3);
+             b.word(u","_s, ClassNoOutput, CatNone).word(u"what"_s, ClassEnPronoun, CatPronoun).group(3, 3);
              b.word(u"can"_s, ClassModal, CatVerb).word(u"we"_s, ClassEnPronoun, CatPronoun).group(5, 5);
              b.word(u"do"_s, ClassEnVerbBase, CatVerb).end(u"?"_s);
          },
          4, true, 3},
         {"There is a man: no walk over there",
          [](EnglishBuilder& b) {
-             b.word(u"There"_s, 99, CatAdverb).word(u"is"_s, ClassEnVerbThirdPerson, CatVerb);
-             b.word(u"a"_s, 116, CatDeterminer).word(u"man"_s, ClassEnNounSingular, CatNoun).group(2, 3);
+             b.word(u"There"_s, ClassEnAdverb, CatAdverb).word(u"is"_s, ClassEnVerbThirdPerson, CatVerb);
+             b.word(u"a"_s, ClassEnDefiniteArticle, CatDeterminer)
+                 .word(u"man"_s, ClassEnNounSingular, CatNoun)
+                 .group(2, 3);
          },
          1, false, -1},
         {"Here is a man: the adverb is walked over",
          [](EnglishBuilder& b) {
-             b.word(u"Here"_s, 99, CatAdverb).word(u"is"_s, ClassEnVerbThirdPerson, CatVerb);
-             b.word(u"a"_s, 116, CatDeterminer).word(u"man"_s, ClassEnNounSingular, CatNoun).group(2, 3);
+             b.word(u"Here"_s, ClassEnAdverb, CatAdverb).word(u"is"_s, ClassEnVerbThirdPerson, CatVerb);
+             b.word(u"a"_s, ClassEnDefiniteArticle, CatDeterminer)
+                 .word(u"man"_s, ClassEnNounSingular, CatNoun)
+                 .group(2, 3);
          },
          1, true, -1},
         {"I can go: a statement",
@@ -90,14 +94,16 @@ TEST(EnglishInversion, AuxiliaryMarksAndInversion) {
          1, false, -1},
         {"Lord, may you be happy",
          [](EnglishBuilder& b) {
-             b.word(u"Lord"_s, ClassEnNounSingular, CatNoun).group(0, 0).word(u","_s, 0, CatNone);
+             b.word(u"Lord"_s, ClassEnNounSingular, CatNoun).group(0, 0).word(u","_s, ClassNoOutput, CatNone);
              b.word(u"may"_s, ClassModal, CatVerb).word(u"you1"_s, ClassEnPronoun, CatPronoun).group(3, 3);
              b.word(u"be"_s, ClassEnVerbBase, CatVerb);
          },
          2, true, -1},
         {"the sooner shall we know: the and a comparative",
          [](EnglishBuilder& b) {
-             b.word(u"the"_s, 116, CatDeterminer).word(u"sooner"_s, 99, CatAdverb).degree(1);
+             b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+                 .word(u"sooner"_s, ClassEnAdverb, CatAdverb)
+                 .degree(1);
              b.word(u"shall"_s, ClassModal, CatVerb).word(u"we"_s, ClassEnPronoun, CatPronoun).group(3, 3);
              b.word(u"know"_s, ClassEnVerbBase, CatVerb);
          },
@@ -125,7 +131,7 @@ TEST(EnglishInversion, NeitherDoI) {
         SCOPED_TRACE(target);
         EnglishText text(target, {.Main = {u"neither1_52 weder *62"_s, u"neither2_5 auch nicht *69"_s}});
         EnglishBuilder b(text);
-        b.word(u"Neither"_s, 106, CatPronoun)
+        b.word(u"Neither"_s, ClassEnAdjectivalPronoun, CatPronoun)
             .group(0, 0)
             .word(u"do"_s, ClassEnVerbBase, CatVerb)
             .base(u"do"_s);
@@ -151,7 +157,7 @@ TEST(EnglishInversion, NeitherDoI) {
 TEST(EnglishInversion, InvertedNotMark) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"Do"_s, ClassEnVerbBase, CatVerb).word(u"not"_s, 99, CatAdverb);
+    b.word(u"Do"_s, ClassEnVerbBase, CatVerb).word(u"not"_s, ClassEnAdverb, CatAdverb);
     b.word(u"you1"_s, ClassEnPronoun, CatPronoun)
         .group(2, 2)
         .word(u"see"_s, ClassEnVerbBase, CatVerb)

@@ -50,68 +50,68 @@ TEST(EnglishParticiples, DecisionsByContext) {
     const Case cases[] = {
         {"feature 42: finite, untouched",
          [](EnglishBuilder& b) {
-             b.word(u"has"_s, 0, CatVerb).aux();
+             b.word(u"has"_s, ClassNoOutput, CatVerb).aux();
              ed(b, u"built"_s, u"build"_s, {FeatTransitive, FeatPerfect});
          },
          1, 0, 100},
         {"Founded in 1900, the firm: participle at the start",
          [](EnglishBuilder& b) {
              ed(b, u"Founded"_s, u"found"_s);
-             b.word(u"in"_s, 90, CatPreposition);
-             b.word(u"1900"_s, 80, CatNumeral).group(2, 2, GroupTypeNoun, KindPrepositional);
-             b.word(u","_s, 0, CatNone);
+             b.word(u"in"_s, ClassEnPreposition, CatPreposition);
+             b.word(u"1900"_s, ClassEnNumeral, CatNumeral).group(2, 2, GroupTypeNoun, KindPrepositional);
+             b.word(u","_s, ClassNoOutput, CatNone);
          },
          0, EdUseAdjectival, 0},
         {"He built a house: subject pronoun",
          [](EnglishBuilder& b) {
              b.word(u"He"_s, 71, CatPronoun).group(0, 0);
              ed(b, u"built"_s, u"build"_s);
-             b.word(u"a"_s, 116, CatDeterminer);
+             b.word(u"a"_s, ClassEnDefiniteArticle, CatDeterminer);
              noun(b, u"house"_s);
              b.group(2, 3);
          },
          1, EdUseVerbal, 100},
         {"the house was built: after a finite verb",
          [](EnglishBuilder& b) {
-             b.word(u"the"_s, 117, CatDeterminer);
+             b.word(u"the"_s, ClassEnIndefiniteArticle, CatDeterminer);
              noun(b, u"house"_s);
              b.group(0, 1);
-             b.word(u"was"_s, 52, CatVerb).base(u"be"_s).tense(2);
+             b.word(u"was"_s, ClassEnPastForm, CatVerb).base(u"be"_s).tense(2);
              ed(b, u"built"_s, u"build"_s);
          },
          3, EdUseAdjectival, 0},
         {"a used car: after an article",
          [](EnglishBuilder& b) {
-             b.word(u"a"_s, 116, CatDeterminer);
+             b.word(u"a"_s, ClassEnDefiniteArticle, CatDeterminer);
              ed(b, u"used"_s, u"use"_s);
              noun(b, u"car"_s);
          },
          1, EdUseAdjectival, 0},
         {"There occurred a storm: the misspelt list mended",
          [](EnglishBuilder& b) {
-             b.word(u"There"_s, 99, CatAdverb);
+             b.word(u"There"_s, ClassEnAdverb, CatAdverb);
              ed(b, u"occurred"_s, u"occur"_s, {FeatIntransitive});
-             b.word(u"a"_s, 116, CatDeterminer);
+             b.word(u"a"_s, ClassEnDefiniteArticle, CatDeterminer);
              noun(b, u"storm"_s);
          },
          1, EdUseVerbal, 100},
         {"There occured: the misspelling still read",
          [](EnglishBuilder& b) {
-             b.word(u"There"_s, 99, CatAdverb);
+             b.word(u"There"_s, ClassEnAdverb, CatAdverb);
              ed(b, u"occured"_s, u"occur"_s, {FeatIntransitive});
          },
          1, EdUseVerbal, 100},
         {"go, said he: speech verb before a subject pronoun",
          [](EnglishBuilder& b) {
-             b.word(u"Go"_s, 31, CatVerb);
-             b.word(u","_s, 0, CatNone);
+             b.word(u"Go"_s, ClassEnVerbBase, CatVerb);
+             b.word(u","_s, ClassNoOutput, CatNone);
              ed(b, u"said"_s, u"say"_s);
              b.word(u"he"_s, 71, CatPronoun);
          },
          2, EdUseVerbal, 100},
         {"the boy said at a closing comma-quote",
          [](EnglishBuilder& b) {
-             b.word(u"the"_s, 117, CatDeterminer);
+             b.word(u"the"_s, ClassEnIndefiniteArticle, CatDeterminer);
              noun(b, u"boy"_s);
              b.group(0, 1);
              ed(b, u"said"_s, u"say"_s);
@@ -121,13 +121,13 @@ TEST(EnglishParticiples, DecisionsByContext) {
         {"sold and built: the coordinated past decides",
          [](EnglishBuilder& b) {
              b.word(u"sold"_s, ClassEnPastForm, CatVerb).voice(2).features({FeatPassiveParticiple});
-             b.word(u"and"_s, 91, CatConjunction);
+             b.word(u"and"_s, ClassEnConjunction, CatConjunction);
              ed(b, u"built"_s, u"build"_s);
          },
          2, EdUseVerbal, 100},
         {"the boy called John: participle before a first name",
          [](EnglishBuilder& b) {
-             b.word(u"the"_s, 117, CatDeterminer);
+             b.word(u"the"_s, ClassEnIndefiniteArticle, CatDeterminer);
              noun(b, u"boy"_s);
              b.features({FeatPerson}).group(0, 1);
              ed(b, u"called"_s, u"call"_s, {FeatTransitive, FeatIntransitive});
@@ -137,7 +137,7 @@ TEST(EnglishParticiples, DecisionsByContext) {
          2, EdUseAdjectival, 0},
         {"the boy called fool: finite before a common noun",
          [](EnglishBuilder& b) {
-             b.word(u"the"_s, 117, CatDeterminer);
+             b.word(u"the"_s, ClassEnIndefiniteArticle, CatDeterminer);
              noun(b, u"boy"_s);
              b.features({FeatPerson}).group(0, 1);
              ed(b, u"called"_s, u"call"_s, {FeatTransitive, FeatIntransitive});
@@ -165,24 +165,24 @@ TEST(EnglishParticiples, DecisionsByContext) {
          1, EdUseVerbal, 100},
         {"the tool used by him: by after the form",
          [](EnglishBuilder& b) {
-             b.word(u"the"_s, 117, CatDeterminer);
+             b.word(u"the"_s, ClassEnIndefiniteArticle, CatDeterminer);
              noun(b, u"tool"_s);
              b.group(0, 1);
              ed(b, u"used"_s, u"use"_s);
-             b.word(u"by"_s, 90, CatPreposition);
+             b.word(u"by"_s, ClassEnPreposition, CatPreposition);
              b.word(u"him"_s, 71, CatPronoun).group(4, 4, GroupTypeNoun, KindPrepositional);
          },
          2, EdUseAdjectival, 0},
         {"these used cars",
          [](EnglishBuilder& b) {
-             b.word(u"these"_s, 106, CatDeterminer);
+             b.word(u"these"_s, ClassEnAdjectivalPronoun, CatDeterminer);
              ed(b, u"used"_s, u"use"_s);
              noun(b, u"cars"_s, ClassEnNounPlural);
          },
          1, EdUseAdjectival, 0},
         {"the car which washed: which without a finite verb after it",
          [](EnglishBuilder& b) {
-             b.word(u"the"_s, 117, CatDeterminer);
+             b.word(u"the"_s, ClassEnIndefiniteArticle, CatDeterminer);
              noun(b, u"car"_s);
              b.group(0, 1);
              b.word(u"which"_s, 71, CatPronoun);
@@ -191,27 +191,27 @@ TEST(EnglishParticiples, DecisionsByContext) {
          3, EdUseVerbal, 100},
         {"the boy wanted to go: a to-infinitive after a transitive-only form",
          [](EnglishBuilder& b) {
-             b.word(u"the"_s, 117, CatDeterminer);
+             b.word(u"the"_s, ClassEnIndefiniteArticle, CatDeterminer);
              noun(b, u"boy"_s);
              b.features({FeatPerson}).group(0, 1);
              ed(b, u"wanted"_s, u"want"_s);
-             b.word(u"to"_s, 90, CatPreposition);
+             b.word(u"to"_s, ClassEnPreposition, CatPreposition);
              b.word(u"go"_s, ClassEnVerbBase, CatVerb);
          },
          2, EdUseVerbal, 100},
         {"the plan designed to help: a thing designed is a participle",
          [](EnglishBuilder& b) {
-             b.word(u"the"_s, 117, CatDeterminer);
+             b.word(u"the"_s, ClassEnIndefiniteArticle, CatDeterminer);
              noun(b, u"plan"_s);
              b.group(0, 1);
              ed(b, u"designed"_s, u"design"_s);
-             b.word(u"to"_s, 90, CatPreposition);
+             b.word(u"to"_s, ClassEnPreposition, CatPreposition);
              b.word(u"help"_s, ClassEnVerbBase, CatVerb);
          },
          2, EdUseAdjectival, 0},
         {"the people involved: a word-specific participle",
          [](EnglishBuilder& b) {
-             b.word(u"the"_s, 117, CatDeterminer);
+             b.word(u"the"_s, ClassEnIndefiniteArticle, CatDeterminer);
              noun(b, u"people"_s, ClassEnNounPlural);
              b.group(0, 1);
              ed(b, u"involved"_s, u"involve"_s, {FeatTransitive, FeatIntransitive});
@@ -221,7 +221,7 @@ TEST(EnglishParticiples, DecisionsByContext) {
          [](EnglishBuilder& b) {
              b.word(u"they"_s, 71, CatPronoun).group(0, 0);
              b.word(u"found"_s, ClassEnPastForm, CatVerb).base(u"find"_s).tense(2).features({FeatTransitive});
-             b.word(u"the"_s, 117, CatDeterminer);
+             b.word(u"the"_s, ClassEnIndefiniteArticle, CatDeterminer);
              noun(b, u"door"_s);
              b.group(2, 3);
              ed(b, u"closed"_s, u"close"_s, {FeatTransitive, FeatIntransitive});
@@ -229,7 +229,7 @@ TEST(EnglishParticiples, DecisionsByContext) {
          4, EdUseAdjectival, 0},
         {"nothing decides: weakly finite",
          [](EnglishBuilder& b) {
-             b.word(u"the"_s, 117, CatDeterminer);
+             b.word(u"the"_s, ClassEnIndefiniteArticle, CatDeterminer);
              noun(b, u"boy"_s);
              b.group(0, 1);
              ed(b, u"kicked"_s, u"kick"_s, {FeatTransitive, FeatIntransitive});
@@ -237,7 +237,7 @@ TEST(EnglishParticiples, DecisionsByContext) {
          2, EdUseVerbal, 10},
         {"the boy kicked John: finite before its object",
          [](EnglishBuilder& b) {
-             b.word(u"the"_s, 117, CatDeterminer);
+             b.word(u"the"_s, ClassEnIndefiniteArticle, CatDeterminer);
              noun(b, u"boy"_s);
              b.group(0, 1);
              ed(b, u"kicked"_s, u"kick"_s, {FeatTransitive, FeatIntransitive});
@@ -275,7 +275,7 @@ TEST(EnglishParticiples, SaidAtTheStartAfterAQuotation) {
         SCOPED_TRACE(r.name);
         EnglishText text(TargetGerman);
         Sentence first(text);
-        first.b.word(u"Go"_s, 31, CatVerb).end(r.previousEnd);
+        first.b.word(u"Go"_s, ClassEnVerbBase, CatVerb).end(r.previousEnd);
         Sentence t(text);
         ed(t.b, u"said"_s, u"say"_s);
         noun(t.b, r.capital ? u"John"_s : u"john"_s);
@@ -295,8 +295,8 @@ TEST(EnglishParticiples, TestOnlyLeavesTheSentenceAsItWas) {
     } rows[] = {
         {"other used cars: the two groups join",
          [](EnglishBuilder& b) {
-             b.word(u"the"_s, 117, CatDeterminer);
-             b.word(u"other"_s, 21, CatAdjective);
+             b.word(u"the"_s, ClassEnIndefiniteArticle, CatDeterminer);
+             b.word(u"other"_s, ClassEnAdjective, CatAdjective);
              b.group(0, 1, GroupTypeNoun, KindSubject);
              ed(b, u"used"_s, u"use"_s);
              noun(b, u"cars"_s, ClassEnNounPlural);
@@ -314,7 +314,7 @@ TEST(EnglishParticiples, TestOnlyLeavesTheSentenceAsItWas) {
         {"sold and built: the voice is not copied",
          [](EnglishBuilder& b) {
              b.word(u"sold"_s, ClassEnPastForm, CatVerb).voice(2).features({FeatPassiveParticiple});
-             b.word(u"and"_s, 91, CatConjunction);
+             b.word(u"and"_s, ClassEnConjunction, CatConjunction);
              ed(b, u"built"_s, u"build"_s);
          },
          2, u"2 built [build] c51 Verb #2 {PassiveParticiple,Transitive}"_s},
@@ -339,7 +339,7 @@ TEST(EnglishParticiples, ThresholdTests) {
     EnglishText text(TargetGerman);
     Sentence t(text);
     // "the boy kicked": nothing decides, the form is weakly finite (10).
-    t.b.word(u"the"_s, 117, CatDeterminer);
+    t.b.word(u"the"_s, ClassEnIndefiniteArticle, CatDeterminer);
     noun(t.b, u"boy"_s);
     t.b.group(0, 1);
     ed(t.b, u"kicked"_s, u"kick"_s, {FeatTransitive, FeatIntransitive});
@@ -397,8 +397,8 @@ TEST(EnglishParticiples, PerfectChainFromHave) {
     EnglishText text(TargetGerman);
     Sentence t(text);
     t.b.word(u"he"_s, 71, CatPronoun).group(0, 0);
-    t.b.word(u"has"_s, 32, CatVerb).base(u"have"_s);
-    t.b.word(u"not"_s, 99, CatAdverb);
+    t.b.word(u"has"_s, ClassEnVerbThirdPerson, CatVerb).base(u"have"_s);
+    t.b.word(u"not"_s, ClassEnAdverb, CatAdverb);
     ed(t.b, u"left"_s, u"leave"_s);
     t.s().JoinPerfectChain(1);
     EXPECT_EQ(t.w(1)->WordClass, ClassNoOutput);

@@ -89,14 +89,18 @@ TEST(EnglishParticles, HomeNearAndBack) {
     runCases({
         {"he is at home: a one-word prepositional group",
          [](EnglishBuilder& b) {
-             b.word(u"he"_s, ClassEnPronoun, CatPronoun).group(0, 0).word(u"is"_s, 32, CatVerb);
+             b.word(u"he"_s, ClassEnPronoun, CatPronoun)
+                 .group(0, 0)
+                 .word(u"is"_s, ClassEnVerbThirdPerson, CatVerb);
              b.word(u"at"_s, ClassEnPreposition, CatPreposition).word(u"home"_s, ClassEnAdverb, CatAdverb);
          },
          3, ClassEnNounSingular, "0-0 . . 3-3", 3, KindPrepositional},
         {"he went home: a lone home is an adverb, its mixed class decided",
          [](EnglishBuilder& b) {
-             b.word(u"he"_s, ClassEnPronoun, CatPronoun).group(0, 0).word(u"went"_s, 52, CatVerb);
-             b.word(u"home"_s, 6, CatUndecided);
+             b.word(u"he"_s, ClassEnPronoun, CatPronoun)
+                 .group(0, 0)
+                 .word(u"went"_s, ClassEnPastForm, CatVerb);
+             b.word(u"home"_s, ClassEnNounModifierOrVerb, CatUndecided);
              readings(b, {1, 99});
          },
          2, ClassEnAdverb, "0-0 . ."},
@@ -119,13 +123,15 @@ TEST(EnglishParticles, HomeNearAndBack) {
          0, ClassEnPreposition, ". 1-2 1-2", 1, KindPrepositional},
         {"near before a verb stays an adverb",
          [](EnglishBuilder& b) {
-             b.word(u"they"_s, ClassEnPronoun, CatPronoun).group(0, 0).word(u"live"_s, 31, CatVerb);
-             b.word(u"near"_s, ClassEnAdverb, CatAdverb).word(u"work"_s, 31, CatVerb);
+             b.word(u"they"_s, ClassEnPronoun, CatPronoun)
+                 .group(0, 0)
+                 .word(u"live"_s, ClassEnVerbBase, CatVerb);
+             b.word(u"near"_s, ClassEnAdverb, CatAdverb).word(u"work"_s, ClassEnVerbBase, CatVerb);
          },
          2, ClassEnAdverb, "0-0 . . ."},
         {"please close the door: a command",
          [](EnglishBuilder& b) {
-             b.word(u"Please"_s, ClassEnAdverb, CatAdverb).word(u"close"_s, 4, CatUndecided);
+             b.word(u"Please"_s, ClassEnAdverb, CatAdverb).word(u"close"_s, ClassEnNounOrVerb, CatUndecided);
              b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
                  .word(u"door"_s, ClassEnNounSingular, CatNoun)
                  .group(2, 3);
@@ -136,18 +142,24 @@ TEST(EnglishParticles, HomeNearAndBack) {
              b.word(u"he"_s, ClassEnPronoun, CatPronoun)
                  .group(0, 0)
                  .word(u"stood"_s, ClassEnPastForm, CatVerb);
-             b.word(u"close"_s, 4, CatUndecided);
+             b.word(u"close"_s, ClassEnNounOrVerb, CatUndecided);
          },
          2, ClassEnAdverb, "0-0 . ."},
         {"I will close it: the verb after a modal",
          [](EnglishBuilder& b) {
-             b.word(u"I"_s, ClassEnPronoun, CatPronoun).group(0, 0).word(u"will"_s, 8, CatVerb);
-             b.word(u"close"_s, 4, CatUndecided).word(u"it"_s, ClassEnPronoun, CatPronoun).group(3, 3);
+             b.word(u"I"_s, ClassEnPronoun, CatPronoun)
+                 .group(0, 0)
+                 .word(u"will"_s, ClassEnNounAdjectiveOrModifier, CatVerb);
+             b.word(u"close"_s, ClassEnNounOrVerb, CatUndecided)
+                 .word(u"it"_s, ClassEnPronoun, CatPronoun)
+                 .group(3, 3);
          },
          2, ClassEnVerbBase, "0-0 . . 3-3"},
         {"back outside a group",
-         [](EnglishBuilder& b) { b.word(u"come"_s, 31, CatVerb).word(u"back"_s, 4, CatUndecided); }, 1,
-         ClassEnAdverb, ". ."},
+         [](EnglishBuilder& b) {
+             b.word(u"come"_s, ClassEnVerbBase, CatVerb).word(u"back"_s, ClassEnNounOrVerb, CatUndecided);
+         },
+         1, ClassEnAdverb, ". ."},
     });
 }
 
@@ -155,7 +167,9 @@ TEST(EnglishParticles, AboutStrandedOrBeforeANumber) {
     runCases({
         {"what are you talking about? the preposition",
          [](EnglishBuilder& b) {
-             b.word(u"what"_s, ClassEnPronoun, CatPronoun).group(0, 0).word(u"are"_s, 32, CatVerb);
+             b.word(u"what"_s, ClassEnPronoun, CatPronoun)
+                 .group(0, 0)
+                 .word(u"are"_s, ClassEnVerbThirdPerson, CatVerb);
              b.word(u"you"_s, ClassEnPronoun, CatPronoun)
                  .group(2, 2)
                  .word(u"talking"_s, ClassEnIngForm, CatVerb);
@@ -165,16 +179,20 @@ TEST(EnglishParticles, AboutStrandedOrBeforeANumber) {
          4, ClassEnPreposition, "0-0 . 2-2 . ."},
         {"I know what he talks about. what before it, no question mark",
          [](EnglishBuilder& b) {
-             b.word(u"I"_s, ClassEnPronoun, CatPronoun).group(0, 0).word(u"know"_s, 31, CatVerb);
+             b.word(u"I"_s, ClassEnPronoun, CatPronoun).group(0, 0).word(u"know"_s, ClassEnVerbBase, CatVerb);
              b.word(u"what"_s, ClassEnPronoun, CatPronoun).group(2, 2);
-             b.word(u"he"_s, ClassEnPronoun, CatPronoun).group(3, 3).word(u"talks"_s, 32, CatVerb);
+             b.word(u"he"_s, ClassEnPronoun, CatPronoun)
+                 .group(3, 3)
+                 .word(u"talks"_s, ClassEnVerbThirdPerson, CatVerb);
              b.word(u"about"_s, ClassEnPreposition, CatPreposition);
              readings(b, {90, 99});
          },
          5, ClassEnPreposition, ""},
         {"he walked about: an adverb",
          [](EnglishBuilder& b) {
-             b.word(u"he"_s, ClassEnPronoun, CatPronoun).group(0, 0).word(u"walked"_s, 52, CatVerb);
+             b.word(u"he"_s, ClassEnPronoun, CatPronoun)
+                 .group(0, 0)
+                 .word(u"walked"_s, ClassEnPastForm, CatVerb);
              b.word(u"about"_s, ClassEnPreposition, CatPreposition);
              readings(b, {90, 99});
          },
@@ -229,7 +247,9 @@ TEST(EnglishParticles, AboutRenderingsBeforeANumberByTarget) {
 TEST(EnglishParticles, StrandedAboutChoosesThePreposition) {
     EnglishText text(TargetGerman, {.Main = Lexicon});
     EnglishBuilder b(text);
-    b.word(u"to"_s, 0, CatParticle).word(u"think"_s, 31, CatVerb).word(u"about"_s, ClassEnAdverb, CatAdverb);
+    b.word(u"to"_s, ClassNoOutput, CatParticle)
+        .word(u"think"_s, ClassEnVerbBase, CatVerb)
+        .word(u"about"_s, ClassEnAdverb, CatAdverb);
     readings(b, {99, 90});
     TExpressionEn& s = englishSentence(b);
     EXPECT_FALSE(s.IsStrandedAbout(1));
@@ -277,7 +297,7 @@ TEST(EnglishParticles, PrepositionCutsTheGroupItStandsIn) {
              b.word(u"born"_s, ClassEnPastParticiple, CatVerb)
                  .word(u"in"_s, ClassEnPreposition, CatPreposition);
              readings(b, {90, 99});
-             b.word(u"London"_s, 98, CatNoun);
+             b.word(u"London"_s, ClassEnLocution, CatNoun);
          },
          1, ClassEnPreposition, ". . ."},
         {"came in: an adverb",
@@ -311,7 +331,7 @@ TEST(EnglishParticles, PrepositionCutsTheGroupItStandsIn) {
 TEST(EnglishParticles, ConjunctionOrPreposition) {
     const auto since = [](bool verb) {
         return [verb](EnglishBuilder& b) {
-            b.word(u"since"_s, 96, CatUndecided);
+            b.word(u"since"_s, ClassEnAdverbPrepositionOrConjunction, CatUndecided);
             b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
                 .word(u"war"_s, ClassEnNounSingular, CatNoun)
                 .group(1, 2);
@@ -324,19 +344,23 @@ TEST(EnglishParticles, ConjunctionOrPreposition) {
         {"since the war: a preposition", since(false), 0, ClassEnPreposition, "", 1, KindPrepositional},
         {"for he: a conjunction",
          [](EnglishBuilder& b) {
-             b.word(u"for"_s, 95, CatUndecided).word(u"he"_s, ClassEnPronoun, CatPronoun).group(1, 1);
+             b.word(u"for"_s, ClassEnConjunctionOrPreposition, CatUndecided)
+                 .word(u"he"_s, ClassEnPronoun, CatPronoun)
+                 .group(1, 1);
              b.word(u"knew"_s, ClassEnPastForm, CatVerb);
          },
          0, ClassEnConjunction, ""},
         {"for the children: a preposition",
          [](EnglishBuilder& b) {
-             b.word(u"for"_s, 95, CatUndecided).word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer);
+             b.word(u"for"_s, ClassEnConjunctionOrPreposition, CatUndecided)
+                 .word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer);
              b.word(u"children"_s, ClassEnNounPlural, CatNoun).group(1, 2);
          },
          0, ClassEnPreposition, "", 1, KindPrepositional},
         {"until that day: the group takes that",
          [](EnglishBuilder& b) {
-             b.word(u"until"_s, 95, CatUndecided).word(u"that"_s, 91, CatConjunction);
+             b.word(u"until"_s, ClassEnConjunctionOrPreposition, CatUndecided)
+                 .word(u"that"_s, ClassEnConjunction, CatConjunction);
              b.word(u"day"_s, ClassEnNounSingular, CatNoun).base(u"day"_s).group(2, 2);
          },
          0, ClassEnPreposition, ". 1-2 1-2", 1, KindPrepositional},
@@ -347,13 +371,18 @@ TEST(EnglishParticles, AdjectiveOrAdverbWords) {
     runCases({
         {"he is still here: still an adverb",
          [](EnglishBuilder& b) {
-             b.word(u"he"_s, ClassEnPronoun, CatPronoun).group(0, 0).word(u"is"_s, 32, CatVerb).base(u"be"_s);
-             b.word(u"still"_s, 27, CatUndecided).word(u"here"_s, ClassEnAdverb, CatAdverb);
+             b.word(u"he"_s, ClassEnPronoun, CatPronoun)
+                 .group(0, 0)
+                 .word(u"is"_s, ClassEnVerbThirdPerson, CatVerb)
+                 .base(u"be"_s);
+             b.word(u"still"_s, ClassEnAdjectiveOrAdverb, CatUndecided)
+                 .word(u"here"_s, ClassEnAdverb, CatAdverb);
          },
          2, ClassEnAdverb, "0-0 . . ."},
         {"the first time: an adjective in its group",
          [](EnglishBuilder& b) {
-             b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer).word(u"first"_s, 27, CatUndecided);
+             b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+                 .word(u"first"_s, ClassEnAdjectiveOrAdverb, CatUndecided);
              b.word(u"time"_s, ClassEnNounSingular, CatNoun).group(0, 2);
          },
          1, ClassEnAdjective, "0-2 0-2 0-2"},
@@ -362,7 +391,7 @@ TEST(EnglishParticles, AdjectiveOrAdverbWords) {
              b.word(u"he"_s, ClassEnPronoun, CatPronoun)
                  .group(0, 0)
                  .word(u"came"_s, ClassEnPastForm, CatVerb);
-             b.word(u"first"_s, 27, CatUndecided);
+             b.word(u"first"_s, ClassEnAdjectiveOrAdverb, CatUndecided);
          },
          2, ClassEnAdverb, "0-0 . ."},
         {"a pretty big house: pretty an adverb with feature 220",
@@ -375,14 +404,15 @@ TEST(EnglishParticles, AdjectiveOrAdverbWords) {
          1, ClassEnAdverb, ""},
         {"the top floor: a modifier",
          [](EnglishBuilder& b) {
-             b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer).word(u"top"_s, 3, CatUndecided);
+             b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+                 .word(u"top"_s, ClassEnNounOrModifier, CatUndecided);
              b.word(u"floor"_s, ClassEnNounSingular, CatNoun).group(0, 2);
          },
          1, 22, ""},
         {"the top: a noun",
          [](EnglishBuilder& b) {
              b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
-                 .word(u"top"_s, 3, CatUndecided)
+                 .word(u"top"_s, ClassEnNounOrModifier, CatUndecided)
                  .group(0, 1);
          },
          1, ClassEnNounSingular, ""},

@@ -87,7 +87,7 @@ TEST(EnglishPhrasalVerbs, JoinsByTheDictionary) {
              b.word(u"looked"_s, ClassEnPastForm, CatVerb).base(u"look"_s).tense(2);
              b.word(u"it2"_s, ClassEnPronoun, CatPronoun).group(2, 2);
              b.word(u"up"_s, ClassEnAdverb, CatAdverb);
-             b.word(u"the"_s, 80).word(u"street"_s, ClassEnNounSingular, CatNoun).group(4, 5);
+             b.word(u"the"_s, ClassEnNumeral).word(u"street"_s, ClassEnNounSingular, CatNoun).group(4, 5);
          },
          u"She|looked|it2|up|the|street", false},
         {"We started in May: a time noun after in",
@@ -111,7 +111,7 @@ TEST(EnglishPhrasalVerbs, JoinsByTheDictionary) {
              b.word(u"They"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              b.word(u"play"_s, ClassEnVerbBase, CatVerb).base(u"play"_s);
              b.word(u"in"_s, ClassEnPreposition, CatPreposition);
-             b.word(u"the"_s, 80).word(u"garden"_s, ClassEnNounSingular, CatNoun).group(3, 4);
+             b.word(u"the"_s, ClassEnNumeral).word(u"garden"_s, ClassEnNounSingular, CatNoun).group(3, 4);
          },
          u"They|play|in|the|garden", false},
         {"They look after the children: a verb with its object joins",
@@ -119,7 +119,7 @@ TEST(EnglishPhrasalVerbs, JoinsByTheDictionary) {
              b.word(u"They"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              b.word(u"look"_s, ClassEnVerbBase, CatVerb).base(u"look"_s);
              b.word(u"after"_s, ClassEnPreposition, CatPreposition);
-             b.word(u"the"_s, 80).word(u"children"_s, 15, CatNoun).group(3, 4);
+             b.word(u"the"_s, ClassEnNumeral).word(u"children"_s, ClassEnNounPlural, CatNoun).group(3, 4);
          },
          u"They|look after|the|children", false},
         {"He gave it: nothing in the dictionary",
@@ -251,8 +251,8 @@ TEST(EnglishPhrasalVerbs, BeWithAnAdjectiveJoinsAfterAPersonOnly) {
             if (head && r.person) b.features({FeatPerson});
         }
         b.group(0, n - 1, GroupTypeNoun, KindSubject);
-        b.word(u"is"_s, 32, CatVerb).base(u"be"_s).tense(1);
-        b.word(u"cold"_s, 21, CatAdjective);
+        b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb).base(u"be"_s).tense(1);
+        b.word(u"cold"_s, ClassEnAdjective, CatAdjective);
         en(b).JoinBeHavePhrasalVerbs();
         EXPECT_EQ(texts(b), QString::fromUtf16(r.result));
     }
@@ -262,7 +262,7 @@ TEST(EnglishPhrasalVerbs, AcceptanceBeforeTheNextWord) {
     EnglishText text(TargetGerman, pairData());
     EnglishBuilder b(text);
     b.word(u"come"_s, ClassEnVerbBase, CatVerb).word(u"in"_s, ClassEnPreposition, CatPreposition);
-    b.word(u"the"_s, 80)
+    b.word(u"the"_s, ClassEnNumeral)
         .word(u"house"_s, ClassEnNounSingular, CatNoun)
         .group(2, 3, GroupTypeNoun, KindPrepositional);
     b.word(u"even"_s, ClassEnAdjective, CatAdjective);
@@ -306,7 +306,7 @@ TEST(EnglishPrepositionReadings, AdverbBeforeANounGroupIsAPreposition) {
     b.word(u"went"_s, ClassEnPastForm, CatVerb)
         .word(u"down"_s, ClassEnAdverb, CatAdverb)
         .features({FeatPrepositionOrAdverb});
-    b.word(u"the"_s, 80).word(u"hill"_s, ClassEnNounSingular, CatNoun).group(2, 3);
+    b.word(u"the"_s, ClassEnNumeral).word(u"hill"_s, ClassEnNounSingular, CatNoun).group(2, 3);
     en(b).ResolvePrepositionReadings();
     EXPECT_FALSE(b.words().WordAt(1)->HasFeature(FeatPrepositionOrAdverb));
     EXPECT_EQ(b.words().WordAt(2)->GetGroup()->Kind, KindPrepositional);

@@ -1,4 +1,5 @@
 #include "engine/german/common/case_codes.h"
+#include "engine/german/common/verb_sets.h"
 #include "engine/german/expression.h"
 
 #include "engine/sentences/expressions.h"
@@ -161,7 +162,11 @@ TEST(GermanCaseCodes, DeterminerCodes) {
 TEST(GermanCaseCodes, StrongEndingsAndSameEnding) {
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"gute"_s, 51).word(u"lesende"_s, 161).word(u"kommende"_s, 121).word(u"guten"_s, 52).word(u"gut"_s, 50);
+        b.word(u"gute"_s, ClassDeAdjectiveE)
+            .word(u"lesende"_s, 161)
+            .word(u"kommende"_s, german::ClassPastSingularOpen)
+            .word(u"guten"_s, ClassDeAdjectiveEn)
+            .word(u"gut"_s, ClassDeAdjective);
     });
     EXPECT_EQ(s.StrongAdjectiveCodes(0), u"14f58"_s);
     EXPECT_EQ(s.StrongAdjectiveCodes(3), u"24m2n7"_s);
@@ -243,9 +248,9 @@ TEST(GermanAgreement, DeterminerAdjectiveNoun) {
     GermanSentences g;
     // der alten Frau (class 11, feminine): "236" of der + -en meets "1234".
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"der"_s, 210, CatDeterminer)
-            .word(u"alten"_s, 52, CatAdjective)
-            .word(u"Frau"_s, 11, CatNoun)
+        b.word(u"der"_s, german::ClassPossessive, CatDeterminer)
+            .word(u"alten"_s, ClassDeAdjectiveEn, CatAdjective)
+            .word(u"Frau"_s, ClassDeNounSingular, CatNoun)
             .set(reading(11, 2));
     });
     EXPECT_EQ(s.DeterminerAdjectiveNounCodes(0, 1, false, 2), u"23"_s);
@@ -256,9 +261,9 @@ TEST(GermanAgreement, AgreeingReadingGoesFirst) {
     GermanSentences g;
     // der gute Leiter: a feminine reading first, a masculine one second; only the masculine agrees.
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"der"_s, 210, CatDeterminer)
-            .word(u"gute"_s, 51, CatAdjective)
-            .word(u"Leiter"_s, 11, CatNoun)
+        b.word(u"der"_s, german::ClassPossessive, CatDeterminer)
+            .word(u"gute"_s, ClassDeAdjectiveE, CatAdjective)
+            .word(u"Leiter"_s, ClassDeNounSingular, CatNoun)
             .set(reading(11, 2))
             .set(reading(13, 1));
     });
@@ -312,8 +317,8 @@ TEST(GermanAgreement, CodesPerDeterminerAndNoun) {
 TEST(GermanAgreement, GuessedNounTakesTheModifiersCode) {
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"ein"_s, 210, CatDeterminer)
-            .word(u"neues"_s, 54, CatAdjective)
+        b.word(u"ein"_s, german::ClassPossessive, CatDeterminer)
+            .word(u"neues"_s, ClassDeAdjectiveEs, CatAdjective)
             .word(u"Xyz"_s, -1, CatNoun)
             .set([](TBaseExprWord& w) { w.SetWordClass(ClassNotSet); })
             .set(reading(11, 1));
@@ -332,14 +337,14 @@ TEST(GermanAgreement, ModifierDeterminerAndReadAsClass) {
     GermanSentences g;
     // die Kinder (class 9 "58", neuter), das Kind (class 11), dem Gutem: readings of two classes.
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"die"_s, 210, CatDeterminer)
+        b.word(u"die"_s, german::ClassPossessive, CatDeterminer)
             .word(u"Kinder"_s, 9, CatNoun)
             .set(reading(9, 3))
-            .word(u"das"_s, 210, CatDeterminer)
-            .word(u"Kind"_s, 11, CatNoun)
+            .word(u"das"_s, german::ClassPossessive, CatDeterminer)
+            .word(u"Kind"_s, ClassDeNounSingular, CatNoun)
             .set(reading(11, 3))
             .set(reading(11, 1))
-            .word(u"kleine"_s, 51, CatAdjective);
+            .word(u"kleine"_s, ClassDeAdjectiveE, CatAdjective);
     });
     EXPECT_EQ(s.DeterminerNounCodes(0, 1, false), u"58"_s);
     EXPECT_EQ(s.DeterminerNounCodes(2, 3, false), u"14"_s);
@@ -354,11 +359,11 @@ TEST(GermanAgreement, NumeralBeforeCurrency) {
     pair.categories({u"Euro=currency$"_s, u"Dollar=currency$"_s});
     GermanSentences g(pair.subset());
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"drei"_s, 201, CatNumeral)
-            .word(u"Euro"_s, 11, CatNoun)
+        b.word(u"drei"_s, ClassDeCardinalNumeral, CatNumeral)
+            .word(u"Euro"_s, ClassDeNounSingular, CatNoun)
             .set(reading(11, 1))
-            .word(u"drei"_s, 201, CatNumeral)
-            .word(u"Haus"_s, 11, CatNoun)
+            .word(u"drei"_s, ClassDeCardinalNumeral, CatNumeral)
+            .word(u"Haus"_s, ClassDeNounSingular, CatNoun)
             .set(reading(11, 3));
     });
     EXPECT_EQ(s.DeterminerNounCodes(0, 1, false), u"5678"_s);
@@ -368,7 +373,7 @@ TEST(GermanAgreement, NumeralBeforeCurrency) {
 TEST(GermanAgreement, PreferMeaningsOfIndexes) {
     auto build = [](GermanSentences& g) -> TExpressionDe& {
         return g.build([](SentenceBuilder& b) {
-            b.word(u"Bank"_s, 11, CatNoun)
+            b.word(u"Bank"_s, ClassDeNounSingular, CatNoun)
                 .set(reading(11, 2, 60)) // preferred
                 .set(reading(14, 2))
                 .set(reading(16, 1, 70)) // preferred

@@ -1,3 +1,4 @@
+#include "engine/german/common/verb_sets.h"
 #include "engine/german/expression.h"
 
 #include "engine/german/common/sets.h"
@@ -20,15 +21,15 @@ TEST(GermanSearches, SkipPrepositionalGroups) {
     GermanSentences g;
     // er ging [mit dem Hund] [in den Park] heute
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"er"_s, 231, CatPronoun)
+        b.word(u"er"_s, ClassDePersonalPronoun, CatPronoun)
             .word(u"ging"_s, 105, CatVerb)
-            .word(u"mit"_s, 241, CatPreposition)
-            .word(u"dem"_s, 210, CatDeterminer)
-            .word(u"Hund"_s, 12, CatNoun)
-            .word(u"in"_s, 241, CatPreposition)
-            .word(u"den"_s, 210, CatDeterminer)
-            .word(u"Park"_s, 12, CatNoun)
-            .word(u"heute"_s, 250, CatAdverb)
+            .word(u"mit"_s, ClassDePreposition, CatPreposition)
+            .word(u"dem"_s, german::ClassPossessive, CatDeterminer)
+            .word(u"Hund"_s, ClassDeGuessedName, CatNoun)
+            .word(u"in"_s, ClassDePreposition, CatPreposition)
+            .word(u"den"_s, german::ClassPossessive, CatDeterminer)
+            .word(u"Park"_s, ClassDeGuessedName, CatNoun)
+            .word(u"heute"_s, ClassDeAdverb, CatAdverb)
             .group(3, 4, GroupTypeNoun, KindPrepositional)
             .group(6, 7, GroupTypeNoun, KindPrepositional);
     });
@@ -51,16 +52,16 @@ TEST(GermanSearches, ClauseSubjectCarriesOverSeveralClauses) {
     GermanSentences g;
     // Der Mann | kommt | und geht | und lacht: the last two clauses share the first one's subject.
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"Der"_s, 210, CatDeterminer)
-            .word(u"Mann"_s, 12, CatNoun)
+        b.word(u"Der"_s, german::ClassPossessive, CatDeterminer)
+            .word(u"Mann"_s, ClassDeGuessedName, CatNoun)
             .word(u"kommt"_s, 105, CatVerb)
-            .word(u"und"_s, 242, CatConjunction)
+            .word(u"und"_s, ClassDeConjunction, CatConjunction)
             .features({FeatClauseStart, FeatClauseLinkOrAdverbMove})
             .word(u"geht"_s, 105, CatVerb)
-            .word(u"und"_s, 242, CatConjunction)
+            .word(u"und"_s, ClassDeConjunction, CatConjunction)
             .features({FeatClauseStart, FeatClauseLinkOrAdverbMove})
             .word(u"lacht"_s, 105, CatVerb)
-            .word(u"Peter"_s, 12, CatNoun)
+            .word(u"Peter"_s, ClassDeGuessedName, CatNoun)
             .features({FeatClauseStart})
             .group(0, 1, GroupTypeNoun, KindSubject)
             .group(7, 7, GroupTypeNoun, KindSD);
@@ -78,18 +79,18 @@ TEST(GermanSearches, ClauseVerbComplementAndMainVerb) {
     GermanSentences g;
     // er will [das Buch] lesen | um2 es zu lesen
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"er"_s, 231, CatPronoun)
+        b.word(u"er"_s, ClassDePersonalPronoun, CatPronoun)
             .word(u"will"_s, 105, CatVerb)
             .features({FeatGermanModal})
-            .word(u"das"_s, 210, CatDeterminer)
-            .word(u"Buch"_s, 12, CatNoun)
-            .word(u"lesen"_s, 100, CatVerb)
+            .word(u"das"_s, german::ClassPossessive, CatDeterminer)
+            .word(u"Buch"_s, ClassDeGuessedName, CatNoun)
+            .word(u"lesen"_s, german::ClassInfinitive, CatVerb)
             .features({FeatGermanModalInfinitive})
-            .word(u"um2"_s, 242, CatConjunction)
+            .word(u"um2"_s, ClassDeConjunction, CatConjunction)
             .features({FeatClauseStart})
-            .word(u"es"_s, 231, CatPronoun)
+            .word(u"es"_s, ClassDePersonalPronoun, CatPronoun)
             .word(u"zu"_s, 243, CatParticle)
-            .word(u"lesen"_s, 150, CatVerb);
+            .word(u"lesen"_s, german::ClassInfinitiveWithZu, CatVerb);
     });
     const TWordClassSet& finite = german::FiniteVerbClasses();
     EXPECT_EQ(s.FindClauseVerbComplement(0, finite, -1, false), 1);
@@ -114,11 +115,11 @@ TEST(GermanSearches, InfinitiveBetweenOpenerAndWord) {
     GermanSentences g;
     // ohne2 zu fragen zu gehen: the first infinitive closes the construction before the second.
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"ohne2"_s, 242, CatConjunction)
+        b.word(u"ohne2"_s, ClassDeConjunction, CatConjunction)
             .word(u"zu"_s, 243, CatParticle)
-            .word(u"fragen"_s, 150, CatVerb)
+            .word(u"fragen"_s, german::ClassInfinitiveWithZu, CatVerb)
             .word(u"zu"_s, 243, CatParticle)
-            .word(u"gehen"_s, 150, CatVerb);
+            .word(u"gehen"_s, german::ClassInfinitiveWithZu, CatVerb);
     });
     int p = 0, q = 0;
     s.GetInfinitiveClause(1, p, q);
@@ -136,8 +137,8 @@ TEST(GermanSearches, MainVerbThroughSplitGroups) {
     // hat [er] gesehen: the verb group opened by "hat" (flag 18) continues at "gesehen" (flag 19).
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"hat"_s, 105, CatVerb)
-            .word(u"er"_s, 231, CatPronoun)
-            .word(u"gesehen"_s, 171, CatVerb)
+            .word(u"er"_s, ClassDePersonalPronoun, CatPronoun)
+            .word(u"gesehen"_s, german::ClassPastParticipleE, CatVerb)
             .group(0, 0, GroupTypeVerb, KindNoFunction, {GFlagChainContinuesLater})
             .group(1, 1, GroupTypeNoun, KindSubject)
             .group(2, 2, GroupTypeVerb, KindNoFunction, {GFlagChainContinuesEarlier});
@@ -154,14 +155,14 @@ TEST(GermanSearches, MainVerbThroughSplitGroups) {
 TEST(GermanSearches, WordTests) {
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"und"_s, 242, CatConjunction)
+        b.word(u"und"_s, ClassDeConjunction, CatConjunction)
             .word(u","_s)
-            .word(u"laufend"_s, 160, CatAdjective)
-            .word(u"gelaufen"_s, 171, CatVerb)
+            .word(u"laufend"_s, ClassDePresentParticiple, CatAdjective)
+            .word(u"gelaufen"_s, german::ClassPastParticipleE, CatVerb)
             .features({FeatPerfTense})
             .word(u"dritte"_s, 75, CatAdjective)
             .features({FeatOrdinalOrDotMoved})
-            .word(u"wer"_s, 231, CatPronoun)
+            .word(u"wer"_s, ClassDePersonalPronoun, CatPronoun)
             .features({FeatClauseStart, FeatRelativeClauseStart})
             .word(u"kam"_s, 105, CatVerb)
             .set([](TBaseExprWord& w) { w.FormCode = 7; });

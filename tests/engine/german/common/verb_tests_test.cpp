@@ -1,3 +1,4 @@
+#include "engine/german/common/verb_sets.h"
 #include "engine/german/expression.h"
 
 #include "dictionary/lookup/reference_line.h"
@@ -20,16 +21,18 @@ TEST(GermanVerbTests, PronounIsSubjectOf) {
     GermanSentences g;
     // Kommst du?
     TExpressionDe& question = g.build([](SentenceBuilder& b) {
-        b.word(u"Kommst"_s, 106, CatVerb).word(u"du"_s, 231, CatPronoun).after(u"?"_s);
+        b.word(u"Kommst"_s, german::ClassPresentSecondSingular, CatVerb)
+            .word(u"du"_s, ClassDePersonalPronoun, CatPronoun)
+            .after(u"?"_s);
     });
     EXPECT_TRUE(question.PronounIsSubjectOf(0, u"<du>"_tags, german::DuForms()));
     EXPECT_FALSE(question.PronounIsSubjectOf(0, u"<wir>"_tags, german::WirForms()));
     // du sagst, dass er kommt: "er" stops the scan back from "kommt" before "du".
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"du"_s, 231, CatPronoun)
-            .word(u"glaubst"_s, 106, CatVerb)
-            .word(u"er"_s, 231, CatPronoun)
-            .word(u"kommt"_s, 107, CatVerb);
+        b.word(u"du"_s, ClassDePersonalPronoun, CatPronoun)
+            .word(u"glaubst"_s, german::ClassPresentSecondSingular, CatVerb)
+            .word(u"er"_s, ClassDePersonalPronoun, CatPronoun)
+            .word(u"kommt"_s, german::ClassThirdSingular, CatVerb);
     });
     EXPECT_TRUE(s.PronounIsSubjectOf(1, u"<du>"_tags, german::DuForms()));
     EXPECT_FALSE(s.PronounIsSubjectOf(3, u"<du>"_tags, german::DuForms()));
@@ -41,19 +44,19 @@ TEST(GermanVerbTests, VerbsNearAWord) {
     GermanSentences g;
     // weil wir gehen wollen | und er kann schwimmen
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"weil"_s, 242, CatConjunction)
-            .word(u"wir"_s, 231, CatPronoun)
-            .word(u"gehen"_s, 115, CatVerb)
-            .word(u"wollen"_s, 115, CatVerb)
+        b.word(u"weil"_s, ClassDeConjunction, CatConjunction)
+            .word(u"wir"_s, ClassDePersonalPronoun, CatPronoun)
+            .word(u"gehen"_s, german::ClassZuInfinitive, CatVerb)
+            .word(u"wollen"_s, german::ClassZuInfinitive, CatVerb)
             .features({FeatGermanModal})
-            .word(u"und"_s, 242, CatConjunction)
+            .word(u"und"_s, ClassDeConjunction, CatConjunction)
             .features({FeatClauseStart})
-            .word(u"er"_s, 231, CatPronoun)
-            .word(u"kann"_s, 102, CatVerb)
+            .word(u"er"_s, ClassDePersonalPronoun, CatPronoun)
+            .word(u"kann"_s, german::ClassFirstSingularOrSubjunctive, CatVerb)
             .features({FeatGermanModal, FeatBzuLabel})
-            .word(u"schwimmen"_s, 100, CatVerb)
+            .word(u"schwimmen"_s, german::ClassInfinitive, CatVerb)
             .word(u"zu"_s, 243, CatParticle)
-            .word(u"gehen"_s, 150, CatVerb);
+            .word(u"gehen"_s, german::ClassInfinitiveWithZu, CatVerb);
     });
     EXPECT_TRUE(s.FollowsModalVerb(4)); // "wollen" itself
     EXPECT_TRUE(s.FollowsModalVerb(7));
@@ -92,16 +95,16 @@ TEST(GermanVerbTests, VerbsNearAWord) {
 TEST(GermanVerbTests, AgreementAndPersons) {
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"ich"_s, 231, CatPronoun)
-            .word(u"gehen"_s, 115, CatVerb)
-            .word(u"ich"_s, 231, CatPronoun)
-            .word(u"gehe"_s, 101, CatVerb)
-            .word(u"der"_s, 210, CatDeterminer)
-            .word(u"Mann"_s, 12, CatNoun)
-            .word(u"geht"_s, 111, CatVerb)
-            .word(u"und"_s, 242, CatConjunction)
-            .word(u"wascht"_s, 113, CatVerb)
-            .word(u"sich"_s, 231, CatPronoun)
+        b.word(u"ich"_s, ClassDePersonalPronoun, CatPronoun)
+            .word(u"gehen"_s, german::ClassZuInfinitive, CatVerb)
+            .word(u"ich"_s, ClassDePersonalPronoun, CatPronoun)
+            .word(u"gehe"_s, german::ClassPresentFirstSingular, CatVerb)
+            .word(u"der"_s, german::ClassPossessive, CatDeterminer)
+            .word(u"Mann"_s, ClassDeGuessedName, CatNoun)
+            .word(u"geht"_s, german::ClassThirdSingularOnly, CatVerb)
+            .word(u"und"_s, ClassDeConjunction, CatConjunction)
+            .word(u"wascht"_s, german::ClassParticipleOrIhr, CatVerb)
+            .word(u"sich"_s, ClassDePersonalPronoun, CatPronoun)
             .group(4, 5, GroupTypeNoun, KindSubject);
     });
     s.GetWords()->GetGroup(0)->CaseText = u"1m"_s;

@@ -1,3 +1,4 @@
+#include "engine/german/common/verb_sets.h"
 #include "engine/german/expression.h"
 
 #include "engine/sentences/expressions.h"
@@ -44,13 +45,13 @@ TEST(GermanNounGroupRepairs, Salutation) {
     GermanSentences g;
     // Liebe Anna, ...: Anna is a name kept as written, Liebe reads "lieb" and joins Anna's group.
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"Liebe"_s, 11, CatNoun)
+        b.word(u"Liebe"_s, ClassDeNounSingular, CatNoun)
             .set(reading(11, 2, u"Liebe"_s))
             .set(reading(51, -1, u"lieb"_s, CatAdjective))
-            .word(u"Anna"_s, 11, CatNoun)
+            .word(u"Anna"_s, ClassDeNounSingular, CatNoun)
             .set(reading(11, 2))
             .after(u","_s)
-            .word(u","_s, 255, CatNone)
+            .word(u","_s, ClassDeLocution, CatNone)
             .group(1, 1, GroupTypeNoun);
     });
     wordAt(s, 0)->Text = u"liebe"_s;
@@ -67,7 +68,9 @@ TEST(GermanNounGroupRepairs, Salutation) {
 TEST(GermanNounGroupRepairs, DasAndereBecomesOneWord) {
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"das"_s, 247, CatDeterminer).word(u"andere"_s, 51, CatAdjective).group(0, 1, GroupTypeNoun);
+        b.word(u"das"_s, ClassDeDefiniteArticle, CatDeterminer)
+            .word(u"andere"_s, ClassDeAdjectiveE, CatAdjective)
+            .group(0, 1, GroupTypeNoun);
     });
     g.runStep(s, StepAdjustNounGroups);
     EXPECT_EQ(wordTexts(*s.GetWords()), QStringList{u"das andere"_s});
@@ -77,7 +80,9 @@ TEST(GermanNounGroupRepairs, LinksAloneAndInAGroup) {
     {
         GermanSentences g;
         TExpressionDe& s = g.build([](SentenceBuilder& b) {
-            b.word(u"links"_s, 250, CatAdverb).set(reading(250, -1, u"links"_s, CatAdverb)).group(0, 0);
+            b.word(u"links"_s, ClassDeAdverb, CatAdverb)
+                .set(reading(250, -1, u"links"_s, CatAdverb))
+                .group(0, 0);
         });
         g.runStep(s, StepAdjustNounGroups);
         EXPECT_EQ(wordAt(s, 0)->Text, u"Links"_s);
@@ -86,9 +91,9 @@ TEST(GermanNounGroupRepairs, LinksAloneAndInAGroup) {
     {
         GermanSentences g;
         TExpressionDe& s = g.build([](SentenceBuilder& b) {
-            b.word(u"er"_s, 231, CatPronoun)
+            b.word(u"er"_s, ClassDePersonalPronoun, CatPronoun)
                 .word(u"geht"_s, 105, CatVerb)
-                .word(u"links"_s, 250, CatAdverb)
+                .word(u"links"_s, ClassDeAdverb, CatAdverb)
                 .set(reading(11, 1, u"Link"_s))
                 .set(reading(250, -1, u"links"_s, CatAdverb))
                 .group(2, 2);
@@ -104,12 +109,12 @@ TEST(GermanNounGroupRepairs, AnDemSuperlative) {
     GermanSentences g;
     // er singt an dem besten -> er singt am besten
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"er"_s, 231, CatPronoun)
+        b.word(u"er"_s, ClassDePersonalPronoun, CatPronoun)
             .word(u"singt"_s, 105, CatVerb)
-            .word(u"an"_s, 241, CatPreposition)
-            .word(u"dem"_s, 247, CatDeterminer)
+            .word(u"an"_s, ClassDePreposition, CatPreposition)
+            .word(u"dem"_s, ClassDeDefiniteArticle, CatDeterminer)
             .features({FeatGermanArticleSplitOff})
-            .word(u"besten"_s, 72, CatAdjective)
+            .word(u"besten"_s, ClassDeSuperlativeEn, CatAdjective)
             .group(3, 4);
     });
     g.runStep(s, StepAdjustNounGroups);
@@ -122,10 +127,10 @@ TEST(GermanNounGroupRepairs, QuantitiesAndYears) {
     GermanSentences g;
     // Anfang 2005 | wir alle | drei Prozent | einige
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"Anfang"_s, 11, CatNoun)
-            .word(u"2005"_s, 201, CatNumeral)
+        b.word(u"Anfang"_s, ClassDeNounSingular, CatNoun)
+            .word(u"2005"_s, ClassDeCardinalNumeral, CatNumeral)
             .features({FeatYearOrCommaCandidate})
-            .word(u"wir"_s, 231, CatPronoun)
+            .word(u"wir"_s, ClassDePersonalPronoun, CatPronoun)
             .word(u"alle"_s, 215, CatDeterminer)
             .word(u"einige"_s, 215, CatDeterminer)
             .group(0, 0)
@@ -153,8 +158,8 @@ TEST(GermanNounGroupRepairs, LoneEinIsThePronoun) {
     for (const Row& row : rows) {
         GermanSentences g;
         TExpressionDe& s = g.build([&](SentenceBuilder& b) {
-            b.word(u"ich"_s, 231, CatPronoun)
-                .word(u"kaufe"_s, 102, CatVerb)
+            b.word(u"ich"_s, ClassDePersonalPronoun, CatPronoun)
+                .word(u"kaufe"_s, german::ClassFirstSingularOrSubjunctive, CatVerb)
                 .word(row.text, 246, CatDeterminer)
                 .set([](TBaseExprWord& w) { w.ProducesOutput = 0; })
                 .group(2, 2);
@@ -167,7 +172,7 @@ TEST(GermanNounGroupRepairs, LoneEinIsThePronoun) {
     // Chained to a later group: left alone.
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"einen"_s, 246, CatDeterminer)
+        b.word(u"einen"_s, ClassDeIndefiniteArticle, CatDeterminer)
             .group(0, 0, GroupTypeNoun, KindNoFunction, {GFlagChainContinuesLater});
     });
     g.runStep(s, StepMarkPronominalEin);

@@ -2,6 +2,7 @@
 // imperative, the accusative of time and day adverbs at the clause end, "jetzt" and "hier" behind the
 // object, the silent comma before a dependent question, and "ganz" before a noun of time.
 
+#include "engine/german/common/verb_sets.h"
 #include "engine/german/expression.h"
 
 #include "foundation/language/language_table.h"
@@ -180,8 +181,8 @@ TEST(GermanEnglishClauseOrder, RulesFindTheirWordsInAnyCaseAndWithASenseNumber) 
         SCOPED_TRACE(row.name);
         GermanSentences g;
         TExpressionDe& s = g.build([&](testing::SentenceBuilder& b) {
-            b.word(u"es"_s, 231, CatPronoun)
-                .word(u"steigt"_s, 111, CatVerb)
+            b.word(u"es"_s, ClassDePersonalPronoun, CatPronoun)
+                .word(u"steigt"_s, german::ClassThirdSingularOnly, CatVerb)
                 .word(row.word, 241, CatPreposition)
                 .word(row.figure, 70, CatNumeral)
                 .after(u"."_s);

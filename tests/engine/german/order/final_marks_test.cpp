@@ -46,7 +46,7 @@ TEST(GermanFinalMarks, WordMarks) {
     EXPECT_TRUE(s.WordHasFeature(4, FeatGenderFromSubjectOrSelbst));
     EXPECT_TRUE(s.WordHasFeature(4, FeatOwnNumeralKind));
     EXPECT_EQ(wordAt(s, 5)->RuleValue5, 1);
-    EXPECT_TRUE(wordAt(s, 6)->HasEntryOption(9));
+    EXPECT_TRUE(wordAt(s, 6)->HasEntryOption(EntryOptionGermanAdverbial));
     // The first word of a verb group agreeing with its subject.
     TExpressionDe& agree = buildGermanClauseSentence(g, u"{ er:231 }@1:7 [ kommt:111 ]"_s);
     wordAt(agree, 0)->PersonNumber = 3;

@@ -361,14 +361,14 @@ TEST(GermanVerbReadings, PersonBySubjectAndZuInfinitiveUse) {
     const QString layout = u"{ das:231 }@1:7 ist:111/sein zu:255 machen:150"_s;
     TExpressionDe& english = buildGermanClauseSentence(g, layout);
     g.runStep(english, StepMarkZuInfinitiveUses);
-    EXPECT_TRUE(english.WordHasFeature(3, FeatGermanVerbReading151));
+    EXPECT_TRUE(english.WordHasFeature(3, FeatGermanVerbReadingForTransfer));
     EXPECT_EQ(wordAt(english, 3)->FormCode, 19);
     GermanSentences polish(nullptr, nullptr, LanguagePolish);
     TExpressionDe& p = buildGermanClauseSentence(polish, layout);
     polish.runStep(p, StepMarkZuInfinitiveUses);
     EXPECT_EQ(wordAt(p, 3)->WordClass, ClassDePolishInfinitiveUse);
     EXPECT_TRUE(p.WordHasFeature(3, FeatFirstPairingOrPerfective));
-    EXPECT_TRUE(wordAt(p, 3)->HasEntryOption(17));
+    EXPECT_TRUE(wordAt(p, 3)->HasEntryOption(EntryOptionPolishInfinitiveUse));
 }
 
 TEST(GermanPronounReadings, EsGibtWithAPluralOrNegativeObject) {

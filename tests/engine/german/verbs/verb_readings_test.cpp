@@ -201,13 +201,13 @@ TEST(GermanVerbForms, FiniteOrParticipleOf121) {
     // Reported speech after a quotation: the finite reading although a verb form stands before it.
     GermanSentences g;
     TExpressionDe& s = g.build([](testing::SentenceBuilder& b) {
-        b.word(u"Nein"_s, 250, CatAdverb)
+        b.word(u"Nein"_s, ClassDeAdverb, CatAdverb)
             .after(u"“"_s)
             .word(u","_s)
-            .word(u"erklärte"_s, 121, CatVerb)
+            .word(u"erklärte"_s, german::ClassPastSingularOpen, CatVerb)
             .set([](TBaseExprWord& w) { w.BaseForm = u"erklären"_s; })
-            .word(u"Peter"_s, 12, CatNoun)
-            .word(u"laut"_s, 50, CatAdjective);
+            .word(u"Peter"_s, ClassDeGuessedName, CatNoun)
+            .word(u"laut"_s, ClassDeAdjective, CatAdjective);
     });
     g.runStep(s, StepResolveVerbForms);
     EXPECT_EQ(s.GetWords()->GetWord(2)->WordClass, german::ClassPastSingular);
@@ -286,8 +286,8 @@ TEST(GermanVerbGroups, OwnGroupsWithTenseAndPerson) {
     // A verb form an earlier pass grouped gets no group and no codes.
     GermanSentences g;
     TExpressionDe& s = g.build([](testing::SentenceBuilder& b) {
-        b.word(u"das"_s, 247, CatDeterminer)
-            .word(u"Essen"_s, 100, CatVerb)
+        b.word(u"das"_s, ClassDeDefiniteArticle, CatDeterminer)
+            .word(u"Essen"_s, german::ClassInfinitive, CatVerb)
             .group(0, 1, GroupTypeNoun, KindSubject);
     });
     g.runStep(s, StepFormVerbGroups);

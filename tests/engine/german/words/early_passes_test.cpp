@@ -1,4 +1,5 @@
 #include "engine/german/common/sets.h"
+#include "engine/german/common/verb_sets.h"
 #include "engine/german/expression.h"
 
 #include "engine/sentences/expressions.h"
@@ -55,9 +56,9 @@ TEST(GermanCapitalization, IhrInMidSentence) {
     for (const Row& row : rows) {
         GermanSentences g;
         TExpressionDe& s = g.build([&](SentenceBuilder& b) {
-            b.word(u"Ich"_s, 231, CatPronoun).word(row.before, 102, CatVerb);
+            b.word(u"Ich"_s, ClassDePersonalPronoun, CatPronoun).word(row.before, 102, CatVerb);
             if (row.feature28) b.features({FeatWithDotOrNoNounAfter});
-            b.word(u"Ihr"_s, 231, CatPronoun);
+            b.word(u"Ihr"_s, ClassDePersonalPronoun, CatPronoun);
             if (row.quote) b.before(u"\""_s);
         });
         g.runStep(s, StepResolveCapitalization);
@@ -71,11 +72,11 @@ TEST(GermanCapitalization, CapitalisedInfinitiveBecomesANoun) {
     GermanSentences g;
     // Laufen opening the sentence stays the verb; das Laufen: a neuter noun.
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"Laufen"_s, 100, CatVerb)
+        b.word(u"Laufen"_s, german::ClassInfinitive, CatVerb)
             .set(capitalized())
             .set(reading(100, -1, CatVerb))
             .word(u"macht"_s, 105, CatVerb)
-            .word(u"Laufen"_s, 100, CatVerb)
+            .word(u"Laufen"_s, german::ClassInfinitive, CatVerb)
             .set(capitalized())
             .set(reading(100, -1, CatVerb))
             .set(reading(250, -1, CatAdverb));
@@ -86,8 +87,8 @@ TEST(GermanCapitalization, CapitalisedInfinitiveBecomesANoun) {
     EXPECT_EQ(noun->WordClass, ClassDeNominalizedVerb);
     EXPECT_EQ(noun->Category, CatNoun);
     EXPECT_EQ(noun->CapitalizedMark, 0);
-    EXPECT_TRUE(noun->HasEntryOption(1));
-    EXPECT_TRUE(noun->HasEntryOption(6));
+    EXPECT_TRUE(noun->HasEntryOption(EntryOptionFromVerb));
+    EXPECT_TRUE(noun->HasEntryOption(EntryOptionNominalizedVerb));
     EXPECT_EQ(noun->Meanings.GetItem(0).WordClass, ClassDeNominalizedVerb);
     EXPECT_EQ(noun->Meanings.GetItem(0).Gender, 3);
     EXPECT_EQ(noun->Meanings.GetItem(1).WordClass, ClassDeAdverb);
@@ -96,7 +97,9 @@ TEST(GermanCapitalization, CapitalisedInfinitiveBecomesANoun) {
 TEST(GermanCapitalization, SentenceStartFunctionWordIsLowerCased) {
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"Ich"_s, 12, CatNoun).word(u"trinke"_s, 102, CatVerb).word(u"Kaffee"_s, 11, CatNoun);
+        b.word(u"Ich"_s, ClassDeGuessedName, CatNoun)
+            .word(u"trinke"_s, german::ClassFirstSingularOrSubjunctive, CatVerb)
+            .word(u"Kaffee"_s, ClassDeNounSingular, CatNoun);
     });
     g.runStep(s, StepResolveCapitalization);
     EXPECT_EQ(wordAt(s, 0)->Text, u"ich"_s);
@@ -111,10 +114,10 @@ TEST(GermanCapitalization, LowerCasedWordTakesItsNewReading) {
     pair.main({u"ich_60 I *50"_s, u"Ich_31 ego *1"_s});
     GermanSentences g(pair.subset());
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"Ich"_s, 13, CatNoun)
+        b.word(u"Ich"_s, ClassDeNounLikeMann, CatNoun)
             .set(reading(13, 3))
             .set([](TBaseExprWord& w) { w.ReadingChosen = 1; })
-            .word(u"komme"_s, 102, CatVerb);
+            .word(u"komme"_s, german::ClassFirstSingularOrSubjunctive, CatVerb);
     });
     g.runStep(s, StepResolveCapitalization);
     EXPECT_EQ(wordAt(s, 0)->Text, u"ich"_s);
@@ -129,15 +132,15 @@ TEST(GermanCapitalization, OpenCapitalLowerCasedOnlyWhenKnown) {
     // A word whose capital the tokeniser left open (at the sentence start, after a quote): lower-cased
     // when the dictionaries know the form, else left with its readings.
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"Blorf"_s, 11, CatNoun)
+        b.word(u"Blorf"_s, ClassDeNounSingular, CatNoun)
             .features({FeatCapitalOpen})
             .set(reading(11, 1))
-            .word(u"sagt"_s, 112, CatVerb)
-            .word(u"Blorf"_s, 11, CatNoun)
+            .word(u"sagt"_s, german::ClassThirdOrIhr, CatVerb)
+            .word(u"Blorf"_s, ClassDeNounSingular, CatNoun)
             .features({FeatCapitalOpen})
             .before(u"\""_s)
             .set(reading(11, 1))
-            .word(u"Zwurbel"_s, 11, CatNoun)
+            .word(u"Zwurbel"_s, ClassDeNounSingular, CatNoun)
             .features({FeatCapitalOpen})
             .before(u"\""_s)
             .set(reading(11, 1));
@@ -165,10 +168,10 @@ TEST(GermanContractions, SplitIntoPrepositionAndArticle) {
     for (const Row& row : rows) {
         GermanSentences g;
         TExpressionDe& s = g.build([&](SentenceBuilder& b) {
-            b.word(u"er"_s, 231, CatPronoun)
+            b.word(u"er"_s, ClassDePersonalPronoun, CatPronoun)
                 .word(u"geht"_s, 105, CatVerb)
                 .word(row.token, 241, CatPreposition)
-                .word(u"Arzt"_s, 11, CatNoun);
+                .word(u"Arzt"_s, ClassDeNounSingular, CatNoun);
         });
         g.runStep(s, StepSplitContractedPrepositions);
         EXPECT_EQ(wordTexts(*s.GetWords()).join(u'|'), row.words) << row.token.toStdString();
@@ -180,7 +183,8 @@ TEST(GermanContractions, SplitIntoPrepositionAndArticle) {
     // Two contracted forms in a row: the scan goes on with the inserted article.
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"vom"_s, 241, CatPreposition).word(u"zum"_s, 241, CatPreposition);
+        b.word(u"vom"_s, ClassDePreposition, CatPreposition)
+            .word(u"zum"_s, ClassDePreposition, CatPreposition);
     });
     g.runStep(s, StepSplitContractedPrepositions);
     EXPECT_EQ(wordTexts(*s.GetWords()).join(u'|'), u"von|dem|zu|dem"_s);
@@ -189,22 +193,22 @@ TEST(GermanContractions, SplitIntoPrepositionAndArticle) {
 TEST(GermanArticles, ArticlesPossessivesAndNumerals) {
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"Der"_s, 210, CatDeterminer)
-            .word(u"Mann"_s, 13, CatNoun)
+        b.word(u"Der"_s, german::ClassPossessive, CatDeterminer)
+            .word(u"Mann"_s, ClassDeNounLikeMann, CatNoun)
             .word(u"sieht"_s, 105, CatVerb)
-            .word(u"einen"_s, 210, CatDeterminer)
-            .word(u"Hund"_s, 11, CatNoun)
-            .word(u"um"_s, 241, CatPreposition)
-            .word(u"drei"_s, 201, CatNumeral)
-            .word(u"Uhr"_s, 11, CatNoun)
-            .word(u"am"_s, 241, CatPreposition)
-            .word(u"3."_s, 201, CatNumeral)
-            .word(u"Tag"_s, 11, CatNoun)
-            .word(u"zwei"_s, 201, CatNumeral)
-            .word(u"Mann"_s, 13, CatNoun)
+            .word(u"einen"_s, german::ClassPossessive, CatDeterminer)
+            .word(u"Hund"_s, ClassDeNounSingular, CatNoun)
+            .word(u"um"_s, ClassDePreposition, CatPreposition)
+            .word(u"drei"_s, ClassDeCardinalNumeral, CatNumeral)
+            .word(u"Uhr"_s, ClassDeNounSingular, CatNoun)
+            .word(u"am"_s, ClassDePreposition, CatPreposition)
+            .word(u"3."_s, ClassDeCardinalNumeral, CatNumeral)
+            .word(u"Tag"_s, ClassDeNounSingular, CatNoun)
+            .word(u"zwei"_s, ClassDeCardinalNumeral, CatNumeral)
+            .word(u"Mann"_s, ClassDeNounLikeMann, CatNoun)
             .set(reading(13, 1))
-            .word(u"es"_s, 231, CatPronoun)
-            .word(u"1"_s, 201, CatNumeral);
+            .word(u"es"_s, ClassDePersonalPronoun, CatPronoun)
+            .word(u"1"_s, ClassDeCardinalNumeral, CatNumeral);
     });
     g.runStep(s, StepMarkArticlesAndNumerals);
     EXPECT_EQ(wordAt(s, 0)->Text, u"der"_s);
@@ -236,9 +240,11 @@ TEST(GermanArticles, SeinBeforeANoun) {
     for (const Row& row : rows) {
         GermanSentences g;
         TExpressionDe& s = g.build([&](SentenceBuilder& b) {
-            b.word(u"sein"_s, 100, CatVerb).word(u"Haus"_s, row.nextClass, CatNoun).set([&](TBaseExprWord& w) {
-                if (row.gender > 0) IncludeInSet(static_cast<TExprWordDe&>(w).Genders, row.gender);
-            });
+            b.word(u"sein"_s, german::ClassInfinitive, CatVerb)
+                .word(u"Haus"_s, row.nextClass, CatNoun)
+                .set([&](TBaseExprWord& w) {
+                    if (row.gender > 0) IncludeInSet(static_cast<TExprWordDe&>(w).Genders, row.gender);
+                });
         });
         g.runStep(s, StepMarkArticlesAndNumerals);
         EXPECT_EQ(wordAt(s, 0)->WordClass, row.expected) << row.nextClass;
@@ -312,9 +318,9 @@ TEST(GermanNounGroups, FormedGroups) {
 TEST(GermanNounGroups, HeadGenderAndPreferredReading) {
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"der"_s, 247, CatDeterminer)
-            .word(u"gute"_s, 51, CatAdjective)
-            .word(u"Leiter"_s, 11, CatNoun)
+        b.word(u"der"_s, ClassDeDefiniteArticle, CatDeterminer)
+            .word(u"gute"_s, ClassDeAdjectiveE, CatAdjective)
+            .word(u"Leiter"_s, ClassDeNounSingular, CatNoun)
             .set(reading(11, 2))
             .set(reading(13, 1));
     });
@@ -339,14 +345,16 @@ TEST(GermanNounGroups, ComparativeOrErForm) {
     for (const Row& row : rows) {
         GermanSentences g;
         TExpressionDe& s = g.build([&](SentenceBuilder& b) {
-            b.word(u"schöner"_s, 57, CatAdjective).word(u"x"_s, row.nextClass, row.nextCategory);
+            b.word(u"schöner"_s, ClassDeComparativeOrErForm, CatAdjective)
+                .word(u"x"_s, row.nextClass, row.nextCategory);
             if (row.gender > 0) b.set(reading(row.nextClass, row.gender));
         });
         g.runStep(s, StepFormNounGroups);
         EXPECT_EQ(wordAt(s, 0)->WordClass, row.expected) << row.nextClass;
     }
     GermanSentences g;
-    TExpressionDe& s = g.build([](SentenceBuilder& b) { b.word(u"leise"_s, 58, CatAdjective); });
+    TExpressionDe& s =
+        g.build([](SentenceBuilder& b) { b.word(u"leise"_s, ClassDePositiveOrEForm, CatAdjective); });
     g.runStep(s, StepFormNounGroups);
     EXPECT_EQ(wordAt(s, 0)->WordClass, ClassDeAdjectiveE);
     EXPECT_EQ(wordAt(s, 0)->AltWordClass, ClassDePositiveOrEForm);
@@ -380,7 +388,7 @@ TEST(GermanTargetArticles, ArticleKindPerTarget) {
                 .set([](TBaseExprWord& w) { w.ProducesOutput = 0; })
                 .word(row.head, 11, CatNoun)
                 .set([&](TBaseExprWord& w) {
-                    if (row.nominalized) w.IncludeEntryOption(6);
+                    if (row.nominalized) w.IncludeEntryOption(EntryOptionNominalizedVerb);
                 })
                 .group(0, 1, GroupTypeNoun);
         });

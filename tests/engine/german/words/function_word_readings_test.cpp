@@ -1,6 +1,7 @@
 // Readings of German function words the lexicon leaves wrong: declined determiners, the object forms of
 // the personal pronouns, and a function word rather than the bare imperative of a rare verb.
 
+#include "engine/german/common/verb_sets.h"
 #include "engine/german/expression.h"
 
 #include "foundation/language/language_table.h"
@@ -103,8 +104,8 @@ TEST(GermanFunctionWordReadings, FunctionWordRatherThanImperative) {
         GermanSentences g;
         const QString text = QString::fromUtf16(r.text);
         TExpressionDe& s = g.build([&](SentenceBuilder& b) {
-            b.word(u"er"_s, 231, CatPronoun);
-            b.word(u"ist"_s, 111, CatVerb);
+            b.word(u"er"_s, ClassDePersonalPronoun, CatPronoun);
+            b.word(u"ist"_s, german::ClassThirdSingularOnly, CatVerb);
             b.word(text, 149, CatVerb).set([&](TBaseExprWord& w) {
                 reading(w, QString::fromUtf16(r.verb), 149, CatVerb);
                 if (r.ownClass > 0) reading(w, text, r.ownClass, r.ownCategory);

@@ -1,3 +1,4 @@
+#include "engine/german/common/verb_sets.h"
 #include "engine/german/expression.h"
 
 #include "engine/sentences/expressions.h"
@@ -28,15 +29,15 @@ TEST(GermanNames, CategoryFeatures) {
                      u"Berlin=city$"_s, u"Hoffnung=femalename$,noname$"_s});
     GermanSentences g(pair.subset());
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"Anna"_s, 12, CatNoun)
-            .word(u"Doktor"_s, 11, CatNoun)
-            .word(u"Schulze"_s, 12, CatNoun)
-            .word(u"Mai"_s, 11, CatNoun)
-            .word(u"Montag"_s, 11, CatNoun)
-            .word(u"Berlin"_s, 11, CatNoun)
-            .word(u"etwas"_s, 250, CatPronoun)
-            .word(u"ihm"_s, 233, CatPronoun)
-            .word(u"Hoffnung"_s, 11, CatNoun);
+        b.word(u"Anna"_s, ClassDeGuessedName, CatNoun)
+            .word(u"Doktor"_s, ClassDeNounSingular, CatNoun)
+            .word(u"Schulze"_s, ClassDeGuessedName, CatNoun)
+            .word(u"Mai"_s, ClassDeNounSingular, CatNoun)
+            .word(u"Montag"_s, ClassDeNounSingular, CatNoun)
+            .word(u"Berlin"_s, ClassDeNounSingular, CatNoun)
+            .word(u"etwas"_s, ClassDeAdverb, CatPronoun)
+            .word(u"ihm"_s, german::ClassPronounDative, CatPronoun)
+            .word(u"Hoffnung"_s, ClassDeNounSingular, CatNoun);
     });
     g.runStep(s, StepMarkNameCategories);
     EXPECT_TRUE(wordAt(s, 0)->HasFeature(FeatFirstName));
@@ -56,12 +57,12 @@ TEST(GermanNames, CategoryFeatures) {
 TEST(GermanNames, FirstNameAndSurnameRecordedForLaterSentences) {
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"Ludwig"_s, 12, CatNoun)
+        b.word(u"Ludwig"_s, ClassDeGuessedName, CatNoun)
             .features({FeatFirstName, FeatPerson})
-            .word(u"v."_s, 250, CatAdverb)
-            .word(u"Beethoven"_s, 12, CatNoun)
+            .word(u"v."_s, ClassDeAdverb, CatAdverb)
+            .word(u"Beethoven"_s, ClassDeGuessedName, CatNoun)
             .set([](TBaseExprWord& w) { w.SourceToken = u"Beethoven"_s; })
-            .word(u"komponiert"_s, 112, CatVerb);
+            .word(u"komponiert"_s, german::ClassThirdOrIhr, CatVerb);
     });
     g.runStep(s, StepMarkPersonNames);
     TExprWordDe* surname = wordAt(s, 2);
@@ -76,12 +77,12 @@ TEST(GermanNames, FirstNameAndSurnameRecordedForLaterSentences) {
 
     // The next sentence finds the name again.
     TExpressionDe& next = g.build([](SentenceBuilder& b) {
-        b.word(u"Beethoven"_s, 12, CatNoun)
+        b.word(u"Beethoven"_s, ClassDeGuessedName, CatNoun)
             .set([](TBaseExprWord& w) {
                 w.SourceToken = u"Beethoven"_s;
                 w.CapitalizedMark = 1;
             })
-            .word(u"lebte"_s, 120, CatVerb);
+            .word(u"lebte"_s, german::ClassPastSingular, CatVerb);
     });
     g.runStep(next, StepMarkPersonNames);
     EXPECT_TRUE(wordAt(next, 0)->HasFeature(FeatLastName));
@@ -90,7 +91,9 @@ TEST(GermanNames, FirstNameAndSurnameRecordedForLaterSentences) {
 TEST(GermanNames, LowerCaseWordAfterAFirstNameIsNoSurname) {
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"Anna"_s, 12, CatNoun).features({FeatFirstName}).word(u"kommt"_s, 112, CatVerb);
+        b.word(u"Anna"_s, ClassDeGuessedName, CatNoun)
+            .features({FeatFirstName})
+            .word(u"kommt"_s, german::ClassThirdOrIhr, CatVerb);
     });
     g.runStep(s, StepMarkPersonNames);
     EXPECT_FALSE(wordAt(s, 1)->HasFeature(FeatLastName));
@@ -101,10 +104,10 @@ TEST(GermanNames, NameAfterAnArticleLosesItsFeatures) {
     GermanSentences g;
     // der Wagner: the head of a group opened by an article is no name.
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"der"_s, 247, CatDeterminer)
-            .word(u"Wagner"_s, 11, CatNoun)
+        b.word(u"der"_s, ClassDeDefiniteArticle, CatDeterminer)
+            .word(u"Wagner"_s, ClassDeNounSingular, CatNoun)
             .features({FeatPerson, FeatLastName, FeatGroupHead})
-            .word(u"Anna"_s, 12, CatNoun)
+            .word(u"Anna"_s, ClassDeGuessedName, CatNoun)
             .features({FeatPerson, FeatFirstName, FeatGroupHead})
             .group(0, 1)
             .group(2, 2);
@@ -141,12 +144,15 @@ TEST(GermanNames, NameReadingDroppedAfterDeterminer) {
         const bool article = *r.first != 0;
         TExpressionDe& s = g.build([&](SentenceBuilder& b) {
             if (article) b.word(QString::fromUtf16(r.first), r.firstClass, CatDeterminer);
-            b.word(u"Essen"_s, 13, CatNoun).features({FeatGroupHead}).set([&](TBaseExprWord& w) {
-                if (r.common) reading(w, u"33"_s, CatNoun);
-                reading(w, u"99"_s, CatNoun);
-            });
+            b.word(u"Essen"_s, ClassDeNounLikeMann, CatNoun)
+                .features({FeatGroupHead})
+                .set([&](TBaseExprWord& w) {
+                    if (r.common) reading(w, u"33"_s, CatNoun);
+                    reading(w, u"99"_s, CatNoun);
+                });
             b.group(0, article ? 1 : 0);
-            b.word(u"ist"_s, 111, CatVerb).word(u"kalt"_s, 50, CatAdjective);
+            b.word(u"ist"_s, german::ClassThirdSingularOnly, CatVerb)
+                .word(u"kalt"_s, ClassDeAdjective, CatAdjective);
         });
         g.runStep(s, StepUnmarkNamesAfterArticle);
         TExprWordDe* noun = s.GetWords()->GetWord(article ? 1 : 0);
@@ -167,10 +173,10 @@ TEST(GermanNames, CategoryAnswersKeptForTheRun) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         TExpressionDe& s = g.build([](SentenceBuilder& b) {
-            b.word(u"Anna"_s, 12, CatNoun)
-                .word(u"Mai"_s, 11, CatNoun)
-                .word(u"Montag"_s, 11, CatNoun)
-                .word(u"Hoffnung"_s, 11, CatNoun);
+            b.word(u"Anna"_s, ClassDeGuessedName, CatNoun)
+                .word(u"Mai"_s, ClassDeNounSingular, CatNoun)
+                .word(u"Montag"_s, ClassDeNounSingular, CatNoun)
+                .word(u"Hoffnung"_s, ClassDeNounSingular, CatNoun);
         });
         g.runStep(s, StepMarkNameCategories);
         EXPECT_TRUE(wordAt(s, 0)->HasFeature(FeatFirstName));
@@ -194,7 +200,7 @@ TEST(GermanNames, NestedListSharesTheAnswersOfTheRun) {
     TExpressions nested(g.list());
     ASSERT_EQ(nested.NameCategories, g.list().NameCategories);
     SentenceBuilder builder(nested);
-    builder.word(u"Anna"_s, 12, CatNoun);
+    builder.word(u"Anna"_s, ClassDeGuessedName, CatNoun);
     auto& s = *static_cast<TExpressionDe*>(builder.sentence());
     g.runStep(s, StepMarkNameCategories);
     EXPECT_TRUE(wordAt(s, 0)->HasFeature(FeatFirstName));

@@ -40,12 +40,12 @@ TExprWordDe* wordAt(TExpressionDe& s, int i) { return s.GetWords()->GetWord(i); 
 TEST(GermanWordReadings, UmSoBeforeAComparative) {
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"um"_s, 241, CatPreposition)
-            .word(u"so"_s, 250, CatAdverb)
-            .word(u"besser"_s, 60, CatAdjective)
+        b.word(u"um"_s, ClassDePreposition, CatPreposition)
+            .word(u"so"_s, ClassDeAdverb, CatAdverb)
+            .word(u"besser"_s, ClassDeComparative, CatAdjective)
             .set([](TBaseExprWord& w) { w.DerivedValue = 1; })
-            .word(u"immer"_s, 250, CatAdverb)
-            .word(u"gut"_s, 50, CatAdjective)
+            .word(u"immer"_s, ClassDeAdverb, CatAdverb)
+            .word(u"gut"_s, ClassDeAdjective, CatAdjective)
             .set([](TBaseExprWord& w) { w.DerivedValue = 0; });
     });
     g.runStep(s, StepMarkImmerUmSo);
@@ -56,7 +56,8 @@ TEST(GermanWordReadings, UmSoBeforeAComparative) {
 
 TEST(GermanWordReadings, ShortFormEOnlyWithTheSetting) {
     GermanSentences g;
-    TExpressionDe& s = g.build([](SentenceBuilder& b) { b.word(u"ich"_s, 231, CatPronoun).word(u"hab"_s); });
+    TExpressionDe& s = g.build(
+        [](SentenceBuilder& b) { b.word(u"ich"_s, ClassDePersonalPronoun, CatPronoun).word(u"hab"_s); });
     g.runStep(s, StepTryShortFormE);
     EXPECT_EQ(wordAt(s, 1)->Meanings.GetCount(), 0);
     EXPECT_EQ(wordAt(s, 1)->Text, u"hab"_s);
@@ -67,7 +68,9 @@ TEST(GermanWordReadings, SuspendedCompounds) {
         GermanSentences g;
         // Ein- und Ausgang: one joined run of three words.
         TExpressionDe& s = g.build([](SentenceBuilder& b) {
-            b.word(u"Ein-"_s, 12, CatNoun).word(u"und"_s, 242, CatConjunction).word(u"Ausgang"_s, 11, CatNoun);
+            b.word(u"Ein-"_s, ClassDeGuessedName, CatNoun)
+                .word(u"und"_s, ClassDeConjunction, CatConjunction)
+                .word(u"Ausgang"_s, ClassDeNounSingular, CatNoun);
         });
         g.runStep(s, StepMarkSuspendedCompounds);
         EXPECT_TRUE(wordAt(s, 0)->HasFeature(FeatSplitFirstPart));
@@ -79,10 +82,10 @@ TEST(GermanWordReadings, SuspendedCompounds) {
         GermanSentences g;
         // Haupt - und Nebeneingang: four words, the "-" printing as a blank.
         TExpressionDe& s = g.build([](SentenceBuilder& b) {
-            b.word(u"Haupt"_s, 11, CatNoun)
-                .word(u"-"_s, 255, CatNone)
-                .word(u"und"_s, 242, CatConjunction)
-                .word(u"Nebeneingang"_s, 11, CatNoun);
+            b.word(u"Haupt"_s, ClassDeNounSingular, CatNoun)
+                .word(u"-"_s, ClassDeLocution, CatNone)
+                .word(u"und"_s, ClassDeConjunction, CatConjunction)
+                .word(u"Nebeneingang"_s, ClassDeNounSingular, CatNoun);
         });
         g.runStep(s, StepMarkSuspendedCompounds);
         EXPECT_TRUE(wordAt(s, 0)->HasFeature(FeatSplitFirstPart));
@@ -107,20 +110,23 @@ TEST(GermanWordReadings, IhrAfterPrepositionsAndNach) {
     for (const Row& row : rows) {
         GermanSentences g;
         TExpressionDe& s = g.build([&](SentenceBuilder& b) {
-            b.word(u"er"_s, 231, CatPronoun)
-                .word(u"kam"_s, 120, CatVerb)
+            b.word(u"er"_s, ClassDePersonalPronoun, CatPronoun)
+                .word(u"kam"_s, german::ClassPastSingular, CatVerb)
                 .word(row.preposition, 241, CatPreposition)
                 .set([&](TBaseExprWord& w) { static_cast<TExprWordDe&>(w).CaseCodes = row.prepositionCases; })
-                .word(u"ihr"_s, 231, CatPronoun)
+                .word(u"ihr"_s, ClassDePersonalPronoun, CatPronoun)
                 .word(u"Haus"_s, row.nextClass, CatNoun)
-                .set([&](TBaseExprWord& w) { IncludeInSet(static_cast<TExprWordDe&>(w).Genders, row.nextGender); });
+                .set([&](TBaseExprWord& w) {
+                    IncludeInSet(static_cast<TExprWordDe&>(w).Genders, row.nextGender);
+                });
         });
         g.runStep(s, StepMarkWordReadings);
         EXPECT_EQ(wordAt(s, 3)->Text, row.ihr) << row.preposition.toStdString();
         EXPECT_EQ(wordAt(s, 3)->WordClass, german::ClassPossessive);
     }
     GermanSentences g;
-    TExpressionDe& s = g.build([](SentenceBuilder& b) { b.word(u"nach"_s, 241, CatPreposition); });
+    TExpressionDe& s =
+        g.build([](SentenceBuilder& b) { b.word(u"nach"_s, ClassDePreposition, CatPreposition); });
     g.runStep(s, StepMarkWordReadings);
     EXPECT_EQ(wordAt(s, 0)->BaseForm, u"nach5"_s);
 }
@@ -128,15 +134,15 @@ TEST(GermanWordReadings, IhrAfterPrepositionsAndNach) {
 TEST(GermanWordReadings, VerbFeatures) {
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"kann"_s, 104, CatVerb)
+        b.word(u"kann"_s, german::ClassFirstOrThirdSingular, CatVerb)
             .set([](TBaseExprWord& w) { w.BaseForm = u"können"_s; })
-            .word(u"hat"_s, 111, CatVerb)
+            .word(u"hat"_s, german::ClassThirdSingularOnly, CatVerb)
             .set([](TBaseExprWord& w) { w.BaseForm = u"haben"_s; })
-            .word(u"ist"_s, 111, CatVerb)
+            .word(u"ist"_s, german::ClassThirdSingularOnly, CatVerb)
             .set([](TBaseExprWord& w) { w.BaseForm = u"sein"_s; })
-            .word(u"wird"_s, 111, CatVerb)
+            .word(u"wird"_s, german::ClassThirdSingularOnly, CatVerb)
             .set([](TBaseExprWord& w) { w.BaseForm = u"werden"_s; })
-            .word(u"laufende"_s, 121, CatVerb);
+            .word(u"laufende"_s, german::ClassPastSingularOpen, CatVerb);
     });
     g.runStep(s, StepMarkWordReadings);
     EXPECT_TRUE(wordAt(s, 0)->HasFeature(FeatBzuLabel));
@@ -156,10 +162,10 @@ TEST(GermanWordReadings, AdjectiveReadingsOfParticipleForms) {
             .set(reading(173, PriorityNormal, CatVerb))
             .set(reading(53))
             .set(reading(57))
-            .word(u"reizend"_s, 160, CatVerb)
+            .word(u"reizend"_s, ClassDePresentParticiple, CatVerb)
             .set(reading(160, PriorityNormal, CatVerb))
             .set(reading(50, 10))
-            .word(u"gehend"_s, 160, CatVerb)
+            .word(u"gehend"_s, ClassDePresentParticiple, CatVerb)
             .set(reading(160, PriorityNormal, CatVerb));
     });
     g.runStep(s, StepPreferAdjectiveClasses);
@@ -175,19 +181,19 @@ TEST(GermanWordReadings, AdjectiveNounEntryBecomesOneWord) {
     pair.main({u"kalter Krieg_13 cold war"_s, u"Krieg_13 war"_s});
     GermanSentences g(pair.subset());
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"der"_s, 247, CatDeterminer)
-            .word(u"kalte"_s, 51, CatAdjective)
+        b.word(u"der"_s, ClassDeDefiniteArticle, CatDeterminer)
+            .word(u"kalte"_s, ClassDeAdjectiveE, CatAdjective)
             .set([](TBaseExprWord& w) { w.BaseForm = u"kalt"_s; })
-            .word(u"Krieg"_s, 13, CatNoun)
+            .word(u"Krieg"_s, ClassDeNounLikeMann, CatNoun)
             .set([](TBaseExprWord& w) {
                 TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
                 m.WordClass = ClassDeNounLikeMann;
                 m.Gender = 1;
                 m.BaseForm = u"Krieg"_s;
             })
-            .word(u"warme"_s, 51, CatAdjective)
+            .word(u"warme"_s, ClassDeAdjectiveE, CatAdjective)
             .set([](TBaseExprWord& w) { w.BaseForm = u"warm"_s; })
-            .word(u"Krieg"_s, 13, CatNoun)
+            .word(u"Krieg"_s, ClassDeNounLikeMann, CatNoun)
             .set([](TBaseExprWord& w) {
                 TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
                 m.WordClass = ClassDeNounLikeMann;
