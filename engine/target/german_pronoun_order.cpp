@@ -156,8 +156,7 @@ void PlaceGermanObjectPronounBeforeAdverbs(TBaseExpression& s) {
                    (w->Category == CatParticle && w->GetOutputText().trimmed() == u"bitte"_s);
         };
         while (a >= 0 && writes(a) && adverbLike(a) && words->WordAt(a)->WordsBefore.trimmed().isEmpty() &&
-               afterIsFree(a) &&
-               s.GetClauseFirst(a) == s.GetClauseFirst(p) &&
+               afterIsFree(a) && s.GetClauseFirst(a) == s.GetClauseFirst(p) &&
                !IsWordInTagList(words->WordAt(a)->GetOutputText().trimmed(), focusWords, false, false)) {
             run.insert(run.begin(), a);
             --a;
