@@ -167,8 +167,8 @@ bool isVerbAfterSubjectNoun(TExpressionEn& s, int a) {
     const bool bareNoun =
         !demonstrative && (s.WordClassIs(n, ClassEnNounSingular) || s.WordClassIs(n, ClassEnNounOrVerb)) &&
         (n == 0 || s.WordIs(n - 1, u","_s)) && !s.WordInList(n, HomographsNounVerbDeterminers);
-    // "Smoking damages the lungs", "Cooking takes time": a bare -ing form that opens the clause is its subject
-    // when no auxiliary follows ("Swimming pools are open" keeps its noun).
+    // "Smoking damages the lungs", "Cooking takes time": a bare -ing form that opens the clause is its
+    // subject when no auxiliary follows ("Swimming pools are open" keeps its noun).
     bool gerund = !demonstrative && !bareNoun && s.WordClassIs(n, ClassEnIngForm) &&
                   (n == 0 || s.WordIs(n - 1, u","_s));
     for (int k = a + 1; gerund && s.IsValidIndex(k) && !s.WordIs(k, u","_s); ++k)

@@ -39,9 +39,9 @@ const TTagList PhaseVerbsBeforeZu{u"<start><begin><stop><quit><cease>"};
 // Verbs of going on: German puts "weiter" before the verb of the -ing form ("kept asking" fragte weiter).
 const TTagList PhaseVerbsOfGoingOn{u"<keep><continue><go on><carry on>"};
 // Verbs of liking: German says what one likes doing with the verb itself and "gern" ("I like reading" Ich
-// lese gern). "enjoy" does so with a bare -ing form; with its object the verbal noun stays ("genießt das Lesen
-// der Zeitung").
-// Prepositions of time before a bare -ing form, which then names an activity ("before cooking").
+// lese gern). "enjoy" does so with a bare -ing form; with its object the verbal noun stays ("genießt das
+// Lesen der Zeitung"). Prepositions of time before a bare -ing form, which then names an activity ("before
+// cooking").
 const TTagList TimePrepositionsBeforeIng{u"<before><after><while><since><during>"};
 const TTagList LikingVerbs{u"<like><like1><love><enjoy>"};
 
@@ -168,8 +168,7 @@ void TExpressionEn::RenderGerundsAndParticiples() {
                 continue;
             } else if (target == TargetGerman && own && own->First == i && own->Last == i &&
                        (preposition || textIs(c, u"while")) && textIn(c, TimePrepositionsBeforeIng) &&
-                       !IsInNounGroup(i + 1) &&
-                       !w->HasFeature(FeatNominalIng)) {
+                       !IsInNounGroup(i + 1) && !w->HasFeature(FeatNominalIng)) {
                 // "before cooking", "after swimming": the activity, the German verbal noun of the -ing form's
                 // verb ("vor dem Kochen"), not a noun the same word names ("Küche").
                 renderVerbalNoun(i);
