@@ -228,6 +228,8 @@ public:
     void ExpandParticiplePhrase();
     void RenderGerundsAndParticiples(); void ChooseAmbiguousFormReadings();
     bool renderGoingOnWithWeiter(int verb, int ing); // "kept asking": weiter + the -ing form's verb on "keep"
+    bool renderLikingWithGern(int verb, int ing);    // "likes reading": gern + the -ing form's verb on "like"
+    bool renderVerbalNoun(int ing);                  // "before cooking": the verb's noun, "Kochen"
     void AnalyzeRelativePronouns();
     void MarkClauseBoundaries();
     void ResolveVerbValency();

@@ -120,9 +120,10 @@ void PlaceGermanReflexiveBeforeAdverbs(TBaseExpression& s) {
     }
 }
 
-// An unstressed object pronoun goes before the adverbs of the middle field: "Ich werde es nie vergessen",
-// "Ich sehe ihn oft", not "nie es", "oft ihn". Focus words that stress the pronoun keep it behind them
-// ("nur ihn", "auch sie"), and an adverb opening its clause (the first field) is left where it is.
+// An unstressed object pronoun goes before the adverbs of the middle field and "bitte": "Ich werde es nie
+// vergessen", "Ich sehe ihn oft", "Kannst du mir bitte helfen?", not "nie es", "oft ihn", "bitte mir". Focus
+// words that stress the pronoun keep it behind them ("nur ihn", "auch sie"), and an adverb opening its clause
+// (the first field) is left where it is.
 void PlaceGermanObjectPronounBeforeAdverbs(TBaseExpression& s) {
     if (s.TargetLanguage != TargetGerman || !s.GetWords()) return;
     TBaseExprWords* words = s.GetWords();
@@ -148,9 +149,14 @@ void PlaceGermanObjectPronounBeforeAdverbs(TBaseExpression& s) {
             const QString after = words->WordAt(k)->WordsAfter.trimmed();
             return after.isEmpty() || (run.empty() && after == u"nicht"_s);
         };
-        while (a >= 0 && writes(a) && words->WordAt(a)->Category == CatAdverb &&
-               words->WordAt(a)->WordsBefore.trimmed().isEmpty() && afterIsFree(a) &&
-               s.GetClauseFirst(a) == s.GetClauseFirst(p) &&
+        // "bitte" counts as one of them ("Könnten Sie es mir bitte schicken?").
+        const auto adverbLike = [words](int k) {
+            const TBaseExprWord* w = words->WordAt(k);
+            return w->Category == CatAdverb ||
+                   (w->Category == CatParticle && w->GetOutputText().trimmed() == u"bitte"_s);
+        };
+        while (a >= 0 && writes(a) && adverbLike(a) && words->WordAt(a)->WordsBefore.trimmed().isEmpty() &&
+               afterIsFree(a) && s.GetClauseFirst(a) == s.GetClauseFirst(p) &&
                !IsWordInTagList(words->WordAt(a)->GetOutputText().trimmed(), focusWords, false, false)) {
             run.insert(run.begin(), a);
             --a;

@@ -680,14 +680,16 @@ bool ohneBetween(TBaseExpression& s, int d, int a) {
 }
 
 // The words between governing verb d and its infinitive a and those the infinitive moves over up to end
-// are objects with the definite article, a possessive or demonstrative, or pronouns, and words that write
-// nothing; at least one object stands there.
+// are objects with the definite article, a possessive or demonstrative, or pronouns, time adverbs and words
+// that write nothing; at least one object stands there.
 bool onlyDefiniteObjectsBetween(TBaseExpression& s, int d, int a, int end) {
     bool object = false;
     for (int k = d + 1; k <= end; ++k) {
         if (k == a) continue;
         if (!s.IsWordInGroup(k)) {
-            if (producesOutput(s, k)) return false;
+            // A time adverb the middle field put before the objects ("Wir konnten gestern die Tür nicht
+            // öffnen").
+            if (producesOutput(s, k) && !s.WordHasFeature(k, FeatTimeExpression)) return false;
             continue;
         }
         if (!s.IsInNounGroup(k) || s.IsInPrepositionalGroup(k) ||
@@ -906,16 +908,17 @@ struct TVerbParts {
     bool ClauseEndBuilt = false; // E holds the main form (verb-final, or auxiliary kept apart)
 };
 
-// verbFinal: verbFinalClause(s, i), which the caller has asked already.
-TVerbParts buildVerbParts(TBaseExpression& s, int i, bool verbFinal) {
+// verbFinal: verbFinalClause(s, i), which the caller has asked already; negationApart: the clause's
+// "nicht" is written elsewhere, not with the verb at the clause end.
+TVerbParts buildVerbParts(TBaseExpression& s, int i, bool verbFinal, bool negationApart = false) {
     const TTranslationInfo& info = wordAt(s, i)->TranslationInfo;
     TVerbParts parts;
     const bool auxiliary = !info.Auxiliary.isEmpty();
     if (verbFinal) {
+        const QString middle = negationApart ? QString() : info.MiddlePart;
         parts.P = info.ReflexiveText;
-        parts.E = auxiliary
-                      ? joinParts({info.MiddlePart, info.FixedWords, info.MainForm, info.Auxiliary})
-                      : joinParts({info.MiddlePart, info.FixedWords, info.TrailingPart + info.MainForm});
+        parts.E = auxiliary ? joinParts({middle, info.FixedWords, info.MainForm, info.Auxiliary})
+                            : joinParts({middle, info.FixedWords, info.TrailingPart + info.MainForm});
         parts.ClauseEndBuilt = true;
     } else if (auxiliary) {
         if (keepsVerbTogether(s, i) || info.Auxiliary == ZuSein || info.Auxiliary == ZuHaben) {
@@ -1250,6 +1253,24 @@ int trailingPosition(TBaseExpression& s, int i, int p) {
     return q < p ? p : q;
 }
 
+// In a verb-final clause "nicht" goes before a predicate that follows the negated verb in English, with
+// the degree words before it ("dass der Film nicht sehr gut war", "das nicht zu teuer ist"): the word it
+// goes before, or -1 when no predicate follows.
+int predicateAfterNegation(TBaseExpression& s, int i) {
+    if (!englishSource(s)) return -1;
+    int k = i + 1;
+    while (s.IsValidIndex(k) && !producesOutput(s, k) && !s.IsWordInGroup(k) && s.WordIs(k, u"not"_s))
+        ++k;
+    if (k == i + 1) return -1;
+    const int first = k;
+    while (s.IsValidIndex(k) && s.WordCategoryIs(k, CatAdverb) && !s.IsWordInGroup(k) && producesOutput(s, k))
+        ++k;
+    if (!s.IsInNounGroup(k) || s.GetGroupFirst(k) != k ||
+        !s.GroupKindInSet(k, GroupKindSetOf({KindPredicative, KindPredicativeNoun, KindItPredicate})))
+        return -1;
+    return s.FindOutputWord(first, false);
+}
+
 // A comma word before the subject writes nothing any more ("Heute, er kommt" -> "Heute kommt er").
 void silenceComma(TBaseExpression& s, int k) {
     if (!isComma(s, k)) return;
@@ -1297,6 +1318,12 @@ void placeVerbParts(TBaseExpression& s, int i, bool verbFinal) {
                              GroupKindSetOf({KindSubject, KindInfinitiveClauseSubject, KindPolishZebySubject,
                                              KindSD, KindSU, KindDativeSubject, KindSDU, KindSH, KindSG})))
             p = s.GetGroupLast(n);
+    }
+    if (verbFinal && words->WordAt(i)->TranslationInfo.MiddlePart == u"nicht"_s) {
+        if (const int predicate = predicateAfterNegation(s, i); predicate >= 0) {
+            parts = buildVerbParts(s, i, verbFinal, true);
+            words->WordAt(predicate)->AddTextBefore(u"nicht"_s);
+        }
     }
     const int q = parts.Q.isEmpty() ? p : trailingPosition(s, i, p);
     const int e = FindGermanVerbFieldEnd(s, i, p, s.GetClauseLast(i));

@@ -18,7 +18,7 @@ using namespace english;
 namespace {
 
 // Words between "for" and the span that leave it a span ("for about an hour", "for over two years").
-const TTagList SpanLeadWords{u"<about><about1><about2><over><almost><nearly><only><just>"};
+const TTagList SpanLeadWords{u"<about><about1><about2><over><almost><nearly><only><just><at least><at most>"};
 // Words that open a span of time: an indefinite article, a numeral or a quantity word.
 const TTagList SpanOpeners{u"<a><an><one><two><three><four><five><six><seven><eight><nine><ten><eleven>"
                             u"<twelve><twenty><thirty><forty><fifty><a few><few><several><many><some><another>"};

@@ -273,6 +273,8 @@ void TExpressionEn::ApplyLateWordRules() {
         TargetLanguage == TargetPortuguese) {
         for (int i = 0; i < words->GetCount(); ++i) {
             if (!baseFormIs(i, u"like1")) continue;
+            // "I like swimming" has its German verb already: Ich schwimme gern.
+            if (german && MainTranslationOf(i).startsWith(u"gern "_s)) continue;
             const int subject = FindClauseSubject(i, false);
             if (!textIn(subject, LikeSubjects)) continue;
             if (TBaseExprGroup* g = realGroupOf(subject)) {

@@ -244,6 +244,9 @@ void TExpressionEn::SelectPrepositionTranslations() {
                 // accusative with "lang" after a verb of lasting ("We waited for an hour": eine Stunde
                 // lang, "Hold the button for ten seconds": zehn Sekunden lang); "für" after a verb that
                 // sets a time aside ("She went away for a week", "I booked a room for three nights").
+                // A word of degree before the amount stays before its article ("mindestens eine Stunde
+                // lang", "für fast eine Woche", not "eine mindestens Stunde").
+                if (TBaseExprGroup* g = groupOf(span); g && g->First < span) g->SetFirst(span);
                 TBaseExprWord* vw = word(FindClauseMainVerb(i, false));
                 const bool perfect = vw && (vw->Aspect == 3 || vw->Aspect == 4) && vw->Voice != VoicePassive &&
                                      (vw->FormCode == 1 || vw->FormCode == 2) && vw->Negation1 <= 0;

@@ -199,8 +199,14 @@ bool isVerbAfterSubjectNoun(TExpressionEn& s, int a) {
     const bool bareNoun =
         !demonstrative && (s.WordClassIs(n, ClassEnNounSingular) || s.WordClassIs(n, ClassEnNounOrVerb)) &&
         (n == 0 || s.WordIs(n - 1, u","_s)) && !s.WordInList(n, HomographsNounVerbDeterminers);
-    const int d = demonstrative || bareNoun ? n : a - 2;
-    if (!demonstrative && !bareNoun &&
+    // "Smoking damages the lungs", "Cooking takes time": a bare -ing form that opens the clause is its
+    // subject when no auxiliary follows ("Swimming pools are open" keeps its noun).
+    bool gerund = !demonstrative && !bareNoun && s.WordClassIs(n, ClassEnIngForm) &&
+                  (n == 0 || s.WordIs(n - 1, u","_s));
+    for (int k = a + 1; gerund && s.IsValidIndex(k) && !s.WordIs(k, u","_s); ++k)
+        gerund = !s.WordInList(k, AuxiliaryList);
+    const int d = demonstrative || bareNoun || gerund ? n : a - 2;
+    if (!demonstrative && !bareNoun && !gerund &&
         (!(s.WordClassInSet(n, WordClassSetOf({ClassEnNounSingular, ClassEnIngForm})) ||
            s.WordCategoryIs(n, CatNoun)) ||
          !s.WordInList(d, HomographsNounVerbDeterminers)))

@@ -38,6 +38,12 @@ const TTagList FutureConjunctions{u"<before><as soon as><as long as><until><till
 const TTagList PhaseVerbsBeforeZu{u"<start><begin><stop><quit><cease>"};
 // Verbs of going on: German puts "weiter" before the verb of the -ing form ("kept asking" fragte weiter).
 const TTagList PhaseVerbsOfGoingOn{u"<keep><continue><go on><carry on>"};
+// Verbs of liking: German says what one likes doing with the verb itself and "gern" ("I like reading" Ich
+// lese gern). "enjoy" does so with a bare -ing form; with its object the verbal noun stays ("genießt das
+// Lesen der Zeitung"). Prepositions of time before a bare -ing form, which then names an activity ("before
+// cooking").
+const TTagList TimePrepositionsBeforeIng{u"<before><after><while><since><during>"};
+const TTagList LikingVerbs{u"<like><like1><love><enjoy>"};
 
 // The Polish form of a conjunction by person (1, 2, 4, 5; the others keep the plain form).
 QString polishPersonForm(const QString& stem, int person, const QString& plain) {
@@ -155,6 +161,17 @@ void TExpressionEn::RenderGerundsAndParticiples() {
                        renderGoingOnWithWeiter(c, i)) {
                 // "kept asking", "keep going": done on the verb ("fragte weiter", "gehen Sie weiter").
                 continue;
+            } else if (target == TargetGerman && own && own->First == i && categoryOf(c) == CatVerb &&
+                       baseFormIn(c, LikingVerbs) && !w->HasFeature(FeatNominalIng) &&
+                       (!baseFormIs(c, u"enjoy"_s) || !IsInNounGroup(i + 1)) && renderLikingWithGern(c, i)) {
+                // "likes swimming", "enjoys cooking": done on the verb ("schwimmt gern", "kocht gern").
+                continue;
+            } else if (target == TargetGerman && own && own->First == i && own->Last == i &&
+                       (preposition || textIs(c, u"while")) && textIn(c, TimePrepositionsBeforeIng) &&
+                       !IsInNounGroup(i + 1) && !w->HasFeature(FeatNominalIng)) {
+                // "before cooking", "after swimming": the activity, the German verbal noun of the -ing form's
+                // verb ("vor dem Kochen"), not a noun the same word names ("Küche").
+                renderVerbalNoun(i);
             } else if (target == TargetGerman && textIs(c, u"without")) {
                 w->TargetFormCode = TargetFormGermanZuInfinitive;
                 w->AddFeature(FeatFormDecidedOrSayingVerb);
@@ -195,6 +212,39 @@ bool TExpressionEn::renderGoingOnWithWeiter(int verb, int ing) {
     wordOf(verb)->ReplaceTranslations(u"weiter"_s + lemma + u" *"_s + code, false);
     w->ProducesOutput = 0;
     // Its object is the object of the verb now ("fragte weiter Fragen", not "von Fragen").
+    if (TBaseExprGroup* g = nounGroupOf(ing + 1); g && g->Kind == KindNominalObject) {
+        g->SetKind(KindObject);
+        g->TargetCase = CaseAccusative;
+    }
+    return true;
+}
+
+bool TExpressionEn::renderVerbalNoun(int ing) {
+    TBaseExprWord* w = wordOf(ing);
+    if (!w->ChooseMeaningOfCategory(CatVerb)) return false;
+    QString lemma;
+    w->GetMainTranslation(false, lemma);
+    if (const qsizetype star = lemma.indexOf(u'*'); star >= 0) lemma = lemma.left(star);
+    lemma = lemma.trimmed();
+    if (lemma.isEmpty() || lemma.contains(u' ') || !lemma.front().isLower()) return false;
+    lemma.front() = lemma.front().toUpper();
+    w->ReplaceTranslations(lemma + u" *33"_s, false);
+    w->SetWordClass(ClassEnNounSingular);
+    return true;
+}
+
+bool TExpressionEn::renderLikingWithGern(int verb, int ing) {
+    TBaseExprWord* w = wordOf(ing);
+    if (!w->ChooseMeaningOfCategory(CatVerb)) return false;
+    QString lemma, code;
+    w->GetMainTranslation(false, lemma);
+    w->GetTranslationWithCode(false, CategorySetOf({CatVerb}), code, true);
+    lemma = lemma.trimmed();
+    code = code.trimmed();
+    if (lemma.isEmpty() || code.isEmpty() || !lemma.front().isLower()) return false;
+    wordOf(verb)->ReplaceTranslations(u"gern "_s + lemma + u" *"_s + code, false);
+    w->ProducesOutput = 0;
+    // Its object is the object of the verb now ("liest gern Bücher", not "von Büchern").
     if (TBaseExprGroup* g = nounGroupOf(ing + 1); g && g->Kind == KindNominalObject) {
         g->SetKind(KindObject);
         g->TargetCase = CaseAccusative;
