@@ -406,6 +406,7 @@ public:
     bool IsVocativeGroup(int a);
     bool IsOpeningVocative(int a);
     bool AddressesSeveral();
+    void RenderTrailingParticipleClause(int i);
     static int ImperativePersonFor(int target, int choice);
     void assignSubjectKind(TBaseExprGroup& g);
     bool isVerbAfterSubjectCandidate(int b, int c);
