@@ -406,6 +406,9 @@ public:
     // ---- subjects, relative clauses, phrasal verbs, coordination (clauses/subjects.cpp,
     // clauses/relative_clauses.cpp, verbs/phrasal_verbs.cpp, clauses/coordination.cpp) ----
     bool IsVocativeGroup(int a);
+    bool IsOpeningVocative(int a);
+    bool AddressesSeveral();
+    void RenderTrailingParticipleClause(int i);
     static int ImperativePersonFor(int target, int choice);
     void assignSubjectKind(TBaseExprGroup& g);
     bool isVerbAfterSubjectCandidate(int b, int c);

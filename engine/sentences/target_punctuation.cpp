@@ -105,7 +105,9 @@ void tidyShownBlanks(TBaseExprWords& words, const std::vector<QString*>& shown) 
             while (!text->isEmpty() && text->front() == u' ')
                 text->remove(0, 1);
             if (text->isEmpty()) continue;
-            atStart = false;
+            // An opening mark or bracket in a word's own text keeps the start open: the blank a silent
+            // first word left behind it goes ("„Tu es nicht“" for "Don't do it").
+            atStart = QStringView(u"(\"„‚«[").contains(text->back());
         }
         // Two rules that each close a clause with a comma at the same place write it once.
         if (last && text->trimmed().startsWith(u',') && last->trimmed().endsWith(u',')) {
@@ -137,9 +139,9 @@ void tidyShownBlanks(TBaseExprWords& words, const std::vector<QString*>& shown) 
 // after a blank or bracket, with the quoted word right behind it), “ where it closes (also at the start of a
 // sentence that goes on after a quotation: `" her father asked`). A comma the English sets inside the
 // closing mark goes behind it („Wir kommen“, sagte sie).
-void germanQuotationMarks(TBaseExprWords& words, const std::vector<QString*>& shown,
-                          bool continuesQuotation) {
-    QChar previous = words.TextBefore.isEmpty() ? QChar(u' ') : words.TextBefore.back();
+void germanQuotationMarks(const std::vector<QString*>& shown, bool continuesQuotation) {
+    // The sentence's own text before is the first shown piece: the start counts as a blank before it.
+    QChar previous = u' ';
     bool shownYet = false; // a character other than a blank shown before
     // The first character shown after piece k's end (a blank at the sentence's end, a letter for a nested
     // sentence).
@@ -149,6 +151,11 @@ void germanQuotationMarks(TBaseExprWords& words, const std::vector<QString*>& sh
             if (!shown[n]->isEmpty()) return shown[n]->front();
         }
         return QChar(u' ');
+    };
+    auto lastShown = [&](size_t k) {
+        for (size_t n = k + 1; n < shown.size(); ++n)
+            if (!shown[n] || !shown[n]->isEmpty()) return false;
+        return true;
     };
     for (size_t k = 0; k < shown.size(); ++k) {
         QString* text = shown[k];
@@ -172,8 +179,12 @@ void germanQuotationMarks(TBaseExprWords& words, const std::vector<QString*>& sh
                 // Before the sentence's first word the mark closes only where the sentence goes on after the
                 // quotation; a silent first word may show the blank after an opening one.
                 const bool atStart = !shownYet;
+                // At the sentence's end a mark behind a comma or colon and a blank opens the quotation the
+                // next sentence holds ('He said, "Come here."').
+                const bool opensNext = c + 1 == text->size() && c >= 2 && text->at(c - 1).isSpace() &&
+                                       textmatch::hasChar(u",:", text->at(c - 2)) && lastShown(k);
                 const bool opens = (previous.isSpace() || textmatch::hasChar(u"([„‚", previous)) &&
-                                   (atStart ? !continuesQuotation : !next.isSpace());
+                                   (atStart ? !continuesQuotation : !next.isSpace() || opensNext);
                 mark = opens ? u'„' : u'“';
             }
             previous = text->at(c);
@@ -191,6 +202,9 @@ bool TBaseExpression::ContinuesQuotation() {
     const auto isMark = [](const QString& text) { return text == u"\""_s || text == u"“"_s; };
     const QString before = words->TextBefore.trimmed();
     bool afterQuotation = isMark(before);
+    // A quotation that closes right behind its comma ('"Come here," Paul whispered') always goes on in the
+    // clause of saying; a comma before an opening mark ('He said, "Come here."') starts the quotation.
+    bool closedByComma = false;
     if (before.isEmpty()) {
         // The quotation closed at the end of the sentence before ("...," she said).
         TBaseExpression* previous = GetPrevious();
@@ -198,11 +212,12 @@ bool TBaseExpression::ContinuesQuotation() {
         const QString after = previousWords ? previousWords->TextAfter.trimmed() : QString();
         afterQuotation =
             !after.isEmpty() && (after.back() == u'"' || after.back() == u'“' || after.endsWith(u"“,"_s));
+        closedByComma = after.endsWith(u",\""_s) || after.endsWith(u",”"_s) || after.endsWith(u"“,"_s);
     }
     if (!afterQuotation) return false;
     // The word as written (the analysis reads a sentence's first word in small letters).
     const TBaseExprWord* w = words->WordAt(0);
-    return !w->SourceToken.isEmpty() && w->SourceToken.front().isLower();
+    return closedByComma || (!w->SourceToken.isEmpty() && w->SourceToken.front().isLower());
 }
 
 void TBaseExpression::FinishTargetPunctuation() {
@@ -258,7 +273,7 @@ void TBaseExpression::FinishTargetPunctuation() {
     const std::vector<QString*> shown = shownPieces(*words);
     if (quotationMarks) {
         const bool continuesQuotation = ContinuesQuotation();
-        germanQuotationMarks(*words, shown, continuesQuotation);
+        germanQuotationMarks(shown, continuesQuotation);
         // The clause of saying behind a question or exclamation in quotation marks takes a comma after the
         // closing mark ("„Wo warst du?“, fragte er").
         if (words->TextBefore.startsWith(u"“"_s) && !words->TextBefore.contains(u',') && continuesQuotation)

@@ -29,6 +29,10 @@ constexpr int PersonSecondPlural = 5;
 constexpr int PersonAllForms = 123456;
 constexpr int PersonAllButThird = 12456;
 
+// Words people are spoken to with that the lexicon need not mark as persons ("Mum, look", "Guys, ...").
+const TTagList AddressWords{
+    u"<mum><mummy><mom><mommy><dad><daddy><grandma><granny><grandpa><grandad><darling>"
+    u"<honey><sweetheart><guys><folks><everyone><everybody><kids><mate><sir><madam>"};
 const TTagList SubjectsSubjectPronouns{u"<I><you1><thou><he><she><we><they>"};
 const TTagList SubjectPronounsBeforeVerb{u"<I><we><he><she><they><you1><thou><it1><it11>"};
 const TTagList InvertingAuxiliaries{
@@ -120,6 +124,39 @@ bool TExpressionEn::IsVocativeGroup(int a) {
     return false;
 }
 
+// A name or a word for a person or persons that opens the sentence before a comma and the request addressed
+// to it ("John, close the door", "Kids, take your boots off", "Mrs Weber, please sit down"): the one spoken
+// to, no subject. An apposition ("John, head of sales, said ...") has no verb's base form behind its comma.
+bool TExpressionEn::IsOpeningVocative(int a) {
+    if (!IsInBareNounGroup(a)) return false;
+    TBaseExprGroup* g = nounGroupOf(a);
+    const int first = g->First;
+    const int last = g->Last;
+    if (first != 0 || last - first > 2 || !textIs(last + 1, u","_s)) return false;
+    if (!(WordHasFeature(last, FeatPerson) || WordHasFeature(last, FeatTitle) || textIn(last, AddressWords)))
+        return false;
+    for (int k = first; k < last; ++k)
+        if (categoryOf(k) == CatDeterminer && !textIn(k, u"<my><our>"_tags)) return false;
+    int k = last + 2;
+    while (textIn(k, u"<please><just><now><first><always><never>"_tags))
+        ++k;
+    if (!IsValidIndex(k) || IsInNounGroup(k)) return false;
+    if (textIs(k, u"let"_s) || (textIs(k, u"do"_s) && textIs(k + 1, u"not"_s))) return true;
+    const TWordClass c = wordClassOf(k);
+    if (categoryOf(k) != CatVerb || (c != ClassEnVerbBase && c != ClassEnVerbBaseOrPresent)) return false;
+    const TExprWordEn* en = EnglishWord(k);
+    return !(en && en->AuxiliaryMark != 0);
+}
+
+// The sentence opens by addressing several people ("Kids, take your boots off"): "you" and the imperative
+// are plural.
+bool TExpressionEn::AddressesSeveral() {
+    TBaseExprGroup* g = nounGroupOf(0);
+    if (!g || g->Kind != KindVocative) return false;
+    return wordClassOf(g->Last) == ClassEnNounPlural ||
+           textIn(g->Last, u"<guys><folks><everyone><everybody>"_tags);
+}
+
 // ---- subject groups ----
 
 void TExpressionEn::AssignSubjectGroups() {
@@ -150,6 +187,12 @@ void TExpressionEn::assignSubjectKind(TBaseExprGroup& g) {
         return;
     if (g.Kind == KindNoFunction && IsVocativeGroup(b)) {
         g.SetKind(KindVocative);
+        return;
+    }
+    if (g.Kind == KindNoFunction && IsOpeningVocative(b)) {
+        g.SetKind(KindVocative);
+        // The request behind the comma opens a clause of its own.
+        if (TBaseExprWord* comma = wordOf(g.Last + 1)) comma->AddFeature(FeatClauseStart);
         return;
     }
     if (IsObjectLikeGroup(b)) return;
@@ -258,7 +301,11 @@ void TExpressionEn::ResolveVerbPersonAgreement() {
             int choice = -1;
             for (const ImperativePersons& row : ImperativePersonTable)
                 if (row.Target == TargetLanguage) choice = YouChoice(row.Choice);
-            if (const int person = ImperativePersonFor(TargetLanguage, choice); person > 0) {
+            int person = ImperativePersonFor(TargetLanguage, choice);
+            // Several people addressed take the plural of the familiar form ("Kinder, zieht eure Stiefel
+            // aus").
+            if (person == PersonSecond && AddressesSeveral()) person = PersonSecondPlural;
+            if (person > 0) {
                 w->TargetPersonNumber = person;
                 // The German polite imperative names its "Sie" after the verb ("Nehmen Sie Platz").
                 // "Let's go" speaks for the speakers ("Gehen wir"): no "Sie" there.

@@ -420,6 +420,7 @@ void TExpressionEn::ApplyLateWordRules() {
                 w->FormCode = 30;
             else if (ing == IngUseAdverbial)
                 w->FormCode = 33;
+            if (w->FormCode == 33 && german) RenderTrailingParticipleClause(i);
         }
         // "been" after "having" after a noun or pronoun.
         if (textIs(i, u"been") && wordClassOf(i) == ClassEnPastParticiple && textIs(i - 1, u"having") &&
@@ -632,6 +633,37 @@ void TExpressionEn::RenderModalPerfectGerman() {
             modal->FormCode = TensePastModal;
         }
     }
+}
+
+// A participle clause that closes a sentence of narration after a comma ("said Clara, folding her arms", "She
+// sat down, looking at the clouds") tells what the subject did next: German joins it with "und" in the
+// main verb's tense and person ("sagte Clara und verschränkte die Arme"). Prepositions made of -ing forms
+// ("including", "according") and a clause with a verb or comma of its own after it are left alone.
+void TExpressionEn::RenderTrailingParticipleClause(int i) {
+    static const TTagList IngPrepositions{
+        u"<including><using><according><regarding><concerning><following><depending><considering><excluding>"
+        u"<starting><beginning><assuming><given><pending><barring><during><notwithstanding>"};
+    if (!textIs(i - 1, u","_s) || wordClassOf(i) != ClassEnIngForm || textIn(i, IngPrepositions)) return;
+    const int count = GetWords()->GetCount();
+    for (int k = i + 1; k < count; ++k)
+        if (textIs(k, u","_s) || IsFiniteVerb(k) || categoryOf(k) == CatConjunction) return;
+    // The finite past of the clause before the comma, in the simple aspect ("sat", "said").
+    int v = -1;
+    for (int k = i - 2; k >= 0 && v < 0; --k) {
+        if (textIs(k, u","_s) || categoryOf(k) == CatConjunction) return;
+        if (IsFiniteVerb(k)) v = k;
+    }
+    if (v < 0) return;
+    const TBaseExprWord* verb = wordOf(v);
+    if (verb->FormCode != TensePast || verb->HasFeature(FeatProgressive) || verb->Voice == VoicePassive)
+        return;
+    TBaseExprWord* w = wordOf(i);
+    w->FormCode = TensePast;
+    w->Aspect = verb->Aspect;
+    w->PersonNumber = verb->PersonNumber;
+    w->TargetPersonNumber = verb->TargetPersonNumber;
+    wordOf(i - 1)->ProducesOutput = 0;
+    w->AddTextBefore(u" und"_s);
 }
 
 } // namespace wf

@@ -203,7 +203,17 @@ void TExpressionEn::ChoosePronounForms() {
             if (w->HasFeature(FeatReflexivePossessive)) {
                 text = table->OwnPossessive;
             } else {
-                const int choice = YouChoice(table->Choice);
+                int choice = YouChoice(table->Choice);
+                // Several people addressed ("Kids, take your boots off"): the possessive of the choice whose
+                // "you" is the plural of the chosen one (euer for dein).
+                if (choice < AddressChoiceCount && AddressesSeveral()) {
+                    const char16_t* plural = table->You[choice].Plural;
+                    for (int k = choice + 1; k < AddressChoiceCount && plural; ++k)
+                        if (table->You[k].Singular && std::u16string_view(table->You[k].Singular) == plural) {
+                            choice = k;
+                            break;
+                        }
+                }
                 if (choice < AddressChoiceCount) text = table->Your[choice];
             }
             if (text) w->ReplaceTranslations(QString::fromUtf16(text), false);

@@ -148,6 +148,9 @@ bool TExpressionEn::IsFormalAddress() {
         if (WordInList(i, FamiliarWords, true)) familiar = true;
         if (WordInList(i, SpeakerObjects, true) || WordHasFeature(i, FeatFirstName)) speaker = true;
     }
+    // A first name spoken to at the start ("John, open the window", "Dear Anna, ...") is a familiar address.
+    for (int i = 0; i <= 1 && i + 1 < count; ++i)
+        if (WordHasFeature(i, FeatFirstName) && WordIs(i + 1, u","_s)) familiar = true;
     // The imperative that opens the sentence or follows a fronted phrase's comma.
     auto isInstruction = [&](int k) {
         while (k < count && WordInList(k, BeforeImperative, true))
@@ -188,7 +191,8 @@ void TExpressionEn::SetYouPersonFromOptions() {
         TBaseExprWord* w = words->GetWord(i);
         const bool plural =
             (WordInList(i - 2, PluralBeforeOf) && WordIs(i - 1, u"of"_s)) ||
-            (WordInList(i + 1, PluralAfter) && IsNounGroupLast(i + 1) && InSameGroup(i, i + 1));
+            (WordInList(i + 1, PluralAfter) && IsNounGroupLast(i + 1) && InSameGroup(i, i + 1)) ||
+            AddressesSeveral();
         if (plural) w->AddFeature(FeatPluralYou);
         const int last = GetGroupLast(i);
         if (table) {

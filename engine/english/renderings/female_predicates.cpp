@@ -21,6 +21,42 @@ const TTagList FemaleTitles{u"<Mrs><Mrs.><Miss><Ms><Ms.><Madam><Lady>"};
 const TTagList FemalePronouns{u"<she><her><herself><hers><her1><her2>"};
 const TTagList MalePronouns{u"<he><him><his><himself><his1><his2>"};
 
+// The masculine's last vowel with its umlaut ("Arzt" Ärzt, "Koch" Köch, "Bauer" Bäuer), or empty.
+QString umlautedStem(const QString& masculine) {
+    for (qsizetype k = masculine.size() - 1; k >= 0; --k) {
+        const QChar c = masculine.at(k);
+        if (!QStringView(u"aeiouäöüAEIOUÄÖÜ").contains(c)) continue;
+        // "au" takes its umlaut on the "a" (Bauer, Bäuerin).
+        if ((c == u'u' || c == u'U') && k > 0 && (masculine.at(k - 1) == u'a' || masculine.at(k - 1) == u'A'))
+            --k;
+        const QChar v = masculine.at(k);
+        const QChar u = v == u'a'   ? u'ä'
+                        : v == u'o' ? u'ö'
+                        : v == u'u' ? u'ü'
+                        : v == u'A' ? u'Ä'
+                        : v == u'O' ? u'Ö'
+                        : v == u'U' ? u'Ü'
+                                    : QChar();
+        if (u.isNull()) return {};
+        QString stem = masculine;
+        stem[k] = u;
+        return stem;
+    }
+    return {};
+}
+
+// Whether a rendering is the feminine of the masculine: the masculine with "-in" ("Lehrerin"), without its
+// final "e" ("Kundin"), or with the umlaut of its last vowel ("Ärztin", "Köchin").
+bool isFeminineOf(const QString& candidate, const QString& masculine) {
+    if (!candidate.endsWith(u"in"_s) || masculine.isEmpty()) return false;
+    const QString stem = candidate.chopped(2);
+    if (stem == masculine) return true;
+    if (masculine.endsWith(u'e') && stem == masculine.chopped(1)) return true;
+    const QString umlauted = umlautedStem(masculine);
+    return !umlauted.isEmpty() &&
+           (stem == umlauted || (umlauted.endsWith(u'e') && stem == umlauted.chopped(1)));
+}
+
 // The feminine rendering of the reading's first subentry: "Lehrerin *21o" after "Lehrer", or empty.
 QString feminineRendering(TBaseExprWord& w) {
     if (w.Meanings.GetCount() == 0) return {};
@@ -28,12 +64,14 @@ QString feminineRendering(TBaseExprWord& w) {
     if (!sub || sub->Meanings.Count() < 2) return {};
     const TTransDictionaryMeaning* first = sub->Meanings.Items(0);
     if (!first || first->Translations.size() != 1) return {};
-    const QString feminine = first->Translations.front() + u"in"_s;
+    const QString masculine = first->Translations.front();
     for (int m = 1; m < sub->Meanings.Count(); ++m) {
         const TTransDictionaryMeaning* candidate = sub->Meanings.Items(m);
-        if (!candidate || candidate->Translations != QStringList{feminine}) continue;
+        if (!candidate || candidate->Translations.size() != 1 ||
+            !isFeminineOf(candidate->Translations.front(), masculine))
+            continue;
         for (const QString& note : candidate->Notes)
-            if (note.startsWith(u'*')) return feminine + u' ' + note;
+            if (note.startsWith(u'*')) return candidate->Translations.front() + u' ' + note;
         return {};
     }
     return {};
@@ -46,11 +84,17 @@ void TExpressionEn::RenderFemalePredicateNouns() {
     TBaseExprWords* words = GetWords();
     if (!words) return;
     for (int i = 1; i < words->GetCount(); ++i) {
-        if (!BaseFormIs(i, u"be"_s) || !IsInNounGroup(i - 1)) continue;
-        // The subject right before the verb: a woman's pronoun or noun, or a name after a woman's title.
-        const int subject = GetNounGroupHead(i - 1);
+        if (!BaseFormIs(i, u"be"_s)) continue;
+        // The subject right before the verb or before a relative clause set in after it ("The woman who lives
+        // next door is a doctor"): a woman's pronoun or noun, or a name after a woman's title.
+        int before = i - 1;
+        if (const int r = GetClauseFirst(before);
+            r > 0 && r < i && WordHasFeature(r, FeatRelativeClauseStart))
+            before = textIs(r - 1, u","_s) ? r - 2 : r - 1;
+        if (!IsInNounGroup(before)) continue;
+        const int subject = GetNounGroupHead(before);
         const bool female = WordInList(subject, FemaleSubjects, true) ||
-                            WordInList(GetGroupFirst(i - 1), FemaleTitles, false) ||
+                            WordInList(GetGroupFirst(before), FemaleTitles, false) ||
                             WordInCategory(subject, u"femalename$"_s);
         if (!female) continue;
         int k = i + 1;

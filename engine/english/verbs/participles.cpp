@@ -83,15 +83,23 @@ int TExpressionEn::ResolveParticiple(int i, bool testOnly) {
         (categoryOf(d.e - 1) == CatAdverb || categoryOf(d.e - 1) == CatConjunction || textIs(d.e - 1, u",")))
         --d.e;
 
-    // Reported speech at the sentence start: ' "..." ' said John.
-    if (i == 0 && baseFormIn(i, SpeechVerbsAtStart)) {
+    // Reported speech at the sentence start: ' "..." ' said John, ' "..." ' whispered the old man.
+    if (i == 0 && (baseFormIn(i, SpeechVerbsAtStart) || (IsReportingVerb(i) && !IsPerceptionVerb(i)))) {
         const bool unlikely =
             IsValidIndex(i + 1) && wordOf(i + 1)->CapitalizedMark == 0 && !IsPersonGroup(i + 1);
         if (!unlikely) {
             if (TExpressionEn* previous = GetPreviousEn()) {
-                const QString& closing = previous->GetWords()->TextAfter;
-                if (CharFromEndInSet(QuotationClosers, QStringView(closing).trimmed(), 0))
+                // The sentence before may already show its German marks, the comma behind the closing one
+                // („Komm her“,).
+                QStringView closing = QStringView(previous->GetWords()->TextAfter).trimmed();
+                if (closing.endsWith(u',')) closing.chop(1);
+                if (CharFromEndInSet(QuotationClosers, closing, 0)) {
                     d.decide(EdUseVerbal);
+                    // The quotation is what was said: the subject behind the verb is no object of it, and a
+                    // verb with a reading of its own without one takes that (flüsterte Paul, not plauderte
+                    // aus).
+                    if (WordHasFeature(i, FeatIntransitive)) IncludeInSet(d.removed, FeatTransitive);
+                }
             }
         }
     }

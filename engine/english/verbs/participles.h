@@ -11,7 +11,7 @@ struct TParticipleDecision {
     int i = -1;            // the -ed form
     bool testOnly = false; // nothing in the sentence may change
     int q = 0;             // 0 open, 1 participle, 2 finite
-    FeatureSet removed;    // features the decision takes away (none, 65, or 65 and 66)
+    FeatureSet removed;    // features the decision takes away (none, 64, 65, or 65 and 66)
     int score = 100;       // how finite: 0, 10 or 100
     int f = -1;            // the word before i over adverbials
     int e = -1;            // i moved back over adverbs, conjunctions and commas inside its clause
