@@ -637,8 +637,8 @@ void moveObjectBehindVerb(TExpressionDe& s, int cf, int cl) {
 // The first place at or after q (and before end) that is not a written negation: "nicht", "nie",
 // "niemals", and "noch" or "gar" before "nicht". Negations another rule renders with the verb are silent.
 int behindWrittenNegation(TExpressionDe& s, int q, int end) {
-    while (q < end && s.WordInList(q, u"<nicht><nie><niemals><noch nicht><noch><gar>"_tags, true) && !s.IsWordInGroup(q) &&
-           s.GetWords()->GetWord(q)->ProducesOutput &&
+    while (q < end && s.WordInList(q, u"<nicht><nie><niemals><noch nicht><noch><gar>"_tags, true) &&
+           !s.IsWordInGroup(q) && s.GetWords()->GetWord(q)->ProducesOutput &&
            (!s.WordInList(q, u"<noch><gar>"_tags, true) || s.WordIs(q + 1, u"nicht"_s, true)))
         ++q;
     return q;
