@@ -233,7 +233,7 @@ public:
     // The grammar notes of the readings' entry copies that the target generator must not see.
     void StripTargetCodes();
     // Puts renderings ("/"-separated, main-dictionary syntax) in front of the chosen subentries.
-    void ReplaceTranslations(const QString& text, bool force);
+    void ReplaceTranslations(const QString& text, bool force, bool everySubentry = false);
     // The output of candidate n: with the source's capitals, the group's and the word's texts around it;
     // in the modes that show every candidate "first {second, third}".
     void GetTranslationText(int candidate, QString& text);

@@ -413,7 +413,7 @@ void TBaseExprWord::BuildTranslations() {
     if (TracingChoices()) TraceBuiltChoice(u"BuildTranslations", source);
 }
 
-void TBaseExprWord::ReplaceTranslations(const QString& text, bool force) {
+void TBaseExprWord::ReplaceTranslations(const QString& text, bool force, bool everySubentry) {
     const TParseDictionary* dictionary =
         Subset && Subset->MainDictionary ? static_cast<const TParseDictionary*>(Subset->MainDictionary.get())
                                          : nullptr;
@@ -427,19 +427,24 @@ void TBaseExprWord::ReplaceTranslations(const QString& text, bool force) {
             sub = 0;
         else
             sub = querySubentry(i, SourceLanguage == LanguageEnglish);
-        TTransDictionarySubentry* subentry = reading.Entry.Subentries.Items(sub);
-        if (!subentry) continue;
-        AddFeature(FeatTranslationSetByRule);
-        TTransDictionaryMeanings& meanings = subentry->Meanings;
-        const int oldCount = meanings.Count();
-        for (const QString& rendering : renderings)
-            meanings.Add(rendering, false, false, false, *dictionary, true);
-        const int added = meanings.Count() - oldCount;
-        for (int k = 0; k < added; ++k) {
-            TTransDictionaryMeaning* meaning = meanings.Items(oldCount + k);
-            if (!meaning->AlternativeA && !meaning->AlternativeB) meaning->EnginePreferred = true;
-            if (!hasTranslationWords(*meaning)) ProducesOutput = 0;
-            meanings.Move(oldCount + k, k);
+        // With everySubentry the rendering holds whichever subentry is chosen later (a reflexive verb's is
+        // chosen by its pronoun only after the rules).
+        const int last = everySubentry ? reading.Entry.Subentries.Count() - 1 : sub;
+        for (int s = sub; s <= last; ++s) {
+            TTransDictionarySubentry* subentry = reading.Entry.Subentries.Items(s);
+            if (!subentry) continue;
+            AddFeature(FeatTranslationSetByRule);
+            TTransDictionaryMeanings& meanings = subentry->Meanings;
+            const int oldCount = meanings.Count();
+            for (const QString& rendering : renderings)
+                meanings.Add(rendering, false, false, false, *dictionary, true);
+            const int added = meanings.Count() - oldCount;
+            for (int k = 0; k < added; ++k) {
+                TTransDictionaryMeaning* meaning = meanings.Items(oldCount + k);
+                if (!meaning->AlternativeA && !meaning->AlternativeB) meaning->EnginePreferred = true;
+                if (!hasTranslationWords(*meaning)) ProducesOutput = 0;
+                meanings.Move(oldCount + k, k);
+            }
         }
     }
 }

@@ -634,6 +634,16 @@ void moveObjectBehindVerb(TExpressionDe& s, int cf, int cl) {
 }
 
 // Rule 3 of the verb complements: the dependent verb j (and a second word) goes right behind the verb a.
+// The first place at or after q (and before end) that is not a written negation: "nicht", "nie",
+// "niemals", and "noch" or "gar" before "nicht". Negations another rule renders with the verb are silent.
+int behindWrittenNegation(TExpressionDe& s, int q, int end) {
+    while (q < end && s.WordInList(q, u"<nicht><nie><niemals><noch nicht><noch><gar>"_tags, true) &&
+           !s.IsWordInGroup(q) && s.GetWords()->GetWord(q)->ProducesOutput &&
+           (!s.WordInList(q, u"<noch><gar>"_tags, true) || s.WordIs(q + 1, u"nicht"_s, true)))
+        ++q;
+    return q;
+}
+
 void moveComplementsBehindVerb(TExpressionDe& s, int cf, int cl, int a, int i) {
     TExprWordsDe* words = s.GetWords();
     if (s.WordHasFeature(a, FeatGermanModal) && s.FindWordInRange(a + 1, i - 1, u"<,>"_s) >= 0)
@@ -680,6 +690,9 @@ void moveComplementsBehindVerb(TExpressionDe& s, int cf, int cl, int a, int i) {
         if (s.WordHasFeature(av, FeatGermanModal))
             while (q < jx && s.WordInList(q, u"<nur><auch><noch><schon><immer><nie><oft><wirklich><bitte>"_tags, true))
                 ++q;
+        // A negation still written stays before the verb that comes behind it: "wird nicht gebaut" is not
+        // built, "wird noch nicht gebaut" is not yet built.
+        q = behindWrittenNegation(s, q, jx);
         // Whether a further infinitive is joined by "und"/"oder", judged before anything moves.
         TBaseExprWord* nextInfinitive = nullptr;
         if (s.WordInList(jx + 1, u"<und><oder>"_tags)) {
@@ -744,6 +757,7 @@ void TExpressionDe::ReorderVerbComplements() {
             int to = a + 1;
             if (SentenceEndContains(u"?"_s) && isSubjectStart(*this, a + 1) && afterGroup(*this, a + 1) <= p)
                 to = afterGroup(*this, a + 1);
+            to = behindWrittenNegation(*this, to, p);
             moveWordTo(*this, words->GetWord(p), to);
             moved = true;
         }

@@ -132,7 +132,10 @@ void TExpressionDe::RenderImpersonalPassive() {
         }
         // A clause resumed after an inserted one ("Das Haus, in dem ..., wird abgerissen") has its subject
         // before the comma.
-        if (blocked || verbs != 2 || auxiliary < 0 || participle != auxiliary + 1 ||
+        // (A negation may stand between them: "wird nicht geraucht".)
+        const bool adjacent =
+            participle == auxiliary + 1 || (negation == auxiliary + 1 && participle == auxiliary + 2);
+        if (blocked || verbs != 2 || auxiliary < 0 || !adjacent ||
             WordHasFeature(c0, FeatVerbFinalClauseStartOrInserted) || (c0 > 0 && WordIs(c0 - 1, u","_s)) ||
             WordIs(c0, u","_s))
             continue;

@@ -473,7 +473,7 @@ void TExpressionDe::RenderPresentProgressive() {
         if (main.isEmpty() || main.startsWith(u"be "_s) || main.startsWith(u"will "_s)) continue;
         const QString ing = withVerbForm(main, EnIng);
         if (ing.isEmpty()) continue;
-        v->ReplaceTranslations(u"be "_s + ing, true);
+        v->ReplaceTranslations(u"be "_s + ing, true, true);
         // "gerade" says no more than the progressive does ("arbeite gerade" am working).
         for (int k = std::max(c0, 0); k <= c1; ++k)
             if (WordInList(k, u"<gerade><grade>"_tags, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb))

@@ -1417,9 +1417,12 @@ void TExpressionDe::RenderPresentWithComingTime() {
         TExprWordDe* v = words->GetWord(verb);
         QString main;
         v->GetMainTranslation(true, main);
-        main = main.section(u'|', 0, 0).trimmed();
-        if (main.isEmpty() || main.contains(u' ')) continue;
-        v->ReplaceTranslations(u"will "_s + main, true);
+        main = main.section(u'*', 0, 0).section(u'|', 0, 0).trimmed();
+        // A rendering of more words keeps them behind "will" ("get in touch"); one that is a verb group
+        // already ("be going", "will ...") is left alone.
+        if (main.isEmpty() || main.startsWith(u"be "_s) || main.startsWith(u"will "_s) || main.contains(u'('))
+            continue;
+        v->ReplaceTranslations(u"will "_s + main, true, true);
         v->SecondCategory = CatLocution;
     }
 }

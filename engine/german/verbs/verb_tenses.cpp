@@ -343,7 +343,13 @@ void TExpressionDe::ComposeWerdenTense(int a) {
             }
         } else if (WordClassIs(c, ClassZuInfinitive)) {
             LinkAuxiliary(a, c);
-            if (!IsTransitiveVerbEntry(c) || VerbCodeEndsInSO(c)) {
+            // An agent between them ("werden durch Kontakt übertragen", "wird von ihr vergessen") makes
+            // a form that is infinitive and participle alike the passive's participle.
+            bool agent = false;
+            for (int k = a + 1; k < c && !agent; ++k)
+                agent = WordInList(k, u"<durch><von><vom>"_tags) && WordCategoryIs(k, CatPreposition) &&
+                        IsInNounGroup(k + 1);
+            if (!agent && (!IsTransitiveVerbEntry(c) || VerbCodeEndsInSO(c))) {
                 SetFutureTense(a, c);
             } else {
                 ReplaceReadingByEntry(a, u"werden1"_s);
