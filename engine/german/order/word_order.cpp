@@ -102,11 +102,24 @@ int firstOfClasses(TExpressionDe& s, int first, int last, const TWordClassSet& c
     return -1;
 }
 
+// A noun group of time without a preposition that is not the subject: "morgen" read as the noun, "nächste
+// Woche", "jeden Samstag" ("Morgen kommt mein Bruder" tomorrow my brother comes).
+bool isFrontedTimeGroup(TExpressionDe& s, int i) {
+    if (!s.IsNounGroupFirst(i) || s.IsInPrepositionalGroup(i) || s.GroupKindIs(i, KindSubject)) return false;
+    if (german::AccusativeOfTimeLast(s, i) >= 0) return true;
+    return s.IsOneWordGroup(i) && s.WordCategoryIs(i, CatNoun) && s.WordHasFeature(i, FeatTimeExpression) &&
+           !s.WordHasFeature(i, FeatMonthName);
+}
+
 // The first word after the opening material of the clause starting at c (see ReorderFiniteVerb).
 int skipClauseOpening(TExpressionDe& s, int c, bool subordinate) {
     int i = c;
     if (s.WordIs(i, u","_s)) ++i;
     if (s.WordInList(i, u"<als3><als3a><als3b><aber><denn>"_tags)) ++i;
+    // A main clause joined by "und", "oder" or "sondern" opens behind it ("..., und jetzt ist der Kaffee
+    // kalt"); one that shares the subject before it has its verb right there and nothing to reorder.
+    else if (!subordinate && s.WordInList(i, u"<und><oder><sondern>"_tags) && !s.IsVerbForm(i + 1, false))
+        ++i;
     if (subordinate)
         while (s.IsValidIndex(i) &&
                (s.WordInList(i, u"<und><oder><,>"_tags) || s.WordCategoryIs(i, CatPreposition) ||
@@ -121,6 +134,8 @@ int skipClauseOpening(TExpressionDe& s, int c, bool subordinate) {
             if (!subordinate && s.WordInList(i, u"<aber><denn>"_tags)) ++i;
         } else if (s.IsInNounGroup(i) && s.GroupKindInSet(i, GroupKindSetOf({KindObject, KindPredicative,
                                                                              KindAttribute, KindGC}))) {
+            i = afterGroup(s, i);
+        } else if (isFrontedTimeGroup(s, i)) {
             i = afterGroup(s, i);
         } else if (s.WordCategoryIs(i, CatParticle) || s.WordCategoryIs(i, CatPrepositionalLocution) ||
                    (s.WordCategoryIs(i, CatLocution) && !s.IsWordInGroup(i) &&
