@@ -31,6 +31,9 @@ const TTagList InstitutionNouns{u"<Arbeit><Schule><Kirche><Bett><Uni><Universit�
 const TTagList MealNouns{u"<Frühstück><Mittagessen><Abendessen><Abendbrot>"};
 
 // Nouns English uses without an article for the thing in general ("life", "nature", "society").
+// Nouns of a quantity of things ("Milliarden von", "Mengen an").
+const TTagList QuantityNouns{
+    u"<Million><Milliarde><Tausend><Hundert><Dutzend><Menge><Unmenge><Anzahl><Vielzahl>"};
 const TTagList GeneralNouns{u"<Leben><Natur><Menschheit><Politik><Gesellschaft><Wissenschaft><Liebe><Zeit>"
                             u"<Freiheit><Gesundheit><Bildung><Wahrheit><Gerechtigkeit><Demokratie><Armut>"
                             u"<Arbeitslosigkeit><Inflation><Geduld><Erfahrung>"};
@@ -104,6 +107,16 @@ void TExpressionDe::RenderMeasureOf() {
             (BaseFormInKnownCategory(head, KnownCountry) || BaseFormInKnownCategory(head, KnownCity) ||
              BaseFormInKnownCategory(head, KnownContinent) || BaseFormInKnownCategory(head, KnownLandThe))) {
             words->GetWord(i)->ReplaceTranslations(u"from"_s, true);
+            continue;
+        }
+        // "von" or "an" between a noun of quantity and the thing counted is "of": "Milliarden von
+        // Transistoren" billions of transistors, "große Mengen an Kohlendioxid" large amounts of carbon
+        // dioxide.
+        if (i > 0 && (WordIs(i, u"von"_s, true, true) || WordIs(i, u"an"_s, true, true)) &&
+            IsInNounGroup(i - 1) && GetGroupLast(i - 1) == i - 1 && IsNounGroupFirst(i + 1) &&
+            BaseFormInList(i - 1, QuantityNouns) && !WordInList(i + 1, german::GermanArticleForms(), true)) {
+            words->GetWord(i)->ReplaceTranslations(u"of"_s, true);
+            words->GetWord(i)->ProducesOutput = 1;
             continue;
         }
         if (!WordClassInSet(i, german::NounClasses()) || !IsInNounGroup(i) || GetGroupLast(i) != i ||
