@@ -158,6 +158,17 @@ int skipClauseOpening(TExpressionDe& s, int c, bool subordinate) {
     return i;
 }
 
+// Word w opens an adverbial of time: an adverb of time ("heute", "morgen") or a phrase with a preposition of
+// time or a noun of time ("bis Freitag", "seit Jahren", "am Mittwoch", "im Mai").
+bool isTimeAdverbial(TExpressionDe& s, int w) {
+    if (s.WordCategoryIs(w, CatAdverb) && !s.IsWordInGroup(w)) return s.WordHasFeature(w, FeatTimeExpression);
+    if (!s.IsPrepositionBeforeGroup(w, false) || !s.IsInNounGroup(w + 1)) return false;
+    if (s.WordInList(w, u"<bis><seit><ab><während>"_tags, true)) return true;
+    const int head = s.GetNounGroupHead(w + 1);
+    return s.IsValidIndex(head) && s.WordHasAnyFeature(head, FeatureSetOf({FeatTimeExpression, FeatDate,
+                                                                           FeatDayName, FeatMonthName}));
+}
+
 // The finite verb v (with its group) goes behind the subject starting at b, past the subject's
 // attributes and appositions unless the subject is a pronoun; a remembered object pronoun p that stood
 // after the verb follows it.
@@ -195,6 +206,9 @@ void moveVerbAfterSubject(TExpressionDe& s, int v, int b, int clauseEnd, int p, 
             t = afterGroup(s, w);
             continue;
         }
+        // An adverb or a phrase of time says when, not which: it is no attribute of the subject ("dass die
+        // Kinder am Abend im Garten spielen" that the children play in the garden in the evening).
+        if (isTimeAdverbial(s, w)) break;
         if (s.WordCategoryIs(w, CatAdverb)) {
             if (s.IsPrepositionBeforeGroup(w + 1, false) || s.WordIs(w, u"wie"_s) ||
                 s.WordIs(w, u"wie6"_s) ||
