@@ -759,6 +759,26 @@ bool endsClause(TExpressionDe& s, int e, int c1) {
     return after > c1 || s.WordInList(after, u"<.><!><?><,><;><:>"_tags);
 }
 
+// The last word of the phrases with a preposition that follow the object ending at word e up to the clause
+// end, which go along with it ("rettete am Samstag einen Mann aus dem Wasser" rescued a man from the water on
+// Saturday); e itself when the clause ends behind it; -1 when anything else follows.
+int throughClosingPhrases(TExpressionDe& s, int e, int c1) {
+    int k = e;
+    for (int guard = 0; guard <= c1 && k < c1; ++guard) {
+        if (endsClause(s, k, c1)) return k;
+        const int p = k + 1;
+        if (!s.IsPrepositionBeforeGroup(p, false) || !s.IsInPrepositionalGroup(p + 1) ||
+            s.GetGroupFirst(p + 1) != p + 1)
+            return -1;
+        k = s.GetGroupLast(p + 1);
+        // The phrase's own genitive behind it.
+        while (k < c1 && s.IsInNounGroup(k + 1) && s.GetGroupFirst(k + 1) == k + 1 &&
+               s.GroupKindInSet(k + 1, GroupKindSetOf({KindAttribute, KindGC})))
+            k = s.GetGroupLast(k + 1);
+    }
+    return endsClause(s, k, c1) ? k : -1;
+}
+
 // Adverbs of time and frequency German writes right before the object, inside its group ("pumpt täglich
 // etwa 7.000 Liter Blut", "lief gestern zehn Kilometer"), go behind the object that ends the clause: pumps
 // about 7,000 litres of blood every day, ran ten kilometres yesterday. Words of about stay with their figure.
@@ -863,8 +883,14 @@ void TExpressionDe::MoveObjectBeforeAdverbials() {
                          std::as_const(words->GetWord(head)->Text).front().isDigit())) ||
             german::AccusativeOfTimeLast(*this, head) >= 0)
             continue;
-        int e = objectEnd(*this, head, c1);
-        if (!endsClause(*this, e, c1)) continue;
+        // An adjective after a figure and its unit is measured by them ("nach einem etwa 1,80 Meter großen
+        // Mann" for a man about 1.80 metres tall): the phrase before it is no adverbial of its own.
+        if (WordCategoryIs(object, CatAdjective) && k >= 2 &&
+            (WordCategoryIs(k - 2, CatNumeral) ||
+             std::as_const(words->GetWord(k - 2)->Text).front().isDigit()))
+            continue;
+        const int e = throughClosingPhrases(*this, objectEnd(*this, head, c1), c1);
+        if (e < 0) continue;
         words->MoveWordRange(k, e, to);
     }
 }
