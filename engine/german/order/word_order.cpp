@@ -359,8 +359,11 @@ void TExpressionDe::ReorderFiniteVerb() {
         // ich arbeite und Papa das Auto repariert").
         const bool joined = previousSubordinate && (WordInList(cf, u"<und><oder>"_tags) ||
                                                     (WordIs(cf, u","_s) && WordInList(cf + 1, u"<und><oder>"_tags)));
-        const bool subordinate = ClauseStartHasFeature(cf, true, true) || WordIs(cf, u"als3"_s) ||
-                                 (WordIs(cf, u","_s) && WordIs(cf + 1, u"als3"_s)) || joined;
+        // "Wie die Polizei mitteilte, ..." (as the police announced) and "..., wie das geht" (how it works)
+        // end in their verb like any dependent clause.
+        const bool subordinate = ClauseStartHasFeature(cf, true, true) ||
+                                 WordInList(cf, u"<als3><wie5>"_tags) ||
+                                 (WordIs(cf, u","_s) && WordInList(cf + 1, u"<als3><wie5>"_tags)) || joined;
         previousSubordinate = subordinate;
         const int v = firstOfClasses(*this, cf, cl, verbs);
         if (v >= 0 && v <= 1 && IsPoliteImperative(v)) continue; // "Schließen Sie ...": no subject to follow
