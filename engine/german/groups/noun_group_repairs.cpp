@@ -180,6 +180,21 @@ void TExpressionDe::AdjustNounGroups() {
             g->Number = NumberPlural;
             g->Kind = KindAppositionOrNoRole;
             if (TargetLanguage == LanguagePolish) noun->RuleValue2 = noun->TargetNumber = 2;
+            // With no figure before it the quantity is a noun of its own, its noun English "of" it:
+            // "Tausende Menschen" thousands of people, "Millionen Jahre" millions of years (but "41
+            // Millionen Passagiere" 41 million passengers).
+            if (english && !WordCategoryIs(i - 1, CatNumeral) &&
+                !WordHasFeature(i - 1, FeatNumberLikeOrNoArticleDecision) &&
+                !WordHasFeature(i - 1, FeatNumberWord) &&
+                !WordInList(
+                    i - 1,
+                    u"<ein><eine><zwei><drei><vier><fünf><sechs><sieben><acht><neun><zehn><elf><zwölf>"
+                    u"<zwanzig><dreißig><fünfzig><hundert><mehrere><einige><viele><wenige>"_tags,
+                    true) &&
+                !(IsValidIndex(i - 1) && std::as_const(word(i - 1)->Text).front().isDigit())) {
+                noun->AddFeature(FeatPartitiveAfterMeasure);
+                noun->RuleValue2 = TargetCaseGenitive;
+            }
         } else if (groupLast && BaseFormInList(i, u"<Anfang><Mitte><Ende>"_tags) &&
                    IsOneWordNounGroup(i + 1) && WordHasFeature(i + 1, FeatMonthName) &&
                    NounGroupCaseMatches(i + 1, u"1"_s, true, false)) {

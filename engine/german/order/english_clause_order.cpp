@@ -251,6 +251,12 @@ bool isPossessiveOwner(TExpressionDe& s, int i) {
     return rendering.endsWith(u"'s"_s) || rendering.endsWith(u"s'"_s);
 }
 
+// Words of about before a figure ("etwa 7.000 Liter", "rund 41 Millionen").
+const TTagList& aboutWords() {
+    return u"<etwa><rund><rund1><ungefähr><circa><ca.><knapp><fast><mindestens><höchstens><nahezu><beinahe>"
+           u"<gut><über>"_tags;
+}
+
 bool isClauseMark(TExpressionDe& s, int i) {
     return s.WordInList(i, u"<,><;><:><und><oder><aber><.><!><?>"_tags) || s.WordHasFeature(i, FeatClauseStart);
 }
@@ -707,6 +713,98 @@ void TExpressionDe::MoveAccusativeOfTimeToClauseEnd() {
     }
 }
 
+// The noun group at i opens with a figure, or with a word of about ("etwa", "rund") before one.
+bool startsWithFigure(TExpressionDe& s, int i) {
+    if (!s.IsInNounGroup(i) || s.GetGroupFirst(i) != i) return false;
+    const int last = s.GetGroupLast(i);
+    int k = i;
+    while (k < last && s.WordCategoryIs(k, CatAdverb) && s.WordInList(k, aboutWords(), true))
+        ++k;
+    return k < last && s.WordCategoryIs(s.GetGroupLast(i), CatNoun) &&
+           (s.WordCategoryIs(k, CatNumeral) ||
+            std::as_const(s.GetWords()->GetWord(k)->Text).front().isDigit());
+}
+
+// The last word of the object whose group holds word head: with a genitive behind it, the noun a measure
+// counts ("41 Millionen Passagiere", "7.000 Liter Blut") and a second object joined by "und" or "oder"
+// (with its own genitive).
+int objectEnd(TExpressionDe& s, int head, int c1) {
+    int e = s.GetGroupLast(head);
+    for (bool more = true; more && e < c1;) {
+        more = false;
+        if (s.IsInNounGroup(e + 1) && s.GetGroupFirst(e + 1) == e + 1 &&
+            (s.GroupKindIs(e + 1, KindAttribute) ||
+             s.WordHasFeature(s.GetNounGroupHead(e + 1), FeatPartitiveAfterMeasure) ||
+             s.WordHasFeature(s.GetNounGroupHead(e + 1), FeatAfterQuantity))) {
+            e = s.GetGroupLast(e + 1);
+            more = true;
+        } else if (e + 2 <= c1 && s.WordInList(e + 1, u"<und><oder>"_tags) && s.IsInNounGroup(e + 2) &&
+                   s.GetGroupFirst(e + 2) == e + 2 && !s.IsInPrepositionalGroup(e + 2) &&
+                   s.GroupKindInSet(e + 2, GroupKindSetOf({KindObject, KindCoordinatedObject})) &&
+                   !s.WordCategoryIs(e + 2, CatPronoun)) {
+            e = s.GetGroupLast(e + 2);
+            more = true;
+        }
+    }
+    return e;
+}
+
+// Nothing but adverbs and silent words follow word e to the clause end c1 (a time adverb moved behind the
+// object may follow it).
+bool endsClause(TExpressionDe& s, int e, int c1) {
+    int after = e + 1;
+    while (after <= c1 && ((s.WordCategoryIs(after, CatAdverb) && !s.IsWordInGroup(after)) ||
+                           !s.GetWords()->GetWord(after)->ProducesOutput))
+        ++after;
+    return after > c1 || s.WordInList(after, u"<.><!><?><,><;><:>"_tags);
+}
+
+// The last word of the phrases with a preposition that follow the object ending at word e up to the clause
+// end, which go along with it ("rettete am Samstag einen Mann aus dem Wasser" rescued a man from the water on
+// Saturday); e itself when the clause ends behind it; -1 when anything else follows.
+int throughClosingPhrases(TExpressionDe& s, int e, int c1) {
+    int k = e;
+    for (int guard = 0; guard <= c1 && k < c1; ++guard) {
+        if (endsClause(s, k, c1)) return k;
+        const int p = k + 1;
+        if (!s.IsPrepositionBeforeGroup(p, false) || !s.IsInPrepositionalGroup(p + 1) ||
+            s.GetGroupFirst(p + 1) != p + 1)
+            return -1;
+        k = s.GetGroupLast(p + 1);
+        // The phrase's own genitive behind it.
+        while (k < c1 && s.IsInNounGroup(k + 1) && s.GetGroupFirst(k + 1) == k + 1 &&
+               s.GroupKindInSet(k + 1, GroupKindSetOf({KindAttribute, KindGC})))
+            k = s.GetGroupLast(k + 1);
+    }
+    return endsClause(s, k, c1) ? k : -1;
+}
+
+// Adverbs of time and frequency German writes right before the object, inside its group ("pumpt täglich
+// etwa 7.000 Liter Blut", "lief gestern zehn Kilometer"), go behind the object that ends the clause: pumps
+// about 7,000 litres of blood every day, ran ten kilometres yesterday. Words of about stay with their figure.
+bool moveTimeAdverbsBehindObject(TExpressionDe& s, int k, int c1) {
+    if (k > c1 || !s.WordCategoryIs(k, CatAdverb) || !s.IsInNounGroup(k) || s.GetGroupFirst(k) != k ||
+        !s.GroupKindIs(k, KindObject))
+        return false;
+    const int last = s.GetGroupLast(k);
+    int m = k;
+    while (m < last && s.WordCategoryIs(m, CatAdverb) &&
+           (s.WordHasFeature(m, FeatTimeExpression) ||
+            s.WordInList(m,
+                         u"<täglich><wöchentlich><monatlich><jährlich><stündlich><regelmäßig><jetzt><sofort>"
+                         u"<morgens><abends><nachts><mittags><vormittags><nachmittags>"_tags,
+                         true)))
+        ++m;
+    if (m == k || (s.WordCategoryIs(m, CatAdverb) && !s.WordInList(m, aboutWords(), true)) ||
+        s.WordCategoryIs(m, CatPronoun))
+        return false;
+    const int e = objectEnd(s, k, c1);
+    if (!endsClause(s, e, c1)) return false;
+    for (int n = m - k; n > 0; --n)
+        s.GetWords()->MoveWord(k, e + 1, true, true);
+    return true;
+}
+
 // The object goes right behind the verb, before the adverbs and phrases German puts in front of it: "Der
 // Papst besucht im Herbst Polen" the Pope visits Poland in the autumn, "hat zum ersten Mal sein Zimmer
 // aufgeräumt" tidied up his room for the first time. Only an object that ends the clause; it may have an
@@ -739,6 +837,7 @@ void TExpressionDe::MoveObjectBeforeAdverbials() {
             ++k;
             to = k;
         }
+        if (!question && moveTimeAdverbsBehindObject(*this, k, c1)) continue;
         while (k <= c1) {
             if (WordCategoryIs(k, CatAdverb) && (!IsWordInGroup(k) || GetGroupFirst(k) == GetGroupLast(k)) &&
                 !WordInList(k,
@@ -759,40 +858,39 @@ void TExpressionDe::MoveObjectBeforeAdverbials() {
             }
             ++skipped;
         }
-        if (skipped == 0 || k > c1 || !IsInNounGroup(k) || GetGroupFirst(k) != k || IsInPrepositionalGroup(k))
+        // "mehr als" or "weniger als" before a figure opens the object ("streicht im Winter mehr als 300
+        // Verbindungen" cancels more than 300 connections in the winter).
+        const int object = k < c1 && WordInList(k, u"<mehr als><weniger als>"_tags) && !IsWordInGroup(k) &&
+                                   startsWithFigure(*this, k + 1)
+                               ? k + 1
+                               : k;
+        if (skipped == 0 || object > c1 || !IsInNounGroup(object) || GetGroupFirst(object) != object ||
+            IsInPrepositionalGroup(object))
             continue;
         // An owner the English possessive put before its noun ("die Zeitung seines Vaters" his father's
         // paper); a genitive that stays behind a phrase ("ohne Genehmigung des Arbeitgebers") belongs to it.
-        int head = k;
-        if (isPossessiveOwner(*this, k) && GetGroupLast(k) < c1 && IsInNounGroup(GetGroupLast(k) + 1) &&
-            GetGroupFirst(GetGroupLast(k) + 1) == GetGroupLast(k) + 1)
-            head = GetGroupLast(k) + 1;
+        int head = object;
+        if (isPossessiveOwner(*this, object) && GetGroupLast(object) < c1 &&
+            IsInNounGroup(GetGroupLast(object) + 1) &&
+            GetGroupFirst(GetGroupLast(object) + 1) == GetGroupLast(object) + 1)
+            head = GetGroupLast(object) + 1;
+        // A figure counts the object unless it measures time ("wartete gestern zwei Stunden").
+        const bool figure = startsWithFigure(*this, head);
         if (!GroupKindIs(head, KindObject) || WordCategoryIs(head, CatPronoun) ||
-            WordCategoryIs(k - 1, CatNumeral) || WordCategoryIs(head, CatNumeral) ||
-            std::as_const(words->GetWord(head)->Text).front().isDigit() ||
+            WordCategoryIs(k - 1, CatNumeral) ||
+            (figure && BaseFormInList(GetGroupLast(head), german::TimeNouns())) ||
+            (!figure && (WordCategoryIs(head, CatNumeral) ||
+                         std::as_const(words->GetWord(head)->Text).front().isDigit())) ||
             german::AccusativeOfTimeLast(*this, head) >= 0)
             continue;
-        int e = GetGroupLast(head);
-        // A genitive behind it, and a second object joined by "und" or "oder" (with its own genitive).
-        for (bool more = true; more && e < c1;) {
-            more = false;
-            if (IsInNounGroup(e + 1) && GetGroupFirst(e + 1) == e + 1 && GroupKindIs(e + 1, KindAttribute)) {
-                e = GetGroupLast(e + 1);
-                more = true;
-            } else if (e + 2 <= c1 && WordInList(e + 1, u"<und><oder>"_tags) && IsInNounGroup(e + 2) &&
-                       GetGroupFirst(e + 2) == e + 2 && !IsInPrepositionalGroup(e + 2) &&
-                       GroupKindInSet(e + 2, GroupKindSetOf({KindObject, KindCoordinatedObject})) &&
-                       !WordCategoryIs(e + 2, CatPronoun)) {
-                e = GetGroupLast(e + 2);
-                more = true;
-            }
-        }
-        // The object ends the clause (a time adverb moved behind it may follow).
-        int after = e + 1;
-        while (after <= c1 && ((WordCategoryIs(after, CatAdverb) && !IsWordInGroup(after)) ||
-                               !words->GetWord(after)->ProducesOutput))
-            ++after;
-        if (after <= c1 && !WordInList(after, u"<.><!><?><,><;><:>"_tags)) continue;
+        // An adjective after a figure and its unit is measured by them ("nach einem etwa 1,80 Meter großen
+        // Mann" for a man about 1.80 metres tall): the phrase before it is no adverbial of its own.
+        if (WordCategoryIs(object, CatAdjective) && k >= 2 &&
+            (WordCategoryIs(k - 2, CatNumeral) ||
+             std::as_const(words->GetWord(k - 2)->Text).front().isDigit()))
+            continue;
+        const int e = throughClosingPhrases(*this, objectEnd(*this, head, c1), c1);
+        if (e < 0) continue;
         words->MoveWordRange(k, e, to);
     }
 }

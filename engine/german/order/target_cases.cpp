@@ -329,7 +329,8 @@ void TExpressionDe::ApplyNumeralGovernment() {
                    u"<Liter><Dollar><Cent><Pfund><Fuß><Zoll><Watt><Volt><Kilowatt><Kilowattstunde>"_tags) &&
             (WordClassInSet(i - 1, numerals) || WordHasFeature(i - 1, FeatNumberLikeOrNoArticleDecision) ||
              WordCategoryIs(i - 1, CatNumeral) ||
-             WordInList(i - 1, u"<Million><Millionen><Milliarde><Milliarden><Tausend><Hunderte>"_tags)) &&
+             WordInList(i - 1,
+                        u"<Million><Millionen><Milliarde><Milliarden><Tausend><Tausende><Hunderte>"_tags)) &&
             !IsOrdinalDe(i - 1) &&
             !WordInList(i - 1, u"<ein><eine><einen><einem><einer><eins><1>"_tags, true) &&
             // A measure before an adjective of its noun stays singular ("ein 2 Meter hoher Zaun" a 2-metre

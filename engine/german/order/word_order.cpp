@@ -102,11 +102,24 @@ int firstOfClasses(TExpressionDe& s, int first, int last, const TWordClassSet& c
     return -1;
 }
 
+// A noun group of time without a preposition that is not the subject: "morgen" read as the noun, "nächste
+// Woche", "jeden Samstag" ("Morgen kommt mein Bruder" tomorrow my brother comes).
+bool isFrontedTimeGroup(TExpressionDe& s, int i) {
+    if (!s.IsNounGroupFirst(i) || s.IsInPrepositionalGroup(i) || s.GroupKindIs(i, KindSubject)) return false;
+    if (german::AccusativeOfTimeLast(s, i) >= 0) return true;
+    return s.IsOneWordGroup(i) && s.WordCategoryIs(i, CatNoun) && s.WordHasFeature(i, FeatTimeExpression) &&
+           !s.WordHasFeature(i, FeatMonthName);
+}
+
 // The first word after the opening material of the clause starting at c (see ReorderFiniteVerb).
 int skipClauseOpening(TExpressionDe& s, int c, bool subordinate) {
     int i = c;
     if (s.WordIs(i, u","_s)) ++i;
     if (s.WordInList(i, u"<als3><als3a><als3b><aber><denn>"_tags)) ++i;
+    // A main clause joined by "und", "oder" or "sondern" opens behind it ("..., und jetzt ist der Kaffee
+    // kalt"); one that shares the subject before it has its verb right there and nothing to reorder.
+    else if (!subordinate && s.WordInList(i, u"<und><oder><sondern>"_tags) && !s.IsVerbForm(i + 1, false))
+        ++i;
     if (subordinate)
         while (s.IsValidIndex(i) &&
                (s.WordInList(i, u"<und><oder><,>"_tags) || s.WordCategoryIs(i, CatPreposition) ||
@@ -121,6 +134,8 @@ int skipClauseOpening(TExpressionDe& s, int c, bool subordinate) {
             if (!subordinate && s.WordInList(i, u"<aber><denn>"_tags)) ++i;
         } else if (s.IsInNounGroup(i) && s.GroupKindInSet(i, GroupKindSetOf({KindObject, KindPredicative,
                                                                              KindAttribute, KindGC}))) {
+            i = afterGroup(s, i);
+        } else if (isFrontedTimeGroup(s, i)) {
             i = afterGroup(s, i);
         } else if (s.WordCategoryIs(i, CatParticle) || s.WordCategoryIs(i, CatPrepositionalLocution) ||
                    (s.WordCategoryIs(i, CatLocution) && !s.IsWordInGroup(i) &&
@@ -141,6 +156,17 @@ int skipClauseOpening(TExpressionDe& s, int c, bool subordinate) {
         }
     }
     return i;
+}
+
+// Word w opens an adverbial of time: an adverb of time ("heute", "morgen") or a phrase with a preposition of
+// time or a noun of time ("bis Freitag", "seit Jahren", "am Mittwoch", "im Mai").
+bool isTimeAdverbial(TExpressionDe& s, int w) {
+    if (s.WordCategoryIs(w, CatAdverb) && !s.IsWordInGroup(w)) return s.WordHasFeature(w, FeatTimeExpression);
+    if (!s.IsPrepositionBeforeGroup(w, false) || !s.IsInNounGroup(w + 1)) return false;
+    if (s.WordInList(w, u"<bis><seit><ab><während>"_tags, true)) return true;
+    const int head = s.GetNounGroupHead(w + 1);
+    return s.IsValidIndex(head) && s.WordHasAnyFeature(head, FeatureSetOf({FeatTimeExpression, FeatDate,
+                                                                           FeatDayName, FeatMonthName}));
 }
 
 // The finite verb v (with its group) goes behind the subject starting at b, past the subject's
@@ -180,6 +206,9 @@ void moveVerbAfterSubject(TExpressionDe& s, int v, int b, int clauseEnd, int p, 
             t = afterGroup(s, w);
             continue;
         }
+        // An adverb or a phrase of time says when, not which: it is no attribute of the subject ("dass die
+        // Kinder am Abend im Garten spielen" that the children play in the garden in the evening).
+        if (isTimeAdverbial(s, w)) break;
         if (s.WordCategoryIs(w, CatAdverb)) {
             if (s.IsPrepositionBeforeGroup(w + 1, false) || s.WordIs(w, u"wie"_s) ||
                 s.WordIs(w, u"wie6"_s) ||
@@ -330,8 +359,11 @@ void TExpressionDe::ReorderFiniteVerb() {
         // ich arbeite und Papa das Auto repariert").
         const bool joined = previousSubordinate && (WordInList(cf, u"<und><oder>"_tags) ||
                                                     (WordIs(cf, u","_s) && WordInList(cf + 1, u"<und><oder>"_tags)));
-        const bool subordinate = ClauseStartHasFeature(cf, true, true) || WordIs(cf, u"als3"_s) ||
-                                 (WordIs(cf, u","_s) && WordIs(cf + 1, u"als3"_s)) || joined;
+        // "Wie die Polizei mitteilte, ..." (as the police announced) and "..., wie das geht" (how it works)
+        // end in their verb like any dependent clause.
+        const bool subordinate = ClauseStartHasFeature(cf, true, true) ||
+                                 WordInList(cf, u"<als3><wie5>"_tags) ||
+                                 (WordIs(cf, u","_s) && WordInList(cf + 1, u"<als3><wie5>"_tags)) || joined;
         previousSubordinate = subordinate;
         const int v = firstOfClasses(*this, cf, cl, verbs);
         if (v >= 0 && v <= 1 && IsPoliteImperative(v)) continue; // "Schließen Sie ...": no subject to follow

@@ -31,7 +31,12 @@ const TTagList InstitutionNouns{u"<Arbeit><Schule><Kirche><Bett><Uni><Universit�
 const TTagList MealNouns{u"<Frühstück><Mittagessen><Abendessen><Abendbrot>"};
 
 // Nouns English uses without an article for the thing in general ("life", "nature", "society").
-const TTagList GeneralNouns{u"<Leben><Natur><Menschheit><Politik><Gesellschaft><Wissenschaft><Liebe>"};
+// Nouns of a quantity of things ("Milliarden von", "Mengen an").
+const TTagList QuantityNouns{
+    u"<Million><Milliarde><Tausend><Hundert><Dutzend><Menge><Unmenge><Anzahl><Vielzahl>"};
+const TTagList GeneralNouns{u"<Leben><Natur><Menschheit><Politik><Gesellschaft><Wissenschaft><Liebe><Zeit>"
+                            u"<Freiheit><Gesundheit><Bildung><Wahrheit><Gerechtigkeit><Demokratie><Armut>"
+                            u"<Arbeitslosigkeit><Inflation><Geduld><Erfahrung>"};
 
 // Whether the main rendering of a translated word without a fixed rendering, as GetMainTranslation reads it
 // stopping at the first reading, may hold a slash: it is made of the translations of one subentry of the
@@ -104,6 +109,16 @@ void TExpressionDe::RenderMeasureOf() {
             words->GetWord(i)->ReplaceTranslations(u"from"_s, true);
             continue;
         }
+        // "von" or "an" between a noun of quantity and the thing counted is "of": "Milliarden von
+        // Transistoren" billions of transistors, "große Mengen an Kohlendioxid" large amounts of carbon
+        // dioxide.
+        if (i > 0 && (WordIs(i, u"von"_s, true, true) || WordIs(i, u"an"_s, true, true)) &&
+            IsInNounGroup(i - 1) && GetGroupLast(i - 1) == i - 1 && IsNounGroupFirst(i + 1) &&
+            BaseFormInList(i - 1, QuantityNouns) && !WordInList(i + 1, german::GermanArticleForms(), true)) {
+            words->GetWord(i)->ReplaceTranslations(u"of"_s, true);
+            words->GetWord(i)->ProducesOutput = 1;
+            continue;
+        }
         if (!WordClassInSet(i, german::NounClasses()) || !IsInNounGroup(i) || GetGroupLast(i) != i ||
             !IsInNounGroup(i + 1) || GetGroupFirst(i + 1) != i + 1)
             continue;
@@ -151,6 +166,8 @@ void TExpressionDe::RenderInstitutionPlaces() {
 
 // The head of such a place after the preposition this pass rendered: its group takes no English article.
 bool TExpressionDe::ReadsWithoutEnglishArticle(int head) {
+    // Word i opens its clause: the sentence start, or behind a comma, colon or semicolon.
+    const auto isClauseOpening = [this](int i) { return i == 0 || WordInList(i - 1, u"<,><;><:>"_tags); };
     // A possessive an English rule put before the head stands for the article ("his hands").
     if (TargetLanguage == LanguageEnglish && IsValidIndex(head) &&
         IsWordInTagList(GetWords()->GetWord(head)->Prefix, u"<my><your><his><her><its><our><their>"_tags, false, false))
@@ -174,8 +191,11 @@ bool TExpressionDe::ReadsWithoutEnglishArticle(int head) {
             return true;
         // A noun English uses without an article for the thing in general, as the subject of a general
         // statement right before its verb (nothing after it, an owner or "von", narrows it): "Das Leben ist
-        // schön" life is beautiful, "Die Natur muss geschützt werden" nature must be protected.
-        if (BaseFormInList(head, GeneralNouns) && GroupKindIs(head, KindSubject) &&
+        // schön" life is beautiful, "Die Natur muss geschützt werden" nature must be protected. Before "sein"
+        // with a comparison the group may still be read as subject or predicate ("Die Liebe ist stärker als
+        // der Hass" love is stronger than hate).
+        if (BaseFormInList(head, GeneralNouns) &&
+            (GroupKindIs(head, KindSubject) || (GroupKindIs(head, KindM) && isClauseOpening(head - 1))) &&
             WordClassInSet(head + 1, german::FiniteVerbClasses()))
             return true;
     }

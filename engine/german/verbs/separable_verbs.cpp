@@ -839,6 +839,9 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
             int length = 0;
             buildPhrase(c, count, found, length);
             if (length == 1 && objectAfterComma(c)) continue;
+            // A noun a measure counts ("trank zwei Tassen Kaffee") is no part of the verb's phrase ("Kaffee
+            // trinken" drink coffee): the measure is the object.
+            if (length == 1 && WordHasFeature(c, FeatPartitiveAfterMeasure)) continue;
             if (length > 0) {
                 match = found;
                 matchStart = c;
@@ -872,6 +875,7 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
             buildPhrase(c, v, found, length);
             if (length == 0) continue;
             if (length == 1 && objectAfterComma(c)) continue;
+            if (length == 1 && WordHasFeature(c, FeatPartitiveAfterMeasure)) continue;
             if (folded(found) == u"sein da"_s && nounGroup) continue;
             match = found;
             matchStart = c;
