@@ -278,7 +278,9 @@ std::size_t textBytes(const QString& text) {
 }
 
 // The heap the readings hold beyond those of `besides` (the readings and entries shared with it are
-// counted there): each reading once, its own fields, and each entry copy once.
+// counted there): each reading once, its own fields, and each entry copy once with what it shares with the
+// parsed entry, which it keeps alive once the run's parsed entries forget that (counted whole, as an
+// answer kept long outlives the parsed entry).
 std::size_t readingsBytes(const std::vector<TWordLookupCache::Reading>& readings,
                           const std::vector<TWordLookupCache::Reading>& besides) {
     std::size_t bytes = readings.capacity() * sizeof(TWordLookupCache::Reading);
@@ -294,7 +296,7 @@ std::size_t readingsBytes(const std::vector<TWordLookupCache::Reading>& readings
         if (!heldBefore(i, [&](const TKeptReading& other) { return &other == &reading; }))
             bytes += reading.OwnBytes();
         if (!heldBefore(i, [&](const TKeptReading& other) { return other.Entry() == reading.Entry(); }))
-            bytes += TKeptReading::EntryBytes();
+            bytes += TKeptReading::EntryBytes() + TParsedEntries::EstimatedEntryBytes(*reading.Entry());
     }
     return bytes;
 }
