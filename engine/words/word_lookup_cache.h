@@ -77,10 +77,10 @@ public:
     // Most bytes the answers keep (EstimatedBytes of each), forgotten oldest first; 0 for no bound.
     // Chosen by measurement on 100,000 words of real text each way (hit rate English/German): none
     // 80/78% (about 30 MB), 6 MB 62/62%, 8 MB 65/65%, 16 MB 72/72%, 32 MB 78/77%; the heap it costs is
-    // in TParsedEntries::DefaultEntryBytes. With the readings kept compact (TKeptReading), measured
-    // again on the benchmark's 100,000 words: 2 MB 45.7/52.7%, 4 MB 46.6/56.8%, 8 MB 46.6/59.1%. The
-    // bound bites little there: the answers start again whenever the words' settings are another object
-    // (Bind; 30 times in 2,000 English lines), which is what keeps the hit rate under 60%.
+    // in TParsedEntries::DefaultEntryBytes. With the readings kept compact (TKeptReading) and each entry
+    // copy counted whole, 8 MB hits 44/50% of the benchmark's 100,000 words (docs/performance.md). The
+    // answers also start again whenever the words' settings are another object (Bind; 30 times in 2,000
+    // English lines), which keeps the hit rate under 60% whatever the bound.
     static constexpr std::size_t DefaultBytes = std::size_t(8) << 20;
     TWordLookupCache() { Answers.SetByteBound(DefaultBytes); }
     void SetByteBound(std::size_t bytes) { Answers.SetByteBound(bytes); }
