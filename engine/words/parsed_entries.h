@@ -8,8 +8,8 @@
 // write (a write copies what it changes first): what the lookup changes in a reading's entry never reaches
 // the cache. The user dictionary is never cached, since the user may edit it while a run goes on.
 // Beside the entries it keeps the answers of the run's whole-word lookups (word_lookup_cache.h).
-// Bounded twice: in bytes as it goes (EntryBytes: the entries asked least recently go first, within a text
-// as well), and once it holds EntryLimit entries, everything it keeps starts again between texts
+// Bounded in bytes as it goes (EntryBytes: the entries asked least recently go first, within a text as
+// well); on request (EntryLimit) also in entries, everything it keeps starting again between texts
 // (StartAgainWhenFull), when no word of the run holds an entry it handed out. A reading holds its entry's
 // subentries and meanings itself, so an entry forgotten during a text stays alive while a word reads it;
 // an entry given out stays in the cache until the cache has turned twice (TBoundedCacheTable), far more
@@ -35,10 +35,11 @@ public:
     // a null dictionary or an index outside its entries. A user dictionary (kind 4) is read directly.
     const TTransDictionaryEntry* Get(TTransMainDictionary* dictionary, int index);
     void Clear();
-    // Most entries kept before the run's caches start again (negative: no limit). A long document through
-    // the batch translator would otherwise keep every entry it met, about 2.5 KB each with the lookup
-    // answers that share them: 20,000 words of varied text keep about 5,000, 100,000 words about 13,000.
-    int EntryLimit = 16384;
+    // Most entries kept before the run's caches start again between texts (negative: no limit, the
+    // default). The bounds in bytes below keep the caches small within a text as well; a limit in entries
+    // on top of them only emptied the lookup answers long before their own bound (100,000 words of real
+    // text started again every 16,384 entries with 2-3 MB of answers kept).
+    int EntryLimit = -1;
     // Most bytes the parsed entries keep (EstimatedEntryBytes of each), forgotten oldest first as the run
     // goes; 0 for no bound. Chosen by measurement on 100,000 words of real text each way (the bound with
     // the lookup answers' bound, the hit rate here English/German, the heap at the end): none 64/47%,

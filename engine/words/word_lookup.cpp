@@ -277,11 +277,28 @@ std::size_t textBytes(const QString& text) {
     return text.isEmpty() ? 0 : std::size_t(text.capacity()) * 2 + 24;
 }
 
-// A reading kept in an answer: the object and the texts of its own (its entry's lists and texts are
-// shared with the parsed entry).
-std::size_t readingBytes(const TMeaning& reading) {
-    return sizeof(TMeaning) + 16 + textBytes(reading.BaseForm) + textBytes(reading.Labels) +
-           textBytes(reading.FormText) + textBytes(reading.CaseDigits);
+// The heap the readings hold beyond those of `besides` (the readings and entries shared with it are
+// counted there): each reading once, its own fields, and each entry copy once with what it shares with the
+// parsed entry, which it keeps alive once the run's parsed entries forget that (counted whole, as an
+// answer kept long outlives the parsed entry).
+std::size_t readingsBytes(const std::vector<TWordLookupCache::Reading>& readings,
+                          const std::vector<TWordLookupCache::Reading>& besides) {
+    std::size_t bytes = readings.capacity() * sizeof(TWordLookupCache::Reading);
+    const auto heldBefore = [&](std::size_t at, auto same) {
+        for (const auto& other : besides)
+            if (same(*other)) return true;
+        for (std::size_t k = 0; k < at; ++k)
+            if (same(*readings[k])) return true;
+        return false;
+    };
+    for (std::size_t i = 0; i < readings.size(); ++i) {
+        const TKeptReading& reading = *readings[i];
+        if (!heldBefore(i, [&](const TKeptReading& other) { return &other == &reading; }))
+            bytes += reading.OwnBytes();
+        if (!heldBefore(i, [&](const TKeptReading& other) { return other.Entry() == reading.Entry(); }))
+            bytes += TKeptReading::EntryBytes() + TParsedEntries::EstimatedEntryBytes(*reading.Entry());
+    }
+    return bytes;
 }
 
 } // namespace
@@ -289,17 +306,32 @@ std::size_t readingBytes(const TMeaning& reading) {
 std::size_t TWordLookupCache::EstimatedBytes(const Key& key, const Answer& answer) {
     // The answer's place in its table, its key and its lists.
     std::size_t bytes = sizeof(Answer) + sizeof(Key) + 2 * sizeof(std::size_t) + textBytes(key.Text) +
-                        textBytes(answer.FilteredText) +
-                        (answer.Readings.capacity() + answer.Filtered.capacity()) * sizeof(void*);
-    for (const auto& reading : answer.Readings)
-        bytes += readingBytes(*reading);
-    for (const auto& reading : answer.Filtered)
-        bytes += readingBytes(*reading);
+                        textBytes(answer.FilteredText) + readingsBytes(answer.Readings, {}) +
+                        readingsBytes(answer.Filtered, answer.Readings);
     for (const Step& step : answer.Steps)
         bytes += sizeof(Step) + textBytes(step.Text) + textBytes(step.SurfaceText) +
                  textBytes(step.RuleInputWord) + textBytes(step.BaseKey) + textBytes(step.WordsBefore) +
                  textBytes(step.WordsAfter);
     return bytes;
+}
+
+void TWordLookupCache::KeepReadings(Answer& answer, TMeanings& meanings, int from, bool filtered) {
+    TKeptReading::SharedEntries entries;
+    for (const Reading& reading : answer.Readings)
+        if (std::find(entries.begin(), entries.end(), reading->Entry()) == entries.end())
+            entries.push_back(reading->Entry());
+    std::vector<Reading>& into = filtered ? answer.Filtered : answer.Readings;
+    into.reserve(into.size() + std::size_t(std::max(meanings.GetCount() - from, 0)));
+    for (int i = from; i < meanings.GetCount(); ++i) {
+        Reading reading = std::make_shared<const TKeptReading>(meanings.GetItem(i), entries);
+        if (filtered)
+            for (const Reading& same : answer.Readings)
+                if (same->SameAs(*reading)) {
+                    reading = same;
+                    break;
+                }
+        into.push_back(std::move(reading));
+    }
 }
 
 TWordLookupCache::Answer& TWordLookupCache::Keep(const Key& key, Answer answer) {
@@ -319,16 +351,190 @@ void TWordLookupCache::KeptFiltered(const Key& key) {
     const auto same = [&](const Key& held) { return held == key; };
     const Answer* answer = Answers.Find(hash, same);
     if (!answer) return;
-    std::size_t bytes = textBytes(answer->FilteredText) + answer->Filtered.capacity() * sizeof(void*);
-    for (const auto& reading : answer->Filtered)
-        bytes += readingBytes(*reading);
-    Answers.Grew(hash, same, bytes);
+    Answers.Grew(hash, same,
+                 textBytes(answer->FilteredText) + readingsBytes(answer->Filtered, answer->Readings));
 }
 
 void TWordLookupCache::Clear() {
     Answers.Clear();
     BoundSignature = Signature{};
     BoundSettings = nullptr;
+}
+
+// ---- the reading as a lookup answer keeps it ----
+
+namespace {
+
+// The reading's numbers in one order, for keeping and writing back.
+template <typename Meaning>
+auto numbersOf(Meaning& m) {
+    return std::array{&m.DictionaryKind,
+                      &m.EntryIndex,
+                      &m.Priority,
+                      &m.SubClass,
+                      &m.Gender,
+                      &m.TargetFormCode,
+                      &m.TargetGenderCode,
+                      &m.Number,
+                      &m.TargetNumberCode,
+                      &m.PersonNumber,
+                      &m.DeclensionState,
+                      &m.FormCode,
+                      &m.TargetCaseCode,
+                      &m.ExtraCode,
+                      &m.SubentryIndex,
+                      &m.SecondSubentryIndex,
+                      &m.Degree};
+}
+
+template <typename Meaning>
+auto featureSetsOf(Meaning& m) {
+    return std::array{&m.FormSets[0], &m.FormSets[1], &m.FormSets[2], &m.Features, &m.Features2};
+}
+
+std::size_t keptTextBytes(const QString& text) {
+    return text.isEmpty() ? 0 : std::size_t(text.capacity()) * 2 + 24;
+}
+
+bool sameTexts(const TGenderCasus* a, const TGenderCasus* b) {
+    if (!a || !b) return a == b;
+    for (int i = 0; i < TGenderCasus::Count; ++i)
+        if (a->Texts[i] != b->Texts[i] || a->Texts[i].isNull() != b->Texts[i].isNull()) return false;
+    return true;
+}
+
+bool sameText(const QString& a, const QString& b) {
+    return a == b && a.isNull() == b.isNull();
+}
+
+// As TMeaning::Assign writes a text: a null text over a null one is left as it is.
+void assignKeptText(QString& to, const QString& from) {
+    if (!to.isNull() || !from.isNull()) to = from;
+}
+
+// The lists hold the same items: shared, which no holder writes to.
+template <typename List>
+bool sameItems(const List& a, const List& b) {
+    if (a.Count() != b.Count()) return false;
+    for (int i = 0; i < a.Count(); ++i)
+        if (a.Items(i) != b.Items(i)) return false;
+    return true;
+}
+
+// A field added to TMeaning is kept by TKeptReading too: its size names what it keeps.
+struct MeaningFields {
+    TTransDictionaryEntry Entry;
+    std::array<qint32, 3> Numbers1;
+    QString BaseForm;
+    TWordClass WordClass;
+    qint32 SubClass;
+    quint8 Category;
+    QString Labels;
+    std::array<qint32, 2> Numbers2;
+    QString FormText;
+    std::array<qint32, 8> Numbers3;
+    std::array<FeatureSet, 3> FormSets;
+    std::array<qint32, 2> Numbers4;
+    FeatureSet Features;
+    FeatureSet Features2;
+    TGenderCasus GenderCase;
+    qint32 Degree;
+    QString CaseDigits;
+};
+
+} // namespace
+
+static_assert(sizeof(TMeaning) == sizeof(MeaningFields), "TKeptReading keeps every field of a reading");
+static_assert(FeatureSet().size() == 256, "a kept member is its set * 256 + the member");
+
+bool EntriesShareEverything(const TTransDictionaryEntry& a, const TTransDictionaryEntry& b) {
+    return &a == &b ||
+           (a.Index == b.Index && a.DictionaryKind == b.DictionaryKind && a.Modified == b.Modified &&
+            a.Edited == b.Edited && a.NoPriorityA == b.NoPriorityA && a.NoPriorityB == b.NoPriorityB &&
+            a.Visible == b.Visible && a.Features == b.Features && sameText(a.Headword, b.Headword) &&
+            sameText(a.HeadwordBracket, b.HeadwordBracket) && sameText(a.BraceTags, b.BraceTags) &&
+            sameText(a.AuxText, b.AuxText) && sameText(a.HeadwordTail, b.HeadwordTail) &&
+            sameText(a.Keyword, b.Keyword) && sameItems(a.Subentries, b.Subentries) &&
+            sameItems(a.ExtraSubentries, b.ExtraSubentries) && sameItems(a.Phrases, b.Phrases));
+}
+
+TKeptReading::TKeptReading(const TMeaning& reading, SharedEntries& entries) {
+    for (const auto& entry : entries)
+        if (EntriesShareEverything(*entry, reading.Entry)) {
+            m_entry = entry;
+            break;
+        }
+    if (!m_entry) {
+        auto entry = std::make_shared<TTransDictionaryEntry>();
+        entry->Assign(reading.Entry);
+        m_entry = entry;
+        entries.push_back(m_entry);
+    }
+    const auto numbers = numbersOf(reading);
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        m_numbers[i] = *numbers[i];
+    m_wordClass = reading.WordClass;
+    m_category = reading.Category;
+    m_baseForm = reading.BaseForm;
+    m_labels = reading.Labels;
+    m_formText = reading.FormText;
+    m_caseDigits = reading.CaseDigits;
+    const auto sets = featureSetsOf(reading);
+    for (std::size_t s = 0; s < sets.size(); ++s)
+        if (sets[s]->any())
+            for (std::size_t bit = 0; bit < sets[s]->size(); ++bit)
+                if (sets[s]->test(bit)) m_members.push_back(quint16(s * 256 + bit));
+    m_members.shrink_to_fit();
+    const auto& texts = reading.GenderCase.Texts;
+    if (std::any_of(texts.begin(), texts.end(), [](const QString& text) { return !text.isNull(); })) {
+        m_genderCase = std::make_unique<TGenderCasus>();
+        m_genderCase->Assign(reading.GenderCase);
+    }
+}
+
+void TKeptReading::AssignTo(TMeaning& reading) const {
+    reading.Entry.Assign(*m_entry);
+    const auto numbers = numbersOf(reading);
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        *numbers[i] = m_numbers[i];
+    reading.WordClass = m_wordClass;
+    reading.Category = m_category;
+    assignKeptText(reading.BaseForm, m_baseForm);
+    assignKeptText(reading.Labels, m_labels);
+    assignKeptText(reading.FormText, m_formText);
+    assignKeptText(reading.CaseDigits, m_caseDigits);
+    const auto sets = featureSetsOf(reading);
+    for (FeatureSet* set : sets)
+        set->reset();
+    for (const quint16 member : m_members)
+        sets[member / 256]->set(member % 256);
+    static const TGenderCasus none;
+    reading.GenderCase.Assign(m_genderCase ? *m_genderCase : none);
+}
+
+bool TKeptReading::SameAs(const TKeptReading& other) const {
+    return m_entry == other.m_entry && m_numbers == other.m_numbers && m_wordClass == other.m_wordClass &&
+           m_category == other.m_category && sameText(m_baseForm, other.m_baseForm) &&
+           sameText(m_labels, other.m_labels) && sameText(m_formText, other.m_formText) &&
+           sameText(m_caseDigits, other.m_caseDigits) && m_members == other.m_members &&
+           sameTexts(m_genderCase.get(), other.m_genderCase.get());
+}
+
+std::size_t TKeptReading::OwnBytes() const {
+    std::size_t bytes = sizeof(TKeptReading) + 16 + keptTextBytes(m_baseForm) + keptTextBytes(m_labels) +
+                        keptTextBytes(m_formText) + keptTextBytes(m_caseDigits) +
+                        m_members.capacity() * sizeof(quint16);
+    if (m_genderCase) {
+        bytes += sizeof(TGenderCasus);
+        for (const QString& text : m_genderCase->Texts)
+            bytes += keptTextBytes(text);
+    }
+    return bytes;
+}
+
+std::size_t TKeptReading::EntryBytes() {
+    // The object and its control block; its texts and lists are the parsed entry's.
+    return sizeof(TTransDictionaryEntry) + 32;
 }
 
 // ---- search records and entry tests ----
@@ -838,10 +1044,10 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
             // FilterReadings reads the readings and Text only (besides the languages and the run's
             // settings, which the key and the binding hold): its answer for the same readings and Text.
             filteredAlready = filterNext && answer->HasFiltered && answer->FilteredText == Text;
-            const std::vector<std::unique_ptr<TMeaning>>& readings =
+            const std::vector<TWordLookupCache::Reading>& readings =
                 filteredAlready ? answer->Filtered : answer->Readings;
-            for (const std::unique_ptr<TMeaning>& reading : readings)
-                Meanings.GetItem(Meanings.Add()).Assign(*reading);
+            for (const TWordLookupCache::Reading& reading : readings)
+                reading->AssignTo(Meanings.GetItem(Meanings.Add()));
             if (filterNext && !answer->HasFiltered) {
                 filterInto = answer;
                 filterKey = key;
@@ -862,11 +1068,7 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
             if (before == 0 || !derived) {
                 TWordLookupCache::Answer kept;
                 kept.Steps = std::move(steps);
-                kept.Readings.reserve(size_t(Meanings.GetCount() - before));
-                for (int i = before; i < Meanings.GetCount(); ++i) {
-                    kept.Readings.push_back(std::make_unique<TMeaning>());
-                    kept.Readings.back()->Assign(Meanings.GetItem(i));
-                }
+                TWordLookupCache::KeepReadings(kept, Meanings, before, false);
                 cache->Keep(key, std::move(kept));
             }
         }
@@ -902,11 +1104,7 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
             // have made the cache forget the oldest answers.
             if (filterInto && cache->Turns() != filterTurns) filterInto = nullptr;
             if (filterInto) {
-                filterInto->Filtered.reserve(size_t(Meanings.GetCount()));
-                for (int i = 0; i < Meanings.GetCount(); ++i) {
-                    filterInto->Filtered.push_back(std::make_unique<TMeaning>());
-                    filterInto->Filtered.back()->Assign(Meanings.GetItem(i));
-                }
+                TWordLookupCache::KeepReadings(*filterInto, Meanings, 0, true);
                 filterInto->FilteredText = Text;
                 filterInto->HasFiltered = true;
                 cache->KeptFiltered(filterKey);

@@ -31,12 +31,56 @@
 
 namespace wf {
 
+// A reading as the run's lookup answers keep it (word_lookup_cache.h): every field of a TMeaning in about
+// a third of its room. The feature sets are kept as the list of their members, the gender-case texts only
+// when one is set, and the entry as an immutable copy that the readings of one answer share where their
+// entries are alike (its subentries, meanings and phrases shared with the parsed entry, as a reading's own
+// copy shares them). Immutable once made: readings kept alike share one.
+class TKeptReading {
+public:
+    // The entries kept already, to share where one is alike; a new one is added.
+    using SharedEntries = std::vector<std::shared_ptr<const TTransDictionaryEntry>>;
+    TKeptReading(const TMeaning& reading, SharedEntries& entries);
+    TKeptReading(const TKeptReading&) = delete;
+    TKeptReading& operator=(const TKeptReading&) = delete;
+
+    // Writes every field of the reading kept into the reading, as TMeaning::Assign would.
+    void AssignTo(TMeaning& reading) const;
+    // Every field alike, the entries by identity (the readings of one answer share alike entries).
+    bool SameAs(const TKeptReading& other) const;
+    const std::shared_ptr<const TTransDictionaryEntry>& Entry() const { return m_entry; }
+    // The heap the reading holds itself (its entry apart, which its readings share).
+    std::size_t OwnBytes() const;
+    // The heap a kept entry holds beside what it shares with the parsed entry.
+    static std::size_t EntryBytes();
+
+private:
+    std::shared_ptr<const TTransDictionaryEntry> m_entry;
+    std::array<qint32, 17> m_numbers{};
+    TWordClass m_wordClass;
+    quint8 m_category = CatNone;
+    QString m_baseForm;
+    QString m_labels;
+    QString m_formText;
+    QString m_caseDigits;
+    // The members of FormSets, Features and Features2, each as set * 256 + member.
+    std::vector<quint16> m_members;
+    std::unique_ptr<TGenderCasus> m_genderCase; // null when every text is null
+};
+
+// Both entries hold the same texts, numbers and flags and the same subentries and phrases (shared, so
+// that neither wrote to them since one was copied from the other).
+bool EntriesShareEverything(const TTransDictionaryEntry& a, const TTransDictionaryEntry& b);
+
 class TWordLookupCache {
 public:
     // Most bytes the answers keep (EstimatedBytes of each), forgotten oldest first; 0 for no bound.
     // Chosen by measurement on 100,000 words of real text each way (hit rate English/German): none
     // 80/78% (about 30 MB), 6 MB 62/62%, 8 MB 65/65%, 16 MB 72/72%, 32 MB 78/77%; the heap it costs is
-    // in TParsedEntries::DefaultEntryBytes.
+    // in TParsedEntries::DefaultEntryBytes. With the readings kept compact (TKeptReading) and each entry
+    // copy counted whole, 8 MB hits 44/50% of the benchmark's 100,000 words (docs/performance.md). The
+    // answers also start again whenever the words' settings are another object (Bind; 30 times in 2,000
+    // English lines), which keeps the hit rate under 60% whatever the bound.
     static constexpr std::size_t DefaultBytes = std::size_t(8) << 20;
     TWordLookupCache() { Answers.SetByteBound(DefaultBytes); }
     void SetByteBound(std::size_t bytes) { Answers.SetByteBound(bytes); }
@@ -61,12 +105,15 @@ public:
         FeatureSet Features;
         std::bitset<32> ResultFlags;
     };
+    // The readings of an answer, kept compact: the readings of one answer share their alike entries, and
+    // a filtered reading alike to one of the answer's readings is that reading.
+    using Reading = std::shared_ptr<const TKeptReading>;
     struct Answer {
-        std::vector<std::unique_ptr<TMeaning>> Readings;
+        std::vector<Reading> Readings;
         std::vector<Step> Steps;
         // For a word without readings before: what the language's FilterReadings and PrepareMeanings
         // made of Readings, and the word's Text they read (kept once, when HasFiltered).
-        std::vector<std::unique_ptr<TMeaning>> Filtered;
+        std::vector<Reading> Filtered;
         QString FilteredText;
         bool HasFiltered = false;
     };
@@ -94,6 +141,8 @@ public:
     // Keeps the answer for the key (forgetting the oldest answers when the bound is reached), in place
     // of one kept for it before.
     Answer& Keep(const Key& key, Answer answer);
+    // Keeps the readings from the index on as the answer's readings, or its filtered ones.
+    static void KeepReadings(Answer& answer, TMeanings& meanings, int from, bool filtered);
     // The answer of the key, found since, gained its filtered readings: counted in its bytes.
     void KeptFiltered(const Key& key);
     // Changes whenever answers found before may have been forgotten: an answer held across other

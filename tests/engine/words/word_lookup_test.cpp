@@ -1023,5 +1023,186 @@ TEST(WordLookup, ReadingOperations) {
     EXPECT_EQ(word->ReadingChosen, 0);
 }
 
+// Every field of a reading as text, null texts told from empty ones, the entry's lists by what they hold.
+QString everyField(const TMeaning& m) {
+    const auto text = [](const QString& t) { return t.isNull() ? u"<null>"_s : u'"' + t + u'"'; };
+    QStringList fields;
+    for (const qint32 number :
+         {m.DictionaryKind, m.EntryIndex, m.Priority, ClassCode(m.WordClass), m.SubClass, qint32(m.Category),
+          m.Gender, m.TargetFormCode, m.TargetGenderCode, m.Number, m.TargetNumberCode, m.PersonNumber,
+          m.DeclensionState, m.FormCode, m.TargetCaseCode, m.ExtraCode, m.SubentryIndex,
+          m.SecondSubentryIndex, m.Degree})
+        fields << QString::number(number);
+    for (const QString* t : {&m.BaseForm, &m.Labels, &m.FormText, &m.CaseDigits})
+        fields << text(*t);
+    for (const FeatureSet* set : {&m.FormSets[0], &m.FormSets[1], &m.FormSets[2], &m.Features, &m.Features2})
+        fields << QString::fromStdString(set->to_string());
+    for (const QString& t : m.GenderCase.Texts)
+        fields << text(t);
+    const TTransDictionaryEntry& e = m.Entry;
+    for (const QString* t :
+         {&e.Headword, &e.HeadwordBracket, &e.BraceTags, &e.AuxText, &e.HeadwordTail, &e.Keyword})
+        fields << text(*t);
+    fields << QString::number(e.Index) << QString::number(e.DictionaryKind)
+           << QString::fromStdString(e.Features.to_string())
+           << QString::number(e.Modified) + QString::number(e.Edited) + QString::number(e.NoPriorityA) +
+                  QString::number(e.NoPriorityB) + QString::number(e.Visible);
+    for (int i = 0; i < e.Subentries.Count(); ++i)
+        fields << u"sub "_s + e.Subentries.Items(i)->Code;
+    fields << QString::number(e.ExtraSubentries.Count()) << QString::number(e.Phrases.Count());
+    return fields.join(u'|');
+}
+
+// A reading kept compact for the run's lookup answers gives back every field as TMeaning::Assign copies
+// it, over a reading that held anything before: the fresh one, one with every field set, texts empty but
+// not null, and the gender-case texts only in part.
+TEST(KeptReading, GivesBackEveryFieldAsACopy) {
+    const auto everySet = [](TMeaning& m) {
+        m.DictionaryKind = 3;
+        m.EntryIndex = 4711;
+        m.Priority = 77;
+        m.BaseForm = u"house"_s;
+        m.WordClass = ClassEnVerbBase;
+        m.SubClass = 12;
+        m.Category = 5;
+        m.Labels = u"<a><b>"_s;
+        m.Gender = 2;
+        m.TargetFormCode = 8;
+        m.FormText = u"houses"_s;
+        m.TargetGenderCode = 3;
+        m.Number = 1;
+        m.TargetNumberCode = 2;
+        m.PersonNumber = 6;
+        m.DeclensionState = 1;
+        m.FormCode = 33;
+        m.TargetCaseCode = 4;
+        m.ExtraCode = 9;
+        m.FormSets[0].set(0);
+        m.FormSets[1].set(128);
+        m.FormSets[2].set(255);
+        m.SubentryIndex = 1;
+        m.SecondSubentryIndex = 2;
+        m.Features.set(7).set(200);
+        m.Features2.set(31);
+        for (int i = 0; i < TGenderCasus::Count; ++i)
+            m.GenderCase.Texts[size_t(i)] = u"case%1"_s.arg(i);
+        m.Degree = 2;
+        m.CaseDigits = u"14"_s;
+        m.Entry.Headword = u"house"_s;
+        m.Entry.Index = 4711;
+        m.Entry.HeadwordBracket = u"(n)"_s;
+        m.Entry.BraceTags = u"T"_s;
+        m.Entry.AuxText = u"aux"_s;
+        m.Entry.HeadwordTail = u"~2"_s;
+        m.Entry.Keyword = u"key"_s;
+        m.Entry.Subentries.Items(m.Entry.Subentries.Add())->Code = u"0"_s;
+        m.Entry.ExtraSubentries.Add();
+        m.Entry.Phrases.Add();
+        m.Entry.Features.set(4);
+        m.Entry.Modified = m.Entry.Edited = m.Entry.NoPriorityA = m.Entry.NoPriorityB = true;
+        m.Entry.Visible = false;
+    };
+    const std::vector<std::function<void(TMeaning&)>> shapes = {
+        [](TMeaning&) {},
+        everySet,
+        [](TMeaning& m) {
+            m.BaseForm = m.Labels = m.FormText = m.CaseDigits = u""_s;
+            m.GenderCase.Texts[0] = u""_s;
+            m.Entry.Keyword = u""_s;
+        },
+        [](TMeaning& m) {
+            m.GenderCase.Texts[4] = u"dem"_s;
+            m.Features.set(1);
+        },
+    };
+    for (std::size_t from = 0; from < shapes.size(); ++from)
+        for (std::size_t over = 0; over < shapes.size(); ++over) {
+            TMeaning source;
+            shapes[from](source);
+            TKeptReading::SharedEntries entries;
+            const TKeptReading kept(source, entries);
+            TMeaning copied;
+            shapes[over](copied);
+            copied.Assign(source);
+            TMeaning given;
+            shapes[over](given);
+            kept.AssignTo(given);
+            EXPECT_EQ(everyField(given), everyField(copied)) << from << " over " << over;
+            EXPECT_TRUE(EntriesShareEverything(given.Entry, source.Entry)) << from;
+        }
+}
+
+// The readings of one answer share an entry where theirs are alike; an entry changed since (a subentry
+// deleted) is kept apart. What is kept outlives the readings and the parsed entry it came from, and a
+// reading given from it may write without reaching what is kept.
+TEST(KeptReading, AlikeEntriesAreSharedAndOutliveTheirSources) {
+    auto parsed = std::make_unique<TTransDictionaryEntry>();
+    parsed->Headword = u"leave"_s;
+    for (const QString& code : {u"0"_s, u"6"_s})
+        parsed->Subentries.Items(parsed->Subentries.Add())->Code = code;
+    TKeptReading::SharedEntries entries;
+    std::vector<std::unique_ptr<TKeptReading>> kept;
+    {
+        TMeanings meanings(LanguageEnglish, LanguageGerman);
+        for (int i = 0; i < 3; ++i) {
+            TMeaning& m = meanings.GetItem(meanings.Add());
+            m.Entry.Assign(*parsed);
+            m.Priority = 50 + i;
+        }
+        meanings.GetItem(2).Entry.Subentries.Delete(0);
+        for (int i = 0; i < 3; ++i)
+            kept.push_back(std::make_unique<TKeptReading>(meanings.GetItem(i), entries));
+    }
+    parsed.reset();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(kept[0]->Entry(), kept[1]->Entry());
+    EXPECT_NE(kept[0]->Entry(), kept[2]->Entry());
+    EXPECT_FALSE(kept[0]->SameAs(*kept[1])) << "the priorities differ";
+    TMeanings again(LanguageEnglish, LanguageGerman);
+    for (const auto& reading : kept)
+        reading->AssignTo(again.GetItem(again.Add()));
+    again.GetItem(0).Entry.Subentries.Items(0)->Code = u"written"_s;
+    EXPECT_EQ(kept[0]->Entry()->Subentries.Items(0)->Code, u"0"_s);
+    EXPECT_EQ(again.GetItem(1).Entry.Subentries.Items(0)->Code, u"0"_s);
+    EXPECT_EQ(again.GetItem(2).Entry.Subentries.Count(), 1);
+    EXPECT_EQ(again.GetItem(2).Entry.Subentries.Items(0)->Code, u"6"_s);
+    EXPECT_GT(sizeof(TMeaning), 2 * kept[0]->OwnBytes()) << "kept in less than half a reading's room";
+}
+
+// An answer keeps a filtered reading apart only where the filter changed it: one alike to a reading of the
+// answer is that reading (and an entry alike is that entry), counted once in the answer's bytes.
+TEST(KeptReading, FilteredReadingsShareTheAnswersAlikeReadings) {
+    TTransDictionaryEntry parsed;
+    parsed.Headword = u"house"_s;
+    parsed.Subentries.Items(parsed.Subentries.Add())->Code = u"0"_s;
+    TMeanings meanings(LanguageEnglish, LanguageGerman);
+    for (int i = 0; i < 2; ++i) {
+        TMeaning& m = meanings.GetItem(meanings.Add());
+        m.Entry.Assign(parsed);
+        m.BaseForm = u"house"_s;
+        m.Priority = 50 + i;
+    }
+    const TWordLookupCache::Key key{u"house"_s, 0};
+    TWordLookupCache::Answer answer;
+    TWordLookupCache::KeepReadings(answer, meanings, 0, false);
+    ASSERT_EQ(answer.Readings.size(), 2u);
+    EXPECT_EQ(answer.Readings[0]->Entry(), answer.Readings[1]->Entry());
+    const std::size_t unfiltered = TWordLookupCache::EstimatedBytes(key, answer);
+    meanings.GetItem(1).Priority = 0;
+    TWordLookupCache::KeepReadings(answer, meanings, 0, true);
+    ASSERT_EQ(answer.Filtered.size(), 2u);
+    EXPECT_EQ(answer.Filtered[0], answer.Readings[0]);
+    EXPECT_NE(answer.Filtered[1], answer.Readings[1]);
+    EXPECT_EQ(answer.Filtered[1]->Entry(), answer.Readings[1]->Entry());
+    EXPECT_EQ(TWordLookupCache::EstimatedBytes(key, answer) - unfiltered,
+              answer.Filtered.capacity() * sizeof(TWordLookupCache::Reading) +
+                  answer.Filtered[1]->OwnBytes());
+    TMeanings given(LanguageEnglish, LanguageGerman);
+    for (const TWordLookupCache::Reading& reading : answer.Filtered)
+        reading->AssignTo(given.GetItem(given.Add()));
+    EXPECT_EQ(given.GetItem(0).Priority, 50);
+    EXPECT_EQ(given.GetItem(1).Priority, 0);
+}
+
 } // namespace
 } // namespace wf
