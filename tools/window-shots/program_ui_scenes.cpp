@@ -240,12 +240,14 @@ const WindowSceneRegistration fontStyle(QStringLiteral("options-font-style"),
 std::unique_ptr<QWidget> htmlFileDialog(int language) {
     freshSettings(ProgramModeTranslator, language);
     auto dialog = std::make_unique<TfrmTranslateHTMLFileDialog>();
-    dialog->ChooseInputFile = [](const QString&, const QString&, const QString&) {
-        return QStringLiteral("/home/user/Documents/site/index.html");
-    };
+    dialog->SetFileChoosers(
+        [](const QString&, const QString&, const QString&) {
+            return QStringLiteral("/home/user/Documents/site/index.html");
+        },
+        nullptr);
     dialog->btnPlikInClick();
-    dialog->cmbKodowanie->setCurrentIndex(4);
-    dialog->chbOtworzPoTlumaczeniu->setChecked(true);
+    testing::FormPart<QComboBox>(dialog.get(), "cmbKodowanie")->setCurrentIndex(4);
+    testing::FormPart<QCheckBox>(dialog.get(), "chbOtworzPoTlumaczeniu")->setChecked(true);
     return dialog;
 }
 
@@ -259,7 +261,8 @@ const WindowSceneRegistration htmlEncoding(QStringLiteral("html-encoding-dialog"
                                            QStringLiteral("Output encoding of an HTML file (English)"), [] {
                                                freshSettings(ProgramModeFileTranslator, LanguageEnglish);
                                                auto dialog = std::make_unique<TfrmHTMLEncodingDialog>();
-                                               dialog->cmbKodowanie->setCurrentIndex(1);
+                                               testing::FormPart<QComboBox>(dialog.get(), "cmbKodowanie")
+                                                   ->setCurrentIndex(1);
                                                return dialog;
                                            });
 
