@@ -23,6 +23,7 @@
 #include <QFile>
 
 #include <malloc.h>
+#include <utility>
 #include <unistd.h>
 
 namespace wf {
@@ -50,11 +51,13 @@ TfrmFun::TfrmFun(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     lblFun = new QLabel(QStringLiteral("Hello"), this);
+    lblFun->setObjectName(QStringLiteral("lblFun"));
     lblFun->setAlignment(Qt::AlignCenter);
     lblFun->setWordWrap(true);
     lblFun->setFrameShape(QFrame::StyledPanel);
     layout->addWidget(lblFun, 1);
     btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
     btnOK->setFocusPolicy(Qt::NoFocus);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
@@ -76,6 +79,10 @@ void TfrmFun::ApplyGuiTexts() {
 QString TfrmFun::TextForMode(int mode) {
     if (mode == 2) return QStringLiteral("Memory used: %1\n").arg(MemoryInUse());
     return QStringLiteral("Your dedications go here...");
+}
+
+void TfrmFun::SetModalRunner(TModalRunner runner) {
+    RunModal = std::move(runner);
 }
 
 int TfrmFun::Execute(int mode) {

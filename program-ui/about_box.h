@@ -24,8 +24,12 @@ public:
     static QString TextForMode(int mode);
     void ApplyGuiTexts();
 
-    // Shows the box modally; tests replace it.
-    std::function<int(TfrmFun&)> RunModal;
+    // What shows the box modally and returns its result (QDialog::exec unless set); tests replace it.
+    using TModalRunner = std::function<int(TfrmFun&)>;
+    void SetModalRunner(TModalRunner runner);
+
+private:
+    TModalRunner RunModal;
 
     QLabel* lblFun = nullptr;
     QPushButton* btnOK = nullptr;
@@ -47,18 +51,24 @@ public:
     void imgLogoClick();
     void ApplyGuiTexts();
 
+    // The hidden-box mode the last key set (0 none).
+    int hiddenMode() const { return HiddenMode; }
+    // The hidden box (made on first use when none is set).
+    void SetFun(TfrmFun* fun) { Fun = fun; }
+    bool HasFun() const { return Fun != nullptr; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     int HiddenMode = 0;
-    // The hidden box (made on first use when null).
     TfrmFun* Fun = nullptr;
 
     QLabel* imgLogo = nullptr;
     QLabel* lblInfo = nullptr;
     QLabel* lblOstrzezenie = nullptr;
     QPushButton* btnOK = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace wf

@@ -22,7 +22,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
+#include <utility>
 
 namespace wf {
 
@@ -38,6 +40,12 @@ QString guiText(int id) {
         return GetGuiText(TransSettings->GUILang, id);
     }
     return GetGuiText(CurrentAppConst().DefaultGuiLanguage, id);
+}
+
+// Gives each control its member's name as object name (what tests and window pictures find).
+void nameParts(std::initializer_list<std::pair<QWidget*, const char*>> parts) {
+    for (const auto& [part, name] : parts)
+        part->setObjectName(QString::fromLatin1(name));
 }
 
 QPushButton* browseButton(QWidget* parent) {
@@ -96,6 +104,11 @@ TfrmHTMLEncodingDialog::TfrmHTMLEncodingDialog(QWidget* parent) : QDialog(parent
     btnOK = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     btnOK->setDefault(true);
     btnAnuluj = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
+    nameParts({{gbxKodowanie, "gbxKodowanie"},
+               {cmbKodowanie, "cmbKodowanie"},
+               {chbZastosujDoWszystkich, "chbZastosujDoWszystkich"},
+               {btnOK, "btnOK"},
+               {btnAnuluj, "btnAnuluj"}});
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
@@ -107,6 +120,10 @@ TfrmHTMLEncodingDialog::TfrmHTMLEncodingDialog(QWidget* parent) : QDialog(parent
         });
     }
     ApplyGuiTexts();
+}
+
+bool TfrmHTMLEncodingDialog::ApplyToAll() const {
+    return chbZastosujDoWszystkich->isChecked();
 }
 
 void TfrmHTMLEncodingDialog::ApplyGuiTexts() {
@@ -166,6 +183,19 @@ TfrmTranslateHTMLFileDialog::TfrmTranslateHTMLFileDialog(QWidget* parent) : QDia
     btnOK = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     btnOK->setDefault(true);
     btnAnuluj = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
+    nameParts({{lblPlikIn, "lblPlikIn"},
+               {edtPlikIn, "edtPlikIn"},
+               {btnPlikIn, "btnPlikIn"},
+               {lblPlikOut, "lblPlikOut"},
+               {edtPlikOut, "edtPlikOut"},
+               {btnPlikOut, "btnPlikOut"},
+               {lblDirection, "lblDirection"},
+               {cmbDirection, "cmbDirection"},
+               {lblKodowanie, "lblKodowanie"},
+               {cmbKodowanie, "cmbKodowanie"},
+               {chbOtworzPoTlumaczeniu, "chbOtworzPoTlumaczeniu"},
+               {btnOK, "btnOK"},
+               {btnAnuluj, "btnAnuluj"}});
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
@@ -203,6 +233,23 @@ void TfrmTranslateHTMLFileDialog::ApplyGuiTexts() {
     const int index = cmbKodowanie->currentIndex();
     FillHtmlEncodingChooser(cmbKodowanie);
     if (index > 0) cmbKodowanie->setCurrentIndex(index);
+}
+
+QString TfrmTranslateHTMLFileDialog::InputFile() const {
+    return edtPlikIn->text().trimmed();
+}
+
+QString TfrmTranslateHTMLFileDialog::OutputFile() const {
+    return edtPlikOut->text().trimmed();
+}
+
+bool TfrmTranslateHTMLFileDialog::OpenAfterwards() const {
+    return chbOtworzPoTlumaczeniu->isChecked();
+}
+
+void TfrmTranslateHTMLFileDialog::SetFileChoosers(TFileChooser input, TFileChooser output) {
+    ChooseInputFile = std::move(input);
+    ChooseOutputFile = std::move(output);
 }
 
 int TfrmTranslateHTMLFileDialog::ChosenPair() const {

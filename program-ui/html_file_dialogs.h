@@ -36,10 +36,13 @@ public:
     explicit TfrmHTMLEncodingDialog(QWidget* parent = nullptr);
 
     // Clears the apply-to-all box and shows the dialog; true for OK with an encoding entry selected,
-    // then whether an encoding was chosen and which. The caller reads chbZastosujDoWszystkich.
+    // then whether an encoding was chosen and which. The caller reads ApplyToAll.
     bool Execute(bool& chosen, int& encoding);
     void ApplyGuiTexts();
+    // The apply-to-all box is ticked.
+    bool ApplyToAll() const;
 
+private:
     QGroupBox* gbxKodowanie;
     QComboBox* cmbKodowanie;
     QCheckBox* chbZastosujDoWszystkich;
@@ -53,21 +56,28 @@ public:
     explicit TfrmTranslateHTMLFileDialog(QWidget* parent = nullptr);
 
     // Shows the dialog; true for OK with an encoding entry selected, then whether an encoding was chosen
-    // and which. The caller reads edtPlikIn, edtPlikOut, ChosenPair and chbOtworzPoTlumaczeniu.
+    // and which. The caller reads InputFile, OutputFile, ChosenPair and OpenAfterwards.
     bool Execute(bool& chosen, int& encoding);
     void ApplyGuiTexts();
     // The pair of the selected direction (the settings' pair at that index), 0 when none.
     int ChosenPair() const;
+    // The files the edits hold (trimmed) and whether the result is to be opened.
+    QString InputFile() const;
+    QString OutputFile() const;
+    bool OpenAfterwards() const;
 
     // The "..." buttons: the input file (and the output file proposed for it), the output file.
     void btnPlikInClick();
     void btnPlikOutClick();
     // The answers of the open and save dialogs (the file dialogs unless a test sets them); empty when
     // cancelled. They get the dialog's title, its filter and the proposed name.
-    std::function<QString(const QString& title, const QString& filter, const QString& proposed)>
-        ChooseInputFile;
-    std::function<QString(const QString& title, const QString& filter, const QString& proposed)>
-        ChooseOutputFile;
+    using TFileChooser =
+        std::function<QString(const QString& title, const QString& filter, const QString& proposed)>;
+    void SetFileChoosers(TFileChooser input, TFileChooser output);
+
+private:
+    TFileChooser ChooseInputFile;
+    TFileChooser ChooseOutputFile;
 
     QLabel* lblPlikIn;
     QLineEdit* edtPlikIn;

@@ -25,6 +25,7 @@ TfrmIntro::TfrmIntro(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::F
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 3);
     imgWinieta = new QLabel(this);
+    imgWinieta->setObjectName(QStringLiteral("imgWinieta"));
     imgWinieta->setScaledContents(false);
     layout->addWidget(imgWinieta);
     const QString splash = GetProgramFolder() + QStringLiteral("splash.bmp");

@@ -26,6 +26,7 @@ public:
     // Shows the window at once and paints it before returning, so it stands during a long load.
     void ShowAndPaint();
 
+private:
     QLabel* imgWinieta;
 };
 

@@ -90,19 +90,27 @@ public:
     const std::vector<int>& PageNumbers() const { return m_pageNumbers; }
     QWidget* PagePanel(int page) const;
 
+    // Questions and messages go here (the dialog's own ask dialog unless another is set).
+    void SetAsk(AskInterface* ask) { m_ask = ask; }
+    const TOptionBinder& Binder() const { return *m_binder; }
+
+    // Shows the stored hot keys again in the hot-key edits (a hot key pressed while an edit has the focus).
+    void ShowHotKeys();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     void BuildPageList();
     QString GetPageCaption(int page) const;
     void ArrangeForMode();
     void ApplyLanguage();
     void LoadFromSettings();
     void SaveToSettings();
-    void ShowHotKeys();
     void FillProfileList();
     void StoreChosenProfiles();
-
-    // Questions and messages go here (the dialog's own ask dialog unless another is set).
-    void SetAsk(AskInterface* ask) { m_ask = ask; }
-    const TOptionBinder& Binder() const { return *m_binder; }
 
     // ---- the form ----
     QWidget* pnlList;
@@ -200,12 +208,6 @@ public:
     void chbFrBezAkcentowMaleClick();
     void chbFrBezAkcentowDuzeClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void createForm();
     void createWorkModePage();
     void createKindOfTextPage();

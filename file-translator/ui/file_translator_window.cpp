@@ -595,7 +595,7 @@ bool TfrmMainFileTrans::ChooseHtmlEncoding(bool& chosen, int& encoding, bool& ap
         m_encodingDialog->ApplyGuiTexts();
     }
     if (!m_encodingDialog->Execute(chosen, encoding)) return false;
-    applyToAll = m_encodingDialog->chbZastosujDoWszystkich->isChecked();
+    applyToAll = m_encodingDialog->ApplyToAll();
     return true;
 }
 

@@ -2,6 +2,7 @@
 // the answers of both dialogs.
 
 #include "program-ui/html_file_dialogs.h"
+#include "tests/form_parts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,42 +63,41 @@ TEST(HtmlFileDialogs, FiltersOfTheFormatListsBecomeFileDialogFilters) {
 
 TEST(HtmlFileDialogs, PickingTheInputProposesTheOutputAndOkGivesTheEncoding) {
     TfrmTranslateHTMLFileDialog dialog;
-    dialog.ChooseInputFile = [](const QString&, const QString&, const QString&) {
-        return u"/w/site.v2/page.htm"_s;
-    };
+    dialog.SetFileChoosers(
+        [](const QString&, const QString&, const QString&) { return u"/w/site.v2/page.htm"_s; }, nullptr);
     dialog.btnPlikInClick();
-    EXPECT_EQ(dialog.edtPlikIn->text(), u"/w/site.v2/page.htm"_s);
-    EXPECT_EQ(dialog.edtPlikOut->text(), u"/w/site.v2/page_trans.htm"_s);
+    EXPECT_EQ(FormPart<QLineEdit>(&dialog, "edtPlikIn")->text(), u"/w/site.v2/page.htm"_s);
+    EXPECT_EQ(FormPart<QLineEdit>(&dialog, "edtPlikOut")->text(), u"/w/site.v2/page_trans.htm"_s);
     // A cancelled pick changes nothing.
-    dialog.ChooseInputFile = [](const QString&, const QString&, const QString&) { return QString(); };
+    dialog.SetFileChoosers([](const QString&, const QString&, const QString&) { return QString(); }, nullptr);
     dialog.btnPlikInClick();
-    EXPECT_EQ(dialog.edtPlikIn->text(), u"/w/site.v2/page.htm"_s);
+    EXPECT_EQ(FormPart<QLineEdit>(&dialog, "edtPlikIn")->text(), u"/w/site.v2/page.htm"_s);
 
-    dialog.cmbKodowanie->setCurrentIndex(4);
-    QTimer::singleShot(0, &dialog, [&] { dialog.btnOK->click(); });
+    FormPart<QComboBox>(&dialog, "cmbKodowanie")->setCurrentIndex(4);
+    QTimer::singleShot(0, &dialog, [&] { FormPart<QPushButton>(&dialog, "btnOK")->click(); });
     bool chosen = false;
     int encoding = 0;
     EXPECT_TRUE(dialog.Execute(chosen, encoding));
     EXPECT_TRUE(chosen);
     EXPECT_EQ(encoding, 8);
-    QTimer::singleShot(0, &dialog, [&] { dialog.btnAnuluj->click(); });
+    QTimer::singleShot(0, &dialog, [&] { FormPart<QPushButton>(&dialog, "btnAnuluj")->click(); });
     EXPECT_FALSE(dialog.Execute(chosen, encoding));
 }
 
 TEST(HtmlFileDialogs, TheEncodingDialogClearsApplyToAllAndReportsDontChange) {
     TfrmHTMLEncodingDialog dialog;
-    dialog.chbZastosujDoWszystkich->setChecked(true);
+    FormPart<QCheckBox>(&dialog, "chbZastosujDoWszystkich")->setChecked(true);
     QTimer::singleShot(0, &dialog, [&] {
-        EXPECT_FALSE(dialog.chbZastosujDoWszystkich->isChecked());
-        dialog.chbZastosujDoWszystkich->setChecked(true);
-        dialog.btnOK->click();
+        EXPECT_FALSE(FormPart<QCheckBox>(&dialog, "chbZastosujDoWszystkich")->isChecked());
+        FormPart<QCheckBox>(&dialog, "chbZastosujDoWszystkich")->setChecked(true);
+        FormPart<QPushButton>(&dialog, "btnOK")->click();
     });
     bool chosen = true;
     int encoding = 0;
     EXPECT_TRUE(dialog.Execute(chosen, encoding));
     EXPECT_FALSE(chosen);
     EXPECT_EQ(encoding, 1);
-    EXPECT_TRUE(dialog.chbZastosujDoWszystkich->isChecked());
+    EXPECT_TRUE(FormPart<QCheckBox>(&dialog, "chbZastosujDoWszystkich")->isChecked());
 }
 
 } // namespace

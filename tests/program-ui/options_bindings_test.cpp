@@ -67,9 +67,9 @@ class BindingTest : public OptionsTest {
 protected:
     // The dialog's binder and those of the three grammar frames.
     std::vector<const TOptionBinder*> binders() {
-        return {&dialog->Binder(), &static_cast<TfraOptionsGrammarTemplate*>(dialog->fraGrammarRu)->Binder(),
-                &static_cast<TfraOptionsGrammarTemplate*>(dialog->fraGrammarEs)->Binder(),
-                &static_cast<TfraOptionsGrammarTemplate*>(dialog->fraGrammarPl)->Binder()};
+        return {&dialog->Binder(), &control<TfraOptionsGrammarTemplate>("fraOptionsGrammarRu")->Binder(),
+                &control<TfraOptionsGrammarTemplate>("fraOptionsGrammarEs")->Binder(),
+                &control<TfraOptionsGrammarTemplate>("fraOptionsGrammarPl")->Binder()};
     }
     std::vector<QVariant> allOptions() const {
         std::vector<QVariant> values;
@@ -181,22 +181,24 @@ TEST_F(BindingTest, TheFontDialogChangesOnlyTheSampleUntilTheOptionsAreConfirmed
     settings->FontUnknown.Name = QStringLiteral("Some Face");
     settings->FontUnknown.Size = 13;
     const TFontSpec before = settings->FontUnknown;
-    TfrmOptionsTrans& options = open(options_page::Translation);
+    open(options_page::Translation);
     auto* sample = control<QLabel>("lblNieznane");
     EXPECT_EQ(sample->palette().color(QPalette::WindowText), QColor(Qt::red));
     EXPECT_FALSE(sample->font().bold());
     const auto chooseBoldBlue = [&] {
         whenModal([&] {
-            options.dlgCzcionka->chbBold->setChecked(true);
-            options.dlgCzcionka->ColourButton(12)->click(); // blue
-            options.dlgCzcionka->accept();
+            auto* fontDialog = control<TdlgFontStyle>("dlgCzcionka");
+            fontDialog->chbBold->setChecked(true);
+            fontDialog->ColourButton(12)->click(); // blue
+            fontDialog->accept();
         });
         control<QToolButton>("btnNieznane")->click();
     };
     // Cancelling the font dialog changes nothing.
     whenModal([&] {
-        options.dlgCzcionka->chbItalic->setChecked(true);
-        options.dlgCzcionka->reject();
+        auto* fontDialog = control<TdlgFontStyle>("dlgCzcionka");
+        fontDialog->chbItalic->setChecked(true);
+        fontDialog->reject();
     });
     control<QToolButton>("btnNieznane")->click();
     EXPECT_FALSE(sample->font().italic());
@@ -337,11 +339,15 @@ TEST_F(BindingTest, ThisProductShowsTheGroupsOfItsLanguagesOnly) {
     EXPECT_TRUE(control<QWidget>("chbDeuZmieniajSzyk")->isVisible());
     EXPECT_FALSE(control<QWidget>("gbxDeTlumaczDePl")->isVisible());
     // The Spanish page, never listed here, shows only its output-text group.
-    EXPECT_FALSE(control<QWidget>("gbxEsTlumaczEsPl")->isVisibleTo(dialog->fraGrammarEs));
-    EXPECT_TRUE(control<QWidget>("gbxTlumaczenieNaHiszpanski")->isVisibleTo(dialog->fraGrammarEs));
+    EXPECT_FALSE(control<QWidget>("gbxEsTlumaczEsPl")
+                     ->isVisibleTo(control<TfraOptionsGrammarTemplate>("fraOptionsGrammarEs")));
+    EXPECT_TRUE(control<QWidget>("gbxTlumaczenieNaHiszpanski")
+                    ->isVisibleTo(control<TfraOptionsGrammarTemplate>("fraOptionsGrammarEs")));
     // On the Polish page only the groups of offered languages.
-    EXPECT_TRUE(control<QWidget>("gbxPlTlumaczPlDe")->isVisibleTo(dialog->fraGrammarPl));
-    EXPECT_FALSE(control<QWidget>("gbxPlTlumaczPlEs")->isVisibleTo(dialog->fraGrammarPl));
+    EXPECT_TRUE(control<QWidget>("gbxPlTlumaczPlDe")
+                    ->isVisibleTo(control<TfraOptionsGrammarTemplate>("fraOptionsGrammarPl")));
+    EXPECT_FALSE(control<QWidget>("gbxPlTlumaczPlEs")
+                     ->isVisibleTo(control<TfraOptionsGrammarTemplate>("fraOptionsGrammarPl")));
     EXPECT_FALSE(control<QWidget>("gbxPlTlumaczPlEs")->isEnabled());
 }
 

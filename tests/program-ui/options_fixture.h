@@ -5,6 +5,7 @@
 // fake keyboard for the hot keys.
 
 #include "settings_fixture.h"
+#include "tests/form_parts.h"
 
 #include "foundation/base/ask_interface.h"
 #include "foundation/settings/trans_settings.h"
@@ -59,12 +60,13 @@ protected:
         QApplication::processEvents();
         return *dialog;
     }
-    void confirm() { dialog->btnZatwierdz->click(); }
-    void cancel() { dialog->btnAnuluj->click(); }
+    void confirm() { control<QPushButton>("btnZatwierdz")->click(); }
+    void cancel() { control<QPushButton>("btnAnuluj")->click(); }
 
+    // A control of the dialog by its form name (the run ends on a name the dialog does not have).
     template <typename T>
     T* control(const char* name) const {
-        return dialog->findChild<T*>(QString::fromLatin1(name));
+        return FormPart<T>(dialog.get(), name);
     }
 
     QStringList questions() const {

@@ -46,12 +46,12 @@ TEST_F(HotKeyTest, CapturedKeysWithAFakeKeyboard) {
         {"a key another program holds", Qt::Key_J, Qt::ControlModifier, "Ctrl+T"},
     };
     keyboard.Taken.push_back({HotKeyModControl, 'J'});
-    TfrmOptionsTrans& options = openHotKeys();
+    openHotKeys();
     for (const auto& c : cases) {
-        options.edtHotKey->setText(QStringLiteral("Ctrl+T"));
+        control<QLineEdit>("edtHotKey")->setText(QStringLiteral("Ctrl+T"));
         ask = ScriptedAsk();
-        QTest::keyClick(options.edtHotKey, c.key, c.modifiers);
-        EXPECT_EQ(options.edtHotKey->text(), c.shown) << c.what;
+        QTest::keyClick(control<QLineEdit>("edtHotKey"), c.key, c.modifiers);
+        EXPECT_EQ(control<QLineEdit>("edtHotKey")->text(), c.shown) << c.what;
         EXPECT_EQ(questions().isEmpty(), c.key != Qt::Key_J) << c.what;
     }
     EXPECT_EQ(questions(), QStringList{settings->Texts.Text(texts::HotKeyTaken)});
@@ -60,26 +60,27 @@ TEST_F(HotKeyTest, CapturedKeysWithAFakeKeyboard) {
 }
 
 TEST_F(HotKeyTest, TheSameKeyAgainChangesNothingAndAsksNothing) {
-    TfrmOptionsTrans& options = openHotKeys();
+    openHotKeys();
     const int registrations = keyboard.Registrations;
-    QTest::keyClick(options.edtHotKey, Qt::Key_T, Qt::ControlModifier);
-    EXPECT_EQ(options.edtHotKey->text(), "Ctrl+T");
+    QTest::keyClick(control<QLineEdit>("edtHotKey"), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(control<QLineEdit>("edtHotKey")->text(), "Ctrl+T");
     EXPECT_EQ(keyboard.Registrations, registrations);
     EXPECT_TRUE(questions().isEmpty());
 }
 
 TEST_F(HotKeyTest, TheFirstEditsKeysInTheSecondAreRefused) {
-    TfrmOptionsTrans& options = openHotKeys(true, true);
-    ASSERT_TRUE(options.edtHotKey2->isVisible());
-    EXPECT_EQ(options.lblHotkeyPara1->text(), "English -> German");
-    EXPECT_EQ(options.lblHotkeyPara2->text(), "German -> English");
-    QTest::keyClick(options.edtHotKey2, Qt::Key_T, Qt::ControlModifier); // hot key 1's stored keys
-    EXPECT_EQ(options.edtHotKey2->text(), "Ctrl+E");
+    openHotKeys(true, true);
+    ASSERT_TRUE(control<QLineEdit>("edtHotKey2")->isVisible());
+    EXPECT_EQ(control<QLabel>("lblHotkeyPara1")->text(), "English -> German");
+    EXPECT_EQ(control<QLabel>("lblHotkeyPara2")->text(), "German -> English");
+    QTest::keyClick(control<QLineEdit>("edtHotKey2"), Qt::Key_T,
+                    Qt::ControlModifier); // hot key 1's stored keys
+    EXPECT_EQ(control<QLineEdit>("edtHotKey2")->text(), "Ctrl+E");
     // The first edit's new keys, not yet stored, are refused as well.
-    QTest::keyClick(options.edtHotKey, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
-    ASSERT_EQ(options.edtHotKey->text(), "Ctrl+Alt+K");
-    QTest::keyClick(options.edtHotKey2, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_EQ(options.edtHotKey2->text(), "Ctrl+E");
+    QTest::keyClick(control<QLineEdit>("edtHotKey"), Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+    ASSERT_EQ(control<QLineEdit>("edtHotKey")->text(), "Ctrl+Alt+K");
+    QTest::keyClick(control<QLineEdit>("edtHotKey2"), Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(control<QLineEdit>("edtHotKey2")->text(), "Ctrl+E");
     EXPECT_EQ(questions(), (QStringList{settings->Texts.Text(texts::HotKeyTaken),
                                         settings->Texts.Text(texts::HotKeyTaken)}));
     EXPECT_EQ(settings->Texts.Text(texts::HotKeyTaken),
@@ -88,8 +89,8 @@ TEST_F(HotKeyTest, TheFirstEditsKeysInTheSecondAreRefused) {
 
 TEST_F(HotKeyTest, ConfirmingStoresNewKeysAndRegistersThem) {
     TfrmOptionsTrans& options = openHotKeys(false);
-    options.chbHotKeyWlacz->click();
-    QTest::keyClick(options.edtHotKey, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+    control<QCheckBox>("chbHotKeyWlacz")->click();
+    QTest::keyClick(control<QLineEdit>("edtHotKey"), Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
     confirm();
     EXPECT_FALSE(options.isVisible());
     EXPECT_EQ(settings->HotKey1, 'K');
@@ -103,11 +104,11 @@ TEST_F(HotKeyTest, ConfirmingStoresNewKeysAndRegistersThem) {
 
 TEST_F(HotKeyTest, AChangedKeyThatIsTakenOnConfirmKeepsTheDialogOpen) {
     TfrmOptionsTrans& options = openHotKeys();
-    QTest::keyClick(options.edtHotKey, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
-    ASSERT_EQ(options.edtHotKey->text(), "Ctrl+Alt+K");
+    QTest::keyClick(control<QLineEdit>("edtHotKey"), Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+    ASSERT_EQ(control<QLineEdit>("edtHotKey")->text(), "Ctrl+Alt+K");
     // Another program takes it meanwhile; the dialog says so and stores nothing.
     keyboard.Taken.push_back({CtrlAlt, 'K'});
-    options.chbHotKeyAktywujOkno->setChecked(false);
+    control<QCheckBox>("chbHotKeyAktywujOkno")->setChecked(false);
     confirm();
     EXPECT_TRUE(options.isVisible());
     EXPECT_EQ(questions(), QStringList{settings->Texts.Text(texts::HotKeyTaken)});
@@ -119,11 +120,11 @@ TEST_F(HotKeyTest, AChangedKeyThatIsTakenOnConfirmKeepsTheDialogOpen) {
 TEST_F(HotKeyTest, WithoutKeyGrabsUntouchedHotKeysStillLetTheOptionsBeStored) {
     InstallKeyboardService(nullptr); // the null keyboard: every key reports as taken
     TfrmOptionsTrans& options = openHotKeys(false);
-    QTest::keyClick(options.edtHotKey, Qt::Key_K, Qt::ControlModifier);
-    EXPECT_EQ(options.edtHotKey->text(), "Ctrl+T"); // the edit keeps its text
+    QTest::keyClick(control<QLineEdit>("edtHotKey"), Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(control<QLineEdit>("edtHotKey")->text(), "Ctrl+T"); // the edit keeps its text
     EXPECT_EQ(questions().size(), 1);
-    options.chbHotKeyAktywujOkno->setChecked(false);
-    options.rdbHotKeyTlumacz->setChecked(true);
+    control<QCheckBox>("chbHotKeyAktywujOkno")->setChecked(false);
+    control<QRadioButton>("rdbHotKeyTlumacz")->setChecked(true);
     control<QCheckBox>("chbDrugieZnaczenie")->setChecked(false);
     confirm();
     EXPECT_FALSE(options.isVisible());
@@ -136,23 +137,23 @@ TEST_F(HotKeyTest, WithoutKeyGrabsUntouchedHotKeysStillLetTheOptionsBeStored) {
 }
 
 TEST_F(HotKeyTest, TheCheckBoxesEnableThePage) {
-    TfrmOptionsTrans& options = openHotKeys(false);
-    EXPECT_FALSE(options.edtHotKey->isEnabled());
-    EXPECT_FALSE(options.rdbHotKeySlownik->isEnabled());
-    EXPECT_FALSE(options.chbHotKeyOsobny->isEnabled());
-    EXPECT_TRUE(options.chbHotKeyOsobny->isVisible()); // two pairs
-    EXPECT_FALSE(options.edtHotKey2->isVisible());
-    options.chbHotKeyWlacz->click();
-    EXPECT_TRUE(options.edtHotKey->isEnabled());
-    EXPECT_TRUE(options.chbHotKeyTlumaczOdRazu->isEnabled());
-    EXPECT_TRUE(options.chbHotKeyOsobny->isEnabled());
-    options.chbHotKeyOsobny->click();
-    EXPECT_TRUE(options.edtHotKey2->isVisible());
-    EXPECT_TRUE(options.edtHotKey2->isEnabled());
-    EXPECT_TRUE(options.lblHotkeyPara1->isVisible());
-    options.chbHotKeyWlacz->click();
-    EXPECT_TRUE(options.edtHotKey2->isVisible());
-    EXPECT_FALSE(options.edtHotKey2->isEnabled());
+    openHotKeys(false);
+    EXPECT_FALSE(control<QLineEdit>("edtHotKey")->isEnabled());
+    EXPECT_FALSE(control<QRadioButton>("rdbHotKeySlownik")->isEnabled());
+    EXPECT_FALSE(control<QCheckBox>("chbHotKeyOsobny")->isEnabled());
+    EXPECT_TRUE(control<QCheckBox>("chbHotKeyOsobny")->isVisible()); // two pairs
+    EXPECT_FALSE(control<QLineEdit>("edtHotKey2")->isVisible());
+    control<QCheckBox>("chbHotKeyWlacz")->click();
+    EXPECT_TRUE(control<QLineEdit>("edtHotKey")->isEnabled());
+    EXPECT_TRUE(control<QCheckBox>("chbHotKeyTlumaczOdRazu")->isEnabled());
+    EXPECT_TRUE(control<QCheckBox>("chbHotKeyOsobny")->isEnabled());
+    control<QCheckBox>("chbHotKeyOsobny")->click();
+    EXPECT_TRUE(control<QLineEdit>("edtHotKey2")->isVisible());
+    EXPECT_TRUE(control<QLineEdit>("edtHotKey2")->isEnabled());
+    EXPECT_TRUE(control<QLabel>("lblHotkeyPara1")->isVisible());
+    control<QCheckBox>("chbHotKeyWlacz")->click();
+    EXPECT_TRUE(control<QLineEdit>("edtHotKey2")->isVisible());
+    EXPECT_FALSE(control<QLineEdit>("edtHotKey2")->isEnabled());
     confirm();
     EXPECT_TRUE(settings->HotKeySeparate);
     EXPECT_FALSE(settings->HotKeyEnabled);
@@ -162,13 +163,13 @@ TEST_F(HotKeyTest, TheEditsAreReadOnlyAndShowTheStoredKeys) {
     load();
     settings->HotKey2 = 'Q';
     settings->HotKeyModifier2 = HotKeyModShift | HotKeyModControl;
-    TfrmOptionsTrans& options = open(options_page::HotKey);
-    EXPECT_TRUE(options.edtHotKey->isReadOnly());
-    EXPECT_EQ(options.edtHotKey->text(), "Ctrl+T");
-    EXPECT_EQ(options.edtHotKey2->text(), "Shift+Ctrl+Q");
+    open(options_page::HotKey);
+    EXPECT_TRUE(control<QLineEdit>("edtHotKey")->isReadOnly());
+    EXPECT_EQ(control<QLineEdit>("edtHotKey")->text(), "Ctrl+T");
+    EXPECT_EQ(control<QLineEdit>("edtHotKey2")->text(), "Shift+Ctrl+Q");
     // Every key is a hot key that replaces the text, never typed into it.
-    QTest::keyClicks(options.edtHotKey, QStringLiteral("abc"));
-    EXPECT_EQ(options.edtHotKey->text(), "C");
+    QTest::keyClicks(control<QLineEdit>("edtHotKey"), QStringLiteral("abc"));
+    EXPECT_EQ(control<QLineEdit>("edtHotKey")->text(), "C");
 }
 
 TEST(ShortCutText, BackToKeyAndShiftState) {

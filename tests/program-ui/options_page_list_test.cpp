@@ -77,14 +77,14 @@ TEST_F(OptionsTest, TheListShowsTheCaptionsOfTheListedPages) {
     const std::vector<int> expected = {1, 2, 3, 5, 6, 7, 13, 14, 15};
     EXPECT_EQ(options.PageNumbers(), expected);
     QStringList captions;
-    for (int i = 0; i < options.lsbOptions->count(); ++i)
-        captions.append(options.lsbOptions->item(i)->text());
+    for (int i = 0; i < control<QListWidget>("lsbOptions")->count(); ++i)
+        captions.append(control<QListWidget>("lsbOptions")->item(i)->text());
     EXPECT_EQ(captions,
               (QStringList{"Work mode", "Kind of text", "Translation", "Preferences", "Grammar (English)",
                            "Grammar (German)", "Keyboard", "HotKey", "Speech"}));
     EXPECT_EQ(options.windowTitle(), "Options");
-    EXPECT_EQ(options.btnZatwierdz->text(), "Apply");
-    EXPECT_EQ(options.btnAnuluj->text(), "Cancel");
+    EXPECT_EQ(control<QPushButton>("btnZatwierdz")->text(), "Apply");
+    EXPECT_EQ(control<QPushButton>("btnAnuluj")->text(), "Cancel");
 }
 
 TEST_F(OptionsTest, OtherRecordsThroughTheInstalledRecord) {
@@ -103,24 +103,26 @@ TEST_F(OptionsTest, InThePluginServerPageFourTakesTheLanguageAndTranslationGroup
         TfrmOptionsTrans& options = open(options_page::PreferencesOther);
         const std::vector<int> expected = {2, 4, 6, 7};
         EXPECT_EQ(options.PageNumbers(), expected);
-        EXPECT_EQ(options.gbxGUILang->parentWidget(), options.pnlTranslationInt) << mode;
-        EXPECT_EQ(options.grbInne->parentWidget(), options.pnlTranslationInt) << mode;
-        EXPECT_TRUE(options.gbxGUILang->isVisible());
-        EXPECT_TRUE(options.grbInne->isVisible());
-        EXPECT_EQ(options.lblTitle->text(), "Preferences");
+        EXPECT_EQ(control<QGroupBox>("gbxGUILang")->parentWidget(), control<QWidget>("pnlTranslationInt"))
+            << mode;
+        EXPECT_EQ(control<QGroupBox>("grbInne")->parentWidget(), control<QWidget>("pnlTranslationInt"))
+            << mode;
+        EXPECT_TRUE(control<QGroupBox>("gbxGUILang")->isVisible());
+        EXPECT_TRUE(control<QGroupBox>("grbInne")->isVisible());
+        EXPECT_EQ(control<QLabel>("lblTitle")->text(), "Preferences");
         // The translator's own boxes are hidden there, the three others shown.
         EXPECT_FALSE(control<QCheckBox>("chbAutoTlumacz")->isVisible());
-        EXPECT_FALSE(control<QCheckBox>("chbKursorWDolnym")->isVisibleTo(options.grbInne));
+        EXPECT_FALSE(control<QCheckBox>("chbKursorWDolnym")->isVisibleTo(control<QGroupBox>("grbInne")));
         EXPECT_TRUE(control<QCheckBox>("chbDrugieZnaczenie")->isVisible());
         // Automatic detection of the kind of text is the translator's only.
-        EXPECT_FALSE(options.chbRodzajTekstuAuto->isEnabled());
+        EXPECT_FALSE(control<QCheckBox>("chbRodzajTekstuAuto")->isEnabled());
         cancel();
     }
     load(ProgramModeTranslator);
-    TfrmOptionsTrans& options = open(options_page::Preferences);
-    EXPECT_EQ(options.gbxGUILang->parentWidget(), options.pnlSettings);
-    EXPECT_EQ(options.grbInne->parentWidget(), options.pnlTranslation);
-    EXPECT_TRUE(options.chbRodzajTekstuAuto->isEnabled());
+    open(options_page::Preferences);
+    EXPECT_EQ(control<QGroupBox>("gbxGUILang")->parentWidget(), control<QWidget>("pnlSettings"));
+    EXPECT_EQ(control<QGroupBox>("grbInne")->parentWidget(), control<QWidget>("pnlTranslation"));
+    EXPECT_TRUE(control<QCheckBox>("chbRodzajTekstuAuto")->isEnabled());
 }
 
 TEST_F(OptionsTest, OneInterfaceLanguageHidesItsGroup) {
@@ -129,9 +131,9 @@ TEST_F(OptionsTest, OneInterfaceLanguageHidesItsGroup) {
     record.GuiLanguages.set(LanguageEnglish);
     ProductRecordGuard guard(record);
     load(ProgramModeTranslator);
-    TfrmOptionsTrans& options = open(options_page::Preferences);
-    EXPECT_FALSE(options.gbxGUILang->isVisible());
-    EXPECT_FALSE(options.gbxGUILang->isEnabled());
+    open(options_page::Preferences);
+    EXPECT_FALSE(control<QGroupBox>("gbxGUILang")->isVisible());
+    EXPECT_FALSE(control<QGroupBox>("gbxGUILang")->isEnabled());
     // The other groups move up: the first one shown starts where the language group would.
     auto* onExit = control<QGroupBox>("gbxPrzyZamknieciu");
     EXPECT_LT(onExit->y(), 40);
@@ -142,19 +144,19 @@ TEST_F(OptionsTest, ShowPageOnlySwitchesWhileTheDialogIsVisible) {
     ASSERT_TRUE(options.isVisible());
     options.ShowPage(options_page::Translation); // returns at once: the dialog is shown already
     EXPECT_EQ(options.CurrentPage(), options_page::Translation);
-    EXPECT_EQ(options.pnlOptions->currentWidget(), options.pnlTranslation);
-    EXPECT_EQ(options.lblTitle->text(), "Translation");
-    EXPECT_EQ(options.lsbOptions->currentItem()->text(), "Translation");
+    EXPECT_EQ(control<QStackedWidget>("pnlOptions")->currentWidget(), control<QWidget>("pnlTranslation"));
+    EXPECT_EQ(control<QLabel>("lblTitle")->text(), "Translation");
+    EXPECT_EQ(control<QListWidget>("lsbOptions")->currentItem()->text(), "Translation");
     options.ShowPage(0); // the current page
     EXPECT_EQ(options.CurrentPage(), options_page::Translation);
     // A page that is not listed is shown all the same, with no item selected.
     options.ShowPage(options_page::GrammarFrench);
-    EXPECT_EQ(options.pnlOptions->currentWidget(), options.pnlGrammarFr);
-    EXPECT_EQ(options.lsbOptions->currentRow(), -1);
+    EXPECT_EQ(control<QStackedWidget>("pnlOptions")->currentWidget(), control<QWidget>("pnlGrammarFr"));
+    EXPECT_EQ(control<QListWidget>("lsbOptions")->currentRow(), -1);
     // Clicking an item shows its page.
-    options.lsbOptions->setCurrentRow(0);
+    control<QListWidget>("lsbOptions")->setCurrentRow(0);
     EXPECT_EQ(options.CurrentPage(), options_page::WorkMode);
-    EXPECT_EQ(options.pnlOptions->currentWidget(), options.pnlMode);
+    EXPECT_EQ(control<QStackedWidget>("pnlOptions")->currentWidget(), control<QWidget>("pnlMode"));
 }
 
 TEST_F(OptionsTest, ShowPageRunsTheDialogModallyUntilItIsClosed) {
@@ -163,7 +165,7 @@ TEST_F(OptionsTest, ShowPageRunsTheDialogModallyUntilItIsClosed) {
     bool sawPage = false;
     whenModal([&] {
         sawPage = dialog->isVisible() && dialog->CurrentPage() == options_page::HotKey;
-        dialog->btnAnuluj->click();
+        control<QPushButton>("btnAnuluj")->click();
     });
     dialog->ShowPage(options_page::HotKey);
     EXPECT_TRUE(sawPage);
@@ -174,20 +176,20 @@ TEST_F(OptionsTest, ALanguageChangeRecaptionsTheDialog) {
     TfrmOptionsTrans& options = open(options_page::GrammarGerman);
     settings->SetGuiLanguage(LanguageGerman);
     EXPECT_EQ(options.windowTitle(), "Optionen");
-    EXPECT_EQ(options.lblTitle->text(), "Grammatik (Deutsch)");
-    EXPECT_EQ(options.btnZatwierdz->text(), "Übernehmen");
-    EXPECT_EQ(options.btnAnuluj->text(), "Abbrechen");
+    EXPECT_EQ(control<QLabel>("lblTitle")->text(), "Grammatik (Deutsch)");
+    EXPECT_EQ(control<QPushButton>("btnZatwierdz")->text(), "Übernehmen");
+    EXPECT_EQ(control<QPushButton>("btnAnuluj")->text(), "Abbrechen");
     EXPECT_EQ(control<QCheckBox>("chbDeuSS")->text(), "ss statt ß erkennen");
-    EXPECT_EQ(options.lsbOptions->item(0)->text(), "Arbeitsmodus");
+    EXPECT_EQ(control<QListWidget>("lsbOptions")->item(0)->text(), "Arbeitsmodus");
 }
 
 TEST_F(OptionsTest, TheInterfaceLanguageChosenIsTakenOnConfirm) {
     TfrmOptionsTrans& options = open(options_page::Preferences);
     EXPECT_EQ(options.ChosenGuiLanguage(), LanguageEnglish);
-    ASSERT_EQ(options.cmbGUILang->count(), 2);
-    EXPECT_EQ(options.cmbGUILang->itemText(0), "English");
-    EXPECT_EQ(options.cmbGUILang->itemText(1), "Deutsch");
-    options.cmbGUILang->setCurrentIndex(1);
+    ASSERT_EQ(control<QComboBox>("cmbGUILang")->count(), 2);
+    EXPECT_EQ(control<QComboBox>("cmbGUILang")->itemText(0), "English");
+    EXPECT_EQ(control<QComboBox>("cmbGUILang")->itemText(1), "Deutsch");
+    control<QComboBox>("cmbGUILang")->setCurrentIndex(1);
     EXPECT_EQ(options.ChosenGuiLanguage(), LanguageEnglish); // not before the confirm
     confirm();
     EXPECT_EQ(options.ChosenGuiLanguage(), LanguageGerman);

@@ -20,10 +20,10 @@ TEST_F(OptionsTest, WorkModeThirteenSelectsTheTwelfthItemAndIsKept) {
     // This product offers modes 0 to 10 and 13 to 15.
     ASSERT_EQ(settings->WorkModes.size(), 14u);
     settings->SetWorkMode(13);
-    TfrmOptionsTrans& options = open(options_page::WorkMode);
-    EXPECT_EQ(options.rdgTrybPracy->Count(), 14);
-    EXPECT_EQ(options.rdgTrybPracy->ItemIndex(), 11);
-    EXPECT_EQ(options.rdgTrybPracy->Button(11)->text(), "&non-context - automatic");
+    open(options_page::WorkMode);
+    EXPECT_EQ(control<TRadioGroup>("rdgTrybPracy")->Count(), 14);
+    EXPECT_EQ(control<TRadioGroup>("rdgTrybPracy")->ItemIndex(), 11);
+    EXPECT_EQ(control<TRadioGroup>("rdgTrybPracy")->Button(11)->text(), "&non-context - automatic");
     int changes = 0;
     settings->OnWorkModeChange = [&](TTransSettings*) { ++changes; };
     confirm();
@@ -31,7 +31,7 @@ TEST_F(OptionsTest, WorkModeThirteenSelectsTheTwelfthItemAndIsKept) {
     EXPECT_EQ(changes, 1);
 
     open(options_page::WorkMode);
-    options.rdgTrybPracy->Button(2)->click();
+    control<TRadioGroup>("rdgTrybPracy")->Button(2)->click();
     confirm();
     EXPECT_EQ(settings->WorkMode, 2);
 }
@@ -39,12 +39,12 @@ TEST_F(OptionsTest, WorkModeThirteenSelectsTheTwelfthItemAndIsKept) {
 TEST_F(OptionsTest, FastTranslationSwitchesOffTheAutocorrectionBox) {
     load();
     settings->QuickTranslation = true;
-    TfrmOptionsTrans& options = open(options_page::WorkMode);
-    EXPECT_EQ(options.rdgTrybTlum->ItemIndex(), 1);
-    EXPECT_FALSE(options.chbUzywajAutokorekty->isEnabled());
-    options.rdgTrybTlum->Button(0)->click();
-    EXPECT_TRUE(options.chbUzywajAutokorekty->isEnabled());
-    options.chbUzywajAutokorekty->setChecked(false);
+    open(options_page::WorkMode);
+    EXPECT_EQ(control<TRadioGroup>("rdgTrybTlum")->ItemIndex(), 1);
+    EXPECT_FALSE(control<QCheckBox>("chbUzywajAutokorekty")->isEnabled());
+    control<TRadioGroup>("rdgTrybTlum")->Button(0)->click();
+    EXPECT_TRUE(control<QCheckBox>("chbUzywajAutokorekty")->isEnabled());
+    control<QCheckBox>("chbUzywajAutokorekty")->setChecked(false);
     confirm();
     EXPECT_FALSE(settings->QuickTranslation);
     EXPECT_FALSE(settings->UseAutocorrection);
@@ -53,74 +53,74 @@ TEST_F(OptionsTest, FastTranslationSwitchesOffTheAutocorrectionBox) {
 TEST_F(OptionsTest, TheDetectionWarningComesOncePerTickByTheUser) {
     load();
     settings->AutodetectTopic = true;
-    TfrmOptionsTrans& options = open(options_page::KindOfText);
-    EXPECT_TRUE(options.chbRodzajTekstuAuto->isChecked());
-    EXPECT_FALSE(options.lsbRodzajTekstu->isEnabled());
+    open(options_page::KindOfText);
+    EXPECT_TRUE(control<QCheckBox>("chbRodzajTekstuAuto")->isChecked());
+    EXPECT_FALSE(control<TCheckListBox>("lsbRodzajTekstu")->isEnabled());
     EXPECT_TRUE(ask.Questions().isEmpty()); // not while loading
-    options.chbRodzajTekstuAuto->click();   // off: the list comes back
-    EXPECT_TRUE(options.lsbRodzajTekstu->isEnabled());
+    control<QCheckBox>("chbRodzajTekstuAuto")->click(); // off: the list comes back
+    EXPECT_TRUE(control<TCheckListBox>("lsbRodzajTekstu")->isEnabled());
     EXPECT_TRUE(ask.Questions().isEmpty());
-    options.chbRodzajTekstuAuto->click(); // on by the user: the warning, once
+    control<QCheckBox>("chbRodzajTekstuAuto")->click(); // on by the user: the warning, once
     ASSERT_EQ(ask.Questions().size(), 1);
     EXPECT_EQ(ask.Questions()[0].text, settings->Texts.Text(119));
     EXPECT_EQ(ask.Questions()[0].kind, AskKindOk);
     EXPECT_EQ(ask.Questions()[0].alignment, AskAlignCentre);
-    EXPECT_FALSE(options.lsbRodzajTekstu->isEnabled());
+    EXPECT_FALSE(control<TCheckListBox>("lsbRodzajTekstu")->isEnabled());
     cancel();
     open(options_page::KindOfText); // loading it again shows nothing
     EXPECT_EQ(ask.Questions().size(), 1);
     EXPECT_TRUE(settings->AutodetectTopic);
-    EXPECT_FALSE(options.lsbRodzajTekstu->isEnabled());
+    EXPECT_FALSE(control<TCheckListBox>("lsbRodzajTekstu")->isEnabled());
 }
 
 TEST_F(OptionsTest, BuiltInProfilesCanBeNeitherChangedNorDeleted) {
     load();
     settings->Topics.Add(QStringLiteral("Contracts"), 141);
-    TfrmOptionsTrans& options = open(options_page::KindOfText);
+    open(options_page::KindOfText);
     ASSERT_EQ(CurrentAppConst().TopicCount, 18);
-    ASSERT_EQ(options.lsbRodzajTekstu->count(), 19);
-    options.lsbRodzajTekstu->setCurrentRow(17);
-    EXPECT_FALSE(options.btnProfilModyfikuj->isEnabled());
-    EXPECT_FALSE(options.btnProfilUsun->isEnabled());
-    options.lsbRodzajTekstu->setCurrentRow(18);
-    EXPECT_TRUE(options.btnProfilModyfikuj->isEnabled());
-    EXPECT_TRUE(options.btnProfilUsun->isEnabled());
+    ASSERT_EQ(control<TCheckListBox>("lsbRodzajTekstu")->count(), 19);
+    control<TCheckListBox>("lsbRodzajTekstu")->setCurrentRow(17);
+    EXPECT_FALSE(control<QPushButton>("btnProfilModyfikuj")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>("btnProfilUsun")->isEnabled());
+    control<TCheckListBox>("lsbRodzajTekstu")->setCurrentRow(18);
+    EXPECT_TRUE(control<QPushButton>("btnProfilModyfikuj")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>("btnProfilUsun")->isEnabled());
     // Deleting acts at once and survives Cancel.
-    options.btnProfilUsun->click();
+    control<QPushButton>("btnProfilUsun")->click();
     EXPECT_EQ(settings->Topics.Count(), 18);
-    EXPECT_EQ(options.lsbRodzajTekstu->count(), 18);
+    EXPECT_EQ(control<TCheckListBox>("lsbRodzajTekstu")->count(), 18);
     cancel();
     EXPECT_EQ(settings->Topics.Count(), 18);
 }
 
 TEST_F(OptionsTest, ChosenProfilesAreStoredOnConfirmOnly) {
     load();
-    TfrmOptionsTrans& options = open(options_page::KindOfText);
-    options.lsbRodzajTekstu->SetChecked(3, true);
+    open(options_page::KindOfText);
+    control<TCheckListBox>("lsbRodzajTekstu")->SetChecked(3, true);
     cancel();
     EXPECT_FALSE(settings->Topics.GetItem(3)->Chosen);
     open(options_page::KindOfText);
-    EXPECT_FALSE(options.lsbRodzajTekstu->Checked(3));
-    options.lsbRodzajTekstu->SetChecked(3, true);
+    EXPECT_FALSE(control<TCheckListBox>("lsbRodzajTekstu")->Checked(3));
+    control<TCheckListBox>("lsbRodzajTekstu")->SetChecked(3, true);
     confirm();
     EXPECT_TRUE(settings->Topics.GetItem(3)->Chosen);
     open(options_page::KindOfText);
-    EXPECT_TRUE(options.lsbRodzajTekstu->Checked(3));
+    EXPECT_TRUE(control<TCheckListBox>("lsbRodzajTekstu")->Checked(3));
 }
 
 TEST_F(OptionsTest, AddedProfilesGetCodes141Then142AndSurviveCancel) {
     load();
-    TfrmOptionsTrans& options = open(options_page::KindOfText);
+    open(options_page::KindOfText);
     const auto addProfile = [&](const QString& name, int containedIndex) {
         whenModal([&, name, containedIndex] {
-            TfrmProfileAdd* add = options.frmProfileAdd;
+            TfrmProfileAdd* add = control<TfrmProfileAdd>("frmProfileAdd");
             EXPECT_FALSE(add->btnOK->isEnabled()); // no name yet
             add->edtProfilNazwa->setText(name);
             EXPECT_TRUE(add->btnOK->isEnabled());
             add->lsbProfile->SetChecked(containedIndex, true);
             add->btnOK->click();
         });
-        options.btnProfilDodaj->click();
+        control<QPushButton>("btnProfilDodaj")->click();
     };
     addProfile(QStringLiteral("Contracts"), 2);
     addProfile(QStringLiteral("Tenders"), 18); // contains the first one
@@ -134,17 +134,17 @@ TEST_F(OptionsTest, AddedProfilesGetCodes141Then142AndSurviveCancel) {
     EXPECT_EQ(second->Code, 142);
     EXPECT_TRUE(second->Contains.test(141));
     EXPECT_TRUE(second->Contains.test(142));
-    EXPECT_EQ(options.lsbRodzajTekstu->count(), 20);
+    EXPECT_EQ(control<TCheckListBox>("lsbRodzajTekstu")->count(), 20);
     cancel();
     EXPECT_EQ(settings->Topics.Count(), 20);
 
     // Cancelling the profile dialog adds nothing.
     open(options_page::KindOfText);
     whenModal([&] {
-        options.frmProfileAdd->edtProfilNazwa->setText(QStringLiteral("Not this one"));
-        options.frmProfileAdd->btnAnuluj->click();
+        control<TfrmProfileAdd>("frmProfileAdd")->edtProfilNazwa->setText(QStringLiteral("Not this one"));
+        control<TfrmProfileAdd>("frmProfileAdd")->btnAnuluj->click();
     });
-    options.btnProfilDodaj->click();
+    control<QPushButton>("btnProfilDodaj")->click();
     EXPECT_EQ(settings->Topics.Count(), 20);
 }
 
@@ -152,10 +152,10 @@ TEST_F(OptionsTest, EditingAProfileRenamesItAndRebuildsItsSet) {
     load();
     settings->Topics.Add(QStringLiteral("Contracts"), 141);
     settings->Topics.GetItem(18)->Contains.set(34);
-    TfrmOptionsTrans& options = open(options_page::KindOfText);
-    options.lsbRodzajTekstu->setCurrentRow(18);
+    open(options_page::KindOfText);
+    control<TCheckListBox>("lsbRodzajTekstu")->setCurrentRow(18);
     whenModal([&] {
-        TfrmProfileAdd* edit = options.frmProfileAdd;
+        TfrmProfileAdd* edit = control<TfrmProfileAdd>("frmProfileAdd");
         EXPECT_EQ(edit->edtProfilNazwa->text(), "Contracts");
         EXPECT_TRUE(edit->lsbProfile->Checked(1));  // code 34
         EXPECT_TRUE(edit->lsbProfile->Checked(18)); // itself
@@ -164,25 +164,25 @@ TEST_F(OptionsTest, EditingAProfileRenamesItAndRebuildsItsSet) {
         edit->edtProfilNazwa->setText(QStringLiteral("Agreements"));
         edit->btnOK->click();
     });
-    options.btnProfilModyfikuj->click();
+    control<QPushButton>("btnProfilModyfikuj")->click();
     const TProfilTekstu* profile = settings->Topics.GetItem(18);
     EXPECT_EQ(profile->Name, "Agreements");
     ByteSet own;
     own.set(141);
     EXPECT_EQ(profile->Contains, own); // only its own code is left
-    EXPECT_EQ(options.lsbRodzajTekstu->item(18)->text(), "Agreements");
+    EXPECT_EQ(control<TCheckListBox>("lsbRodzajTekstu")->item(18)->text(), "Agreements");
 }
 
 TEST_F(OptionsTest, AddIsDisabledWhenNoProfileCodeIsLeft) {
     load();
     for (int code = 141; code <= 255; ++code)
         settings->Topics.Add(QStringLiteral("P%1").arg(code), code);
-    TfrmOptionsTrans& options = open(options_page::KindOfText);
-    EXPECT_FALSE(options.btnProfilDodaj->isEnabled());
+    open(options_page::KindOfText);
+    EXPECT_FALSE(control<QPushButton>("btnProfilDodaj")->isEnabled());
     // Deleting one frees its code for the next profile.
-    options.lsbRodzajTekstu->setCurrentRow(18 + 5); // code 146
-    options.btnProfilUsun->click();
-    EXPECT_TRUE(options.btnProfilDodaj->isEnabled());
+    control<TCheckListBox>("lsbRodzajTekstu")->setCurrentRow(18 + 5); // code 146
+    control<QPushButton>("btnProfilUsun")->click();
+    EXPECT_TRUE(control<QPushButton>("btnProfilDodaj")->isEnabled());
     EXPECT_EQ(NewProfileCode(settings->Topics), 146);
 }
 

@@ -32,7 +32,10 @@ protected:
         Gadanie = nullptr;
         speech.reset();
     }
-    TfraOptionsSpeechTemplate& page() { return *open(options_page::Speech).fraSpeech; }
+    TfraOptionsSpeechTemplate& page() {
+        open(options_page::Speech);
+        return *control<TfraOptionsSpeechTemplate>("fraOptionsSpeechTemplate");
+    }
     FakeSpeechEngine& engine() { return *fake.engine; }
 
     FakeSpeechInstaller fake;
@@ -137,7 +140,9 @@ protected:
     TfraOptionsKeyboardTemplate& page(bool withRussian = false) {
         load();
         if (withRussian) settings->PairLanguages.Add(LanguageRussian);
-        TfraOptionsKeyboardTemplate& frame = *open(options_page::Keyboard).fraKeyboard;
+        open(options_page::Keyboard);
+        TfraOptionsKeyboardTemplate& frame =
+            *control<TfraOptionsKeyboardTemplate>("fraOptionsKeyboardTemplate");
         frame.SetAsk(&ask);
         return frame;
     }
@@ -260,7 +265,8 @@ TEST_F(KeyboardPageTest, TheLayoutLockIsKeptOnCancel) {
     load();
     settings->BlockKeyboardLayout = false;
     keyboard.Layout = 3;
-    TfraOptionsKeyboardTemplate& frame = *open(options_page::Keyboard).fraKeyboard;
+    open(options_page::Keyboard);
+    TfraOptionsKeyboardTemplate& frame = *control<TfraOptionsKeyboardTemplate>("fraOptionsKeyboardTemplate");
     EXPECT_FALSE(frame.chbKlawiaturaBlokujUklad->isChecked());
     QTest::mouseClick(frame.chbKlawiaturaBlokujUklad, Qt::LeftButton, {},
                       QPoint(4, frame.chbKlawiaturaBlokujUklad->height() / 2));

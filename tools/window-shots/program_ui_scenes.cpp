@@ -28,6 +28,7 @@
 #include "program-ui/tester_windows.h"
 #include "foundation/io/word_frequency.h"
 #include "platform/ui/text_edit_view.h"
+#include "tests/form_parts.h"
 #include "tests/translator/dictionary-fixtures/fixture_dictionaries.h"
 #include "foundation/product/language_pairs.h"
 
@@ -155,7 +156,7 @@ std::unique_ptr<QWidget> germanKeyboard(int language) {
     auto dialog = std::make_unique<TfrmOptionsTrans>(settings);
     dialog->SelectPage(options_page::Keyboard);
     // Showing loads the page on the first language; German is chosen once it is shown.
-    TfraOptionsKeyboardTemplate* frame = dialog->fraKeyboard;
+    auto* frame = testing::FormPart<TfraOptionsKeyboardTemplate>(dialog.get(), "fraOptionsKeyboardTemplate");
     QTimer::singleShot(0, frame, [frame] {
         frame->cmbSkrotyJezyk->setCurrentIndex(frame->cmbSkrotyJezyk->findData(LanguageGerman));
         frame->lsvSkroty->setCurrentItem(frame->lsvSkroty->topLevelItem(1));
@@ -183,7 +184,8 @@ const WindowSceneRegistration keyboardRussian(
         settings.KeyboardLayoutChoice[LanguageRussian] = 2;
         auto dialog = std::make_unique<TfrmOptionsTrans>(settings);
         dialog->SelectPage(options_page::Keyboard);
-        TfraOptionsKeyboardTemplate* frame = dialog->fraKeyboard;
+        auto* frame =
+            testing::FormPart<TfraOptionsKeyboardTemplate>(dialog.get(), "fraOptionsKeyboardTemplate");
         QTimer::singleShot(0, frame, [frame] {
             frame->cmbSkrotyJezyk->setCurrentIndex(frame->cmbSkrotyJezyk->findData(LanguageRussian));
         });
@@ -238,12 +240,14 @@ const WindowSceneRegistration fontStyle(QStringLiteral("options-font-style"),
 std::unique_ptr<QWidget> htmlFileDialog(int language) {
     freshSettings(ProgramModeTranslator, language);
     auto dialog = std::make_unique<TfrmTranslateHTMLFileDialog>();
-    dialog->ChooseInputFile = [](const QString&, const QString&, const QString&) {
-        return QStringLiteral("/home/user/Documents/site/index.html");
-    };
+    dialog->SetFileChoosers(
+        [](const QString&, const QString&, const QString&) {
+            return QStringLiteral("/home/user/Documents/site/index.html");
+        },
+        nullptr);
     dialog->btnPlikInClick();
-    dialog->cmbKodowanie->setCurrentIndex(4);
-    dialog->chbOtworzPoTlumaczeniu->setChecked(true);
+    testing::FormPart<QComboBox>(dialog.get(), "cmbKodowanie")->setCurrentIndex(4);
+    testing::FormPart<QCheckBox>(dialog.get(), "chbOtworzPoTlumaczeniu")->setChecked(true);
     return dialog;
 }
 
@@ -257,7 +261,8 @@ const WindowSceneRegistration htmlEncoding(QStringLiteral("html-encoding-dialog"
                                            QStringLiteral("Output encoding of an HTML file (English)"), [] {
                                                freshSettings(ProgramModeFileTranslator, LanguageEnglish);
                                                auto dialog = std::make_unique<TfrmHTMLEncodingDialog>();
-                                               dialog->cmbKodowanie->setCurrentIndex(1);
+                                               testing::FormPart<QComboBox>(dialog.get(), "cmbKodowanie")
+                                                   ->setCurrentIndex(1);
                                                return dialog;
                                            });
 

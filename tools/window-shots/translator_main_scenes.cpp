@@ -760,8 +760,8 @@ std::unique_ptr<QWidget> findWindow(int language) {
     interfaceIn(language);
     auto dialog = std::make_unique<TfrmFindTextDialog>();
     dialog->ApplyGuiTexts();
-    dialog->edtZnajdz->setText(QStringLiteral("delivery date"));
-    dialog->chbTylkoCaleWyrazy->setChecked(true);
+    dialog->SetSearchText(QStringLiteral("delivery date"));
+    part<QCheckBox>(*dialog, "chbTylkoCaleWyrazy")->setChecked(true);
     return dialog;
 }
 
@@ -769,12 +769,12 @@ std::unique_ptr<QWidget> replaceUnderWay(int language) {
     interfaceIn(language);
     auto dialog = std::make_unique<TfrmReplaceTextDialog>();
     dialog->ApplyReplaceTexts();
-    dialog->edtZnajdz->setText(QStringLiteral("colour"));
-    dialog->edtZamien->setText(QStringLiteral("color"));
-    dialog->chbWCalymDokumencie()->setChecked(true);
+    dialog->SetSearchText(QStringLiteral("colour"));
+    part<QLineEdit>(*dialog, "edtZamien")->setText(QStringLiteral("color"));
+    part<QCheckBox>(*dialog, "chbSzukajWCalymDokumencie")->setChecked(true);
     dialog->SetBusy(true);
-    dialog->prbPostep->setRange(0, 100);
-    dialog->prbPostep->setValue(40);
+    dialog->StartProgress(100);
+    dialog->SetProgress(40);
     return dialog;
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/language/language_table.h"
 #include "foundation/product/language_pairs.h"
 #include "foundation/settings/trans_settings.h"
+#include "tests/form_parts.h"
 #include "tests/translator/dictionary-fixtures/fixture_dictionaries.h"
 #include "program-ui/about_box.h"
 #include "translator/side-windows/inflection_window.h"
@@ -72,7 +73,8 @@ const char16_t* const ArchivePairs[][2] = {
 std::unique_ptr<QWidget> archiveScene(int interfaceLanguage) {
     testing::FixtureEnvironment* fixture = nullptr;
     auto window = makeWindow<TfrmSentenceArchive>(interfaceLanguage, fixture);
-    window->OpenDictionarySet = [fixture](int source, int target) { fixture->OpenDictionarySet(source, target); };
+    window->SetDictionaryOpener(
+        [fixture](int source, int target) { fixture->OpenDictionarySet(source, target); });
     fixture->OpenDictionarySet(LanguageEnglish, LanguageGerman);
     if (TTransSentencesDictionary* archive = PairSentenceArchive(LanguageEnglish, LanguageGerman)) {
         for (const auto& pair : ArchivePairs)
@@ -84,8 +86,9 @@ std::unique_ptr<QWidget> archiveScene(int interfaceLanguage) {
     window->UpdateCount();
     window->ShowPage(0, 0);
     // "Thank you for your letter." with its two translations.
-    for (int row = 0; row < window->lsbZdania->count(); ++row)
-        if (window->lsbZdania->item(row)->text().startsWith(u"Thank"_s)) window->SelectSentenceRow(row);
+    QListWidget* sentences = testing::FormPart<QListWidget>(window.get(), "lsbZdania");
+    for (int row = 0; row < sentences->count(); ++row)
+        if (sentences->item(row)->text().startsWith(u"Thank"_s)) window->SelectSentenceRow(row);
     window->SelectTranslationRow(1);
     return window;
 }
@@ -93,42 +96,45 @@ std::unique_ptr<QWidget> archiveScene(int interfaceLanguage) {
 std::unique_ptr<QWidget> pairDialogScene(int interfaceLanguage) {
     testing::FixtureEnvironment* fixture = nullptr;
     auto dialog = makeWindow<TfrmSentenceArchiveAdd>(interfaceLanguage, fixture);
-    dialog->OpenDictionarySet = [fixture](int source, int target) { fixture->OpenDictionarySet(source, target); };
-    dialog->RunModal = [](TfrmSentenceArchiveAdd&) { return int(QDialog::Rejected); };
-    dialog->chbDodajDoOdwrotnego->setChecked(true);
+    dialog->SetDictionaryOpener(
+        [fixture](int source, int target) { fixture->OpenDictionarySet(source, target); });
+    dialog->SetModalRunner([](TfrmSentenceArchiveAdd&) { return int(QDialog::Rejected); });
+    testing::FormPart<QCheckBox>(dialog.get(), "chbDodajDoOdwrotnego")->setChecked(true);
     dialog->Execute(PairEnglishGerman, u"Where is the station?"_s, TfrmSentenceArchiveAdd::ModeNewTranslation,
                     QString());
-    dialog->edtTlumaczenie->setText(u"Wie komme ich zum Bahnhof?"_s);
+    testing::FormPart<QLineEdit>(dialog.get(), "edtTlumaczenie")->setText(u"Wie komme ich zum Bahnhof?"_s);
     return dialog;
 }
 
 std::unique_ptr<QWidget> wordsScene(int interfaceLanguage) {
     testing::FixtureEnvironment* fixture = nullptr;
     auto window = makeWindow<TfrmWordsNotTranslated>(interfaceLanguage, fixture);
-    window->OpenDictionarySet = [fixture](int source, int target) { fixture->OpenDictionarySet(source, target); };
+    window->SetDictionaryOpener(
+        [fixture](int source, int target) { fixture->OpenDictionarySet(source, target); });
     window->Open(PairEnglishGerman);
-    if (window->Words) {
+    if (window->words()) {
         int index = 0;
-        window->Words->AddWord(u"Wrenfield"_s, 0, index);
-        window->Words->AddWord(u"bluetooth"_s, NotTranslatedFlagW, index);
-        window->Words->AddWord(u"widget"_s, NotTranslatedFlagW | NotTranslatedFlagF, index);
-        window->Words->AddWord(u"Linux"_s, 0, index);
-        window->Words->AddWord(u"spreadsheet"_s, NotTranslatedFlagF, index);
+        window->words()->AddWord(u"Wrenfield"_s, 0, index);
+        window->words()->AddWord(u"bluetooth"_s, NotTranslatedFlagW, index);
+        window->words()->AddWord(u"widget"_s, NotTranslatedFlagW | NotTranslatedFlagF, index);
+        window->words()->AddWord(u"Linux"_s, 0, index);
+        window->words()->AddWord(u"spreadsheet"_s, NotTranslatedFlagF, index);
         window->FillList();
-        window->lsbNieTlum->setCurrentRow(1);
+        testing::FormPart<QListWidget>(window.get(), "lsbNieTlum")->setCurrentRow(1);
     }
-    window->chbIngorujWielkosc->setChecked(true);
-    window->edtSlowo->setText(u"Qt"_s);
+    testing::FormPart<QCheckBox>(window.get(), "chbIngorujWielkosc")->setChecked(true);
+    testing::FormPart<QLineEdit>(window.get(), "edtSlowo")->setText(u"Qt"_s);
     return window;
 }
 
 std::unique_ptr<QWidget> inflectionScene(int interfaceLanguage, const QString& word) {
     testing::FixtureEnvironment* fixture = nullptr;
     auto window = makeWindow<TfrmInflectionGenerator>(interfaceLanguage, fixture);
-    window->OpenDictionarySet = [fixture](int source, int target) { fixture->OpenDictionarySet(source, target); };
+    window->SetDictionaryOpener(
+        [fixture](int source, int target) { fixture->OpenDictionarySet(source, target); });
     window->Open(PairGermanEnglish);
     window->resize(480, 620);
-    window->edtSlowo->setText(word);
+    testing::FormPart<QLineEdit>(window.get(), "edtSlowo")->setText(word);
     return window;
 }
 

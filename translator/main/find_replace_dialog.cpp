@@ -16,7 +16,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <initializer_list>
 #include <iterator>
+#include <utility>
 
 namespace wf {
 
@@ -25,8 +28,8 @@ constexpr int FindCaption = 160;
 constexpr int ReplaceCaption = 161;
 constexpr int FindLabel = 2003;
 constexpr int ReplaceLabel = 2004;
-constexpr int WholeWords = 2005;
-constexpr int MatchCase = 2006;
+constexpr int WholeWordsText = 2005;
+constexpr int MatchCaseText = 2006;
 constexpr int FindNextButton = 2007;
 constexpr int WholeText = 2008;
 constexpr int ReplaceAllButton = 2009;
@@ -58,6 +61,15 @@ void TfrmFindTextDialog::build(bool replace) {
     btnZnajdzNastepny = new QPushButton(this);
     btnZnajdzNastepny->setDefault(true);
     btnAnuluj = new QPushButton(this);
+    for (const auto& [part, name] : std::initializer_list<std::pair<QWidget*, const char*>>{
+             {lblZnajdz, "lblZnajdz"},
+             {edtZnajdz, "edtZnajdz"},
+             {chbTylkoCaleWyrazy, "chbTylkoCaleWyrazy"},
+             {chbUwzgledniajWielkoscLiter, "chbUwzgledniajWielkoscLiter"},
+             {chbSzukajWCalymDokumencie, "chbSzukajWCalymDokumencie"},
+             {btnZnajdzNastepny, "btnZnajdzNastepny"},
+             {btnAnuluj, "btnAnuluj"}})
+        part->setObjectName(QString::fromLatin1(name));
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(btnZnajdzNastepny);
     auto* main = new QVBoxLayout(this);
@@ -91,8 +103,8 @@ void TfrmFindTextDialog::ApplyGuiTexts() {
     SetHelpContext(this, 2010);
     setWindowTitle(InterfaceText(FindCaption));
     lblZnajdz->setText(InterfaceText(FindLabel));
-    chbTylkoCaleWyrazy->setText(InterfaceText(WholeWords));
-    chbUwzgledniajWielkoscLiter->setText(InterfaceText(MatchCase));
+    chbTylkoCaleWyrazy->setText(InterfaceText(WholeWordsText));
+    chbUwzgledniajWielkoscLiter->setText(InterfaceText(MatchCaseText));
     chbSzukajWCalymDokumencie->setText(InterfaceText(WholeText));
     btnZnajdzNastepny->setText(InterfaceText(FindNextButton));
     btnAnuluj->setText(InterfaceText(texts::Cancel));
@@ -107,6 +119,26 @@ void TfrmFindTextDialog::setupEdit(QLineEdit* edit, int language) {
     }
     edit->setProperty(TMappedKeyFilter::LanguageProperty, int(TTransSettings::EffectiveLanguage(language)));
     AssignEditFont(edit, TransSettings->FontInterface, 1 | 2);
+}
+
+QString TfrmFindTextDialog::SearchText() const {
+    return edtZnajdz->text();
+}
+
+void TfrmFindTextDialog::SetSearchText(const QString& text) {
+    edtZnajdz->setText(text);
+}
+
+bool TfrmFindTextDialog::WholeWords() const {
+    return chbTylkoCaleWyrazy->isChecked();
+}
+
+bool TfrmFindTextDialog::MatchCase() const {
+    return chbUwzgledniajWielkoscLiter->isChecked();
+}
+
+bool TfrmFindTextDialog::WholeDocument() const {
+    return chbSzukajWCalymDokumencie->isChecked();
 }
 
 void TfrmFindTextDialog::SetEditLanguage(int language) {
@@ -153,6 +185,24 @@ void TfrmFindTextDialog::reject() {
     QDialog::reject();
 }
 
+QString TfrmReplaceTextDialog::ReplacementText() const {
+    return edtZamien->text();
+}
+
+void TfrmReplaceTextDialog::StartProgress(int maximum) {
+    prbPostep->setMinimum(0);
+    prbPostep->setMaximum(std::max(1, maximum));
+    prbPostep->setValue(0);
+}
+
+void TfrmReplaceTextDialog::SetProgress(int value) {
+    prbPostep->setValue(std::clamp(value, 0, prbPostep->maximum()));
+}
+
+void TfrmReplaceTextDialog::EndProgress() {
+    prbPostep->setValue(prbPostep->maximum());
+}
+
 TfrmReplaceTextDialog::TfrmReplaceTextDialog(QWidget* owner) : TfrmFindTextDialog(owner, true) {
     lblZamien = new QLabel(this);
     edtZamien = new QLineEdit(this);
@@ -165,6 +215,13 @@ TfrmReplaceTextDialog::TfrmReplaceTextDialog(QWidget* owner) : TfrmFindTextDialo
     m_buttons->insertWidget(2, btnZamienWszystko);
     m_buttons->insertWidget(3, btnAnuluj);
     prbPostep = new QProgressBar(this);
+    for (const auto& [part, name] :
+         std::initializer_list<std::pair<QWidget*, const char*>>{{lblZamien, "lblZamien"},
+                                                                 {edtZamien, "edtZamien"},
+                                                                 {btnZamien, "btnZamien"},
+                                                                 {btnZamienWszystko, "btnZamienWszystko"},
+                                                                 {prbPostep, "prbPostep"}})
+        part->setObjectName(QString::fromLatin1(name));
     prbPostep->setTextVisible(false);
     prbPostep->setMaximumHeight(8);
     static_cast<QVBoxLayout*>(layout())->addWidget(prbPostep);

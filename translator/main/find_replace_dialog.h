@@ -28,13 +28,12 @@ public:
     // keyboard maps of the language for its special letters.
     virtual void SetEditLanguage(int language);
 
-    QLabel* lblZnajdz;
-    QLineEdit* edtZnajdz;
-    QCheckBox* chbTylkoCaleWyrazy;
-    QCheckBox* chbUwzgledniajWielkoscLiter;
-    QCheckBox* chbSzukajWCalymDokumencie;
-    QPushButton* btnZnajdzNastepny;
-    QPushButton* btnAnuluj;
+    // What the user asks for: the text searched and the options.
+    QString SearchText() const;
+    void SetSearchText(const QString& text);
+    bool WholeWords() const;
+    bool MatchCase() const;
+    bool WholeDocument() const;
 
 signals:
     // The user asks for an operation (the request codes above).
@@ -49,6 +48,14 @@ protected:
     void reject() override;
     // Gives an edit of the dialog the language's keyboard maps and font.
     static void setupEdit(QLineEdit* edit, int language);
+
+    QLabel* lblZnajdz;
+    QLineEdit* edtZnajdz;
+    QCheckBox* chbTylkoCaleWyrazy;
+    QCheckBox* chbUwzgledniajWielkoscLiter;
+    QCheckBox* chbSzukajWCalymDokumencie;
+    QPushButton* btnZnajdzNastepny;
+    QPushButton* btnAnuluj;
     bool m_busy = false;
     QGridLayout* m_grid = nullptr;
     QVBoxLayout* m_buttons = nullptr;
@@ -65,19 +72,24 @@ public:
     void ApplyReplaceTexts();
     void SetEditLanguage(int language) override;
 
-    QLabel* lblZamien;
-    QLineEdit* edtZamien;
-    // The whole-document box (not ticked at first in this window).
-    QCheckBox* chbWCalymDokumencie() const { return chbSzukajWCalymDokumencie; }
-    QPushButton* btnZamien = nullptr;
-    QPushButton* btnZamienWszystko = nullptr;
-    QProgressBar* prbPostep;
+    QString ReplacementText() const;
+    // The progress of a replace-all: started over 0..maximum (at least 1), moved to a value (kept inside the
+    // range), ended full.
+    void StartProgress(int maximum);
+    void SetProgress(int value);
+    void EndProgress();
 
 protected:
     void updateButtons() override;
 
 private:
     void setReplaceTabOrder();
+
+    QLabel* lblZamien;
+    QLineEdit* edtZamien;
+    QPushButton* btnZamien = nullptr;
+    QPushButton* btnZamienWszystko = nullptr;
+    QProgressBar* prbPostep;
 };
 
 } // namespace wf

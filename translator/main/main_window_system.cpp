@@ -47,12 +47,12 @@ bool TMainWindowSystem::ChooseHtmlFile(QWidget* owner, THtmlFileRequest& request
     bool chosen = false;
     int encoding = 1;
     if (!dialog->Execute(chosen, encoding)) return false;
-    request.InputFile = dialog->edtPlikIn->text().trimmed();
-    request.OutputFile = dialog->edtPlikOut->text().trimmed();
+    request.InputFile = dialog->InputFile();
+    request.OutputFile = dialog->OutputFile();
     request.Pair = quint8(dialog->ChosenPair());
     request.EncodingChosen = chosen;
     request.Encoding = encoding;
-    request.OpenAfterwards = dialog->chbOtworzPoTlumaczeniu->isChecked();
+    request.OpenAfterwards = dialog->OpenAfterwards();
     return true;
 }
 

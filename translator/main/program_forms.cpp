@@ -145,7 +145,7 @@ public:
 // The main window opens the side windows and tools for its current pair through the program's set.
 void connectSideWindows(TfrmMain& main) {
     static TProgramTools tools;
-    if (frmSentenceArchive) frmSentenceArchive->Ask = &ProgramAsk();
+    if (frmSentenceArchive) frmSentenceArchive->SetAsk(&ProgramAsk());
     if (frmSpellCheckNew) frmSpellCheckNew->SetAsk(&ProgramAsk());
     // The working modes' "Add" buttons ask for the word's translation in the user word dialog.
     SetUserDictAsk(&ProgramAsk());

@@ -112,11 +112,11 @@ void TfraTranslationWindow::ShowFindDialog() {
     SetSentenceView(false);
     if (ReplaceDialog && ReplaceDialog->Busy()) return;
     if (ReplaceDialog && ReplaceDialog->isVisible()) {
-        FindDialog->edtZnajdz->setText(ReplaceDialog->edtZnajdz->text());
+        FindDialog->SetSearchText(ReplaceDialog->SearchText());
         ReplaceDialog->close();
     } else {
         const QString selection = TDaneOkien[ActiveEditorIndex].View->selectedText();
-        if (!selection.isEmpty()) FindDialog->edtZnajdz->setText(selection);
+        if (!selection.isEmpty()) FindDialog->SetSearchText(selection);
     }
     // A stale stop request of an earlier search does not hold back the new one.
     FindCancelled = false;
@@ -129,11 +129,11 @@ void TfraTranslationWindow::ShowReplaceDialog() {
     if (!ReplaceDialog) return;
     SetSentenceView(false);
     if (FindDialog && FindDialog->isVisible()) {
-        ReplaceDialog->edtZnajdz->setText(FindDialog->edtZnajdz->text());
+        ReplaceDialog->SetSearchText(FindDialog->SearchText());
         FindDialog->close();
     } else {
         const QString selection = TDaneOkien[ActiveEditorIndex].View->selectedText();
-        if (!selection.isEmpty()) ReplaceDialog->edtZnajdz->setText(selection);
+        if (!selection.isEmpty()) ReplaceDialog->SetSearchText(selection);
     }
     ReplaceCancelled = false;
     ReplaceDialog->show();
@@ -150,11 +150,10 @@ void TfraTranslationWindow::FindDialogAction(int kind) {
     FindCancelled = false;
     RichTextView& view = *TDaneOkien[ActiveEditorIndex].View;
     view.setSelection(view.selectionStart() + view.selectionLength(), 0);
-    const QString search = FindDialog->edtZnajdz->text();
+    const QString search = FindDialog->SearchText();
     bool wrapped = false;
-    if (!FindNext(search, FindDialog->chbTylkoCaleWyrazy->isChecked(), wrapped,
-                  FindDialog->chbSzukajWCalymDokumencie->isChecked(),
-                  FindDialog->chbUwzgledniajWielkoscLiter->isChecked()))
+    if (!FindNext(search, FindDialog->WholeWords(), wrapped, FindDialog->WholeDocument(),
+                  FindDialog->MatchCase()))
         askOverDialog(FindDialog, FormatGuiText(text(NotFoundText), {search}), AskKindOk);
     FindDialog->SetBusy(false);
 }
@@ -165,10 +164,10 @@ void TfraTranslationWindow::ReplaceDialogAction(int kind) {
         ReplaceCancelled = true;
         return;
     }
-    const QString search = ReplaceDialog->edtZnajdz->text();
-    const bool whole = ReplaceDialog->chbTylkoCaleWyrazy->isChecked();
-    const bool document = ReplaceDialog->chbWCalymDokumencie()->isChecked();
-    const bool matchCase = ReplaceDialog->chbUwzgledniajWielkoscLiter->isChecked();
+    const QString search = ReplaceDialog->SearchText();
+    const bool whole = ReplaceDialog->WholeWords();
+    const bool document = ReplaceDialog->WholeDocument();
+    const bool matchCase = ReplaceDialog->MatchCase();
     if (kind == 0) {
         FindCancelled = false;
         RichTextView& view = *TDaneOkien[ActiveEditorIndex].View;
@@ -180,7 +179,7 @@ void TfraTranslationWindow::ReplaceDialogAction(int kind) {
         return;
     }
     ReplaceCancelled = false;
-    ReplaceText(search, ReplaceDialog->edtZamien->text(), whole, document, kind == 2, matchCase);
+    ReplaceText(search, ReplaceDialog->ReplacementText(), whole, document, kind == 2, matchCase);
 }
 
 bool TfraTranslationWindow::FindNext(const QString& search, bool wholeWords, bool& wrapped,
@@ -214,12 +213,8 @@ bool TfraTranslationWindow::ReplaceText(const QString& search, const QString& re
         int count = 0;
         int start = view.selectionStart();
         const int startLength = view.length();
-        QProgressBar* progress = ReplaceDialog ? ReplaceDialog->prbPostep : nullptr;
-        if (progress) {
-            progress->setMinimum(0);
-            progress->setMaximum(std::max(1, startLength));
-            progress->setValue(0);
-        }
+        TfrmReplaceTextDialog* progress = ReplaceDialog;
+        if (progress) progress->StartProgress(startLength);
         const int delta = int(replacement.size() - search.size());
         // First from the caret to the end, then (whole document) from the beginning up to where the run
         // started. That place moves with every replacement before it, so each hit is replaced exactly
@@ -238,10 +233,7 @@ bool TfraTranslationWindow::ReplaceText(const QString& search, const QString& re
                 if (beforeStart) start += delta;
                 from = hit + int(replacement.size());
                 view.setSelection(from, 0);
-                if (progress) {
-                    const int done = beforeStart ? (startLength - start) + hit : hit - start;
-                    progress->setValue(std::clamp(done, 0, progress->maximum()));
-                }
+                if (progress) progress->SetProgress(beforeStart ? (startLength - start) + hit : hit - start);
                 // Lets the dialog's Cancel arrive.
                 QApplication::processEvents();
                 if (ReplaceCancelled) stopped = true;
@@ -249,7 +241,7 @@ bool TfraTranslationWindow::ReplaceText(const QString& search, const QString& re
         };
         replaceRange(start, false);
         if (wholeDocument && start > 0) replaceRange(0, true);
-        if (progress) progress->setValue(progress->maximum());
+        if (progress) progress->EndProgress();
         if (count > 0) {
             askOverDialog(ReplaceDialog, FormatGuiText(text(ReplacedCountText), {QString::number(count)}),
                           AskKindOk);

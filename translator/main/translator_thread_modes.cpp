@@ -221,9 +221,7 @@ void TTranslatorThread::AskWordChoice() {
     m_dialogKind = 2;
     Synchronize([this] {
         TfrmTranslateModeManual* dialog = ProgramManualDialog();
-        dialog->CorrectionMode = true;
-        dialog->Locked = false;
-        dialog->HoveredNumber = 0;
+        dialog->SetCorrectionMode(true);
         beginUserWait();
         ShowManualDialog();
         emit dialog->shownForWorker();
@@ -242,7 +240,7 @@ void TTranslatorThread::AskEachWordChoice(TBaseExpression& sentence) {
             ChosenRendering = -1;
             m_dialogKind = 3;
             Synchronize([this] {
-                ProgramManualDialog()->CorrectionMode = false;
+                ProgramManualDialog()->SetCorrectionMode(false);
                 beginUserWait();
                 ShowManualDialog();
                 emit ProgramManualDialog()->shownForWorker();

@@ -87,6 +87,11 @@ void SetTextWithBold(QTextEdit* edit, const QString& text, const QList<QPair<int
     edit->moveCursor(QTextCursor::Start);
 }
 
+void NameFormParts(std::initializer_list<std::pair<QObject*, const char*>> parts) {
+    for (const auto& [part, name] : parts)
+        part->setObjectName(QString::fromLatin1(name));
+}
+
 void SetUserWordDialog(TUserWordDialog dialog) {
     userWordDialog() = std::move(dialog);
 }
@@ -126,6 +131,18 @@ TfrmTranslateModeManual::TfrmTranslateModeManual(QWidget* parent) : QDialog(pare
     btnNieTlumacz = flatButton(this);
     btnKontynuuj = flatButton(this);
     btnKoniec = flatButton(this);
+    NameFormParts({{redZrodlo, "redZrodlo"},
+                   {redTlumaczenie, "redTlumaczenie"},
+                   {lblWyraz, "lblWyraz"},
+                   {lblWyrazTlum, "lblWyrazTlum"},
+                   {edtTlum, "edtTlum"},
+                   {lsbOdpowiedniki, "lsbOdpowiedniki"},
+                   {btnWybrane, "btnWybrane"},
+                   {btnIgnoruj, "btnIgnoruj"},
+                   {btnDodaj, "btnDodaj"},
+                   {btnNieTlumacz, "btnNieTlumacz"},
+                   {btnKontynuuj, "btnKontynuuj"},
+                   {btnKoniec, "btnKoniec"}});
 
     auto* previews = new QVBoxLayout;
     previews->addWidget(redZrodlo);
@@ -186,6 +203,13 @@ void TfrmTranslateModeManual::ApplyGuiLanguage() {
     if (TransSettings && SourceLanguage >= 0 && size_t(SourceLanguage) < TransSettings->Texts.LanguageNames.size())
         language = TransSettings->Texts.LanguageNames[size_t(SourceLanguage)];
     lblWyraz->setText(FormatGuiText(guiText(texts::WordOfLanguage), {language}));
+}
+
+void TfrmTranslateModeManual::SetCorrectionMode(bool on) {
+    CorrectionMode = on;
+    if (!on) return;
+    Locked = false;
+    HoveredNumber = 0;
 }
 
 void TfrmTranslateModeManual::SetPair(int pair) {
@@ -438,6 +462,7 @@ TfrmSentenceConfirmDialog::TfrmSentenceConfirmDialog(QWidget* parent) : QDialog(
     setModal(false);
     btnKontynuuj = new QPushButton(this);
     btnPrzerwij = new QPushButton(this);
+    NameFormParts({{btnKontynuuj, "btnKontynuuj"}, {btnPrzerwij, "btnPrzerwij"}});
     btnKontynuuj->setDefault(true);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(btnKontynuuj);

@@ -53,6 +53,41 @@ public:
     // Fills the list with the worker's current word's renderings and selects the first.
     void WyswietlTlumaczenia();
     void ApplyGuiLanguage();
+    // The correction mode (any word of the sentence may be chosen); a correction starts unlocked, on the
+    // first word.
+    void SetCorrectionMode(bool on);
+    // The word the mouse is over in the correction mode, and whether a click locked it.
+    int hoveredNumber() const { return HoveredNumber; }
+    bool isLocked() const { return Locked; }
+
+    // Enter in edtTlum.
+    void edtTlumEnter();
+    // The mouse over a preview (correction mode): position in the edit's text; a click locks or unlocks.
+    void HoverAt(QTextEdit* edit, int position);
+    void ClickAt(QTextEdit* edit, int position);
+
+signals:
+    // The worker showed the dialog and waits for an answer.
+    void shownForWorker();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The user's actions (the buttons call them).
+    void btnWybraneClick();
+    void btnIgnorujClick();
+    void btnDodajClick();
+    void btnNieTlumaczClick();
+    void btnKontynuujClick();
+    void btnKoniecClick();
+    void lsbOdpowiednikiClick();
+    // The current word's rendering span of the translation preview := text, bold.
+    void previewRendering(const QString& text);
+    void putFirst(const QString& text);
+    void setBold(int number, bool bold);
+    int numberAt(QTextEdit* edit, int position) const;
+    TTranslatorThread* worker() const;
 
     int Pair = 0;
     int SourceLanguage = 0;
@@ -76,34 +111,6 @@ public:
     QPushButton* btnKontynuuj;
     QPushButton* btnKoniec;
 
-    // The user's actions (the buttons call them; tests may too).
-    void btnWybraneClick();
-    void btnIgnorujClick();
-    void btnDodajClick();
-    void btnNieTlumaczClick();
-    void btnKontynuujClick();
-    void btnKoniecClick();
-    void lsbOdpowiednikiClick();
-    // Enter in edtTlum.
-    void edtTlumEnter();
-    // The mouse over a preview (correction mode): position in the edit's text; a click locks or unlocks.
-    void HoverAt(QTextEdit* edit, int position);
-    void ClickAt(QTextEdit* edit, int position);
-
-signals:
-    // The worker showed the dialog and waits for an answer.
-    void shownForWorker();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    // The current word's rendering span of the translation preview := text, bold.
-    void previewRendering(const QString& text);
-    void putFirst(const QString& text);
-    void setBold(int number, bool bold);
-    int numberAt(QTextEdit* edit, int position) const;
-    TTranslatorThread* worker() const;
     QPointer<TTranslatorThread> m_worker;
     QList<QPair<int, int>> m_sourceSpans;
     QList<QPair<int, int>> m_targetSpans;
@@ -115,15 +122,16 @@ public:
     explicit TfrmSentenceConfirmDialog(QWidget* parent = nullptr);
     void ShowFor(TTranslatorThread* worker);
     void ApplyGuiLanguage();
-    QPushButton* btnKontynuuj;
-    QPushButton* btnPrzerwij;
-    void btnKontynuujClick();
-    void btnPrzerwijClick();
 
 signals:
     void shownForWorker();
 
 private:
+    void btnKontynuujClick();
+    void btnPrzerwijClick();
+
+    QPushButton* btnKontynuuj;
+    QPushButton* btnPrzerwij;
     QPointer<TTranslatorThread> m_worker;
 };
 
@@ -144,17 +152,6 @@ public:
     void SetColumn(int column, const QString& word, const QStringList& renderings, int current, bool autosize);
     void EndFill();
 
-    int Pair = 0;
-    int SourceLanguage = 0;
-    int TargetLanguage = 0;
-    QTableWidget* sgrZnaczenia;
-    QPushButton* btnZnaczeniaDodaj;
-    QPushButton* btnZnaczeniaKontynuuj;
-    QPushButton* btnZnaczeniaKoniec;
-
-    void btnZnaczeniaDodajClick();
-    void btnZnaczeniaKontynuujClick();
-    void btnZnaczeniaKoniecClick();
     // A rendering picked by a double-click on its cell (row 0 is the first rendering).
     void PickCell(int column, int row);
     // The text of a cell the user edited.
@@ -166,7 +163,18 @@ signals:
     void shownForWorker();
 
 private:
+    void btnZnaczeniaDodajClick();
+    void btnZnaczeniaKontynuujClick();
+    void btnZnaczeniaKoniecClick();
     TTranslatorThread* worker() const;
+
+    int Pair = 0;
+    int SourceLanguage = 0;
+    int TargetLanguage = 0;
+    QTableWidget* sgrZnaczenia;
+    QPushButton* btnZnaczeniaDodaj;
+    QPushButton* btnZnaczeniaKontynuuj;
+    QPushButton* btnZnaczeniaKoniec;
     QPointer<TTranslatorThread> m_worker;
     bool m_filling = false;
 };
@@ -184,6 +192,17 @@ public:
                  int end, const QStringList& alternatives);
     void AddAlternative(const QString& text, int language);
 
+signals:
+    void shownForWorker();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void btnWybierzClick();
+    void btnKoniecClick();
+    void lsbZdaniaClick();
+
     int Pair = 0;
     int SourceLanguage = 0;
     int TargetLanguage = 0;
@@ -194,18 +213,6 @@ public:
     QTextEdit* redTlum;
     QPushButton* btnWybierz;
     QPushButton* btnKoniec;
-
-    void btnWybierzClick();
-    void btnKoniecClick();
-    void lsbZdaniaClick();
-
-signals:
-    void shownForWorker();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     QPointer<TTranslatorThread> m_worker;
 };
 

@@ -51,6 +51,10 @@ TfrmTranslateModeTable::TfrmTranslateModeTable(QWidget* parent) : QDialog(parent
     btnZnaczeniaDodaj = new QPushButton(this);
     btnZnaczeniaKontynuuj = new QPushButton(this);
     btnZnaczeniaKoniec = new QPushButton(this);
+    NameFormParts({{sgrZnaczenia, "sgrZnaczenia"},
+                   {btnZnaczeniaDodaj, "btnZnaczeniaDodaj"},
+                   {btnZnaczeniaKontynuuj, "btnZnaczeniaKontynuuj"},
+                   {btnZnaczeniaKoniec, "btnZnaczeniaKoniec"}});
     for (QPushButton* button : {btnZnaczeniaDodaj, btnZnaczeniaKontynuuj, btnZnaczeniaKoniec}) {
         button->setFlat(true);
         button->setAutoDefault(false);
@@ -256,6 +260,11 @@ TfrmTranslateModePickSentence::TfrmTranslateModePickSentence(QWidget* parent) : 
     }
     btnWybierz = new QPushButton(this);
     btnKoniec = new QPushButton(this);
+    NameFormParts({{lsbZdania, "lsbZdania"},
+                   {redSource, "redSource"},
+                   {redTlum, "redTlum"},
+                   {btnWybierz, "btnWybierz"},
+                   {btnKoniec, "btnKoniec"}});
     for (QPushButton* button : {btnWybierz, btnKoniec}) {
         button->setFlat(true);
         button->setAutoDefault(false);

@@ -69,12 +69,17 @@ QString InflectionGrammarCode(int language, const QString& word,
     return first;
 }
 
+void TfrmInflectionGenerator::SetDictionaryOpener(TDictionarySetOpener opener) {
+    OpenDictionarySet = std::move(opener);
+}
+
 TfrmInflectionGenerator::TfrmInflectionGenerator(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("frmInflectionGenerator"));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     lblSlowo = new QLabel(this);
+    lblSlowo->setObjectName(QStringLiteral("lblSlowo"));
     edtSlowo = new QLineEdit(this);
     edtSlowo->setObjectName(QStringLiteral("edtSlowo"));
     lblSlowo->setBuddy(edtSlowo);

@@ -6,6 +6,8 @@
 // is wired to it: for any other language the table stays empty. A word without a table leaves the table
 // the window showed before.
 
+#include "translator/side-windows/side_window_texts.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -40,7 +42,18 @@ public:
     // The edit's change: looks the word up and shows its table.
     void edtSlowoChange();
 
-    std::function<void(int sourceLanguage, int targetLanguage)> OpenDictionarySet;
+    // The language whose forms the window shows.
+    int language() const { return Language; }
+    // Makes sure the dictionaries of two languages are loaded (the settings' hook does when none is set).
+    void SetDictionaryOpener(TDictionarySetOpener opener);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fitColumns();
+
+    TDictionarySetOpener OpenDictionarySet;
 
     int Pair = 0;
     int Language = 3; // French until the first pair
@@ -50,12 +63,6 @@ public:
     QLineEdit* edtSlowo = nullptr;
     QTableWidget* sgrOdmiana = nullptr;
     QPushButton* btnZamknij = nullptr;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    void fitColumns();
 };
 
 } // namespace wf

@@ -37,6 +37,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 namespace wf {
 
@@ -157,6 +159,18 @@ TfrmSentenceArchive::TfrmSentenceArchive(QWidget* parent) : QWidget(parent, Qt::
     stbZdania = new QStatusBar(this);
     stbZdania->setSizeGripEnabled(false);
     layout->addWidget(stbZdania);
+    for (const auto& [part, name] : std::initializer_list<std::pair<QWidget*, const char*>>{
+             {lblDirection, "lblDirection"},
+             {lblSzukaj, "lblSzukaj"},
+             {chbCaleSlowa, "chbCaleSlowa"},
+             {chbMatchCase, "chbMatchCase"},
+             {lblZdania, "lblZdania"},
+             {lblTlum, "lblTlum"},
+             {chbUzywajArchiwum, "chbUzywajArchiwum"},
+             {chbTlumaczenieDoArchiwum, "chbTlumaczenieDoArchiwum"},
+             {lblProcent, "lblProcent"},
+             {stbZdania, "stbZdania"}})
+        part->setObjectName(QString::fromLatin1(name));
 
     connect(cmbDirection, &QComboBox::activated, this, [this](int index) {
         if (index >= 0) SetDirection(cmbDirection->itemData(index).toInt());
@@ -488,10 +502,14 @@ void TfrmSentenceArchive::ShowSearchResults(bool on) {
     btnPokazWszystkie->setEnabled(on);
 }
 
+void TfrmSentenceArchive::SetDictionaryOpener(TDictionarySetOpener opener) {
+    OpenDictionarySet = std::move(opener);
+}
+
 TfrmSentenceArchiveAdd* TfrmSentenceArchive::addDialog() {
     if (!AddDialog) {
         AddDialog = new TfrmSentenceArchiveAdd(this);
-        AddDialog->OpenDictionarySet = OpenDictionarySet;
+        AddDialog->SetDictionaryOpener(OpenDictionarySet);
     }
     return AddDialog;
 }

@@ -9,9 +9,9 @@
 // pair's dictionary set calls on every added or deleted sentence, possibly from a translation worker: the
 // call is queued to the window's thread, and ignored while the window is hidden or shows search results.
 
-#include <QWidget>
+#include "translator/side-windows/side_window_texts.h"
 
-#include <functional>
+#include <QWidget>
 
 class QCheckBox;
 class QComboBox;
@@ -44,11 +44,45 @@ public:
     // The archive-change handler of the pair's set (kind 0 added, 1 deleted at index); any thread.
     void ArchiveChanged(TTransDictionary* dictionary, int kind, int index);
 
+    // The archive's count in the status bar; the page of rows from an archive index with a row selected
+    // (-1 none); a row of the sentences or of the translations selected.
     void UpdateCount();
     void ShowPage(int first, int select);
     void SelectSentenceRow(int row);
-    void ShowTranslations(int index, int select);
     void SelectTranslationRow(int row);
+
+    int SelectedSentenceRow() const;
+    int SelectedTranslationRow() const;
+    int Position() const;
+    int VisibleRows() const { return m_rows; }
+    bool InSearchResults() const { return m_searchResults; }
+
+    // Makes sure the dictionaries of two languages are loaded (the settings' hook does when none is set);
+    // the sentence-pair dialog the window makes gets the same.
+    void SetDictionaryOpener(TDictionarySetOpener opener);
+    // The delete question (a program ask dialog when null).
+    void SetAsk(AskInterface* ask) { Ask = ask; }
+    // The sentence-pair dialog (made on first use when none is set).
+    void SetAddDialog(TfrmSentenceArchiveAdd* dialog) { AddDialog = dialog; }
+    bool HasAddDialog() const { return AddDialog != nullptr; }
+    // The rows on view when above 0, else counted from the list's height (tests fix it).
+    void SetFixedRows(int rows) { FixedRows = rows; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void openDictionaries(int source, int target);
+    void archiveChangedHere(int kind, int index);
+    int sentenceCount() const;
+    int selectedIndex() const;
+    QString selectedSentence() const;
+    void keepSelectionInView();
+    TfrmSentenceArchiveAdd* addDialog();
+
+    void ShowTranslations(int index, int select);
     void UpdateButtons();
     void ShowSearchResults(bool on);
     // The list's keys; true when handled (the page moved or a row at its edge was selected).
@@ -62,19 +96,9 @@ public:
     void btnUsunTlumClick();
     void btnZamknijClick();
 
-    int SelectedSentenceRow() const;
-    int SelectedTranslationRow() const;
-    int Position() const;
-    int VisibleRows() const { return m_rows; }
-    bool InSearchResults() const { return m_searchResults; }
-
-    // Makes sure the dictionaries of two languages are loaded; without it the settings' hook is used.
-    std::function<void(int sourceLanguage, int targetLanguage)> OpenDictionarySet;
-    // The delete question (a program ask dialog when null).
+    TDictionarySetOpener OpenDictionarySet;
     AskInterface* Ask = nullptr;
-    // The sentence-pair dialog (made on first use when null).
     TfrmSentenceArchiveAdd* AddDialog = nullptr;
-    // The rows on view when above 0, else counted from the list's height (tests fix it).
     int FixedRows = 0;
 
     int Pair = 0;
@@ -106,20 +130,6 @@ public:
     QSpinBox* updProcent = nullptr;
     QPushButton* btnZamknij = nullptr;
     QStatusBar* stbZdania = nullptr;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void openDictionaries(int source, int target);
-    void archiveChangedHere(int kind, int index);
-    int sentenceCount() const;
-    int selectedIndex() const;
-    QString selectedSentence() const;
-    void keepSelectionInView();
-    TfrmSentenceArchiveAdd* addDialog();
 
     int m_rows = 1;
     int m_count = 0;

@@ -33,10 +33,12 @@ TfrmSentenceArchiveAdd::TfrmSentenceArchiveAdd(QWidget* parent) : QDialog(parent
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     lblZdanie = new QLabel(this);
+    lblZdanie->setObjectName(QStringLiteral("lblZdanie"));
     edtZdanie = new QLineEdit(this);
     edtZdanie->setObjectName(QStringLiteral("edtZdanie"));
     lblZdanie->setBuddy(edtZdanie);
     lblTlumaczenie = new QLabel(this);
+    lblTlumaczenie->setObjectName(QStringLiteral("lblTlumaczenie"));
     edtTlumaczenie = new QLineEdit(this);
     edtTlumaczenie->setObjectName(QStringLiteral("edtTlumaczenie"));
     lblTlumaczenie->setBuddy(edtTlumaczenie);
@@ -51,8 +53,10 @@ TfrmSentenceArchiveAdd::TfrmSentenceArchiveAdd(QWidget* parent) : QDialog(parent
     layout->addStretch();
     auto* buttons = new QDialogButtonBox(this);
     btnDodaj = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+    btnDodaj->setObjectName(QStringLiteral("btnDodaj"));
     btnDodaj->setDefault(true);
     btnAnuluj = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
+    btnAnuluj->setObjectName(QStringLiteral("btnAnuluj"));
     layout->addWidget(buttons);
     connect(btnDodaj, &QPushButton::clicked, this, [this] { done(Store() ? Accepted : Rejected); });
     connect(btnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
@@ -69,6 +73,14 @@ TfrmSentenceArchiveAdd::TfrmSentenceArchiveAdd(QWidget* parent) : QDialog(parent
 }
 
 void TfrmSentenceArchiveAdd::ApplySettings() {}
+
+void TfrmSentenceArchiveAdd::SetDictionaryOpener(TDictionarySetOpener opener) {
+    OpenDictionarySet = std::move(opener);
+}
+
+void TfrmSentenceArchiveAdd::SetModalRunner(TModalRunner runner) {
+    RunModal = std::move(runner);
+}
 
 void TfrmSentenceArchiveAdd::ApplyGuiTexts() {
     ApplyInterfaceFont(this);

@@ -9,6 +9,8 @@
 // is no longer stored (deleted meanwhile) stores nothing and the dialog ends with Cancel, so the caller
 // reloads what is stored instead of trusting the edit.
 
+#include "translator/side-windows/side_window_texts.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -42,10 +44,19 @@ public:
     // Stores what the edits hold (the add button); false when nothing could be stored.
     bool Store();
 
-    // Makes sure the dictionaries of two languages are loaded; without it the settings' hook is used.
-    std::function<void(int sourceLanguage, int targetLanguage)> OpenDictionarySet;
-    // Shows the dialog modally and returns its result; tests replace it to press the buttons.
-    std::function<int(TfrmSentenceArchiveAdd&)> RunModal;
+    // Makes sure the dictionaries of two languages are loaded (the settings' hook does when none is set).
+    void SetDictionaryOpener(TDictionarySetOpener opener);
+    // What shows the dialog modally and returns its result (QDialog::exec unless set); tests press the
+    // buttons through it.
+    using TModalRunner = std::function<int(TfrmSentenceArchiveAdd&)>;
+    void SetModalRunner(TModalRunner runner);
+
+private:
+    TTransSentencesDictionary* archive(int source, int target);
+    void openDictionaries(int source, int target);
+
+    TDictionarySetOpener OpenDictionarySet;
+    TModalRunner RunModal;
 
     int Pair = 0;
     int SourceLanguage = 0;
@@ -60,10 +71,6 @@ public:
     QCheckBox* chbDodajDoOdwrotnego = nullptr;
     QPushButton* btnDodaj = nullptr;
     QPushButton* btnAnuluj = nullptr;
-
-private:
-    TTransSentencesDictionary* archive(int source, int target);
-    void openDictionaries(int source, int target);
 };
 
 // The sentence archive of a direction (subset 3), null when the dictionaries are not loaded.

@@ -31,8 +31,7 @@ void SelectPairInCombo(QComboBox* combo, int pair) {
     combo->setCurrentIndex(combo->findData(pair));
 }
 
-void OpenSideDictionaries(const std::function<void(int sourceLanguage, int targetLanguage)>& own, int source,
-                          int target) {
+void OpenSideDictionaries(const TDictionarySetOpener& own, int source, int target) {
     if (own) {
         own(source, target);
         return;

@@ -27,10 +27,13 @@ void FillPairCombo(QComboBox* combo, int pair);
 // Selects the item of the pair (none when it is not listed).
 void SelectPairInCombo(QComboBox* combo, int pair);
 
+// What loads the dictionaries of two languages for a side window (tests and window pictures give their
+// own; the program leaves it empty).
+using TDictionarySetOpener = std::function<void(int sourceLanguage, int targetLanguage)>;
+
 // Opens the dictionaries of a direction through the window's own opener when it has one, else through
 // the settings' quiet opener of a pair.
-void OpenSideDictionaries(const std::function<void(int sourceLanguage, int targetLanguage)>& own, int source,
-                          int target);
+void OpenSideDictionaries(const TDictionarySetOpener& own, int source, int target);
 
 // Keeps a window current while it lives: its ApplySettings after every load of the options, its
 // ApplyGuiTexts after every change of the interface language.

@@ -17,13 +17,14 @@ TfrmFun* frmFun = nullptr;
 
 TfrmSentenceArchive* MakeSentenceArchive() {
     frmSentenceArchive = new TfrmSentenceArchive();
-    if (frmSentenceArchiveAdd) frmSentenceArchive->AddDialog = frmSentenceArchiveAdd;
+    if (frmSentenceArchiveAdd) frmSentenceArchive->SetAddDialog(frmSentenceArchiveAdd);
     return frmSentenceArchive;
 }
 
 TfrmSentenceArchiveAdd* MakeSentenceArchiveAdd() {
     frmSentenceArchiveAdd = new TfrmSentenceArchiveAdd();
-    if (frmSentenceArchive && !frmSentenceArchive->AddDialog) frmSentenceArchive->AddDialog = frmSentenceArchiveAdd;
+    if (frmSentenceArchive && !frmSentenceArchive->HasAddDialog())
+        frmSentenceArchive->SetAddDialog(frmSentenceArchiveAdd);
     return frmSentenceArchiveAdd;
 }
 
@@ -37,13 +38,13 @@ TfrmInflectionGenerator* MakeInflectionGenerator() {
 
 TfrmInfo* MakeInfo() {
     frmInfo = new TfrmInfo();
-    if (frmFun) frmInfo->Fun = frmFun;
+    if (frmFun) frmInfo->SetFun(frmFun);
     return frmInfo;
 }
 
 TfrmFun* MakeFun() {
     frmFun = new TfrmFun();
-    if (frmInfo && !frmInfo->Fun) frmInfo->Fun = frmFun;
+    if (frmInfo && !frmInfo->HasFun()) frmInfo->SetFun(frmFun);
     return frmFun;
 }
 

@@ -26,12 +26,18 @@
 
 namespace wf {
 
+void TfrmWordsNotTranslated::SetDictionaryOpener(TDictionarySetOpener opener) {
+    OpenDictionarySet = std::move(opener);
+}
+
 TfrmWordsNotTranslated::TfrmWordsNotTranslated(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmWordsNotTranslated"));
     auto* layout = new QVBoxLayout(this);
     auto* direction = new QHBoxLayout;
     lblDirection = new QLabel(this);
+    lblDirection->setObjectName(QStringLiteral("lblDirection"));
     cmbDirection = new QComboBox(this);
+    cmbDirection->setObjectName(QStringLiteral("cmbDirection"));
     cmbDirection->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     direction->addWidget(lblDirection);
     direction->addWidget(cmbDirection);
@@ -44,12 +50,15 @@ TfrmWordsNotTranslated::TfrmWordsNotTranslated(QWidget* parent) : QWidget(parent
     btnDodaj = new QPushButton(this);
     btnDodaj->setObjectName(QStringLiteral("btnDodaj"));
     chbIngorujWielkosc = new QCheckBox(this);
+    chbIngorujWielkosc->setObjectName(QStringLiteral("chbIngorujWielkosc"));
     chbUwzgledniajFormy = new QCheckBox(this);
+    chbUwzgledniajFormy->setObjectName(QStringLiteral("chbUwzgledniajFormy"));
     lsbNieTlum = new QListWidget(this);
     lsbNieTlum->setObjectName(QStringLiteral("lsbNieTlum"));
     btnUsun = new QPushButton(this);
     btnUsun->setObjectName(QStringLiteral("btnUsun"));
     btnZamknij = new QPushButton(this);
+    btnZamknij->setObjectName(QStringLiteral("btnZamknij"));
     grid->addWidget(edtSlowo, 0, 0);
     grid->addWidget(btnDodaj, 0, 1);
     grid->addWidget(chbIngorujWielkosc, 1, 0);

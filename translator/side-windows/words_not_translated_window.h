@@ -5,9 +5,9 @@
 // (the word's forms are left alone too). Changes go straight into the pair's list, which is saved with the
 // user data.
 
-#include <QWidget>
+#include "translator/side-windows/side_window_texts.h"
 
-#include <functional>
+#include <QWidget>
 
 class QCheckBox;
 class QComboBox;
@@ -30,13 +30,21 @@ public:
     void ApplySettings();
     void ApplyGuiTexts();
     void FillList();
-    void btnDodajClick();
-    void btnUsunClick();
 
     // The text of a row: the word with " [ignore]" and " [inflections]" as its flags have them.
     QString RowText(int index) const;
+    // The direction's list (null before a direction is open).
+    TTransWordsNotTranslatedDictionary* words() const { return Words; }
+    // Makes sure the dictionaries of two languages are loaded (the settings' hook does when none is set).
+    void SetDictionaryOpener(TDictionarySetOpener opener);
 
-    std::function<void(int sourceLanguage, int targetLanguage)> OpenDictionarySet;
+private:
+    void btnDodajClick();
+    void btnUsunClick();
+    void openDictionaries(int source, int target);
+    void updateButtons();
+
+    TDictionarySetOpener OpenDictionarySet;
 
     int Pair = 0;
     int SourceLanguage = 0;
@@ -52,10 +60,6 @@ public:
     QListWidget* lsbNieTlum = nullptr;
     QPushButton* btnUsun = nullptr;
     QPushButton* btnZamknij = nullptr;
-
-private:
-    void openDictionaries(int source, int target);
-    void updateButtons();
 };
 
 } // namespace wf

@@ -20,6 +20,7 @@
 #include "program-ui/options_dialog.h"
 #include "program-ui/options_speech_frame.h"
 #include "program-ui/text_to_speech.h"
+#include "tests/form_parts.h"
 #include "tests/qt_event_loop.h"
 #include "tests/form_parts.h"
 
@@ -533,9 +534,10 @@ TEST_F(ExtServerInProcess, TheOptionsOpenAtThePlugInPageWithTheSpeechPageInert) 
         answer.stop();
         shownPage = options->CurrentPage();
         // No speech component: the page shows no voices and changes nothing.
-        speechInert = options->fraSpeech && !Gadanie && options->fraSpeech->cmbGlos->count() == 0;
+        auto* speech = options->findChild<TfraOptionsSpeechTemplate*>();
+        speechInert = speech && !Gadanie && speech->cmbGlos->count() == 0;
         onTop = options->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-        options->btnAnuluj->click();
+        testing::FormPart<QPushButton>(options, "btnAnuluj")->click();
     });
     answer.start(10);
     const TExtCallResult shown = client.ShowOptions();

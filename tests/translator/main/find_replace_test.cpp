@@ -64,24 +64,24 @@ TEST_F(FindReplaceTest, FindNextWrapsFromMidText) {
     caretAt(9);
     part<QAction>(window(), "actSzukaj")->trigger();
     ASSERT_TRUE(findDialog().isVisible());
-    findDialog().edtZnajdz->setText(u"cat"_s);
-    findDialog().btnZnajdzNastepny->click();
+    part<QLineEdit>(findDialog(), "edtZnajdz")->setText(u"cat"_s);
+    part<QPushButton>(findDialog(), "btnZnajdzNastepny")->click();
     // Nothing after the caret's word: the hit at the start is found after the end.
     EXPECT_EQ(tab().SourceView().selectionStart(), 0);
     EXPECT_EQ(tab().SourceView().selectionLength(), 3);
-    findDialog().btnZnajdzNastepny->click();
+    part<QPushButton>(findDialog(), "btnZnajdzNastepny")->click();
     EXPECT_EQ(tab().SourceView().selectionStart(), 8);
     EXPECT_TRUE(questions().isEmpty());
     EXPECT_FALSE(findDialog().Busy());
 
     // Without the whole-document option the search ends at the end of the text.
-    findDialog().chbSzukajWCalymDokumencie->setChecked(false);
-    findDialog().btnZnajdzNastepny->click();
+    part<QCheckBox>(findDialog(), "chbSzukajWCalymDokumencie")->setChecked(false);
+    part<QPushButton>(findDialog(), "btnZnajdzNastepny")->click();
     EXPECT_EQ(lastQuestion(), u"Cannot find 'cat'"_s);
 
     // An empty search text cannot be searched.
-    findDialog().edtZnajdz->clear();
-    EXPECT_FALSE(findDialog().btnZnajdzNastepny->isEnabled());
+    part<QLineEdit>(findDialog(), "edtZnajdz")->clear();
+    EXPECT_FALSE(part<QPushButton>(findDialog(), "btnZnajdzNastepny")->isEnabled());
 }
 
 TEST_F(FindReplaceTest, FindOptionsWholeWordsAndCase) {
@@ -136,23 +136,24 @@ TEST_F(FindReplaceTest, CancelStopsReplaceAllAndTheNextCancelClosesTheDialog) {
     caretAt(0);
     part<QAction>(window(), "actZamien")->trigger();
     ASSERT_TRUE(replaceDialog().isVisible());
-    replaceDialog().edtZnajdz->setText(u"a"_s);
-    replaceDialog().edtZamien->setText(u"b"_s);
+    part<QLineEdit>(replaceDialog(), "edtZnajdz")->setText(u"a"_s);
+    part<QLineEdit>(replaceDialog(), "edtZamien")->setText(u"b"_s);
     // The user presses Cancel as soon as the first replacement shows.
     int changes = 0;
     auto connection = QObject::connect(tab().sourceEditor(), &QTextEdit::textChanged, [&] {
-        if (++changes == 1) replaceDialog().btnAnuluj->click();
+        if (++changes == 1) part<QPushButton>(replaceDialog(), "btnAnuluj")->click();
     });
-    replaceDialog().btnZamienWszystko->click();
+    part<QPushButton>(replaceDialog(), "btnZamienWszystko")->click();
     QObject::disconnect(connection);
     EXPECT_EQ(sourceText(), u"b a a a a a"_s);
     EXPECT_EQ(lastQuestion(), u"Replaced occurences: 1"_s);
     EXPECT_TRUE(replaceDialog().isVisible());
     EXPECT_FALSE(replaceDialog().Busy());
-    EXPECT_EQ(replaceDialog().prbPostep->value(), replaceDialog().prbPostep->minimum());
+    EXPECT_EQ(part<QProgressBar>(replaceDialog(), "prbPostep")->value(),
+              part<QProgressBar>(replaceDialog(), "prbPostep")->minimum());
     // The stop request did not outlive its run.
     EXPECT_FALSE(tab().replaceCancelled());
-    replaceDialog().btnAnuluj->click();
+    part<QPushButton>(replaceDialog(), "btnAnuluj")->click();
     EXPECT_FALSE(replaceDialog().isVisible());
 }
 
@@ -162,21 +163,21 @@ TEST_F(FindReplaceTest, TabGoesFromTheSearchTextToItsReplacement) {
     ASSERT_TRUE(dialog.isVisible());
     // The widgets Tab reaches, in order, starting after the search text.
     QList<QWidget*> order;
-    QWidget* widget = dialog.edtZnajdz;
+    QWidget* widget = part<QLineEdit>(dialog, "edtZnajdz");
     for (int guard = 0; guard < 100; ++guard) {
         widget = widget->nextInFocusChain();
-        if (widget == dialog.edtZnajdz) break;
+        if (widget == part<QLineEdit>(dialog, "edtZnajdz")) break;
         if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(&dialog) && dialog.isAncestorOf(widget))
             order.append(widget);
     }
-    const QList<QWidget*> expected = {dialog.edtZamien,
-                                      dialog.chbTylkoCaleWyrazy,
-                                      dialog.chbUwzgledniajWielkoscLiter,
-                                      dialog.chbSzukajWCalymDokumencie,
-                                      dialog.btnZnajdzNastepny,
-                                      dialog.btnZamien,
-                                      dialog.btnZamienWszystko,
-                                      dialog.btnAnuluj};
+    const QList<QWidget*> expected = {part<QLineEdit>(dialog, "edtZamien"),
+                                      part<QCheckBox>(dialog, "chbTylkoCaleWyrazy"),
+                                      part<QCheckBox>(dialog, "chbUwzgledniajWielkoscLiter"),
+                                      part<QCheckBox>(dialog, "chbSzukajWCalymDokumencie"),
+                                      part<QPushButton>(dialog, "btnZnajdzNastepny"),
+                                      part<QPushButton>(dialog, "btnZamien"),
+                                      part<QPushButton>(dialog, "btnZamienWszystko"),
+                                      part<QPushButton>(dialog, "btnAnuluj")};
     EXPECT_EQ(order, expected);
 }
 
@@ -189,8 +190,8 @@ TEST_F(FindReplaceTest, ReplaceAllIsOneUndoStepAndItsMessageShowsOverTheDialog) 
     TfrmReplaceTextDialog& dialog = replaceDialog();
     ASSERT_TRUE(dialog.isVisible());
     ASSERT_TRUE(dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    dialog.edtZnajdz->setText(u"a"_s);
-    dialog.edtZamien->setText(u"x"_s);
+    part<QLineEdit>(dialog, "edtZnajdz")->setText(u"a"_s);
+    part<QLineEdit>(dialog, "edtZamien")->setText(u"x"_s);
     // The real message window answers this time.
     AskInterface& standIn = ProgramAsk();
     SetProgramAsk(nullptr);
@@ -211,7 +212,7 @@ TEST_F(FindReplaceTest, ReplaceAllIsOneUndoStepAndItsMessageShowsOverTheDialog) 
         message->done(AskResultYes);
     });
     watch.start();
-    dialog.btnZamienWszystko->click();
+    part<QPushButton>(dialog, "btnZamienWszystko")->click();
     watch.stop();
     SetProgramAsk(&standIn);
     EXPECT_TRUE(shown);
@@ -240,11 +241,11 @@ TEST_F(FindReplaceTest, ASearchAfterAStaleCancelRuns) {
     setSource(u"cat dog"_s);
     caretAt(0);
     part<QAction>(window(), "actSzukaj")->trigger();
-    findDialog().edtZnajdz->setText(u"dog"_s);
+    part<QLineEdit>(findDialog(), "edtZnajdz")->setText(u"dog"_s);
     // A stop request that came when nothing ran is left over.
     tab().FindDialogAction(3);
     ASSERT_TRUE(tab().findCancelled());
-    findDialog().btnZnajdzNastepny->click();
+    part<QPushButton>(findDialog(), "btnZnajdzNastepny")->click();
     EXPECT_EQ(tab().SourceView().selectedText(), u"dog"_s);
     EXPECT_TRUE(questions().isEmpty());
 }
@@ -253,13 +254,13 @@ TEST_F(FindReplaceTest, OpeningOneDialogTakesTheOthersText) {
     setSource(u"cat dog"_s);
     caretAt(4, 3);
     part<QAction>(window(), "actSzukaj")->trigger();
-    EXPECT_EQ(findDialog().edtZnajdz->text(), u"dog"_s);
-    EXPECT_EQ(findDialog().edtZnajdz->selectedText(), u"dog"_s);
-    findDialog().edtZnajdz->setText(u"bird"_s);
+    EXPECT_EQ(part<QLineEdit>(findDialog(), "edtZnajdz")->text(), u"dog"_s);
+    EXPECT_EQ(part<QLineEdit>(findDialog(), "edtZnajdz")->selectedText(), u"dog"_s);
+    part<QLineEdit>(findDialog(), "edtZnajdz")->setText(u"bird"_s);
     part<QAction>(window(), "actZamien")->trigger();
     EXPECT_FALSE(findDialog().isVisible());
     EXPECT_TRUE(replaceDialog().isVisible());
-    EXPECT_EQ(replaceDialog().edtZnajdz->text(), u"bird"_s);
+    EXPECT_EQ(part<QLineEdit>(replaceDialog(), "edtZnajdz")->text(), u"bird"_s);
 }
 
 TEST_F(FindReplaceTest, CaseChanges) {
@@ -539,7 +540,8 @@ TEST_F(FindReplaceTest, SearchEditsTypeTheLettersOfTheEditorsLanguage) {
     QApplication::processEvents();
     ASSERT_EQ(tab().activeEditorIndex(), TfraTranslationWindow::TargetEditor);
     part<QAction>(window(), "actZamien")->trigger();
-    for (QLineEdit* edit : {replaceDialog().edtZnajdz, replaceDialog().edtZamien}) {
+    for (QLineEdit* edit :
+         {part<QLineEdit>(replaceDialog(), "edtZnajdz"), part<QLineEdit>(replaceDialog(), "edtZamien")}) {
         EXPECT_EQ(edit->property("language").toInt(), LanguageGerman);
         edit->clear();
         QKeyEvent ctrlAltA(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier | Qt::AltModifier, u"a"_s);
@@ -550,7 +552,7 @@ TEST_F(FindReplaceTest, SearchEditsTypeTheLettersOfTheEditorsLanguage) {
     // The source editor: English, which has no key map.
     tab().sourceEditor()->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(findDialog().edtZnajdz->property("language").toInt(), LanguageEnglish);
+    EXPECT_EQ(part<QLineEdit>(findDialog(), "edtZnajdz")->property("language").toInt(), LanguageEnglish);
 }
 
 TEST_F(FindReplaceTest, TheTabStartsTheSpellCheckAndTheSentencePairDialog) {

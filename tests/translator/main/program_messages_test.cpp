@@ -6,6 +6,7 @@
 #include "foundation/base/ask_interface.h"
 #include "foundation/product/product_record.h"
 #include "foundation/settings/trans_settings.h"
+#include "tests/form_parts.h"
 #include "tests/translator/support/window_fixture.h"
 #include "translator/dictionary-window/dictionary_window_interface.h"
 #include "tests/translator/support/main_system_fake.h"
@@ -81,13 +82,14 @@ TEST_F(ProgramMessagesTest, HotKeyWithAHotKeyEditFocusedOnlyUpdatesTheEdit) {
     options.show();
     options.activateWindow();
     (void)QTest::qWaitForWindowActive(&options);
-    options.edtHotKey->setFocus();
+    auto* hotKeyEdit = testing::FormPart<QLineEdit>(&options, "edtHotKey");
+    hotKeyEdit->setFocus();
     QApplication::processEvents();
-    ASSERT_EQ(QApplication::focusWidget(), options.edtHotKey);
-    options.edtHotKey->setText(u"typed"_s);
+    ASSERT_EQ(QApplication::focusWidget(), hotKeyEdit);
+    hotKeyEdit->setText(u"typed"_s);
     active = true;
     window().HandleHotKey(1);
-    EXPECT_EQ(options.edtHotKey->text(), TransSettings->GetHotKeyText(1));
+    EXPECT_EQ(hotKeyEdit->text(), TransSettings->GetHotKeyText(1));
     EXPECT_EQ(copies, 0);
     EXPECT_TRUE(dictionary.Words.isEmpty());
 }

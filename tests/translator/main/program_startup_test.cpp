@@ -2,6 +2,7 @@
 // window's picture.
 
 #include "program-ui/intro_form.h"
+#include "tests/form_parts.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/program_startup.h"
 
@@ -70,8 +71,9 @@ TEST_F(DataFolderTest, TheBuildFolderTheInstalledTreeOrTheProgramFolder) {
 TEST(IntroWindow, ItsOwnPictureOrTheSplashFile) {
     TfrmIntro intro;
     // No splash.bmp next to the test program: the picture of its own, in the designed size.
-    EXPECT_EQ(intro.imgWinieta->size(), QSize(TfrmIntro::PictureWidth, TfrmIntro::PictureHeight));
-    EXPECT_FALSE(intro.imgWinieta->pixmap().isNull());
+    EXPECT_EQ(testing::FormPart<QLabel>(&intro, "imgWinieta")->size(),
+              QSize(TfrmIntro::PictureWidth, TfrmIntro::PictureHeight));
+    EXPECT_FALSE(testing::FormPart<QLabel>(&intro, "imgWinieta")->pixmap().isNull());
 
     QTemporaryDir folder;
     const QString splash = folder.filePath(u"splash.bmp"_s);

@@ -56,17 +56,20 @@ class DialogScript : public QObject {
 public:
     using Answer = std::function<void()>;
     explicit DialogScript(TTranslatorThread*& worker) : m_worker(worker) {
-        connect(ProgramManualDialog(), &TfrmTranslateModeManual::shownForWorker, this,
-                [this] { shown(u"manual "_s + ProgramManualDialog()->lblWyrazTlum->text()); });
+        connect(ProgramManualDialog(), &TfrmTranslateModeManual::shownForWorker, this, [this] {
+            shown(u"manual "_s + part<QLabel>(*ProgramManualDialog(), "lblWyrazTlum")->text());
+        });
         connect(ProgramMeaningTable(), &TfrmTranslateModeTable::shownForWorker, this, [this] {
             QStringList words;
-            QTableWidget* grid = ProgramMeaningTable()->sgrZnaczenia;
+            QTableWidget* grid = part<QTableWidget>(*ProgramMeaningTable(), "sgrZnaczenia");
             for (int c = 0; c < grid->columnCount(); ++c)
                 words << grid->horizontalHeaderItem(c)->text();
             shown(u"table "_s + words.join(u' '));
         });
-        connect(ProgramPickSentenceDialog(), &TfrmTranslateModePickSentence::shownForWorker, this,
-                [this] { shown(u"pick "_s + QString::number(ProgramPickSentenceDialog()->lsbZdania->count())); });
+        connect(ProgramPickSentenceDialog(), &TfrmTranslateModePickSentence::shownForWorker, this, [this] {
+            shown(u"pick "_s +
+                  QString::number(part<QListWidget>(*ProgramPickSentenceDialog(), "lsbZdania")->count()));
+        });
         connect(ProgramSentenceConfirmDialog(), &TfrmSentenceConfirmDialog::shownForWorker, this,
                 [this] { shown(u"confirm"_s); });
     }
@@ -165,8 +168,8 @@ protected:
 
 DialogScript::Answer selectRendering(int row) {
     return [row] {
-        manual().lsbOdpowiedniki->setCurrentRow(row);
-        manual().btnWybrane->click();
+        part<QListWidget>(manual(), "lsbOdpowiedniki")->setCurrentRow(row);
+        part<QPushButton>(manual(), "btnWybrane")->click();
     };
 }
 
@@ -175,41 +178,41 @@ DialogScript::Answer click(QPushButton* (*button)()) {
 }
 
 QPushButton* ignoreButton() {
-    return manual().btnIgnoruj;
+    return part<QPushButton>(manual(), "btnIgnoruj");
 }
 QPushButton* dontTranslateButton() {
-    return manual().btnNieTlumacz;
+    return part<QPushButton>(manual(), "btnNieTlumacz");
 }
 QPushButton* finishButton() {
-    return manual().btnKoniec;
+    return part<QPushButton>(manual(), "btnKoniec");
 }
 QPushButton* continueButton() {
-    return manual().btnKontynuuj;
+    return part<QPushButton>(manual(), "btnKontynuuj");
 }
 QPushButton* tableContinue() {
-    return table().btnZnaczeniaKontynuuj;
+    return part<QPushButton>(table(), "btnZnaczeniaKontynuuj");
 }
 QPushButton* tableFinish() {
-    return table().btnZnaczeniaKoniec;
+    return part<QPushButton>(table(), "btnZnaczeniaKoniec");
 }
 QPushButton* pickFinish() {
-    return pick().btnKoniec;
+    return part<QPushButton>(pick(), "btnKoniec");
 }
 QPushButton* confirmContinue() {
-    return ProgramSentenceConfirmDialog()->btnKontynuuj;
+    return part<QPushButton>(*ProgramSentenceConfirmDialog(), "btnKontynuuj");
 }
 
 DialogScript::Answer typed(const QString& text) {
     return [text] {
-        manual().edtTlum->setText(text);
+        part<QLineEdit>(manual(), "edtTlum")->setText(text);
         manual().edtTlumEnter();
     };
 }
 
 DialogScript::Answer pickRow(int row) {
     return [row] {
-        pick().lsbZdania->setCurrentRow(row);
-        pick().btnWybierz->click();
+        part<QListWidget>(pick(), "lsbZdania")->setCurrentRow(row);
+        part<QPushButton>(pick(), "btnWybierz")->click();
     };
 }
 
@@ -275,7 +278,7 @@ TEST_F(WorkingModesTest, ManualDialogEnterWithTheFirstEntryDoesNothing) {
     bool stillWaiting = false;
     run(3, {[&] {
                 manual().edtTlumEnter(); // the edit holds the first rendering
-                listed = manual().lsbOdpowiedniki->count();
+                listed = part<QListWidget>(manual(), "lsbOdpowiedniki")->count();
                 stillWaiting = manual().isVisible();
                 selectRendering(0)();
             },
@@ -294,16 +297,16 @@ TEST_F(WorkingModesTest, AddButtonGoesThroughTheUserWordHook) {
         return true;
     });
     run(3, {[] {
-                EXPECT_TRUE(manual().btnDodaj->isEnabled());
-                manual().btnDodaj->click();
-                manual().btnWybrane->click();
+                EXPECT_TRUE(part<QPushButton>(manual(), "btnDodaj")->isEnabled());
+                part<QPushButton>(manual(), "btnDodaj")->click();
+                part<QPushButton>(manual(), "btnWybrane")->click();
             },
             click(ignoreButton)});
     EXPECT_EQ(asked, u"bank"_s);
     EXPECT_EQ(targetText(), u"Die Geldhaus ist offen. Mein Haus ist klein."_s);
     SetUserWordDialog(nullptr);
     run(3, {[] {
-                EXPECT_FALSE(manual().btnDodaj->isEnabled());
+                EXPECT_FALSE(part<QPushButton>(manual(), "btnDodaj")->isEnabled());
                 click(ignoreButton)();
             },
             click(ignoreButton)});
@@ -313,19 +316,19 @@ TEST_F(WorkingModesTest, CorrectionModeHoverPicksTheWordAndChoosingRendersTheWho
     QString preview;
     run(2, {[&] {
                 // The mouse over "bank" in the source preview, then its second rendering.
-                manual().HoverAt(manual().redZrodlo, 5);
-                EXPECT_EQ(manual().lblWyrazTlum->text(), u"bank"_s);
-                EXPECT_EQ(manual().HoveredNumber, 1);
+                manual().HoverAt(part<QTextEdit>(manual(), "redZrodlo"), 5);
+                EXPECT_EQ(part<QLabel>(manual(), "lblWyrazTlum")->text(), u"bank"_s);
+                EXPECT_EQ(manual().hoveredNumber(), 1);
                 // A click locks the word: moving on to "open" changes nothing until a second click.
-                manual().ClickAt(manual().redZrodlo, 5);
-                EXPECT_TRUE(manual().Locked);
-                manual().HoverAt(manual().redZrodlo, 13);
-                EXPECT_EQ(manual().HoveredNumber, 1);
-                manual().ClickAt(manual().redZrodlo, 5);
-                EXPECT_FALSE(manual().Locked);
+                manual().ClickAt(part<QTextEdit>(manual(), "redZrodlo"), 5);
+                EXPECT_TRUE(manual().isLocked());
+                manual().HoverAt(part<QTextEdit>(manual(), "redZrodlo"), 13);
+                EXPECT_EQ(manual().hoveredNumber(), 1);
+                manual().ClickAt(part<QTextEdit>(manual(), "redZrodlo"), 5);
+                EXPECT_FALSE(manual().isLocked());
                 selectRendering(1)();
-                preview = manual().redTlumaczenie->toPlainText();
-                manual().btnKontynuuj->click();
+                preview = part<QTextEdit>(manual(), "redTlumaczenie")->toPlainText();
+                part<QPushButton>(manual(), "btnKontynuuj")->click();
             },
             click(continueButton)});
     EXPECT_EQ(preview, u"Die Ufer ist offen."_s);
@@ -372,9 +375,9 @@ TEST_F(WorkingModesTest, ZoneModesAskOncePerZoneAndFinishInAnyZoneEndsTheRun) {
     QStringList previews;
     const auto previewed = [&previews](int row) {
         return [&previews, row] {
-            pick().lsbZdania->setCurrentRow(row);
-            previews << pick().redTlum->toPlainText();
-            pick().btnWybierz->click();
+            part<QListWidget>(pick(), "lsbZdania")->setCurrentRow(row);
+            previews << part<QTextEdit>(pick(), "redTlum")->toPlainText();
+            part<QPushButton>(pick(), "btnWybierz")->click();
         };
     };
     run(6, {previewed(1), previewed(2)});
@@ -399,8 +402,9 @@ TEST_F(WorkingModesTest, MeaningTableTypedTextsAndDraggedColumns) {
         {"a typed duplicate selects its row", u"The bank is open."_s,
          [] {
              table().CellEdited(1, 1, u"Bank"_s);
-             EXPECT_EQ(table().sgrZnaczenia->item(2, 1)->text(), QString()); // nothing added
-             EXPECT_TRUE(table().sgrZnaczenia->item(0, 1)->font().bold());
+             EXPECT_EQ(part<QTableWidget>(table(), "sgrZnaczenia")->item(2, 1)->text(),
+                       QString()); // nothing added
+             EXPECT_TRUE(part<QTableWidget>(table(), "sgrZnaczenia")->item(0, 1)->font().bold());
              table().CellEdited(3, 1, u"offen"_s);
              tableContinue()->click();
          },
@@ -408,22 +412,23 @@ TEST_F(WorkingModesTest, MeaningTableTypedTextsAndDraggedColumns) {
         {"a typed text is the word's new rendering", u"The bank is open."_s,
          [] {
              table().CellEdited(1, 1, u"Geldinstitut"_s);
-             EXPECT_EQ(table().sgrZnaczenia->item(0, 1)->text(), u"Geldinstitut"_s);
+             EXPECT_EQ(part<QTableWidget>(table(), "sgrZnaczenia")->item(0, 1)->text(), u"Geldinstitut"_s);
              tableContinue()->click();
          },
          u"Die Geldinstitut ist offen."_s},
         {"a column dragged behind another", u"The bank is open."_s,
          [] {
-             table().sgrZnaczenia->horizontalHeader()->moveSection(1, 3);
+             part<QTableWidget>(table(), "sgrZnaczenia")->horizontalHeader()->moveSection(1, 3);
              // The table shows the new order.
-             EXPECT_EQ(table().sgrZnaczenia->horizontalHeaderItem(3)->text(), u"bank"_s);
-             EXPECT_EQ(table().sgrZnaczenia->horizontalHeader()->logicalIndex(3), 3);
+             EXPECT_EQ(part<QTableWidget>(table(), "sgrZnaczenia")->horizontalHeaderItem(3)->text(),
+                       u"bank"_s);
+             EXPECT_EQ(part<QTableWidget>(table(), "sgrZnaczenia")->horizontalHeader()->logicalIndex(3), 3);
              tableContinue()->click();
          },
          u"Die ist offen Bank."_s},
         {"a nested sentence before the dragged word", u"The (big) bank is open."_s,
          [] {
-             table().sgrZnaczenia->horizontalHeader()->moveSection(2, 4);
+             part<QTableWidget>(table(), "sgrZnaczenia")->horizontalHeader()->moveSection(2, 4);
              tableContinue()->click();
          },
          u"Die (groß) ist offen Bank."_s},
@@ -441,15 +446,16 @@ TEST_F(WorkingModesTest, MeaningTableColumnsFitTheirTexts) {
     int width = 0;
     int expected = 0;
     run(1, {[&] {
-        QTableWidget* grid = table().sgrZnaczenia;
-        width = grid->columnWidth(1);
-        QFont bold = grid->item(0, 1)->font();
-        expected = std::max(QFontMetrics(bold).horizontalAdvance(u"Bank"_s),
-                            QFontMetrics(grid->font()).horizontalAdvance(u"Ufer"_s)) + 2 + 5;
-        expected = std::max(expected, QFontMetrics(grid->font()).horizontalAdvance(u"bank"_s) + 7);
-        EXPECT_GE(grid->rowCount(), 2);
-        tableContinue()->click();
-    }});
+            QTableWidget* grid = part<QTableWidget>(table(), "sgrZnaczenia");
+            width = grid->columnWidth(1);
+            QFont bold = grid->item(0, 1)->font();
+            expected = std::max(QFontMetrics(bold).horizontalAdvance(u"Bank"_s),
+                                QFontMetrics(grid->font()).horizontalAdvance(u"Ufer"_s)) +
+                       2 + 5;
+            expected = std::max(expected, QFontMetrics(grid->font()).horizontalAdvance(u"bank"_s) + 7);
+            EXPECT_GE(grid->rowCount(), 2);
+            tableContinue()->click();
+        }});
     EXPECT_EQ(width, expected);
 }
 

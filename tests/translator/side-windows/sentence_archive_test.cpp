@@ -2,6 +2,7 @@
 
 #include "foundation/language/language_table.h"
 #include "foundation/product/gui_texts.h"
+#include "tests/form_parts.h"
 #include "translator/side-windows/sentence_archive_window.h"
 
 #include <QCheckBox>
@@ -23,9 +24,9 @@ protected:
     void SetUp() override {
         SideWindowTest::SetUp();
         window = std::make_unique<TfrmSentenceArchive>();
-        window->OpenDictionarySet = opener();
-        window->FixedRows = 7;
-        window->Ask = &ask;
+        window->SetDictionaryOpener(opener());
+        window->SetFixedRows(7);
+        window->SetAsk(&ask);
         loadSettings();
         sentences = archive(LanguageEnglish, LanguageGerman);
         ASSERT_NE(sentences, nullptr);
@@ -44,9 +45,9 @@ protected:
         window->Open(PairEnglishGerman);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
-    QString row(int i) const { return window->lsbZdania->item(i)->text(); }
+    QString row(int i) const { return FormPart<QListWidget>(window.get(), "lsbZdania")->item(i)->text(); }
     void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(window->lsbZdania, Qt::Key(k), modifiers);
+        QTest::keyClick(FormPart<QListWidget>(window.get(), "lsbZdania"), Qt::Key(k), modifiers);
     }
 
     ScriptedAsk ask;
@@ -57,9 +58,10 @@ protected:
 TEST_F(SentenceArchiveTest, PagesThroughAThousandSentencesWithTheDictionaryWindowsKeys) {
     fill(1000);
     open();
-    ASSERT_EQ(window->lsbZdania->count(), 7);
-    EXPECT_EQ(window->stbZdania->currentMessage(), u"Number of sentences in archive: 1000"_s);
-    window->lsbZdania->setFocus();
+    ASSERT_EQ(FormPart<QListWidget>(window.get(), "lsbZdania")->count(), 7);
+    EXPECT_EQ(FormPart<QStatusBar>(window.get(), "stbZdania")->currentMessage(),
+              u"Number of sentences in archive: 1000"_s);
+    FormPart<QListWidget>(window.get(), "lsbZdania")->setFocus();
     window->SelectSentenceRow(6);
     key(Qt::Key_PageDown);
     EXPECT_EQ(window->Position(), 7);
@@ -67,8 +69,8 @@ TEST_F(SentenceArchiveTest, PagesThroughAThousandSentencesWithTheDictionaryWindo
     EXPECT_EQ(row(0), u"Sentence 0007 is here."_s);
     EXPECT_EQ(row(6), u"Sentence 0013 is here."_s);
     // Its translation follows the selection.
-    ASSERT_EQ(window->lsbTlum->count(), 1);
-    EXPECT_EQ(window->lsbTlum->item(0)->text(), u"Satz 0013 ist hier."_s);
+    ASSERT_EQ(FormPart<QListWidget>(window.get(), "lsbTlum")->count(), 1);
+    EXPECT_EQ(FormPart<QListWidget>(window.get(), "lsbTlum")->item(0)->text(), u"Satz 0013 ist hier."_s);
 
     // The last page: Page Down from its first row goes to its last row; again it does nothing.
     key(Qt::Key_End, Qt::ControlModifier);
@@ -95,63 +97,65 @@ TEST_F(SentenceArchiveTest, PagesThroughAThousandSentencesWithTheDictionaryWindo
 TEST_F(SentenceArchiveTest, SearchWithoutHitKeepsAllSentencesAndAddsDuringResultsLeaveTheList) {
     fill(20);
     open();
-    window->edtSzukaj->setText(u"nowhere"_s);
-    window->btnSzukaj->click();
+    FormPart<QLineEdit>(window.get(), "edtSzukaj")->setText(u"nowhere"_s);
+    FormPart<QPushButton>(window.get(), "btnSzukaj")->click();
     EXPECT_FALSE(window->InSearchResults());
-    EXPECT_EQ(window->stbZdania->currentMessage(), u"No matching sentences found"_s);
-    EXPECT_EQ(window->lsbZdania->count(), 7);
+    EXPECT_EQ(FormPart<QStatusBar>(window.get(), "stbZdania")->currentMessage(),
+              u"No matching sentences found"_s);
+    EXPECT_EQ(FormPart<QListWidget>(window.get(), "lsbZdania")->count(), 7);
     EXPECT_EQ(row(0), u"Sentence 0000 is here."_s);
 
-    window->edtSzukaj->setText(u"0012"_s);
-    window->btnSzukaj->click();
+    FormPart<QLineEdit>(window.get(), "edtSzukaj")->setText(u"0012"_s);
+    FormPart<QPushButton>(window.get(), "btnSzukaj")->click();
     ASSERT_TRUE(window->InSearchResults());
-    EXPECT_EQ(window->stbZdania->currentMessage(), u"Found matching: 1"_s);
-    ASSERT_EQ(window->lsbZdania->count(), 1);
-    EXPECT_TRUE(window->btnPokazWszystkie->isEnabled());
+    EXPECT_EQ(FormPart<QStatusBar>(window.get(), "stbZdania")->currentMessage(), u"Found matching: 1"_s);
+    ASSERT_EQ(FormPart<QListWidget>(window.get(), "lsbZdania")->count(), 1);
+    EXPECT_TRUE(FormPart<QPushButton>(window.get(), "btnPokazWszystkie")->isEnabled());
 
     sentences->AddSentence(u"A new sentence."_s, u"Ein neuer Satz."_s);
     QCoreApplication::processEvents();
-    ASSERT_EQ(window->lsbZdania->count(), 1);
+    ASSERT_EQ(FormPart<QListWidget>(window.get(), "lsbZdania")->count(), 1);
     EXPECT_EQ(row(0), u"Sentence 0012 is here."_s);
 
-    window->btnPokazWszystkie->click();
+    FormPart<QPushButton>(window.get(), "btnPokazWszystkie")->click();
     EXPECT_FALSE(window->InSearchResults());
     EXPECT_EQ(row(0), u"A new sentence."_s);
-    EXPECT_EQ(window->stbZdania->currentMessage(), u"Number of sentences in archive: 21"_s);
+    EXPECT_EQ(FormPart<QStatusBar>(window.get(), "stbZdania")->currentMessage(),
+              u"Number of sentences in archive: 21"_s);
 }
 
 TEST_F(SentenceArchiveTest, DeletingTheOnlyTranslationAsksBeforeTheSentenceGoes) {
     fill(3);
     open();
     window->SelectSentenceRow(1);
-    ASSERT_EQ(window->lsbTlum->count(), 1);
+    ASSERT_EQ(FormPart<QListWidget>(window.get(), "lsbTlum")->count(), 1);
     window->SelectTranslationRow(0);
 
     ask = ScriptedAsk({AskResultNo});
-    window->btnUsunTlum->click();
+    FormPart<QPushButton>(window.get(), "btnUsunTlum")->click();
     ASSERT_EQ(ask.Questions().size(), 1);
     EXPECT_TRUE(ask.Questions()[0].text.startsWith(u"Deleting the only translation"_s));
     EXPECT_EQ(sentences->Count(), 3);
-    EXPECT_EQ(window->lsbZdania->count(), 3);
+    EXPECT_EQ(FormPart<QListWidget>(window.get(), "lsbZdania")->count(), 3);
 
     ask = ScriptedAsk({AskResultYes});
     window->SelectSentenceRow(1);
     window->SelectTranslationRow(0);
-    window->btnUsunTlum->click();
+    FormPart<QPushButton>(window.get(), "btnUsunTlum")->click();
     EXPECT_EQ(sentences->Count(), 2);
-    ASSERT_EQ(window->lsbZdania->count(), 2);
+    ASSERT_EQ(FormPart<QListWidget>(window.get(), "lsbZdania")->count(), 2);
     EXPECT_EQ(row(1), u"Sentence 0002 is here."_s);
 
     // A sentence with two translations loses only the selected one, without a question.
     sentences->AddSentence(u"Sentence 0000 is here."_s, u"Hier ist Satz 0000."_s);
     window->SelectSentenceRow(0);
-    ASSERT_EQ(window->lsbTlum->count(), 2);
+    ASSERT_EQ(FormPart<QListWidget>(window.get(), "lsbTlum")->count(), 2);
     window->SelectTranslationRow(0);
     ask = ScriptedAsk();
-    window->btnUsunTlum->click();
+    FormPart<QPushButton>(window.get(), "btnUsunTlum")->click();
     EXPECT_TRUE(ask.Questions().isEmpty());
-    ASSERT_EQ(window->lsbTlum->count(), 1);
-    EXPECT_EQ(window->lsbTlum->item(0)->text(), u"Hier ist Satz 0000."_s);
+    ASSERT_EQ(FormPart<QListWidget>(window.get(), "lsbTlum")->count(), 1);
+    EXPECT_EQ(FormPart<QListWidget>(window.get(), "lsbTlum")->item(0)->text(), u"Hier ist Satz 0000."_s);
 }
 
 TEST_F(SentenceArchiveTest, ArchiveChangeFromAnotherThreadUpdatesTheList) {
@@ -160,35 +164,37 @@ TEST_F(SentenceArchiveTest, ArchiveChangeFromAnotherThreadUpdatesTheList) {
     window->SelectSentenceRow(0);
     std::thread worker([this] { sentences->AddSentence(u"Another sentence."_s, u"Ein anderer Satz."_s); });
     worker.join();
-    ASSERT_TRUE(pumpUntil([this] { return window->lsbZdania->count() == 4; }));
+    ASSERT_TRUE(pumpUntil([this] { return FormPart<QListWidget>(window.get(), "lsbZdania")->count() == 4; }));
     EXPECT_EQ(row(0), u"Another sentence."_s);
-    EXPECT_EQ(window->stbZdania->currentMessage(), u"Number of sentences in archive: 4"_s);
+    EXPECT_EQ(FormPart<QStatusBar>(window.get(), "stbZdania")->currentMessage(),
+              u"Number of sentences in archive: 4"_s);
 
     // Deleting with the button: the list follows the archive.
     window->SelectSentenceRow(0);
-    window->btnUsun->click();
+    FormPart<QPushButton>(window.get(), "btnUsun")->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(sentences->Count(), 3);
-    ASSERT_EQ(window->lsbZdania->count(), 3);
+    ASSERT_EQ(FormPart<QListWidget>(window.get(), "lsbZdania")->count(), 3);
     EXPECT_EQ(row(0), u"Sentence 0000 is here."_s);
 }
 
 TEST_F(SentenceArchiveTest, OptionsGoToTheSettingsAndTheFactorMovesInTens) {
     TransSettings->ArchivePercent = 70;
     open();
-    EXPECT_EQ(window->updProcent->value(), 70);
-    window->updProcent->stepUp();
+    EXPECT_EQ(FormPart<QSpinBox>(window.get(), "updProcent")->value(), 70);
+    FormPart<QSpinBox>(window.get(), "updProcent")->stepUp();
     EXPECT_EQ(TransSettings->ArchivePercent, 80);
-    window->updProcent->setValue(100);
-    window->updProcent->stepUp();
-    EXPECT_EQ(window->updProcent->value(), 100);
-    window->updProcent->setValue(50);
-    window->updProcent->stepDown();
-    EXPECT_EQ(window->updProcent->value(), 50);
-    window->chbTlumaczenieDoArchiwum->click();
-    EXPECT_EQ(TransSettings->AddTranslationToArchive, window->chbTlumaczenieDoArchiwum->isChecked());
-    window->chbUzywajArchiwum->click();
-    EXPECT_EQ(TransSettings->UseArchive, window->chbUzywajArchiwum->isChecked());
+    FormPart<QSpinBox>(window.get(), "updProcent")->setValue(100);
+    FormPart<QSpinBox>(window.get(), "updProcent")->stepUp();
+    EXPECT_EQ(FormPart<QSpinBox>(window.get(), "updProcent")->value(), 100);
+    FormPart<QSpinBox>(window.get(), "updProcent")->setValue(50);
+    FormPart<QSpinBox>(window.get(), "updProcent")->stepDown();
+    EXPECT_EQ(FormPart<QSpinBox>(window.get(), "updProcent")->value(), 50);
+    FormPart<QCheckBox>(window.get(), "chbTlumaczenieDoArchiwum")->click();
+    EXPECT_EQ(TransSettings->AddTranslationToArchive,
+              FormPart<QCheckBox>(window.get(), "chbTlumaczenieDoArchiwum")->isChecked());
+    FormPart<QCheckBox>(window.get(), "chbUzywajArchiwum")->click();
+    EXPECT_EQ(TransSettings->UseArchive, FormPart<QCheckBox>(window.get(), "chbUzywajArchiwum")->isChecked());
 }
 
 // ---- the sentence-pair dialog ----
@@ -198,7 +204,7 @@ protected:
     void SetUp() override {
         SideWindowTest::SetUp();
         dialog = std::make_unique<TfrmSentenceArchiveAdd>();
-        dialog->OpenDictionarySet = opener();
+        dialog->SetDictionaryOpener(opener());
         loadSettings();
         forward = archive(LanguageEnglish, LanguageGerman);
         reverse = archive(LanguageGerman, LanguageEnglish);
@@ -211,11 +217,11 @@ protected:
     // Runs the dialog: action fills the edits and presses a button.
     int run(int mode, const QString& sentence, const QString& translation,
             const std::function<void(TfrmSentenceArchiveAdd&)>& action) {
-        dialog->RunModal = [action](TfrmSentenceArchiveAdd& d) {
+        dialog->SetModalRunner([action](TfrmSentenceArchiveAdd& d) {
             d.setResult(QDialog::Rejected);
             action(d);
             return d.result();
-        };
+        });
         return dialog->Execute(PairEnglishGerman, sentence, mode, translation);
     }
     QStringList translations(TTransSentencesDictionary* dictionary, const QString& sentence) {
@@ -237,12 +243,12 @@ TEST_F(SentencePairDialogTest, AddsPairsTranslationsAndTheReversePair) {
     // Mode 0 with the box ticked: both directions.
     EXPECT_EQ(run(0, QString(), QString(),
                   [](TfrmSentenceArchiveAdd& d) {
-                      EXPECT_FALSE(d.btnDodaj->isEnabled());
-                      EXPECT_FALSE(d.edtZdanie->isReadOnly());
-                      d.edtZdanie->setText(u"The cat sleeps."_s);
-                      d.edtTlumaczenie->setText(u"Die Katze schläft."_s);
-                      d.chbDodajDoOdwrotnego->setChecked(true);
-                      d.btnDodaj->click();
+                      EXPECT_FALSE(FormPart<QPushButton>(&d, "btnDodaj")->isEnabled());
+                      EXPECT_FALSE(FormPart<QLineEdit>(&d, "edtZdanie")->isReadOnly());
+                      FormPart<QLineEdit>(&d, "edtZdanie")->setText(u"The cat sleeps."_s);
+                      FormPart<QLineEdit>(&d, "edtTlumaczenie")->setText(u"Die Katze schläft."_s);
+                      FormPart<QCheckBox>(&d, "chbDodajDoOdwrotnego")->setChecked(true);
+                      FormPart<QPushButton>(&d, "btnDodaj")->click();
                   }),
               QDialog::Accepted);
     EXPECT_EQ(translations(forward, u"The cat sleeps."_s), QStringList{u"Die Katze schläft."_s});
@@ -251,11 +257,11 @@ TEST_F(SentencePairDialogTest, AddsPairsTranslationsAndTheReversePair) {
     // Mode 1: a second translation; the box kept its state.
     EXPECT_EQ(run(1, u"The cat sleeps."_s, QString(),
                   [](TfrmSentenceArchiveAdd& d) {
-                      EXPECT_TRUE(d.chbDodajDoOdwrotnego->isChecked());
-                      EXPECT_TRUE(d.edtZdanie->isReadOnly());
-                      d.chbDodajDoOdwrotnego->setChecked(false);
-                      d.edtTlumaczenie->setText(u"Die Katze ruht."_s);
-                      d.btnDodaj->click();
+                      EXPECT_TRUE(FormPart<QCheckBox>(&d, "chbDodajDoOdwrotnego")->isChecked());
+                      EXPECT_TRUE(FormPart<QLineEdit>(&d, "edtZdanie")->isReadOnly());
+                      FormPart<QCheckBox>(&d, "chbDodajDoOdwrotnego")->setChecked(false);
+                      FormPart<QLineEdit>(&d, "edtTlumaczenie")->setText(u"Die Katze ruht."_s);
+                      FormPart<QPushButton>(&d, "btnDodaj")->click();
                   }),
               QDialog::Accepted);
     EXPECT_EQ(translations(forward, u"The cat sleeps."_s),
@@ -265,13 +271,13 @@ TEST_F(SentencePairDialogTest, AddsPairsTranslationsAndTheReversePair) {
 
 TEST_F(SentencePairDialogTest, EditIgnoresTheReverseBoxAndAGoneTranslationIsCancel) {
     forward->AddSentence(u"The dog barks."_s, u"Der Hund bellt."_s);
-    dialog->chbDodajDoOdwrotnego->setChecked(true);
+    FormPart<QCheckBox>(dialog.get(), "chbDodajDoOdwrotnego")->setChecked(true);
     EXPECT_EQ(run(2, u"The dog barks."_s, u"Der Hund bellt."_s,
                   [](TfrmSentenceArchiveAdd& d) {
-                      EXPECT_FALSE(d.chbDodajDoOdwrotnego->isEnabled());
-                      EXPECT_EQ(d.btnDodaj->text(), u"OK"_s);
-                      d.edtTlumaczenie->setText(u"Der Hund kläfft."_s);
-                      d.btnDodaj->click();
+                      EXPECT_FALSE(FormPart<QCheckBox>(&d, "chbDodajDoOdwrotnego")->isEnabled());
+                      EXPECT_EQ(FormPart<QPushButton>(&d, "btnDodaj")->text(), u"OK"_s);
+                      FormPart<QLineEdit>(&d, "edtTlumaczenie")->setText(u"Der Hund kläfft."_s);
+                      FormPart<QPushButton>(&d, "btnDodaj")->click();
                   }),
               QDialog::Accepted);
     EXPECT_EQ(translations(forward, u"The dog barks."_s), QStringList{u"Der Hund kläfft."_s});
@@ -280,8 +286,8 @@ TEST_F(SentencePairDialogTest, EditIgnoresTheReverseBoxAndAGoneTranslationIsCanc
     // The translation went meanwhile: nothing stored, and the dialog does not report it as stored.
     EXPECT_EQ(run(2, u"The dog barks."_s, u"Der Hund bellt."_s,
                   [](TfrmSentenceArchiveAdd& d) {
-                      d.edtTlumaczenie->setText(u"Der Hund jault."_s);
-                      d.btnDodaj->click();
+                      FormPart<QLineEdit>(&d, "edtTlumaczenie")->setText(u"Der Hund jault."_s);
+                      FormPart<QPushButton>(&d, "btnDodaj")->click();
                   }),
               QDialog::Rejected);
     EXPECT_EQ(translations(forward, u"The dog barks."_s), QStringList{u"Der Hund kläfft."_s});
@@ -291,16 +297,16 @@ TEST_F(SentencePairDialogTest, CancelAndEmptyEditsStoreNothing) {
     const int before = forward->Count();
     EXPECT_EQ(run(0, QString(), QString(),
                   [](TfrmSentenceArchiveAdd& d) {
-                      d.edtZdanie->setText(u"Typed but cancelled."_s);
-                      d.edtTlumaczenie->setText(u"Getippt, aber abgebrochen."_s);
-                      d.btnAnuluj->click();
+                      FormPart<QLineEdit>(&d, "edtZdanie")->setText(u"Typed but cancelled."_s);
+                      FormPart<QLineEdit>(&d, "edtTlumaczenie")->setText(u"Getippt, aber abgebrochen."_s);
+                      FormPart<QPushButton>(&d, "btnAnuluj")->click();
                   }),
               QDialog::Rejected);
     EXPECT_EQ(run(0, QString(), QString(),
                   [](TfrmSentenceArchiveAdd& d) {
-                      d.edtZdanie->setText(u"Only a sentence."_s);
-                      EXPECT_FALSE(d.btnDodaj->isEnabled());
-                      d.btnDodaj->click();
+                      FormPart<QLineEdit>(&d, "edtZdanie")->setText(u"Only a sentence."_s);
+                      EXPECT_FALSE(FormPart<QPushButton>(&d, "btnDodaj")->isEnabled());
+                      FormPart<QPushButton>(&d, "btnDodaj")->click();
                   }),
               QDialog::Rejected);
     EXPECT_EQ(forward->Count(), before);

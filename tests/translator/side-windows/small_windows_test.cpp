@@ -2,6 +2,7 @@
 
 #include "dictionary/archive/small_dictionaries.h"
 #include "foundation/language/language_table.h"
+#include "tests/form_parts.h"
 #include "program-ui/about_box.h"
 #include "translator/side-windows/inflection_window.h"
 #include "translator/side-windows/words_not_translated_window.h"
@@ -29,25 +30,25 @@ protected:
     void SetUp() override {
         SideWindowTest::SetUp();
         window = std::make_unique<TfrmWordsNotTranslated>();
-        window->OpenDictionarySet = opener();
+        window->SetDictionaryOpener(opener());
         loadSettings();
         window->Open(PairEnglishGerman);
-        ASSERT_NE(window->Words, nullptr);
+        ASSERT_NE(window->words(), nullptr);
     }
     void TearDown() override {
         window.reset();
         SideWindowTest::TearDown();
     }
     void add(const QString& word, bool ignoreCase, bool inflections) {
-        window->chbIngorujWielkosc->setChecked(ignoreCase);
-        window->chbUwzgledniajFormy->setChecked(inflections);
-        window->edtSlowo->setText(word);
-        window->btnDodaj->click();
+        FormPart<QCheckBox>(window.get(), "chbIngorujWielkosc")->setChecked(ignoreCase);
+        FormPart<QCheckBox>(window.get(), "chbUwzgledniajFormy")->setChecked(inflections);
+        FormPart<QLineEdit>(window.get(), "edtSlowo")->setText(word);
+        FormPart<QPushButton>(window.get(), "btnDodaj")->click();
     }
     QStringList rows() const {
         QStringList texts;
-        for (int i = 0; i < window->lsbNieTlum->count(); ++i)
-            texts.append(window->lsbNieTlum->item(i)->text());
+        for (int i = 0; i < FormPart<QListWidget>(window.get(), "lsbNieTlum")->count(); ++i)
+            texts.append(FormPart<QListWidget>(window.get(), "lsbNieTlum")->item(i)->text());
         return texts;
     }
     std::unique_ptr<TfrmWordsNotTranslated> window;
@@ -57,17 +58,17 @@ TEST_F(WordsNotTranslatedTest, MarksAndOrderOfTheRows) {
     add(u"Wrenfield"_s, true, false);
     add(u"Acme"_s, false, false);
     add(u"Zebra"_s, true, true);
-    EXPECT_TRUE(window->edtSlowo->text().isEmpty());
+    EXPECT_TRUE(FormPart<QLineEdit>(window.get(), "edtSlowo")->text().isEmpty());
     add(u"  "_s, false, false);
-    EXPECT_FALSE(window->btnDodaj->isEnabled());
+    EXPECT_FALSE(FormPart<QPushButton>(window.get(), "btnDodaj")->isEnabled());
     EXPECT_EQ(rows(), (QStringList{u"Acme"_s, u"wrenfield [ignore]"_s, u"zebra [ignore] [inflections]"_s}));
-    EXPECT_EQ(window->Words->IsListed(u"Wrenfield"_s, false), 1);
-    EXPECT_EQ(window->lsbNieTlum->currentRow(), 2);
+    EXPECT_EQ(window->words()->IsListed(u"Wrenfield"_s, false), 1);
+    EXPECT_EQ(FormPart<QListWidget>(window.get(), "lsbNieTlum")->currentRow(), 2);
 
     // A listed word selects its row and keeps its old flags.
-    window->lsbNieTlum->setCurrentRow(2);
+    FormPart<QListWidget>(window.get(), "lsbNieTlum")->setCurrentRow(2);
     add(u"Acme"_s, false, true);
-    EXPECT_EQ(window->lsbNieTlum->currentRow(), 0);
+    EXPECT_EQ(FormPart<QListWidget>(window.get(), "lsbNieTlum")->currentRow(), 0);
     EXPECT_EQ(rows().size(), 3);
     EXPECT_EQ(rows().at(0), u"Acme"_s);
 }
@@ -75,11 +76,11 @@ TEST_F(WordsNotTranslatedTest, MarksAndOrderOfTheRows) {
 TEST_F(WordsNotTranslatedTest, RemovesAtOnce) {
     add(u"Acme"_s, false, false);
     add(u"Bolt"_s, false, true);
-    window->lsbNieTlum->setCurrentRow(0);
-    window->btnUsun->click();
+    FormPart<QListWidget>(window.get(), "lsbNieTlum")->setCurrentRow(0);
+    FormPart<QPushButton>(window.get(), "btnUsun")->click();
     EXPECT_EQ(rows(), QStringList{u"Bolt [inflections]"_s});
-    EXPECT_EQ(window->Words->Count(), 1);
-    EXPECT_EQ(window->Words->IsListed(u"Acme"_s, false), 0);
+    EXPECT_EQ(window->words()->Count(), 1);
+    EXPECT_EQ(window->words()->IsListed(u"Acme"_s, false), 0);
 }
 
 // ---- inflection window ----
@@ -125,7 +126,7 @@ protected:
     void SetUp() override {
         SideWindowTest::SetUp();
         window = std::make_unique<TfrmInflectionGenerator>();
-        window->OpenDictionarySet = opener();
+        window->SetDictionaryOpener(opener());
         loadSettings();
     }
     void TearDown() override {
@@ -133,19 +134,19 @@ protected:
         SideWindowTest::TearDown();
     }
     QString cell(int row, int column) const {
-        const QTableWidgetItem* item = window->sgrOdmiana->item(row, column);
+        const QTableWidgetItem* item = FormPart<QTableWidget>(window.get(), "sgrOdmiana")->item(row, column);
         return item ? item->text() : QString();
     }
     // The rows as "caption|singular|plural".
     QStringList table() const {
         QStringList texts;
-        for (int row = 0; row < window->sgrOdmiana->rowCount(); ++row)
+        for (int row = 0; row < FormPart<QTableWidget>(window.get(), "sgrOdmiana")->rowCount(); ++row)
             texts.append(cell(row, 0) + u'|' + cell(row, 1) + u'|' + cell(row, 2));
         return texts;
     }
     QStringList column(int c) const {
         QStringList texts;
-        for (int row = 0; row < window->sgrOdmiana->rowCount(); ++row)
+        for (int row = 0; row < FormPart<QTableWidget>(window.get(), "sgrOdmiana")->rowCount(); ++row)
             texts.append(cell(row, c));
         return texts;
     }
@@ -155,9 +156,9 @@ protected:
 TEST_F(InflectionWindowTest, GermanEnglishShowsTablesEnglishGermanNone) {
     env->SetInterfaceLanguage(LanguageEnglish);
     window->Open(PairGermanEnglish);
-    EXPECT_EQ(window->Language, LanguageGerman);
+    EXPECT_EQ(window->language(), LanguageGerman);
     EXPECT_EQ(window->windowTitle(), u"German word forms"_s);
-    window->edtSlowo->setText(u"gehen"_s);
+    FormPart<QLineEdit>(window.get(), "edtSlowo")->setText(u"gehen"_s);
     const QStringList gehen = table();
     ASSERT_EQ(gehen.size(), 42) << gehen.join(u'\n').toStdString();
     EXPECT_EQ(gehen.at(0), u"|Singular|Plural"_s);
@@ -167,20 +168,20 @@ TEST_F(InflectionWindowTest, GermanEnglishShowsTablesEnglishGermanNone) {
         EXPECT_TRUE(gehen.contains(row)) << row.toStdString();
 
     // A word without a table leaves the table shown.
-    window->edtSlowo->setText(u"Quatschwort"_s);
+    FormPart<QLineEdit>(window.get(), "edtSlowo")->setText(u"Quatschwort"_s);
     EXPECT_EQ(table(), gehen);
     // So does an adjective: the generator has tables for verbs and nouns only.
-    window->edtSlowo->setText(u"klein"_s);
+    FormPart<QLineEdit>(window.get(), "edtSlowo")->setText(u"klein"_s);
     EXPECT_EQ(table(), gehen);
 
     // A noun: the four cases with their articles.
-    window->edtSlowo->setText(u"Haus"_s);
+    FormPart<QLineEdit>(window.get(), "edtSlowo")->setText(u"Haus"_s);
     EXPECT_EQ(table(), (QStringList{u"|Singular|Plural"_s, u"Nominativ|das Haus|die Häuser"_s,
                                     u"Genitiv|des Hauses|der Häuser"_s, u"Dativ|dem Haus (Hause)|den Häusern"_s,
                                     u"Akkusativ|das Haus|die Häuser"_s}));
 
     // A strong verb with a vowel change.
-    window->edtSlowo->setText(u"sehen"_s);
+    FormPart<QLineEdit>(window.get(), "edtSlowo")->setText(u"sehen"_s);
     const QStringList sehen = table();
     for (const QString& row : {u"2|siehst|seht"_s, u"3|sieht|sehen"_s, u"1|sah|sahen"_s, u"1|sähe|sähen"_s,
                                u"|gesehen|"_s, u"2|sieh|seht"_s})
@@ -206,37 +207,38 @@ TEST_F(InflectionWindowTest, GermanEnglishShowsTablesEnglishGermanNone) {
         {u"Hund"_s, {u"Nominativ|der Hund|die Hunde"_s, u"Genitiv|des Hundes (Hunds)|der Hunde"_s}},
     };
     for (const auto& [word, expected] : words) {
-        window->edtSlowo->setText(word);
+        FormPart<QLineEdit>(window.get(), "edtSlowo")->setText(word);
         const QStringList rows = table();
         for (const QString& row : expected)
             EXPECT_TRUE(rows.contains(row)) << row.toStdString() << "\n" << rows.join(u'\n').toStdString();
     }
 
     TfrmInflectionGenerator english;
-    english.OpenDictionarySet = opener();
+    english.SetDictionaryOpener(opener());
     english.SetPair(PairEnglishGerman);
-    EXPECT_EQ(english.Language, LanguageEnglish);
-    english.edtSlowo->setText(u"go"_s);
-    EXPECT_TRUE(english.sgrOdmiana->item(0, 0) == nullptr);
+    EXPECT_EQ(english.language(), LanguageEnglish);
+    FormPart<QLineEdit>(&english, "edtSlowo")->setText(u"go"_s);
+    EXPECT_TRUE(FormPart<QTableWidget>(&english, "sgrOdmiana")->item(0, 0) == nullptr);
 }
 
 // A verb's table is longer than the window: the keyboard reaches the table with Tab and scrolls it.
 TEST_F(InflectionWindowTest, TheKeyboardReachesAndScrollsTheTable) {
     env->SetInterfaceLanguage(LanguageEnglish);
     window->Open(PairGermanEnglish);
-    window->edtSlowo->setText(u"gehen"_s);
+    FormPart<QLineEdit>(window.get(), "edtSlowo")->setText(u"gehen"_s);
     window->show();
     QCoreApplication::processEvents();
     bool reached = false;
-    for (QWidget* next = window->edtSlowo->nextInFocusChain(); next != window->edtSlowo && !reached;
-         next = next->nextInFocusChain())
-        reached = next == window->sgrOdmiana && (next->focusPolicy() & Qt::TabFocus);
+    for (QWidget* next = FormPart<QLineEdit>(window.get(), "edtSlowo")->nextInFocusChain();
+         next != FormPart<QLineEdit>(window.get(), "edtSlowo") && !reached; next = next->nextInFocusChain())
+        reached = next == FormPart<QTableWidget>(window.get(), "sgrOdmiana") &&
+                  (next->focusPolicy() & Qt::TabFocus);
     EXPECT_TRUE(reached);
-    QScrollBar* bar = window->sgrOdmiana->verticalScrollBar();
+    QScrollBar* bar = FormPart<QTableWidget>(window.get(), "sgrOdmiana")->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
-    window->sgrOdmiana->setFocus();
+    FormPart<QTableWidget>(window.get(), "sgrOdmiana")->setFocus();
     QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
-    QApplication::sendEvent(window->sgrOdmiana, &end);
+    QApplication::sendEvent(FormPart<QTableWidget>(window.get(), "sgrOdmiana"), &end);
     QCoreApplication::processEvents();
     EXPECT_EQ(bar->value(), bar->maximum());
 }
@@ -246,17 +248,18 @@ TEST_F(InflectionWindowTest, TheKeyboardReachesAndScrollsTheTable) {
 TEST(AboutBox, HiddenBoxFollowsTheKeysHeldAtTheClick) {
     TfrmInfo about;
     QList<int> shown;
-    about.Fun = new TfrmFun(&about);
-    about.Fun->RunModal = [&shown](TfrmFun& box) {
-        shown.append(box.lblFun->text().startsWith(u"Memory used: "_s) ? 2 : 1);
+    auto* fun = new TfrmFun(&about);
+    about.SetFun(fun);
+    fun->SetModalRunner([&shown](TfrmFun& box) {
+        shown.append(FormPart<QLabel>(&box, "lblFun")->text().startsWith(u"Memory used: "_s) ? 2 : 1);
         return int(QDialog::Accepted);
-    };
+    });
     about.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
     EXPECT_EQ(about.windowTitle(), u"About"_s);
-    EXPECT_FALSE(about.lblInfo->text().isEmpty());
+    EXPECT_FALSE(FormPart<QLabel>(&about, "lblInfo")->text().isEmpty());
 
-    QTest::mouseClick(about.imgLogo, Qt::LeftButton);
+    QTest::mouseClick(FormPart<QLabel>(&about, "imgLogo"), Qt::LeftButton);
     EXPECT_TRUE(shown.isEmpty());
 
     // One key event at a time, as the keyboard sends them (QTest would press and release the modifiers too).
@@ -265,26 +268,26 @@ TEST(AboutBox, HiddenBoxFollowsTheKeysHeldAtTheClick) {
         QCoreApplication::sendEvent(&about, &event);
     };
     send(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
-    EXPECT_EQ(about.HiddenMode, 0);
+    EXPECT_EQ(about.hiddenMode(), 0);
     send(QEvent::KeyPress, Qt::Key_Alt, Qt::ShiftModifier | Qt::AltModifier);
-    EXPECT_EQ(about.HiddenMode, 2);
+    EXPECT_EQ(about.hiddenMode(), 2);
     send(QEvent::KeyPress, Qt::Key_Control, Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier);
-    EXPECT_EQ(about.HiddenMode, 1);
+    EXPECT_EQ(about.hiddenMode(), 1);
     // Letting Ctrl go is a key event too: back to Shift and Alt (whether or not the platform still counts
     // the released key in).
     send(QEvent::KeyRelease, Qt::Key_Control, Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier);
-    EXPECT_EQ(about.HiddenMode, 2);
-    QTest::mouseClick(about.imgLogo, Qt::LeftButton);
+    EXPECT_EQ(about.hiddenMode(), 2);
+    QTest::mouseClick(FormPart<QLabel>(&about, "imgLogo"), Qt::LeftButton);
     EXPECT_EQ(shown, QList<int>{2});
-    EXPECT_EQ(about.HiddenMode, 0);
+    EXPECT_EQ(about.hiddenMode(), 0);
 
     send(QEvent::KeyPress, Qt::Key_Control, Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier);
-    QTest::mouseClick(about.imgLogo, Qt::LeftButton);
+    QTest::mouseClick(FormPart<QLabel>(&about, "imgLogo"), Qt::LeftButton);
     EXPECT_EQ(shown, (QList<int>{2, 1}));
     // Alt let go before the click: nothing.
     send(QEvent::KeyPress, Qt::Key_Alt, Qt::ShiftModifier | Qt::AltModifier);
     send(QEvent::KeyRelease, Qt::Key_Alt, Qt::ShiftModifier);
-    QTest::mouseClick(about.imgLogo, Qt::LeftButton);
+    QTest::mouseClick(FormPart<QLabel>(&about, "imgLogo"), Qt::LeftButton);
     EXPECT_EQ(shown.size(), 2);
 }
 
