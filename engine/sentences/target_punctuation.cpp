@@ -75,6 +75,19 @@ bool closesUpToPreviousWord(const QString& text) {
     return !text.startsWith(u".."_s); // an ellipsis may stand apart
 }
 
+// Whether the text opens with a quotation mark that closes a quotation: a comma, full stop or other closing
+// punctuation follows the mark, in the same text or in the next one shown. The blank a silent last word of
+// the quotation left before it goes ('"I do not come along", said she').
+bool closesQuotation(const QString& text, const std::vector<QString*>& shown, size_t k) {
+    if (text.isEmpty() || !textmatch::hasChar(u"\"”“’", text.front())) return false;
+    QStringView after = QStringView(text).mid(1);
+    for (size_t n = k + 1; after.isEmpty() && n < shown.size(); ++n) {
+        if (!shown[n]) return false;
+        after = *shown[n];
+    }
+    return !after.isEmpty() && closesUpToPreviousWord(after.toString());
+}
+
 // Whether the text is the rendering of a token that is not language (".bashrc", "./configure"): its dot
 // opens a name and closes up to nothing.
 bool writtenAsItStands(TBaseExprWords& words, const QString* text) {
@@ -121,7 +134,8 @@ void tidyShownBlanks(TBaseExprWords& words, const std::vector<QString*>& shown) 
             QString rest = *text;
             while (rest.startsWith(u' '))
                 rest.remove(0, 1);
-            if (closesUpToPreviousWord(rest) && !writtenAsItStands(words, text)) {
+            if ((closesUpToPreviousWord(rest) || closesQuotation(rest, shown, k)) &&
+                !writtenAsItStands(words, text)) {
                 while (last->endsWith(u' '))
                     last->chop(1);
                 *text = rest;
