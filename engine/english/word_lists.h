@@ -91,6 +91,31 @@ inline const TWordClassSet NounGroupOpeners =
                           {ClassEnFirstPronoun, ClassEnPronounOrDeterminer110},
                           {ClassEnGroupClosingPronoun, ClassEnLastDeterminer},
                           {ClassEnUnknown, ClassEnUnknown}});
+// What stands before a noun in its group and is no noun itself: plain adjectives, numerals, articles,
+// possessive and other determiners.
+inline const TWordClassSet DeterminersAndAdjectives = WordClassSetOf({ClassEnAdjective,
+                                                                      ClassEnNumeral,
+                                                                      ClassEnPronounOrNumeral,
+                                                                      ClassEnPossessiveDeterminer,
+                                                                      ClassEnPossessivePronounOrDeterminer,
+                                                                      ClassEnDefiniteArticle,
+                                                                      ClassEnIndefiniteArticle,
+                                                                      ClassEnFirstPronounOrDeterminer,
+                                                                      ClassEnPredeterminer,
+                                                                      ClassEnPlainPronounOrDeterminer,
+                                                                      ClassEnSecondPredeterminer,
+                                                                      ClassEnArticleLikePronounOrDeterminer,
+                                                                      ClassEnDeterminer123,
+                                                                      ClassEnSingularDeterminer,
+                                                                      ClassEnPluralPronoun,
+                                                                      ClassEnLastPronounOrDeterminer,
+                                                                      ClassEnArticleLikeDeterminer,
+                                                                      ClassEnDeterminer128,
+                                                                      ClassEnProperAdjective,
+                                                                      ClassEnLastDeterminer});
+// The same with the comparatives and superlatives.
+inline const TWordClassSet NounModifiers =
+    DeterminersAndAdjectives | WordClassSetOf({ClassEnComparative, ClassEnSuperlative});
 // Object forms of the personal pronouns and "whom".
 inline const TTagList ObjectPronouns{u"<me><you2><thee><him><her2><us><them><whom><it2>"};
 // Grammar classes of past forms and participles (11-14, 51, 53, 56, 57).

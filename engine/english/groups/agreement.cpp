@@ -213,29 +213,7 @@ void TAgreementRules::AgreementWord(int i) {
                !s.IsTitle) {
         setClass(i, ClassEnNounSingular);
     } else if (cls(i) == ClassEnPluralNounOrThirdPerson && cls(b) == ClassEnNounSingular &&
-               s.IsInBareNounGroup(b) &&
-               s.WordClassInSet(n, WordClassSetOf({ClassEnAdjective,
-                                                   ClassEnComparative,
-                                                   ClassEnSuperlative,
-                                                   ClassEnNumeral,
-                                                   ClassEnPronounOrNumeral,
-                                                   ClassEnPossessiveDeterminer,
-                                                   ClassEnPossessivePronounOrDeterminer,
-                                                   ClassEnDefiniteArticle,
-                                                   ClassEnIndefiniteArticle,
-                                                   ClassEnFirstPronounOrDeterminer,
-                                                   ClassEnPredeterminer,
-                                                   ClassEnPlainPronounOrDeterminer,
-                                                   ClassEnSecondPredeterminer,
-                                                   ClassEnArticleLikePronounOrDeterminer,
-                                                   ClassEnDeterminer123,
-                                                   ClassEnSingularDeterminer,
-                                                   ClassEnPluralPronoun,
-                                                   ClassEnLastPronounOrDeterminer,
-                                                   ClassEnArticleLikeDeterminer,
-                                                   ClassEnDeterminer128,
-                                                   ClassEnProperAdjective,
-                                                   ClassEnLastDeterminer})) &&
+               s.IsInBareNounGroup(b) && s.WordClassInSet(n, NounModifiers) &&
                !s.HasFiniteVerbBefore(i - 1) && !conjunctionOrCommaBefore(i - 1)) {
         setClass(i, ClassEnVerbThirdPerson);
     } else if (cls(i) == ClassEnPluralNounOrThirdPerson && opensSentence(i)) {
@@ -379,28 +357,7 @@ void TAgreementRules::PluralThirdPersonFirst(int b) {
     }
     if (k == ClassEnPluralNounOrThirdPerson && s.IsNounGroupLast(b) && !s.IsNounGroupFirst(b) &&
         cls(d) == ClassEnNounSingular && !finiteFormBefore(d - 1) && !conjunctionOrCommaBefore(d - 1) &&
-        (s.WordClassInSet(e, WordClassSetOf({ClassEnAdjective,
-                                             ClassEnComparative,
-                                             ClassEnSuperlative,
-                                             ClassEnNumeral,
-                                             ClassEnPronounOrNumeral,
-                                             ClassEnPossessiveDeterminer,
-                                             ClassEnPossessivePronounOrDeterminer,
-                                             ClassEnDefiniteArticle,
-                                             ClassEnIndefiniteArticle,
-                                             ClassEnFirstPronounOrDeterminer,
-                                             ClassEnPredeterminer,
-                                             ClassEnPlainPronounOrDeterminer,
-                                             ClassEnSecondPredeterminer,
-                                             ClassEnArticleLikePronounOrDeterminer,
-                                             ClassEnDeterminer123,
-                                             ClassEnSingularDeterminer,
-                                             ClassEnPluralPronoun,
-                                             ClassEnLastPronounOrDeterminer,
-                                             ClassEnArticleLikeDeterminer,
-                                             ClassEnDeterminer128,
-                                             ClassEnProperAdjective,
-                                             ClassEnLastDeterminer})) ||
+        (s.WordClassInSet(e, NounModifiers) ||
          (cls(e) == ClassEnNounSingular && w(e)->CapitalizedMark && !w(b)->CapitalizedMark))) {
         setClass(b, ClassEnVerbThirdPerson);
         return;

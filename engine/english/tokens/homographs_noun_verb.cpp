@@ -117,28 +117,6 @@ const TTagList HomographsNounVerbDeterminers{u"<a><the><no><my><your><thy><his><
 const TWordClassSet ArticleClasses = WordClassSetOf({ClassEnDefiniteArticle, ClassEnIndefiniteArticle});
 const TWordClassSet PastFormClasses = WordClassSetOf({ClassEnEdForm, ClassEnPastParticiple});
 const TWordClassSet HomographsNounVerbNounClasses = WordClassSetOf({ClassEnNounSingular, ClassEnNounPlural});
-const TWordClassSet RemainsBlockers = WordClassSetOf({ClassEnAdjective,
-                                                      ClassEnComparative,
-                                                      ClassEnSuperlative,
-                                                      ClassEnNumeral,
-                                                      ClassEnPronounOrNumeral,
-                                                      ClassEnPossessiveDeterminer,
-                                                      ClassEnPossessivePronounOrDeterminer,
-                                                      ClassEnDefiniteArticle,
-                                                      ClassEnIndefiniteArticle,
-                                                      ClassEnFirstPronounOrDeterminer,
-                                                      ClassEnPredeterminer,
-                                                      ClassEnPlainPronounOrDeterminer,
-                                                      ClassEnSecondPredeterminer,
-                                                      ClassEnArticleLikePronounOrDeterminer,
-                                                      ClassEnDeterminer123,
-                                                      ClassEnSingularDeterminer,
-                                                      ClassEnPluralPronoun,
-                                                      ClassEnLastPronounOrDeterminer,
-                                                      ClassEnArticleLikeDeterminer,
-                                                      ClassEnDeterminer128,
-                                                      ClassEnProperAdjective,
-                                                      ClassEnLastDeterminer});
 
 const TTagList HomographsNounVerbDoForms{u"<do><does><did>"};
 const TTagList Demonstratives{u"<this><that><these><those>"};
@@ -289,7 +267,7 @@ bool TNounVerbContext::HasNominalLeftContext(int a) {
     if (modifierBefore) {
         const bool remainsAfterAdjective = s.WordInList(a, u"<remains><divides>"_tags) &&
                                            s.AltWordClassIs(b, ClassEnNounOrAdjective) &&
-                                           s.WordClassInSet(c, RemainsBlockers);
+                                           s.WordClassInSet(c, NounModifiers);
         if (!remainsAfterAdjective) return true;
     }
     if (isBeHave(b)) return true;

@@ -363,28 +363,8 @@ void TExpressionEn::SplitLooseFixedPhrases() {
                 (WordIs(i, u"like this"_s, true) &&
                  (WordInList(i - 1, u"<I><you><we><they>"_tags, true) ||
                   (WordIs(i - 1, u"not"_s, true) && WordIs(i - 2, u"do"_s, true)))) ||
-                (WordInList(i, CompassPhrases, true) &&
-                 (WordInList(i - 1, u"<a><the>"_tags, true) ||
-                  WordClassInSet(i - 1, WordClassSetOf({ClassEnAdjective,
-                                                        ClassEnNumeral,
-                                                        ClassEnPronounOrNumeral,
-                                                        ClassEnPossessiveDeterminer,
-                                                        ClassEnPossessivePronounOrDeterminer,
-                                                        ClassEnDefiniteArticle,
-                                                        ClassEnIndefiniteArticle,
-                                                        ClassEnFirstPronounOrDeterminer,
-                                                        ClassEnPredeterminer,
-                                                        ClassEnPlainPronounOrDeterminer,
-                                                        ClassEnSecondPredeterminer,
-                                                        ClassEnArticleLikePronounOrDeterminer,
-                                                        ClassEnDeterminer123,
-                                                        ClassEnSingularDeterminer,
-                                                        ClassEnPluralPronoun,
-                                                        ClassEnLastPronounOrDeterminer,
-                                                        ClassEnArticleLikeDeterminer,
-                                                        ClassEnDeterminer128,
-                                                        ClassEnProperAdjective,
-                                                        ClassEnLastDeterminer})))) ||
+                (WordInList(i, CompassPhrases, true) && (WordInList(i - 1, u"<a><the>"_tags, true) ||
+                                                         WordClassInSet(i - 1, DeterminersAndAdjectives))) ||
                 (WordIs(i, u"no matter"_s, true) && !WordInList(i + 1, WhWords, true)) ||
                 // "my first day at school" is the first of the days, not a first day at work ("Einstand").
                 WordInList(i, u"<first day>"_tags, true) ||
