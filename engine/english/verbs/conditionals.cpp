@@ -193,18 +193,26 @@ void TExpressionEn::RenderGerundsAndParticiples() {
     ChooseAmbiguousFormReadings();
 }
 
-bool TExpressionEn::renderGoingOnWithWeiter(int verb, int ing) {
-    TBaseExprWord* w = wordOf(ing);
-    // (A word left as it was goes on to its reading by its use: ChooseAmbiguousFormReadings.)
+namespace {
+// The German verb an -ing word renders, with its conjugation code, once the word takes its verb reading;
+// false when it has none or the rendering is no lower-case verb.
+bool verbRenderingOf(TBaseExprWord* w, QString& lemma, QString& code) {
     if (!w->ChooseMeaningOfCategory(CatVerb)) return false;
-    QString lemma, code;
     w->GetMainTranslation(false, lemma);
     w->GetTranslationWithCode(false, CategorySetOf({CatVerb}), code, true);
     lemma = lemma.trimmed();
     code = code.trimmed();
+    return !lemma.isEmpty() && !code.isEmpty() && lemma.front().isLower();
+}
+} // namespace
+
+bool TExpressionEn::renderGoingOnWithWeiter(int verb, int ing) {
+    TBaseExprWord* w = wordOf(ing);
+    // (A word left as it was goes on to its reading by its use: ChooseAmbiguousFormReadings.)
+    QString lemma, code;
     // "schreien" with "50i": one word of a plain weak (4) or strong (5) verb becomes its separable "weiter"
     // verb (8, 9) with the same conjugation; a separable verb (8, 9) or a phrase stays as it was.
-    if (lemma.isEmpty() || code.isEmpty() || lemma.contains(u' ') || !lemma.front().isLower() ||
+    if (!verbRenderingOf(w, lemma, code) || lemma.contains(u' ') ||
         (code.front() != u'4' && code.front() != u'5'))
         return false;
     const QChar kind = code.front();
@@ -235,13 +243,8 @@ bool TExpressionEn::renderVerbalNoun(int ing) {
 
 bool TExpressionEn::renderLikingWithGern(int verb, int ing) {
     TBaseExprWord* w = wordOf(ing);
-    if (!w->ChooseMeaningOfCategory(CatVerb)) return false;
     QString lemma, code;
-    w->GetMainTranslation(false, lemma);
-    w->GetTranslationWithCode(false, CategorySetOf({CatVerb}), code, true);
-    lemma = lemma.trimmed();
-    code = code.trimmed();
-    if (lemma.isEmpty() || code.isEmpty() || !lemma.front().isLower()) return false;
+    if (!verbRenderingOf(w, lemma, code)) return false;
     wordOf(verb)->ReplaceTranslations(u"gern "_s + lemma + u" *"_s + code, false);
     w->ProducesOutput = 0;
     // Its object is the object of the verb now ("liest gern Bücher", not "von Büchern").
