@@ -366,6 +366,12 @@ void TExpressionEn::SplitLooseFixedPhrases() {
                 (WordInList(i, CompassPhrases, true) && (WordInList(i - 1, u"<a><the>"_tags, true) ||
                                                          WordClassInSet(i - 1, DeterminersAndAdjectives))) ||
                 (WordIs(i, u"no matter"_s, true) && !WordInList(i + 1, WhWords, true)) ||
+                // "will not sign", "did you not sign": after a modal or do (and its pronoun subject in a
+                // question) the "not" negates the verb, no "not sign" noun.
+                (w->Text.startsWith(u"not "_s, Qt::CaseInsensitive) &&
+                 (WordInList(i - 1, ModalDoWillList, true) ||
+                  (WordInList(i - 1, u"<I><you><he><she><it><we><they>"_tags, true) &&
+                   WordInList(i - 2, ModalDoWillList, true)))) ||
                 // "my first day at school" is the first of the days, not a first day at work ("Einstand").
                 WordInList(i, u"<first day>"_tags, true) ||
                 // "the car which is red", "the hotel, which is near": the relative clause, not "nämlich".
