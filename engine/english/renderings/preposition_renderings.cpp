@@ -321,15 +321,18 @@ void TExpressionEn::SelectPrepositionTranslations() {
             }
         } else if (is(u"to")) {
             if (nInGroup) {
-                const int subject = FindClauseSubject(i, true);
-                const int s = subject >= 0 ? head(subject) : -1;
                 const int v = FindClauseMainVerb(i, false);
                 TBaseExprWord* vw = word(v);
                 if (vw) {
                     const bool giving = baseIn(v, PrepositionRenderingsGivingVerbs) ||
                                         (german && baseIn(v, GermanDativeGivingVerbs));
+                    // "send a letter to her" gives to her (dative); "send the children to their aunt"
+                    // sends people to a place: "zu".
+                    const int sent = SkipAdverbialsAndNot(v + 1);
                     const bool sendToThing =
-                        BaseFormIs(v, u"send"_s) && (!isPerson(head(n)) || (s >= 0 && isPerson(s)));
+                        BaseFormIs(v, u"send"_s) &&
+                        (!isPerson(head(n)) ||
+                         (IsValidIndex(sent) && GroupKindIs(sent, KindObject) && isPerson(head(sent))));
                     if (!giving || sendToThing) {
                         TBaseExprWord* nw = word(n);
                         if (BaseFormIs(v, u"be"_s) && vw->Aspect == 3 && startsUpper(nw->Text) &&
