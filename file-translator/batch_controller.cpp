@@ -344,7 +344,7 @@ void TFileTranslatorController::startNext() {
             running->Worker = std::move(worker);
         } else {
             auto worker = std::make_unique<TTransThreadDocument>();
-            worker->Document = &running->Document;
+            worker->SetDocument(&running->Document);
             running->Worker = std::move(worker);
         }
         TCustomTransThread2& worker = *running->Worker;

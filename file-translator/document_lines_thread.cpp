@@ -17,21 +17,21 @@ void TTransThreadDocument::ReplaceParagraphText(RichTextParagraph& paragraph, co
 
 void TTransThreadDocument::CountItems() {
     ZeroBased = true;
-    ItemCount = Document ? qint32(Document->paragraphs().size()) : 0;
+    ItemCount = m_document ? qint32(m_document->paragraphs().size()) : 0;
     ProgressStart = 0;
     ProgressEnd = ItemCount;
     ProgressPosition = 0;
 }
 
 void TTransThreadDocument::ReadItem() {
-    SourceText = Document && ItemIndex >= 0 && ItemIndex < Document->paragraphs().size()
-                     ? Document->paragraphs().at(ItemIndex).text()
+    SourceText = m_document && ItemIndex >= 0 && ItemIndex < m_document->paragraphs().size()
+                     ? m_document->paragraphs().at(ItemIndex).text()
                      : QString();
 }
 
 void TTransThreadDocument::WriteItem() {
-    if (Document && ItemIndex >= 0 && ItemIndex < Document->paragraphs().size())
-        ReplaceParagraphText(Document->paragraphs()[ItemIndex], ResultText);
+    if (m_document && ItemIndex >= 0 && ItemIndex < m_document->paragraphs().size())
+        ReplaceParagraphText(m_document->paragraphs()[ItemIndex], ResultText);
 }
 
 } // namespace wf

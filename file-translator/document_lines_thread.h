@@ -14,8 +14,8 @@ public:
     using TCustomTransThreadLines::TCustomTransThreadLines;
     ~TTransThreadDocument() override;
 
-    // The document, given by the creator and not owned; none gives no items.
-    RichTextDocument* Document = nullptr;
+    // The document, given by the creator and not owned; none (the default) gives no items.
+    void SetDocument(RichTextDocument* document) { m_document = document; }
 
     // The paragraph with its text replaced (formats kept as above).
     static void ReplaceParagraphText(RichTextParagraph& paragraph, const QString& text);
@@ -32,6 +32,9 @@ protected:
     void CountItems() override;
     void ReadItem() override;
     void WriteItem() override;
+
+private:
+    RichTextDocument* m_document = nullptr;
 };
 
 } // namespace wf

@@ -11,8 +11,8 @@
 
 namespace wf {
 
-class TPlik {
-public:
+// One entry of the list: a plain record.
+struct TPlik {
     QString Source;
     QString Target;
     quint8 Pair = 0;

@@ -325,7 +325,7 @@ bool TdmCompress::ExtractEntries(const TZipFile& archive, const QString& destina
         }
         QByteArray data;
         try {
-            data = archive.Data(index, std::min(Limits.MaxEntrySize, Limits.MaxTotalSize - total));
+            data = archive.Data(index, std::min(m_limits.MaxEntrySize, m_limits.MaxTotalSize - total));
         } catch (const TZipError&) {
             result = false;
             continue;

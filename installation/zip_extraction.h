@@ -75,7 +75,7 @@ struct TZipLimits {
 // The zip module of the installation programs (no state but its caps).
 class TdmCompress {
 public:
-    TZipLimits Limits;
+    explicit TdmCompress(TZipLimits limits = {}) : m_limits(limits) {}
 
     // Opens the archive (raising TZipError when it cannot be loaded) and extracts it into the folder
     // with ExtractEntries.
@@ -91,6 +91,9 @@ public:
     // that cannot be written) makes the result false, and extraction goes on with the next entry.
     bool ExtractEntries(const TZipFile& archive, const QString& destination, bool includeList,
                         const QString& tagList, bool overwrite);
+
+private:
+    TZipLimits m_limits;
 };
 
 // The zip module the programs share (created at start-up by CreateInstallModules); null until then.

@@ -63,7 +63,7 @@ TExtCallResult failure(const QString& message) {
 } // namespace
 
 TMarlowenExtClient::TMarlowenExtClient(Connector connector)
-    : StartProgram([this](const QStringList& command, QString& error) {
+    : m_startProgram([this](const QStringList& command, QString& error) {
           return startDetached(command, error, m_startedPid);
       }),
       m_connector(std::move(connector)) {
@@ -107,18 +107,18 @@ bool TMarlowenExtClient::Connect(QString& error) {
     Disconnect();
     adopt(m_connector(error));
     if (m_channel) return true;
-    if (!StartServer) return false;
+    if (!m_startServer) return false;
 
     QStringList command;
     if (!ReadExtRegistration(command, error)) return false;
     m_startedPid = 0;
-    if (!StartProgram || !StartProgram(command, error)) return false;
+    if (!m_startProgram || !m_startProgram(command, error)) return false;
     const qint64 started = m_startedPid;
-    QDeadlineTimer deadline(StartTimeoutMs);
+    QDeadlineTimer deadline(m_startTimeoutMs);
     for (;;) {
         // The server needs a moment to listen; a server of this process is served meanwhile.
         QEventLoop wait;
-        QTimer::singleShot(RetryIntervalMs, &wait, &QEventLoop::quit);
+        QTimer::singleShot(m_retryIntervalMs, &wait, &QEventLoop::quit);
         wait.exec();
         QString attempt;
         adopt(m_connector(attempt));
@@ -132,7 +132,7 @@ bool TMarlowenExtClient::Connect(QString& error) {
         }
         if (deadline.hasExpired()) {
             error = QStringLiteral("the plug-in server did not answer within %1 ms: %2")
-                        .arg(StartTimeoutMs)
+                        .arg(m_startTimeoutMs)
                         .arg(attempt);
             return false;
         }
@@ -163,13 +163,13 @@ TExtCallResult TMarlowenExtClient::Call(const QString& member, const QJsonValue&
         });
     bool timedOut = false;
     QTimer timer;
-    if (CallTimeoutMs > 0) {
+    if (m_callTimeoutMs > 0) {
         timer.setSingleShot(true);
         QObject::connect(&timer, &QTimer::timeout, &wait, [&] {
             timedOut = true;
             wait.quit();
         });
-        timer.start(CallTimeoutMs);
+        timer.start(m_callTimeoutMs);
     }
     m_inCall = true;
     channel->Send(request);
@@ -182,7 +182,7 @@ TExtCallResult TMarlowenExtClient::Call(const QString& member, const QJsonValue&
         if (timedOut) {
             // An answer that comes later would be taken for the next call's.
             Disconnect();
-            return failure(QStringLiteral("no answer to %1 within %2 ms").arg(member).arg(CallTimeoutMs));
+            return failure(QStringLiteral("no answer to %1 within %2 ms").arg(member).arg(m_callTimeoutMs));
         }
         if (!m_refusal.isEmpty()) return failure(QStringLiteral("the plug-in server refused: %1").arg(m_refusal));
         return failure(QStringLiteral("the plug-in server closed the connection"));

@@ -54,20 +54,22 @@ public:
     // A connector to the local socket at the path.
     static Connector LocalSocket(const QString& socketPath, int timeoutMs = 2000);
 
-    // Connects; when nobody answers and StartServer is set, starts the server from its registration record
-    // and tries again every RetryIntervalMs until StartTimeoutMs have passed, or until the server started
-    // (by the default StartProgram) has ended without answering.
+    // Connects; when nobody answers and starting the server is on, starts the server from its registration
+    // record and tries again every retry interval until the start timeout has passed, or until the server
+    // started (by the default starter) has ended without answering.
     bool Connect(QString& error);
     bool IsConnected() const;
     void Disconnect();
 
-    bool StartServer = true;
-    int StartTimeoutMs = 15000;
-    int RetryIntervalMs = 100;
+    // Whether Connect starts the server when nobody answers (on by default).
+    void SetStartServer(bool start) { m_startServer = start; }
+    // How long Connect waits for a started server (15 s by default) and how often it tries (every 100 ms).
+    void SetStartTimeout(int milliseconds) { m_startTimeoutMs = milliseconds; }
+    void SetRetryInterval(int milliseconds) { m_retryIntervalMs = milliseconds; }
     // How the server is started; by default detached, with its standard streams on the null device.
-    Starter StartProgram;
-    // The longest wait for one answer; 0 waits as long as the connection stays open.
-    int CallTimeoutMs = 0;
+    void SetStarter(Starter starter) { m_startProgram = std::move(starter); }
+    // The longest wait for one answer; 0 (the default) waits as long as the connection stays open.
+    void SetCallTimeout(int milliseconds) { m_callTimeoutMs = milliseconds; }
 
     // One request; the answer, or the status error with a message when the connection is closed or the
     // answer does not come in time.
@@ -92,11 +94,16 @@ public:
     AutomationClientChannel* Channel() const { return m_channel.get(); }
 
 private:
-    Connector m_connector;
-    std::unique_ptr<AutomationClientChannel> m_channel;
     void adopt(std::unique_ptr<AutomationClientChannel> channel);
 
-    // The process the default StartProgram started last (0: none, or started another way).
+    bool m_startServer = true;
+    int m_startTimeoutMs = 15000;
+    int m_retryIntervalMs = 100;
+    Starter m_startProgram;
+    int m_callTimeoutMs = 0;
+    Connector m_connector;
+    std::unique_ptr<AutomationClientChannel> m_channel;
+    // The process the default starter started last (0: none, or started another way).
     qint64 m_startedPid = 0;
     // A call is waiting for its answer.
     bool m_inCall = false;

@@ -172,7 +172,7 @@ class ServerStart : public ExtServerTest {};
 TEST_P(ServerStart, AClientStartsTheRegisteredServerWhenNobodyAnswers) {
     local->Close();
     TMarlowenExtClient client(connector());
-    client.StartTimeoutMs = 3000;
+    client.SetStartTimeout(3000);
     QString error;
 
     // Nobody answers and nothing is registered.
@@ -182,11 +182,11 @@ TEST_P(ServerStart, AClientStartsTheRegisteredServerWhenNobodyAnswers) {
     // Registered: the record's argument vector is started, and the client tries until the server listens.
     ASSERT_TRUE(WriteExtRegistration(someProgram(), TExtRegistrationScope::User, error)) << error.toStdString();
     QStringList started;
-    client.StartProgram = [&](const QStringList& command, QString&) {
+    client.SetStarter([&](const QStringList& command, QString&) {
         started = command;
         QTimer::singleShot(300, local.get(), [this] { EXPECT_TRUE(local->Listen(socketPath)); });
         return true;
-    };
+    });
     ASSERT_TRUE(client.Connect(error)) << error.toStdString();
     EXPECT_EQ(started, QStringList{someProgram()});
     EXPECT_EQ(client.SetDirection(PairEnglishGerman).Status, TExtStatus::Ok);
@@ -194,17 +194,17 @@ TEST_P(ServerStart, AClientStartsTheRegisteredServerWhenNobodyAnswers) {
     // A server that never comes up: the client gives up at its time limit.
     client.Disconnect();
     local->Close();
-    client.StartTimeoutMs = 400;
-    client.StartProgram = [](const QStringList&, QString&) { return true; };
+    client.SetStartTimeout(400);
+    client.SetStarter([](const QStringList&, QString&) { return true; });
     EXPECT_FALSE(client.Connect(error));
     EXPECT_TRUE(error.contains(u"did not answer"_s)) << error.toStdString();
 
     // Without starting, only the first try.
-    client.StartServer = false;
-    client.StartProgram = [](const QStringList&, QString&) {
+    client.SetStartServer(false);
+    client.SetStarter([](const QStringList&, QString&) {
         ADD_FAILURE() << "started";
         return true;
-    };
+    });
     EXPECT_FALSE(client.Connect(error));
 }
 

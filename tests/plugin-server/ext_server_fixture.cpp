@@ -111,7 +111,7 @@ TMarlowenExtClient::Connector ExtServerTest::connector() {
 
 std::unique_ptr<TMarlowenExtClient> ExtServerTest::connect() {
     auto client = std::make_unique<TMarlowenExtClient>(connector());
-    client->StartServer = false;
+    client->SetStartServer(false);
     QString error;
     EXPECT_TRUE(client->Connect(error)) << error.toStdString();
     return client;

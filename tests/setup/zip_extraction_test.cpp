@@ -193,8 +193,7 @@ TEST_F(ZipExtractionTest, NeverWritesThroughLinks) {
 TEST_F(ZipExtractionTest, SizeCaps) {
     const QByteArray big(1000, 'a');
     ZipBuilder(archive()).add("big.txt", big).add("small1.txt", QByteArray(60, 'b')).add("small2.txt", QByteArray(60, 'c'));
-    m_compress.Limits.MaxEntrySize = 100;
-    m_compress.Limits.MaxTotalSize = 100;
+    m_compress = TdmCompress(TZipLimits{.MaxEntrySize = 100, .MaxTotalSize = 100});
     EXPECT_FALSE(extract());
     EXPECT_FALSE(QFileInfo::exists(out(QStringLiteral("big.txt"))));
     EXPECT_TRUE(QFileInfo::exists(out(QStringLiteral("small1.txt"))));
@@ -202,7 +201,7 @@ TEST_F(ZipExtractionTest, SizeCaps) {
 
     // An entry that unpacks to more than its header says is cut off and fails.
     ZipBuilder(path(QStringLiteral("lying.zip"))).addRaw("lie.txt", big, crcOf(big), 10);
-    m_compress.Limits = TZipLimits();
+    m_compress = TdmCompress();
     EXPECT_FALSE(m_compress.ExtractZip(path(QStringLiteral("lying.zip")), out(QStringLiteral("lying")), false, QString(), true));
     EXPECT_FALSE(QFileInfo::exists(out(QStringLiteral("lying/lie.txt"))));
 }

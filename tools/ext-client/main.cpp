@@ -51,7 +51,7 @@ int main(int argc, char* argv[]) {
     wf::TMarlowenExtClient client(parser.isSet(socket)
                                       ? wf::TMarlowenExtClient::LocalSocket(parser.value(socket))
                                       : wf::TMarlowenExtClient::Connector());
-    client.StartServer = !parser.isSet(noStart);
+    client.SetStartServer(!parser.isSet(noStart));
     if (parser.isSet(timeout)) {
         bool ok = false;
         const int milliseconds = parser.value(timeout).toInt(&ok);
@@ -59,8 +59,8 @@ int main(int argc, char* argv[]) {
             err << "ext-client: --timeout-ms needs a number of milliseconds\n";
             return 2;
         }
-        client.CallTimeoutMs = milliseconds;
-        if (milliseconds > 0) client.StartTimeoutMs = milliseconds;
+        client.SetCallTimeout(milliseconds);
+        if (milliseconds > 0) client.SetStartTimeout(milliseconds);
     }
     if (!client.Connect(error)) {
         err << "ext-client: " << error << '\n';

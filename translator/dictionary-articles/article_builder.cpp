@@ -52,7 +52,7 @@ void TArticleBuilder::append(TArticleRun run, const QString& display) {
 }
 
 void TArticleBuilder::Write(const QString& text, int style, int language) {
-    Write(text, style, language, Small);
+    Write(text, style, language, m_small);
 }
 
 void TArticleBuilder::Write(const QString& text, int style, int language, bool small) {

@@ -48,8 +48,9 @@ public:
     // start: the document position at which the runs will be appended (the view's length).
     explicit TArticleBuilder(int start = 0) : m_start(start), m_position(start) {}
 
-    // The flag every piece is written with unless one is given.
-    bool Small = false;
+    // The flag every piece is written with unless one is given (off at first).
+    void SetSmall(bool small) { m_small = small; }
+    bool IsSmall() const { return m_small; }
 
     // A piece in a style; nothing for an empty text. A piece in style 6 is recorded as a hidden range
     // unless a hidden group is open.
@@ -77,6 +78,7 @@ public:
 private:
     void append(TArticleRun run, const QString& display);
 
+    bool m_small = false;
     int m_start = 0;
     int m_position = 0;
     int m_groupStart = -1;

@@ -164,7 +164,7 @@ void TArticleRenderer::RenderEntry(const TTransDictionaryEntry& source, int kind
     const int ui = m_context.InterfaceLanguage;
 
     // 1. The copy, before anything else is looked up; the dialect markers of the dictionary's own entry.
-    m_out.Small = small;
+    m_out.SetSmall(small);
     TTransDictionaryEntry entry(source.DictionaryKind);
     entry.Assign(source);
     if (!homographKey.isEmpty()) entry.KeepHomograph(QString(HomographMark + homographKey));
@@ -200,10 +200,10 @@ void TArticleRenderer::RenderEntry(const TTransDictionaryEntry& source, int kind
         for (int i = 0; i < count; ++i) {
             const TTransDictionarySubentry& subentry = *entry.Subentries.Items(i);
             if (!dialectMarkers[size_t(i)].isEmpty()) {
-                m_out.Small = true;
+                m_out.SetSmall(true);
                 if (i > 0) m_out.NewLine();
                 renderDialectSubentry(subentry, dialectMarkers[size_t(i)]);
-                m_out.Small = true;
+                m_out.SetSmall(true);
                 continue;
             }
             if (classFilter >= 0 && count > 1) {
@@ -219,7 +219,7 @@ void TArticleRenderer::RenderEntry(const TTransDictionaryEntry& source, int kind
     }
 
     // 9. to 11.
-    m_out.Small = false;
+    m_out.SetSmall(false);
     m_out.NewLine();
     m_out.NewLine();
     if (m_context.DictionaryProgram && m_context.Lookups) RenderNote(entry);
@@ -230,8 +230,8 @@ void TArticleRenderer::RenderNote(const TTransDictionaryEntry& entry) {
     if (!m_context.Lookups) return;
     const QString note = m_context.Lookups->Note(TranslitToScriptRuAr(entry.Headword, m_context.Source));
     if (note.isEmpty()) return;
-    const bool small = m_out.Small;
-    m_out.Small = false;
+    const bool small = m_out.IsSmall();
+    m_out.SetSmall(false);
     m_out.Write(guiText(TextNoteCaption), 4, m_context.InterfaceLanguage);
     m_out.NewLine();
     // The store keeps line breaks as CR LF: each line of the note is a line of the article.
@@ -241,7 +241,7 @@ void TArticleRenderer::RenderNote(const TTransDictionaryEntry& entry) {
         m_out.NewLine();
     }
     m_out.NewLine();
-    m_out.Small = small;
+    m_out.SetSmall(small);
 }
 
 void TArticleRenderer::renderHeadwordExtras(const TTransDictionaryEntry& entry, int kind) {
@@ -503,7 +503,7 @@ void TArticleRenderer::renderMeaning(const TTransDictionaryEntry& entry,
     const auto writeSeparator = [&](bool hidden) {
         if (!separator) return;
         const QString text = hasSemicolon(meaning) ? QStringLiteral("; ") : QStringLiteral(", ");
-        m_out.Write(text, hidden ? ArticleHiddenStyle : 5, ui, hidden || m_out.Small);
+        m_out.Write(text, hidden ? ArticleHiddenStyle : 5, ui, hidden || m_out.IsSmall());
     };
 
     // A hidden meaning: its translations as one hidden piece, and its separator hidden.
@@ -741,7 +741,7 @@ void TArticleRenderer::ShowReferences(const TReferences& references, bool small,
         // A copy: the form line and the article read it while other entries are looked up.
         TTransDictionaryEntry baseEntry(found->DictionaryKind);
         baseEntry.Assign(*found);
-        m_out.Small = small;
+        m_out.SetSmall(small);
         ShowFormLine(reference, withBase, baseEntry);
         if (withBase) RenderEntry(baseEntry, 0, small, false, prefix, reference.WordClass, key);
         m_out.NewLine();

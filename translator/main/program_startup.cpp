@@ -33,9 +33,9 @@ TTranslatorProgram::TTranslatorProgram(TStartupOptions options) : m_options(std:
     // A file named on the command line is a file, even when its path begins like a mode switch.
     for (const QString& argument : m_options.Arguments) {
         if (QFileInfo(argument).isFile())
-            Files << argument;
+            m_files << argument;
         else
-            Switches << argument;
+            m_switches << argument;
     }
 }
 
@@ -62,7 +62,7 @@ bool TTranslatorProgram::Start() {
     // The settings object: mode and pair from the command line, every default.
     CreateTransSettings();
     InstallFontCharsetHook(*TransSettings);
-    TransSettings->SetDefaults(1, Switches);
+    TransSettings->SetDefaults(1, m_switches);
     QGuiApplication::setWindowIcon(ProgramIcon());
     InstallTranslatorPairFactories();
     m_opening = std::make_unique<TDictionaryOpening>(*TransSettings, DictionariesSets(), ProgramAsk());
@@ -112,7 +112,8 @@ int TTranslatorProgram::Run(QApplication& application) {
         dictionary->ShowAtStart();
     else if (!TransSettings->StartedHidden)
         frmMain->show();
-    if (!Files.isEmpty() && frmMain->currentFrame()) frmMain->currentFrame()->OpenFileNamed(Files.first());
+    if (!m_files.isEmpty() && frmMain->currentFrame())
+        frmMain->currentFrame()->OpenFileNamed(m_files.first());
     // The dictionaries of the tab in front open behind the shown window (the tabs brought back have asked
     // for theirs as they came).
     if (m_opening->OpensInBackground)

@@ -47,12 +47,11 @@ public:
     // The dictionaries are still being opened behind the shown window.
     bool DictionariesOpening() const;
 
-    // The mode switch and pair, "/m" (what the settings object reads), and the files named.
-    QStringList Switches;
-    QStringList Files;
-
 private:
     TStartupOptions m_options;
+    // The mode switch and pair, "/m" (what the settings object reads), and the files named.
+    QStringList m_switches;
+    QStringList m_files;
     std::unique_ptr<TDictionaryOpening> m_opening;
     bool m_started = false;
 };

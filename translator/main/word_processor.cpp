@@ -208,7 +208,7 @@ std::unique_ptr<TOfficeWordProcessor> TOfficeWordProcessor::Detect() {
 
 QStringList TOfficeWordProcessor::OfficeArguments() const {
     QStringList arguments;
-    if (Headless) arguments << QStringLiteral("--headless");
+    if (m_headless) arguments << QStringLiteral("--headless");
     arguments << QStringLiteral("--nologo") << QStringLiteral("--norestore") << QStringLiteral("--nodefault")
               << QStringLiteral("--nolockcheck")
               << QStringLiteral("-env:UserInstallation=%1")
@@ -247,7 +247,7 @@ bool TOfficeWordProcessor::call(const QString& command, int waitSeconds, const Q
     if (!process.waitForStarted(10000)) return false;
     process.write(input);
     process.closeWriteChannel();
-    if (!process.waitForFinished(waitSeconds * 1000 + TimeLimitMs)) {
+    if (!process.waitForFinished(waitSeconds * 1000 + m_timeLimitMs)) {
         process.kill();
         process.waitForFinished(2000);
         return false;
@@ -261,7 +261,7 @@ bool TOfficeWordProcessor::call(const QString& command, int waitSeconds, const Q
 bool TOfficeWordProcessor::AppShow() {
     // Right after a start the call waits for the suite to come up; later a suite that does not answer
     // within a few seconds was closed.
-    const int wait = m_justStarted ? std::max(1, StartWaitMs / 1000) : KeptSuiteWaitSeconds;
+    const int wait = m_justStarted ? std::max(1, m_startWaitMs / 1000) : KeptSuiteWaitSeconds;
     m_justStarted = false;
     return call(QStringLiteral("appshow"), wait);
 }
@@ -284,7 +284,7 @@ bool TOfficeWordProcessor::Terminate() {
     // The suite ends after it answered: wait (bounded) until its process is gone, so that its profile is
     // no longer written when the caller goes on.
     if (ended && m_processId > 0) {
-        QDeadlineTimer deadline(TimeLimitMs);
+        QDeadlineTimer deadline(m_timeLimitMs);
         while (processRunning(m_processId)) {
             if (deadline.hasExpired()) {
                 ended = false;

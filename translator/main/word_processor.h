@@ -42,18 +42,18 @@ public:
     bool FileNew() override;
     bool Insert(const QString& text) override;
 
-    // Without a window (tests and machines without a display).
-    bool Headless = false;
-    // How long the first call after a start waits for the suite to come up, and how long a call may run
-    // once connected.
-    int StartWaitMs = 60000;
-    int TimeLimitMs = 30000;
+    // Without a window (tests and machines without a display); off by default.
+    void SetHeadless(bool headless) { m_headless = headless; }
+    // How long the first call after a start waits for the suite to come up (60 s by default), and how long
+    // a call may run once connected (30 s).
+    void SetStartWait(int milliseconds) { m_startWaitMs = milliseconds; }
+    void SetTimeLimit(int milliseconds) { m_timeLimitMs = milliseconds; }
     // The suite's process once started (0 before).
     qint64 ProcessId() const { return m_processId; }
 
     // The text of the document the last FileNew made (empty when the suite did not answer).
     QString DocumentText();
-    // Ends the suite (with the documents in it) and waits, at most TimeLimitMs, until its process is gone.
+    // Ends the suite (with the documents in it) and waits, at most the time limit, until its process is gone.
     bool Terminate();
 
     QString PipeName() const { return m_pipe; }
@@ -61,6 +61,10 @@ public:
     QStringList OfficeArguments() const;
 
 private:
+    bool m_headless = false;
+    int m_startWaitMs = 60000;
+    int m_timeLimitMs = 30000;
+
     bool call(const QString& command, int waitSeconds, const QByteArray& input = QByteArray());
 
     QString m_office;

@@ -126,7 +126,7 @@ bool endsWithin(QProcess& process, int milliseconds) {
 std::unique_ptr<TMarlowenExtClient> connectToServer(const QString& socketPath, QProcess& server,
                                                     int milliseconds = 20000) {
     auto client = std::make_unique<TMarlowenExtClient>(TMarlowenExtClient::LocalSocket(socketPath));
-    client->StartServer = false;
+    client->SetStartServer(false);
     QString error;
     const bool connected = testing::pumpUntil(
         [&] { return client->Connect(error) || server.state() == QProcess::NotRunning; }, milliseconds);
@@ -372,7 +372,7 @@ protected:
 
 TEST_F(ExtServerInProcess, AChangedOptionIsSavedWhenTheServerEndsAfterItsLastClient) {
     TMarlowenExtClient client(TMarlowenExtClient::LocalSocket(program->SocketPath()));
-    client.StartServer = false;
+    client.SetStartServer(false);
     QString error;
     ASSERT_TRUE(client.Connect(error)) << error.toStdString();
     EXPECT_TRUE(testing::pumpUntil([&] { return !program->GraceRunning(); }, 5000));
@@ -408,7 +408,7 @@ TEST_F(ExtServerInProcess, AChangedOptionIsSavedWhenTheServerEndsAfterItsLastCli
 TEST_F(ExtServerInProcess, SigtermEndsTheServerInOrderAndSavesTheOptions) {
     InstallExtTerminationSignals(*program);
     TMarlowenExtClient client(TMarlowenExtClient::LocalSocket(program->SocketPath()));
-    client.StartServer = false;
+    client.SetStartServer(false);
     QString error;
     ASSERT_TRUE(client.Connect(error)) << error.toStdString();
     TfrmTranslationPairDialog& dialog = program->Dialogs()->PairDialog();
@@ -521,7 +521,7 @@ TEST_F(ExtServerInProcess, TheClientClosesAndSigtermComesInOneTurnWhileThePairDi
 
 TEST_F(ExtServerInProcess, TheOptionsOpenAtThePlugInPageWithTheSpeechPageInert) {
     TMarlowenExtClient client(TMarlowenExtClient::LocalSocket(program->SocketPath()));
-    client.StartServer = false;
+    client.SetStartServer(false);
     QString error;
     ASSERT_TRUE(client.Connect(error)) << error.toStdString();
     int shownPage = 0;

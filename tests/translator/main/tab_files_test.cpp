@@ -620,7 +620,7 @@ protected:
             ++made;
             if (noSuite) return nullptr;
             auto processor = std::make_unique<TOfficeWordProcessor>(u"/bin/true"_s, u"/bin/sh"_s, script);
-            processor->StartWaitMs = 1000;
+            processor->SetStartWait(1000);
             return processor;
         };
     }
@@ -693,7 +693,7 @@ TEST(WordProcessorBridge, AHeadlessSuiteReceivesTheTextInANewDocument) {
     QTemporaryDir cache;
     qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
     processor = TOfficeWordProcessor::Detect();
-    processor->Headless = true;
+    processor->SetHeadless(true);
     ASSERT_TRUE(processor->Start());
     const qint64 pid = processor->ProcessId();
     EXPECT_TRUE(processor->AppShow());
