@@ -20,10 +20,12 @@ inline const TTagList AuxiliaryList{
     u"shouldest>"
     u"<shouldst><wast><wert><willt><wouldest><wouldst>"};
 
-// Verbs of a change in amount: "rise by 5 per cent" (um), "fall to 2.4 per cent" (auf).
+// Verbs of a change in amount or of a time moved: "rise by 5 per cent" (um), "fall to 2.4 per cent" (auf),
+// "delayed by forty minutes" (um).
 inline const TTagList ChangeVerbs{
     u"<rise><fall><increase><decrease><grow><drop><climb><sink><decline><jump><slip><shrink>"
-    u"<cut><reduce><raise><lower><go up><go down><soar><plunge><fall back><rise again>"};
+    u"<cut><reduce><raise><lower><go up><go down><soar><plunge><fall back><rise again>"
+    u"<delay><be delayed><extend><postpone><shorten><lengthen><put back><push back><bring forward>"};
 
 // The infinitive markers.
 inline const TTagList ToList{u"<to><in order to><in order not to><as to><so as to>"};

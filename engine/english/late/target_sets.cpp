@@ -31,6 +31,12 @@ using namespace english;
 
 namespace {
 
+// Nouns English uses without an article after a preposition for the institution or the place of an activity
+// ("at school", "in hospital", "into town", "to bed"); German names them with the article.
+const TTagList BareInstitutionNouns{
+    u"<school><university><college><uni><church><hospital><prison><jail><court><town><bed><class><reception>"
+    u"<kindergarten><nursery school><primary school><secondary school><high school><work>"};
+
 // Grammar classes and codes of these rules.
 constexpr int TargetFormFuture = 8;
 constexpr int TargetFormNoArticle = 19;
@@ -373,16 +379,19 @@ void TExpressionEn::SetGermanArticleCodes() {
         if (!guessedHead) g->ArticleKind = ArticleNone;
     }
     // A meal after a preposition takes the article in German ("before dinner": vor dem Abendessen, "for
-    // lunch": zum Mittagessen, "at breakfast": beim Frühstück).
+    // lunch": zum Mittagessen, "at breakfast": beim Frühstück); so does an institution or a place English
+    // names without one for what goes on there ("at school": in der Schule, "at university": an der
+    // Universität, "into town": in die Stadt, "in hospital": im Krankenhaus, "to bed": ins Bett).
     for (int i = 1; i < GetWords()->GetCount(); ++i) {
-        if (!IsGroupFirst(i) || GetGroupLast(i) != i ||
-            !baseFormIn(i, u"<breakfast><lunch><dinner><supper><brunch>"_tags))
-            continue;
+        if (!IsGroupFirst(i) || GetGroupLast(i) != i) continue;
+        const bool meal = baseFormIn(i, u"<breakfast><lunch><dinner><supper><brunch>"_tags);
+        if (!meal && !(textIn(i, BareInstitutionNouns) && categoryOf(i) == CatNoun)) continue;
         TBaseExprGroup* g = realGroupOf(i);
         const bool afterPreposition = categoryOf(i - 1) == CatPreposition && wordOf(i - 1)->ProducesOutput;
-        if (!afterPreposition && !(g && !g->TextsBefore.isEmpty())) continue;
+        if (!afterPreposition && !(meal && g && !g->TextsBefore.isEmpty())) continue;
         if (!g || g->ArticleKind != ArticleNone) continue;
         g->ArticleKind = ArticleDefinite;
+        if (!meal) continue;
         // "for dinner" is zum Abendessen, "at breakfast" beim Frühstück.
         if (afterPreposition && textIn(i - 1, u"<for><at>"_tags) && wordOf(i - 1)->FixedRendering.isEmpty()) {
             wordOf(i - 1)->ReplaceTranslations(textIs(i - 1, u"for") ? u"zu *61 $3"_s : u"bei *61 $3"_s,

@@ -57,10 +57,8 @@ bool isFeminineOf(const QString& candidate, const QString& masculine) {
            (stem == umlauted || (umlauted.endsWith(u'e') && stem == umlauted.chopped(1)));
 }
 
-// The feminine rendering of the reading's first subentry: "Lehrerin *21o" after "Lehrer", or empty.
-QString feminineRendering(TBaseExprWord& w) {
-    if (w.Meanings.GetCount() == 0) return {};
-    const TTransDictionarySubentry* sub = std::as_const(w.Meanings.GetItem(0).Entry.Subentries).Items(0);
+// The feminine rendering in one subentry: "Lehrerin *21o" after its first meaning "Lehrer", or empty.
+QString feminineInSubentry(const TTransDictionarySubentry* sub) {
     if (!sub || sub->Meanings.Count() < 2) return {};
     const TTransDictionaryMeaning* first = sub->Meanings.Items(0);
     if (!first || first->Translations.size() != 1) return {};
@@ -73,6 +71,17 @@ QString feminineRendering(TBaseExprWord& w) {
         for (const QString& note : candidate->Notes)
             if (note.startsWith(u'*')) return candidate->Translations.front() + u' ' + note;
         return {};
+    }
+    return {};
+}
+
+// The feminine rendering of the word's person noun: in its first reading's first subentry, or in the first
+// that has one when a verb's reading or subentry comes first ("cook": kochen, then "Koch", "Köchin").
+QString feminineRendering(TBaseExprWord& w) {
+    for (int r = 0; r < w.Meanings.GetCount(); ++r) {
+        const auto& subentries = std::as_const(w.Meanings.GetItem(r).Entry.Subentries);
+        for (int k = 0; k < subentries.Count(); ++k)
+            if (QString f = feminineInSubentry(subentries.Items(k)); !f.isEmpty()) return f;
     }
     return {};
 }

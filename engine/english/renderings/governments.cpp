@@ -176,9 +176,16 @@ bool TExpressionEn::ApplyObjectGovernment(int v, int a) {
                 if (!nounGroupOf(c) && !IsNominalVerbForm(c)) c = FindInfinitiveAfterTo(c);
             }
             const bool secondObject = IsValidIndex(c) && (nounGroupOf(c) || IsNominalVerbForm(c));
+            // The one the thing goes to named by "to" after the object ("sent the children to their aunt",
+            // "introduced her friend to us"): the object is what is sent or shown, a person too.
+            const int to = beforeVerb ? -1 : SkipAdverbials(after);
+            const bool toReceiver = IsValidIndex(to) && textIs(to, u"to") &&
+                                    WordCategoryIs(to, CatPreposition) && nounGroupOf(to + 1);
             if (secondObject) {
                 SetObjectCase(a, first, text);
                 SetObjectCase(c, second, QString());
+            } else if (personOrThing && toReceiver) {
+                SetObjectCase(a, second, QString());
             } else if (personOrThing) {
                 SetObjectCase(a, IsPersonObject(a) ? first : second, text);
             } else if (!textIs(a, u"RELAT1") && first != CaseAccusative) {

@@ -59,6 +59,9 @@ const TTagList ForIntendedTimeVerbs{
     u"sell>"};
 const TTagList MeansOfTransport{u"<rail><tram><tramway><radio><plane><steamer><sea><train>"};
 const TTagList DayAndNight{u"<night><day>"};
+// Nouns that name a point in time a deadline can be set to besides the time words.
+const TTagList DeadlineNouns{
+    u"<end><beginning><start><middle><deadline><weekend><evening><morning><afternoon>"};
 const TTagList AgeVerbs{u"<die><come of age>"};
 const TTagList SideOwners{u"<by><at><on>"};
 // Verbs that move or place something somewhere: a two-way preposition after them names where to, the German
@@ -216,7 +219,8 @@ void TExpressionEn::SelectPrepositionTranslations() {
         // A change in amount: "by" the difference is "um", "to" the new amount "auf" ("Prices rose by 5 per
         // cent to 2.4 per cent": um 5 Prozent auf 2,4 Prozent).
         if (german && WordCategoryIs(i, CatPreposition) && WordInList(i, u"<by><to>"_tags) && nInGroup &&
-            (IsCardinalNumeral(n) || WordHasFeature(n, FeatNumberLikeOrNoArticleDecision)) &&
+            (IsCardinalNumeral(n) || WordHasFeature(n, FeatNumberLikeOrNoArticleDecision) ||
+             (WordInList(n, u"<a><an>"_tags, true) && WordHasFeature(head(n), FeatTimeExpression))) &&
             GetGroupFirst(n) == n && baseIn(FindClauseMainVerb(i, false), ChangeVerbs)) {
             renderFor(TargetGerman, is(u"by") ? u"um $4"_s : u"auf $4"_s);
             w->FixedRendering = is(u"by") ? u"um"_s : u"auf"_s;
@@ -412,8 +416,23 @@ void TExpressionEn::SelectPrepositionTranslations() {
                            u"<thing><nothing><something><anything><everything><spring><string><ceiling>"
                            u"<building><meeting><wedding><evening><morning><sibling><during><ring><king>"_tags);
             };
+            // "by" a point in time is the deadline, after a passive too: "bis zu" with the dative after an
+            // article ("by the end of the month": bis zum Ende des Monats, "by the weekend"), "bis" before
+            // "next" or "this" ("by next week": bis nächste Woche).
+            const int deadline = nInGroup ? head(n) : -1;
+            const bool pointInTime =
+                IsValidIndex(deadline) && GetGroupFirst(n) == n &&
+                (BaseFormInList(deadline, DeadlineNouns) || WordHasFeature(deadline, FeatTimeExpression)) &&
+                !BaseFormIs(deadline, u"time"_s);
             if (german && ingForm(n)) {
                 settled = renderFor(TargetGerman, u"durch *61 $4"_s);
+            } else if (german && pointInTime && WordIs(n, u"the"_s)) {
+                settled = renderFor(TargetGerman, u"bis zu *61 $3"_s);
+            } else if (german && ((pointInTime && WordInList(n, u"<next><this>"_tags, true)) ||
+                                  (nInGroup && GetGroupFirst(n) == n &&
+                                   (word(n)->Text.startsWith(u"next "_s, Qt::CaseInsensitive) ||
+                                    word(n)->Text.startsWith(u"this "_s, Qt::CaseInsensitive))))) {
+                settled = renderFor(TargetGerman, u"bis *61 $4"_s);
             } else if (nInGroup) {
                 const int h = head(n);
                 const TBaseExprGroup* g = groupOf(n);

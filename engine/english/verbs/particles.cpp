@@ -301,6 +301,15 @@ void TParticleRules::near(int i) {
         w(i)->ReplaceTranslations(u"bei *61 $3"_s, false);
     } else if (!s.WordClassInSet(n, NounGroupOpeners) || s.WordClassInSet(d, AfterNearAdverb)) {
         chooseCategory(i, CatAdverb, ClassEnAdverb);
+        // "near" that closes its clause says where, not how much ("The station is near", "Come near"): "in
+        // der Nähe", after a word of degree "nah" ("very near": sehr nah); before a word it modifies it may
+        // stay "fast".
+        if (s.TargetLanguage == TargetGerman &&
+            (!s.IsValidIndex(n) || s.WordInList(n, u"<.><,><;><!><?><and><but><or>"_tags)))
+            w(i)->ReplaceTranslations(s.WordInList(d, u"<very><quite><so><too><fairly><really><pretty>"_tags)
+                                          ? u"nah *69"_s
+                                          : u"in der Nähe *69"_s,
+                                      false);
     } else {
         chooseCategory(i, CatPreposition, ClassEnPreposition);
         setClass(i, ClassEnPreposition);
