@@ -130,7 +130,8 @@ void TExpressionDe::RenderMeasureOf() {
             WordInList(i, UnitSymbols) && IsInNounGroup(i + 1) && GetGroupFirst(i + 1) >= i - 1 &&
             (WordCategoryIs(i + 1, CatNoun) || WordCategoryIs(i + 1, CatAdjective))) {
             int head = i + 1;
-            while (head < GetGroupLast(i + 1) && !WordHasFeature(head, FeatGroupHead)) ++head;
+            while (head < GetGroupLast(i + 1) && !WordHasFeature(head, FeatGroupHead))
+                ++head;
             bool bare = true;
             for (int k = i + 1; k < head && bare; ++k)
                 bare = WordCategoryIs(k, CatAdjective);

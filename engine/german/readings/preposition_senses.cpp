@@ -258,7 +258,8 @@ bool SenseChooser::branchBis(int i) {
         bool must = false;
         // The clause's last word: the particle of a separable verb stands there ("gibt ... ab").
         int end = c1;
-        while (end > i && s.WordInList(end, u"<.><!><?><;><:>"_tags)) --end;
+        while (end > i && s.WordInList(end, u"<.><!><?><;><:>"_tags))
+            --end;
         const QString particle = LowerText(word(end)->Text, LanguageGerman);
         for (int k = c0; k <= c1; ++k) {
             // What lasts up to the time is "until" however it must be: "muss bis sechs arbeiten".
