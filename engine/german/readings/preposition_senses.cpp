@@ -324,6 +324,11 @@ bool SenseChooser::branchBis(int i) {
 bool SenseChooser::branchAn(int i) {
     if (!s.WordIs(i, u"an"_s, false, true)) return false;
     if (s.WordIs(i + 1, u"dem"_s) && s.WordHasFeature(i + 2, FeatDate)) {
+        // "am 5. Mai", "am 30.06.": English says "on" the date (on 5 May).
+        if (english()) {
+            word(i)->FixedRendering = u"on"_s;
+            return true;
+        }
         word(i)->ProducesOutput = 0;
         if (s.IsWordInGroup(i + 2)) group(i + 2)->TargetCase = TargetCaseGenitive;
     }
