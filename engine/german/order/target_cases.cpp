@@ -117,6 +117,11 @@ bool applyBuiltInRule(TExpressionDe& s, int g, int i, int v, int& c) {
     // the others keep the rendering of the preposition's sense.
     if (t == u"in"_s && accusative && !dative && s.BaseFormInList(last, u"<Schule><Haus><Geschäft><Laden>"_tags))
         return render(u"do"_s, 2, s.BaseFormIs(last, u"Schule"_s) ? u"to"_s : QString());
+    // e2. "auf der Hochzeit", "auf einer Konferenz": one is at a gathering, not on it.
+    if (t == u"auf"_s && dative && !accusative && target == LanguageEnglish &&
+        s.BaseFormInList(last, u"<Hochzeit><Party><Feier><Fest><Konferenz><Tagung><Messe><Konzert><Beerdigung>"
+                               u"<Versammlung><Veranstaltung><Sitzung><Ausstellung><Geburtstagsfeier><Kongress>"_tags))
+        return render(QString(), 0, u"at"_s);
     // f. "zur Zeit".
     if (t == u"zu"_s && s.BaseFormIs(last, u"Zeit"_s)) return render(u"w"_s, 6, u"in"_s);
     // g. "nach Angaben".
