@@ -119,8 +119,9 @@ bool applyBuiltInRule(TExpressionDe& s, int g, int i, int v, int& c) {
         return render(u"do"_s, 2, s.BaseFormIs(last, u"Schule"_s) ? u"to"_s : QString());
     // e2. "auf der Hochzeit", "auf einer Konferenz": one is at a gathering, not on it.
     if (t == u"auf"_s && dative && !accusative && target == LanguageEnglish &&
-        s.BaseFormInList(last, u"<Hochzeit><Party><Feier><Fest><Konferenz><Tagung><Messe><Konzert><Beerdigung>"
-                               u"<Versammlung><Veranstaltung><Sitzung><Ausstellung><Geburtstagsfeier><Kongress>"_tags))
+        s.BaseFormInList(
+            last, u"<Hochzeit><Party><Feier><Fest><Konferenz><Tagung><Messe><Konzert><Beerdigung>"
+                  u"<Versammlung><Veranstaltung><Sitzung><Ausstellung><Geburtstagsfeier><Kongress>"_tags))
         return render(QString(), 0, u"at"_s);
     // f. "zur Zeit".
     if (t == u"zu"_s && s.BaseFormIs(last, u"Zeit"_s)) return render(u"w"_s, 6, u"in"_s);

@@ -304,14 +304,15 @@ void TExpressionDe::RenderRoleArticle() {
         const int behind = WordIs(i + 1, u"zu"_s) ? i + 2 : i + 1;
         const bool copulaBehind =
             BaseFormInList(behind, copulas) &&
-            (WordClassInSet(behind, german::InfinitiveClasses()) || WordClassIs(behind, ClassDePastParticiple) ||
-             WordHasFeature(behind, FeatGermanModalInfinitive));
+            (WordClassInSet(behind, german::InfinitiveClasses()) ||
+             WordClassIs(behind, ClassDePastParticiple) || WordHasFeature(behind, FeatGermanModalInfinitive));
         // An adjective left before the noun outside its group would stand between: "absolute a doctor".
         if (WordCategoryIs(i - 1, CatAdjective) && !IsWordInGroup(i - 1)) continue;
         if (!copulaBehind &&
             (!BaseFormInList(k, copulas) ||
-             !(WordClassInSet(k, german::VerbFormClasses()) || WordClassInSet(k, german::InfinitiveClasses()) ||
-               WordClassIs(k, ClassDePastParticiple) || WordClassIs(k, german::ClassInfinitiveWithZu) ||
+             !(WordClassInSet(k, german::VerbFormClasses()) ||
+               WordClassInSet(k, german::InfinitiveClasses()) || WordClassIs(k, ClassDePastParticiple) ||
+               WordClassIs(k, german::ClassInfinitiveWithZu) ||
                WordHasFeature(k, FeatGermanModalInfinitive))))
             continue;
         // The German verb form after the noun in a clause whose verb went last: not the predicate's copula.
