@@ -379,6 +379,24 @@ void TExprWordDe::takeLinkReading() {
     }
 }
 
+namespace {
+
+// The first rendering of a subentry without its code.
+QString firstRendering(const TTransDictionarySubentry& sub) {
+    const TTransDictionaryMeaning* meaning = sub.Meanings.Items(0);
+    if (!meaning || meaning->Translations.isEmpty()) return {};
+    return meaning->Translations.front().section(u'*', 0, 0).trimmed();
+}
+
+// Whether plural is the regular English plural of singular ("buildings", "boxes", "cities").
+bool isEnglishPluralOf(const QString& plural, const QString& singular) {
+    if (singular.isEmpty() || plural.size() <= singular.size()) return false;
+    if (plural == singular + u's' || plural == singular + u"es"_s) return true;
+    return singular.endsWith(u'y') && plural == singular.chopped(1) + u"ies"_s;
+}
+
+} // namespace
+
 void TExprWordDe::CleanReadings() {
     // 4. Readings whose first subentry has no code.
     for (int i = 0; i < Meanings.GetCount(); ++i) {
@@ -400,6 +418,28 @@ void TExprWordDe::CleanReadings() {
             m.Entry.Subentries.Items(0)->Code = CategoryCodeList(
                 WordTypeCategory(quint16(qMin(ClassCode(m.WordClass), 0xFFFF)), SourceLanguage),
                 SourceLanguage);
+        }
+    }
+    // 4b. A noun whose plural looks like its singular ("Gebäude", "Zimmer") may have a plural-only subentry
+    // beside its own that says no more than its plural ("buildings" beside "building"): the singular noun's
+    // subentry declines to that plural too, so it comes first and gives the reading its gender; "das
+    // Gebäude" stays one singular group. A plural-only subentry of a sense of its own stays first ("Möbel"
+    // furniture, not pieces of furniture).
+    for (int i = 0; i < Meanings.GetCount(); ++i) {
+        TMeaning& m = Meanings.GetItem(i);
+        TTransDictionarySubentries& subs = m.Entry.Subentries;
+        const TTransDictionarySubentry* first = std::as_const(subs).Items(0);
+        if (m.Category != CatNoun || !first ||
+            GrammarCodeGender(first->Code, SourceLanguage, true) != german::GenderPluralOnly)
+            continue;
+        for (int k = 1; k < subs.Count(); ++k) {
+            const TTransDictionarySubentry* other = std::as_const(subs).Items(k);
+            const quint8 gender = GrammarCodeGender(other->Code, SourceLanguage, true);
+            if (gender >= german::GenderMasculine && gender <= german::GenderNeuter &&
+                ClassifyGrammarCode(other->Code, SourceLanguage, true, true) == CatNoun) {
+                if (isEnglishPluralOf(firstRendering(*first), firstRendering(*other))) subs.Move(k, 0);
+                break;
+            }
         }
     }
     // 5. Hidden and excluded meanings go; a locution with a capitalised word that is not prepositional is

@@ -339,7 +339,7 @@ void TExpressionDe::SetTargetArticles() {
                     BaseFormInKnownCategory(h, KnownMonth) || BaseFormInKnownCategory(h, KnownWeekday) ||
                     BaseFormInKnownCategory(h, KnownCity) || BaseFormInKnownCategory(h, KnownCountry) ||
                     BaseFormInKnownCategory(h, KnownCompany) || ReadsWithoutEnglishArticle(h) ||
-                    IsWholeTimeSpan(h);
+                    IsWholeTimeSpan(h) || WordHasFeature(h, FeatDate);
                 code = bare ? ArticleNone : ArticleDefinite;
                 // "den ganzen Nachmittag" all afternoon, where "ganz" is otherwise "whole".
                 if (IsWholeTimeSpan(h)) words->GetWord(h - 1)->ReplaceTranslations(u"all"_s, true);

@@ -269,8 +269,9 @@ void englishRules(TExpressionDe& s) {
                 words->MoveWord(i + 2, i + 1, true, true);
             continue;
         }
-        // 3. A written "sich": kept in a prepositional group, else silent.
-        if (s.WordIs(i, u"sich"_s) && w->ProducesOutput) {
+        // 3. A written "sich": kept in a prepositional group or where a rule wrote it ("sich ein Auto
+        // kaufen" buy himself a car), else silent.
+        if (s.WordIs(i, u"sich"_s) && w->ProducesOutput && !w->HasFeature(FeatTranslationSetByRule)) {
             if (s.IsInPrepositionalGroup(i))
                 w->GetGroup()->IncludeFlag(GFlagGenderFromSubject);
             else

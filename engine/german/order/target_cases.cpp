@@ -85,9 +85,11 @@ bool applyBuiltInRule(TExpressionDe& s, int g, int i, int v, int& c) {
     if (t == u"an"_s && !accusative &&
         (s.BaseFormIs(last, u"Tag"_s) || s.BaseFormInKnownCategory(last, TExpressionDe::KnownWeekday)))
         return render(u"w"_s, s.BaseFormIs(last, u"Tag"_s) ? 6 : 4, u"on"_s);
-    // b. "am 5. Mai": the preposition falls silent and the date takes the genitive.
+    // b. "am 5. Mai": the preposition falls silent and the date takes the genitive; English says "on"
+    // the date (on 5 May).
     if (t == u"an"_s && !accusative && s.IsOrdinalDe(i) && i < last &&
         s.BaseFormInKnownCategory(last, TExpressionDe::KnownMonth)) {
+        if (target == LanguageEnglish) return render(QString(), 0, u"on"_s);
         p->ProducesOutput = 0;
         c = 2;
         return true;
@@ -115,6 +117,12 @@ bool applyBuiltInRule(TExpressionDe& s, int g, int i, int v, int& c) {
     // the others keep the rendering of the preposition's sense.
     if (t == u"in"_s && accusative && !dative && s.BaseFormInList(last, u"<Schule><Haus><Geschäft><Laden>"_tags))
         return render(u"do"_s, 2, s.BaseFormIs(last, u"Schule"_s) ? u"to"_s : QString());
+    // e2. "auf der Hochzeit", "auf einer Konferenz": one is at a gathering, not on it.
+    if (t == u"auf"_s && dative && !accusative && target == LanguageEnglish &&
+        s.BaseFormInList(
+            last, u"<Hochzeit><Party><Feier><Fest><Konferenz><Tagung><Messe><Konzert><Beerdigung>"
+                  u"<Versammlung><Veranstaltung><Sitzung><Ausstellung><Geburtstagsfeier><Kongress>"_tags))
+        return render(QString(), 0, u"at"_s);
     // f. "zur Zeit".
     if (t == u"zu"_s && s.BaseFormIs(last, u"Zeit"_s)) return render(u"w"_s, 6, u"in"_s);
     // g. "nach Angaben".
@@ -184,18 +192,25 @@ void TExpressionDe::ApplyPrepositionGovernment() {
             const int g = i - 1;
             if (WordCategoryIs(g, CatPreposition) && GroupKindIs(i, KindPrepositional)) {
                 TBaseExprWord* p = words->GetWord(g);
-                const bool lookUp = !p->HasFeature(FeatNoGovernmentLookupOrNachBeforePlace);
+                // "am 5. Oktober" names a date whatever the verb governs ("an dem Termin am 5. Oktober
+                // teilnehmen").
+                const bool date = WordIs(g, u"an"_s, false, true) &&
+                                  (WordHasFeature(i, FeatDate) || WordHasFeature(i + 1, FeatDate));
+                const bool lookUp = !p->HasFeature(FeatNoGovernmentLookupOrNachBeforePlace) && !date;
                 QString t = p->Text;
+                // A government names the singular case ("$um4"): a plural group matches it by its
+                // paired digits ("sich um die Kinder kümmern" take care of the children).
+                const QString cases = AddPairedCaseCodes(group->CaseText);
                 if (v >= 0 && lookUp) {
                     c = governmentOf(*this, v, t, QString());
                     if (c <= 0 && TExpressionDe::WithoutSenseNumber(p->Text) != p->Text) {
                         t = TExpressionDe::WithoutSenseNumber(p->Text);
-                        c = governmentOf(*this, v, t, WordInList(g, spatial) ? group->CaseText : QString());
+                        c = governmentOf(*this, v, t, WordInList(g, spatial) ? cases : QString());
                     } else if (c <= 0) {
                         // A preposition without a numbered sense ("träumen von") takes the verb's
                         // government for the case of its group ("$von3").
                         t = p->Text;
-                        c = governmentOf(*this, v, t, group->CaseText);
+                        c = governmentOf(*this, v, t, cases);
                     }
                 }
                 if (c <= 0 && h >= 0 && lookUp) {

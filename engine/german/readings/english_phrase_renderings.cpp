@@ -32,6 +32,9 @@ const TTagList MealNouns{u"<Frühstück><Mittagessen><Abendessen><Abendbrot>"};
 
 // Nouns English uses without an article for the thing in general ("life", "nature", "society").
 // Nouns of a quantity of things ("Milliarden von", "Mengen an").
+// Units written as their symbol after a figure ("250 g", "0,5 l", "2 EL").
+const TTagList UnitSymbols{u"<g><kg><mg><l><ml><cl><dl><EL><TL><Pfd.>"};
+
 const TTagList QuantityNouns{
     u"<Million><Milliarde><Tausend><Hundert><Dutzend><Menge><Unmenge><Anzahl><Vielzahl>"};
 const TTagList GeneralNouns{u"<Leben><Natur><Menschheit><Politik><Gesellschaft><Wissenschaft><Liebe><Zeit>"
@@ -117,6 +120,27 @@ void TExpressionDe::RenderMeasureOf() {
             BaseFormInList(i - 1, QuantityNouns) && !WordInList(i + 1, german::GermanArticleForms(), true)) {
             words->GetWord(i)->ReplaceTranslations(u"of"_s, true);
             words->GetWord(i)->ProducesOutput = 1;
+            continue;
+        }
+        // A unit written as its symbol between a figure and the thing measured ("250 g Butter", "2 l
+        // Wasser") takes "of" too: the symbol is no noun, so the three words are one group; the thing
+        // measured keeps the number its own form says, the singular when it may be both ("200 g of sugar",
+        // "1 kg of apples").
+        if (i > 0 && (WordCategoryIs(i - 1, CatNumeral) || WordHasFeature(i - 1, FeatNumberWord)) &&
+            WordInList(i, UnitSymbols) && IsInNounGroup(i + 1) && GetGroupFirst(i + 1) >= i - 1 &&
+            (WordCategoryIs(i + 1, CatNoun) || WordCategoryIs(i + 1, CatAdjective))) {
+            int head = i + 1;
+            while (head < GetGroupLast(i + 1) && !WordHasFeature(head, FeatGroupHead))
+                ++head;
+            bool bare = true;
+            for (int k = i + 1; k < head && bare; ++k)
+                bare = WordCategoryIs(k, CatAdjective);
+            TExprWordDe* first = words->GetWord(i + 1);
+            if (bare && !first->Prefix.startsWith(u"of"_s)) {
+                first->Prefix = u"of"_s;
+                TExprWordDe* noun = words->GetWord(head);
+                if (SharesDigit(NounClassCodes(head), u"1234"_s)) noun->Number = noun->TargetNumber = 1;
+            }
             continue;
         }
         if (!WordClassInSet(i, german::NounClasses()) || !IsInNounGroup(i) || GetGroupLast(i) != i ||

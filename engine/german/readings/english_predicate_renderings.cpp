@@ -298,9 +298,22 @@ void TExpressionDe::RenderRoleArticle() {
             if (WordClassInSet(f, german::FiniteVerbClasses()) && words->GetWord(f)->PersonNumber >= 4)
                 plural = true;
         if (plural) continue;
-        if (!BaseFormInList(k, u"<sein><sein1><werden><werden1><werden2><bleiben>"_tags) ||
-            !(WordClassInSet(k, german::VerbFormClasses()) ||
-              WordClassInSet(k, german::InfinitiveClasses()) || WordClassIs(k, ClassDePastParticiple)))
+        const TTagList copulas{u"<sein><sein1><werden><werden1><werden2><bleiben>"};
+        // Or the infinitive or participle of the copula right behind it, where the verb goes last ("will
+        // unbedingt Ärztin werden" wants to become a doctor, "ist Lehrerin geworden").
+        const int behind = WordIs(i + 1, u"zu"_s) ? i + 2 : i + 1;
+        const bool copulaBehind =
+            BaseFormInList(behind, copulas) &&
+            (WordClassInSet(behind, german::InfinitiveClasses()) ||
+             WordClassIs(behind, ClassDePastParticiple) || WordHasFeature(behind, FeatGermanModalInfinitive));
+        // An adjective left before the noun outside its group would stand between: "absolute a doctor".
+        if (WordCategoryIs(i - 1, CatAdjective) && !IsWordInGroup(i - 1)) continue;
+        if (!copulaBehind &&
+            (!BaseFormInList(k, copulas) ||
+             !(WordClassInSet(k, german::VerbFormClasses()) ||
+               WordClassInSet(k, german::InfinitiveClasses()) || WordClassIs(k, ClassDePastParticiple) ||
+               WordClassIs(k, german::ClassInfinitiveWithZu) ||
+               WordHasFeature(k, FeatGermanModalInfinitive))))
             continue;
         // The German verb form after the noun in a clause whose verb went last: not the predicate's copula.
         const QString english = MainTranslationOf(i).replace(u'|', u' ').section(u'*', 0, 0).trimmed();

@@ -29,6 +29,13 @@ const TTagList Postpositions{
 const TTagList ConjunctionSenses{u"<während2><während3><bis3><seit2><seit3><statt2><statt3>"};
 const TTagList PossessiveStems{u"<mein><dein><sein><unser><euer><ihr><ihr3><Ihr>"};
 const TTagList BisBeforePrepositions{u"<auf><zu><in><an>"};
+// Verbs of handing in, paying, sending and finishing: what they do by a point in time is due by then
+// ("den Bericht bis Freitag abgeben" hand in the report by Friday).
+const TTagList DeadlineVerbs{
+    u"<abgeben><einreichen><einsenden><zurückgeben><zurückschicken><zurücksenden><schicken><senden>"
+    u"<zusenden><bezahlen><zahlen><überweisen><begleichen><erledigen><liefern><anmelden><abmelden>"
+    u"<beantragen><kündigen><fertigstellen><vorlegen><bestätigen><unterschreiben><ausfüllen><buchen>"
+    u"<bestellen><beantworten><entscheiden><abschließen><fertig>"};
 
 // The code without its gender letters, each digit once.
 // The cases the preposition governs: the digits its readings carry, with the cases its renderings govern
@@ -249,6 +256,11 @@ bool SenseChooser::branchBis(int i) {
                 break;
             }
         bool must = false;
+        // The clause's last word: the particle of a separable verb stands there ("gibt ... ab").
+        int end = c1;
+        while (end > i && s.WordInList(end, u"<.><!><?><;><:>"_tags))
+            --end;
+        const QString particle = LowerText(word(end)->Text, LanguageGerman);
         for (int k = c0; k <= c1; ++k) {
             // What lasts up to the time is "until" however it must be: "muss bis sechs arbeiten".
             if (s.BaseFormInList(k,
@@ -257,8 +269,11 @@ bool SenseChooser::branchBis(int i) {
                                  u"<tanzen><spielen><reden><sprechen><sitzen><stehen><liegen><andauern>"
                                  u"<anhalten><reichen>"_tags))
                 return false;
-            // What is to be done by then: a duty, an intention, a future or a request.
-            must = must ||
+            // What is to be done by then: a duty, an intention, a future or a request, or handing in,
+            // paying or finishing it.
+            must = must || s.BaseFormInList(k, DeadlineVerbs) ||
+                   (k < end && s.WordCategoryIs(k, CatVerb) &&
+                    IsWordInTagList(particle + word(k)->BaseForm, DeadlineVerbs, false, false)) ||
                    s.BaseFormInList(k, u"<müssen><sollen><wollen><werden><spätestens><fertig><bitten>"
                                        u"<verlangen><fordern>"_tags) ||
                    s.WordClassInSet(
@@ -309,6 +324,11 @@ bool SenseChooser::branchBis(int i) {
 bool SenseChooser::branchAn(int i) {
     if (!s.WordIs(i, u"an"_s, false, true)) return false;
     if (s.WordIs(i + 1, u"dem"_s) && s.WordHasFeature(i + 2, FeatDate)) {
+        // "am 5. Mai", "am 30.06.": English says "on" the date (on 5 May).
+        if (english()) {
+            word(i)->FixedRendering = u"on"_s;
+            return true;
+        }
         word(i)->ProducesOutput = 0;
         if (s.IsWordInGroup(i + 2)) group(i + 2)->TargetCase = TargetCaseGenitive;
     }

@@ -73,13 +73,15 @@ namespace {
 // The English form of a reflexive pronoun whose verb reads without it: the person's own form for the
 // accusative ("mich" myself, "sich" with "er" himself), nothing for a dative of interest ("Nimm dir ein
 // Stück" take a piece), never the dictionary's citation "oneself".
-void renderEnglishReflexive(TExpressionDe& s, int a, int b) {
+void renderEnglishReflexive(TExpressionDe& s, int a, int b, bool dative = false) {
     TExprWordDe* pronoun = s.GetWords()->GetWord(a);
     static const QStringList forms = {u"mich=myself"_s, u"dich=yourself"_s, u"uns=ourselves"_s,
                                       u"euch=yourselves"_s};
+    static const QStringList dativeForms = {u"mir=myself"_s, u"dir=yourself"_s, u"uns=ourselves"_s,
+                                            u"euch=yourselves"_s};
     const QString text = LowerText(pronoun->Text, LanguageGerman);
     QString english;
-    for (const QString& pair : forms)
+    for (const QString& pair : dative ? dativeForms : forms)
         if (pair.section(u'=', 0, 0) == text) english = pair.section(u'=', 1);
     if (text == u"sich"_s) {
         const int subject = s.FindClauseSubjectDe(b, false, true);
@@ -94,6 +96,24 @@ void renderEnglishReflexive(TExpressionDe& s, int a, int b) {
     } else {
         pronoun->FixedRendering = english;
     }
+}
+
+// Whether the dative reflexive at a is the one the action of the verb at e is done for, written in
+// English as the reflexive before the object: "Ich habe mir ein Buch gekauft" I bought myself a book. Verbs
+// of getting or making a thing only, with a thing as their object behind the pronoun.
+bool isBenefactiveReflexive(TExpressionDe& s, int a, int e) {
+    static const TTagList benefactive{u"<kaufen><bestellen><besorgen><kochen><backen><mieten><leihen>"
+                                      u"<ausleihen><zubereiten><bauen><kaufen1>"};
+    if (s.TargetLanguage != LanguageEnglish || !s.WordInList(a, DativeReflexives) ||
+        !s.BaseFormInList(e, benefactive))
+        return false;
+    int first = -1, last = -1;
+    s.GetClauseBounds(a, first, last);
+    for (int k = a + 1; k <= last; ++k)
+        if (s.IsNounGroupFirst(k) && !s.IsInPrepositionalGroup(k) &&
+            s.WordCategoryIs(s.GetNounGroupHead(k), CatNoun))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -151,6 +171,12 @@ bool TExpressionDe::MarkReflexiveVerb(int a, int b) {
         }
     }
     TExprWordDe* pronoun = words->GetWord(a);
+    if (isBenefactiveReflexive(*this, a, e)) {
+        if (taken) carrier->AddFeature(feature);
+        renderEnglishReflexive(*this, a, b, true);
+        if (pronoun->ProducesOutput) pronoun->AddFeature(FeatTranslationSetByRule);
+        return true;
+    }
     if (taken) {
         carrier->AddFeature(feature);
         pronoun->SetWordClass(ClassNoOutput);

@@ -459,6 +459,14 @@ void TExpressionDe::MarkArticlesAndNumerals() {
              WordCategoryIs(1, CatAdjective))) {
             const QString lowered = LowerText(word->Text, LanguageGerman);
             if (LookUpWordAs(0, lowered, word->Text, ClassNotSet)) word->SentenceStart = 1;
+            // The lower-case word is also the noun of the figure: its numeral reading counts the noun, so
+            // that it joins its group ("Zwei Millionen Menschen" two million people).
+            const int numeral = word->FindMeaningOfCategory(CatNumeral, false);
+            if (numeral >= 0) {
+                if (numeral > 0) word->Meanings.Move(numeral, 0);
+                word->SetWordClass(word->Meanings.GetItem(0).WordClass);
+                word->Category = CatNumeral;
+            }
         }
         // 10. "Mann" after a numeral.
         if (word->Text == u"Mann"_s && InSet(german::NumeralClasses(), words->GetWord(i - 1)->WordClass)) {
