@@ -65,7 +65,16 @@ void TExpressionEn::AnalyzeQuestions() {
         if (IsValidIndex(k)) wordOf(k)->AddFeature(feature);
     };
 
-    if (!isAuxiliary(a) && !isQuestionWord(a)) {
+    // "With whom did you go?", "In which house does she live?": a preposition before the question word
+    // opens the question with it; its group stays prepositional and the verb follows the group.
+    // The lexicon's pronominal adverb of such a pair ("about what": worum) asks the same way.
+    const bool pronominalAdverb = WordCategoryIs(a, CatAdverb) && isAuxiliary(a + 1) &&
+                                  (wordOf(a)->Text.endsWith(u" what"_s, Qt::CaseInsensitive) ||
+                                   wordOf(a)->Text.endsWith(u" which"_s, Qt::CaseInsensitive));
+    const bool prepositional = pronominalAdverb || (!isAuxiliary(a) && WordCategoryIs(a, CatPreposition) &&
+                                                    isQuestionWord(a + 1) && !IsVerbWord(a + 1));
+    if (prepositional && !pronominalAdverb) ++a;
+    if (!isAuxiliary(a) && !isQuestionWord(a) && !pronominalAdverb) {
         int q = a;
         while (q < count && !isQuestionWord(q))
             ++q;
@@ -127,7 +136,7 @@ void TExpressionEn::AnalyzeQuestions() {
     if (IsVerbWord(c)) addFeature(c, FeatQuestionVerb);
 
     if (IsVerb(c) && !isAuxiliary(c)) {
-        if (group) {
+        if (group && !prepositional) {
             group->SetKind(KindSubject);
             SetSubjectAgreement(group->GetIndex());
         }
@@ -142,7 +151,7 @@ void TExpressionEn::AnalyzeQuestions() {
     if (WordIs(s, u"not"_s, true)) ++s;
     addFeature(c, FeatQuestionAuxiliaryOrSlotStart);
     addFeature(FindGovernedVerb(c, false), FeatQuestionVerb);
-    if (group && !IsInNounGroup(s)) {
+    if (group && !IsInNounGroup(s) && !prepositional) {
         group->SetKind(KindSubject);
         SetSubjectAgreement(group->GetIndex());
         return;
@@ -167,6 +176,8 @@ void TExpressionEn::AnalyzeQuestions() {
                 wordOf(a)->ReplaceTranslations(u"wohin"_s, true);
         }
     }
+    // The prepositional group keeps its function and the case its preposition gives.
+    if (prepositional) return;
 
     const bool oneWord = group && !counted && group->First == group->Last;
     const bool beForm = baseFormIs(c, u"be") || WordInList(c, u"<am><is><are><was><were>"_tags, true);
