@@ -531,6 +531,13 @@ bool TNounVerbContext::IsVerbAfterYouOrIt(int a) {
                                              ClassEnFiniteOrParticiple, ClassEnBaseOrParticiple})) ||
          s.AltWordClassIs(a, ClassEnNounOrFiniteOrParticiple));
     if (!you && !it) return false;
+    // "Are you ready?", "Is it clean?": after a form of "be" before its subject the word with an adjective
+    // reading is that adjective; a verb there would need its -ing form or participle.
+    if (s.WordInList(p - 1, u"<am><is><are><was><were><isn't><aren't><wasn't><weren't>"_tags, true) &&
+        s.WordClassInSet(
+            a, WordClassSetOf({ClassEnAdjectiveOrVerb, ClassEnNounVerbOrAdjective,
+                               ClassEnAdjectiveModifierOrVerb, ClassEnNounVerbAdjectiveOrModifier})))
+        return false;
     return !s.WordCategoryIs(p - 1, CatVerb) || isAuxiliary(p - 1);
 }
 
