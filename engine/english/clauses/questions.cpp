@@ -166,7 +166,10 @@ void TExpressionEn::AnalyzeQuestions() {
     if (d >= c && clauseRunsToEnd(c)) {
         addFeature(c, FeatQuestionAuxiliaryOrSlotStart);
         addFeature(d, FeatQuestionVerb);
-        if (TargetLanguage == TargetGerman && WordIs(a, u"where"_s, true)) {
+        // "Where do you come from?": the verb joined with its "from" (herkommen) asks where from, "wo";
+        // no "wohin" of a motion.
+        const bool from = wordOf(d)->Text.endsWith(u" from"_s, Qt::CaseInsensitive);
+        if (TargetLanguage == TargetGerman && WordIs(a, u"where"_s, true) && !from) {
             UseWohinWithMotionVerb(*this, a, d);
             // The verb's first reading need not be the motion one yet ("go" reads "führen" before the
             // verb renderings are chosen): the English verb decides as well.
@@ -174,6 +177,20 @@ void TExpressionEn::AnalyzeQuestions() {
             if ((baseFormIn(d, MotionVerbs) || baseFormIn(d, u"<put><place><lay><send><throw><hang>"_tags)) &&
                 MainTranslationOf(a) != u"wohin"_s)
                 wordOf(a)->ReplaceTranslations(u"wohin"_s, true);
+        }
+    }
+    // "Where does she come from?", "Where is this train going to?": the stranded "from" or "to" joins the
+    // question word: woher, wohin.
+    if (TargetLanguage == TargetGerman && WordIs(a, u"where"_s, true) && !realGroupOf(a)) {
+        int first = -1, last = -1;
+        GetClauseBounds(c, first, last);
+        if (last > c + 1 && WordInList(last, u"<from><to>"_tags, true) &&
+            categoryOf(last) == CatPreposition) {
+            const bool from = WordIs(last, u"from"_s, true);
+            wordOf(a)->ReplaceTranslations(from ? u"woher *69"_s : u"wohin *69"_s, false);
+            wordOf(a)->AddFeature(FeatTranslationSetByRule);
+            wordOf(last)->ProducesOutput = 0;
+            wordOf(last)->AddFeature(FeatTranslationSetByRule);
         }
     }
     // The prepositional group keeps its function and the case its preposition gives.
@@ -221,6 +238,8 @@ void TExpressionEn::AnalyzeQuestions() {
             if (WordInList(last, u"<in><about>"_tags, true)) wordOf(last)->SetWordClass(ClassEnPreposition);
             const int to = group->First;
             if (words->MoveWord(last, to, false, true)) {
+                // The question word no longer opens the sentence: no capital of its own ("Mit wem ...?").
+                if (to == 0 && isQuestionWord(1)) wordOf(1)->CapitalizedMark = 0;
                 TBaseExprGroup* moved = realGroupOf(to + 1);
                 if (moved) moved->SetKind(KindPrepositional);
                 QString text;
