@@ -165,6 +165,9 @@ public:
     void ResolveNounVerbHomographs();
     void ResolveClassesAfterDeterminers();
     void ResolveVerbsAfterPluralDeterminers();
+    // "Hurry, or you will miss the bus": "or" after a request before what will follow if it is not met
+    // reads as "otherwise".
+    void ReadOrAfterRequestAsOtherwise();
     void ResolveCompassAndTimeModifiers();
     void MarkPersonsAndNames();
     void KeepFirstNameAsWritten(int i);
@@ -333,6 +336,8 @@ public:
     // where the walk goes on (before a only after deleting words).
     // "still" as "trotzdem", "noch" or "immer noch" by what it modifies (late word rules).
     void RenderStillGerman();
+    // "otherwise" that links two clauses as "sonst" (late word rules).
+    void RenderOtherwiseGerman();
     int AnalyzeModal(int a);
     int AnalyzeWillWould(int a);
     // Whether the "be" at r that "will" governs makes a passive ("will be done": the German present passive).

@@ -65,7 +65,16 @@ void TExpressionEn::AnalyzeQuestions() {
         if (IsValidIndex(k)) wordOf(k)->AddFeature(feature);
     };
 
-    if (!isAuxiliary(a) && !isQuestionWord(a)) {
+    // "With whom did you go?", "In which house does she live?": a preposition before the question word
+    // opens the question with it; its group stays prepositional and the verb follows the group.
+    // The lexicon's pronominal adverb of such a pair ("about what": worum) asks the same way.
+    const bool pronominalAdverb = WordCategoryIs(a, CatAdverb) && isAuxiliary(a + 1) &&
+                                  (wordOf(a)->Text.endsWith(u" what"_s, Qt::CaseInsensitive) ||
+                                   wordOf(a)->Text.endsWith(u" which"_s, Qt::CaseInsensitive));
+    const bool prepositional = pronominalAdverb || (!isAuxiliary(a) && WordCategoryIs(a, CatPreposition) &&
+                                                    isQuestionWord(a + 1) && !IsVerbWord(a + 1));
+    if (prepositional && !pronominalAdverb) ++a;
+    if (!isAuxiliary(a) && !isQuestionWord(a) && !pronominalAdverb) {
         int q = a;
         while (q < count && !isQuestionWord(q))
             ++q;
@@ -127,7 +136,7 @@ void TExpressionEn::AnalyzeQuestions() {
     if (IsVerbWord(c)) addFeature(c, FeatQuestionVerb);
 
     if (IsVerb(c) && !isAuxiliary(c)) {
-        if (group) {
+        if (group && !prepositional) {
             group->SetKind(KindSubject);
             SetSubjectAgreement(group->GetIndex());
         }
@@ -142,7 +151,7 @@ void TExpressionEn::AnalyzeQuestions() {
     if (WordIs(s, u"not"_s, true)) ++s;
     addFeature(c, FeatQuestionAuxiliaryOrSlotStart);
     addFeature(FindGovernedVerb(c, false), FeatQuestionVerb);
-    if (group && !IsInNounGroup(s)) {
+    if (group && !IsInNounGroup(s) && !prepositional) {
         group->SetKind(KindSubject);
         SetSubjectAgreement(group->GetIndex());
         return;
@@ -157,7 +166,10 @@ void TExpressionEn::AnalyzeQuestions() {
     if (d >= c && clauseRunsToEnd(c)) {
         addFeature(c, FeatQuestionAuxiliaryOrSlotStart);
         addFeature(d, FeatQuestionVerb);
-        if (TargetLanguage == TargetGerman && WordIs(a, u"where"_s, true)) {
+        // "Where do you come from?": the verb joined with its "from" (herkommen) asks where from, "wo";
+        // no "wohin" of a motion.
+        const bool from = wordOf(d)->Text.endsWith(u" from"_s, Qt::CaseInsensitive);
+        if (TargetLanguage == TargetGerman && WordIs(a, u"where"_s, true) && !from) {
             UseWohinWithMotionVerb(*this, a, d);
             // The verb's first reading need not be the motion one yet ("go" reads "führen" before the
             // verb renderings are chosen): the English verb decides as well.
@@ -167,6 +179,22 @@ void TExpressionEn::AnalyzeQuestions() {
                 wordOf(a)->ReplaceTranslations(u"wohin"_s, true);
         }
     }
+    // "Where does she come from?", "Where is this train going to?": the stranded "from" or "to" joins the
+    // question word: woher, wohin.
+    if (TargetLanguage == TargetGerman && WordIs(a, u"where"_s, true) && !realGroupOf(a)) {
+        int first = -1, last = -1;
+        GetClauseBounds(c, first, last);
+        if (last > c + 1 && WordInList(last, u"<from><to>"_tags, true) &&
+            categoryOf(last) == CatPreposition) {
+            const bool from = WordIs(last, u"from"_s, true);
+            wordOf(a)->ReplaceTranslations(from ? u"woher *69"_s : u"wohin *69"_s, false);
+            wordOf(a)->AddFeature(FeatTranslationSetByRule);
+            wordOf(last)->ProducesOutput = 0;
+            wordOf(last)->AddFeature(FeatTranslationSetByRule);
+        }
+    }
+    // The prepositional group keeps its function and the case its preposition gives.
+    if (prepositional) return;
 
     const bool oneWord = group && !counted && group->First == group->Last;
     const bool beForm = baseFormIs(c, u"be") || WordInList(c, u"<am><is><are><was><were>"_tags, true);
@@ -210,6 +238,8 @@ void TExpressionEn::AnalyzeQuestions() {
             if (WordInList(last, u"<in><about>"_tags, true)) wordOf(last)->SetWordClass(ClassEnPreposition);
             const int to = group->First;
             if (words->MoveWord(last, to, false, true)) {
+                // The question word no longer opens the sentence: no capital of its own ("Mit wem ...?").
+                if (to == 0 && isQuestionWord(1)) wordOf(1)->CapitalizedMark = 0;
                 TBaseExprGroup* moved = realGroupOf(to + 1);
                 if (moved) moved->SetKind(KindPrepositional);
                 QString text;

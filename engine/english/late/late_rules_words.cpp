@@ -436,6 +436,7 @@ void TExpressionEn::ApplyLateWordRules() {
 
     if (german) RenderModalPerfectGerman();
     if (german) RenderStillGerman();
+    if (german) RenderOtherwiseGerman();
 
     if (!polish) return;
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -496,6 +497,22 @@ void TExpressionEn::RenderStillGerman() {
         // time": und findet trotzdem Zeit).
         if (textIn(i - 1, u"<and><but>"_tags) && IsVerbReading(n) && !IsVerbReading(i - 2))
             w->ReplaceTranslations(u"trotzdem *69"_s, false);
+    }
+}
+
+// "otherwise" opening its clause links it to what went before: what follows if that does not happen ("Leave
+// now, otherwise you will miss the train": sonst verpassen Sie den Zug) or what holds apart from it
+// ("Otherwise, the plan is good": Sonst ist der Plan gut): "sonst". After a verb or in a fixed phrase it
+// keeps its manner ("I think otherwise": anders).
+void TExpressionEn::RenderOtherwiseGerman() {
+    TBaseExprWords* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (!textIs(i, u"otherwise") || categoryOf(i) != CatAdverb || IsWordInGroup(i)) continue;
+        TBaseExprWord* w = wordOf(i);
+        if (w->HasFeature(FeatRenderingFixedByRule) || w->HasFeature(FeatTranslationSetByRule)) continue;
+        const bool opens = i == 0 || textIn(i - 1, u"<,><;><:><and><or><but><\u2013><\u2014><->"_tags);
+        if (opens && IsValidIndex(i + 1) && !textIn(i + 1, u"<.><!><?>"_tags))
+            w->ReplaceTranslations(u"sonst *69"_s, false);
     }
 }
 

@@ -119,7 +119,7 @@ bool hasObjectBeforeVerb(TExpressionEn& s, int i) {
 }
 
 bool hasFollowingObject(TExpressionEn& s, int i) {
-    const int c = s.WordHasFeature(i + 1, FeatClauseStart) || textIs(s, i + 1, u"as"_s)
+    const int c = s.WordHasFeature(i + 1, FeatClauseStart) || textIn(s, i + 1, u"<as><as1>"_tags)
                       ? i + 1
                       : s.SkipAdverbialsAndNot(i + 1);
     // A clause opened by "that" (written or inserted) or "whether" is the verb's object ("said that ...").
@@ -235,7 +235,7 @@ void TExpressionEn::ResolveVerbValency() {
             if (WordHasFeature(i, FeatConjugationBOrLinkingUse)) continue;
         }
         bool object = hasFollowingObject(*this, i);
-        if (!object && !textIs(i + 1, u"as"_s)) {
+        if (!object && !textIn(i + 1, u"<as><as1>"_tags)) {
             const int d = SkipAdverbialPhrases(i + 1);
             TExprWordEn* verb = EnglishWord(i);
             if (IsInBareNounGroup(d) && !IsAdjectivalGroup(d) && !GroupKindInSet(d, TimeOrMeasureKinds) &&

@@ -275,6 +275,20 @@ bool TExpressionEn::resolveParticleChain(int i) {
             const bool grouped = realGroupOf(i) != nullptr;
             SetWordText(i, u"as1"_s, false);
             if (TargetLanguage == TargetFrench) wordOf(k)->ReplaceTranslations(u"que"_s, false);
+            if (TargetLanguage == TargetGerman) {
+                // German "so ... wie": the first "as" is the degree adverb before the adjective, no clause
+                // of its own; the second compares ("so groß wie mein Haus").
+                TBaseExprWord* degree = wordOf(i);
+                degree->ReplaceTranslations(u"so *69"_s, false);
+                degree->Category = CatAdverb;
+                degree->SetWordClass(ClassEnAdverb);
+                degree->AddFeature(FeatTranslationSetByRule);
+                wordOf(k)->ReplaceTranslations(u"wie *62"_s, false);
+                wordOf(k)->AddFeature(FeatTranslationSetByRule);
+                // "twice as big as": doppelt so groß wie.
+                if (textIs(i - 1, u"twice") && !WordHasFeature(i - 1, FeatTranslationSetByRule))
+                    wordOf(i - 1)->ReplaceTranslations(u"doppelt *69"_s, false);
+            }
             if (!grouped && categoryOf(i - 1) == CatPreposition) {
                 const int n = SkipAdverbials(i + 2);
                 if (TBaseExprGroup* g = nounGroupOf(n)) {

@@ -225,7 +225,10 @@ void TExpressionEn::AssignGovernedCases() {
             own && own->Last == i) {
             role = 2;
             if (cls == ClassEnIngForm) ingWord = i;
-        } else if (cat == CatPreposition && w->ProducesOutput && !own) {
+        } else if (cat == CatPreposition && !own &&
+                   (w->ProducesOutput || w->HasFeature(FeatTranslationSetByRule))) {
+            // A preposition a collocation leaves unwritten still gives its group the case its rendering
+            // names ("listen to me": mir zuhören).
             role = 3;
         } else if (cat == CatVerb && !own) {
             role = 1;

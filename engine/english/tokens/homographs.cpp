@@ -91,6 +91,16 @@ bool sameClasses(const TWordClassSet& set, std::initializer_list<TEnClass> class
 
 void TExpressionEn::ResolveMixedReadingClasses() {
     TBaseExprWords* words = GetWords();
+    // "Which one do you want?", "which one I've got": "one" after "which" with no noun of its own only stands
+    // for the thing asked about; "which" alone asks for it (welche), no numeral or noun "one".
+    for (int i = 1; i < words->GetCount(); ++i) {
+        if (!WordIs(i, u"one"_s, true) || !WordIs(i - 1, u"which"_s, true)) continue;
+        TBaseExprWord* next = IsValidIndex(i + 1) ? words->GetWord(i + 1) : nullptr;
+        if (next && (next->HasMeaningOfCategory(CatNoun) || next->HasMeaningOfCategory(CatAdjective)) &&
+            !next->HasMeaningOfCategory(CatPronoun) && !next->HasMeaningOfCategory(CatVerb))
+            continue;
+        words->DeleteWord(i);
+    }
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
         if (w->Meanings.GetCount() == 0) continue;

@@ -7,6 +7,8 @@
 
 #include "engine/words/base_expr_words.h"
 
+#include <algorithm>
+
 namespace wf {
 
 using namespace Qt::StringLiterals;
@@ -529,6 +531,13 @@ bool TNounVerbContext::IsVerbAfterYouOrIt(int a) {
                                              ClassEnFiniteOrParticiple, ClassEnBaseOrParticiple})) ||
          s.AltWordClassIs(a, ClassEnNounOrFiniteOrParticiple));
     if (!you && !it) return false;
+    // "Are you ready?", "Is it clean?": after a form of "be" before its subject the word with an adjective
+    // reading is that adjective; a verb there would need its -ing form or participle.
+    if (s.WordInList(p - 1, u"<am><is><are><was><were><isn't><aren't><wasn't><weren't>"_tags, true) &&
+        s.WordClassInSet(
+            a, WordClassSetOf({ClassEnAdjectiveOrVerb, ClassEnNounVerbOrAdjective,
+                               ClassEnAdjectiveModifierOrVerb, ClassEnNounVerbAdjectiveOrModifier})))
+        return false;
     return !s.WordCategoryIs(p - 1, CatVerb) || isAuxiliary(p - 1);
 }
 
@@ -906,6 +915,45 @@ void TExpressionEn::ResolveVerbsAfterPluralDeterminers() {
                                      ClassEnLastPronounOrDeterminer, ClassEnArticleLikeDeterminer,
                                      ClassEnDeterminer128, ClassEnProperAdjective, ClassEnLastDeterminer})))
             w->SetWordClass(ClassEnVerbBase);
+    }
+    ReadOrAfterRequestAsOtherwise();
+}
+
+// "Hurry, or you will miss the bus", "Don't touch it, or it will break": "or" after the comma that closes a
+// request, before a subject and "will" or a modal, names what follows if the request is not met. It reads
+// as "otherwise" (German "sonst" with the verb before the subject). "Call me or write" (no subject) and a
+// question keep "or".
+void TExpressionEn::ReadOrAfterRequestAsOtherwise() {
+    TBaseExprWords* words = GetWords();
+    const int count = words->GetCount();
+    if (count < 5 || WordIs(count - 1, u"?"_s)) return;
+    // The request: its verb opens the sentence, after "please", "just" or a "do not" at most.
+    int v = 0;
+    while (v < count && WordInList(v, u"<please><just><do><not><n't><never><always>"_tags, true))
+        ++v;
+    if (v >= count) return;
+    TBaseExprWord* verb = words->GetWord(v);
+    const TWordClassSet readings = verb->Meanings.GetWordClasses(false, false);
+    const bool request = verb->WordClass == ClassEnVerbBase || verb->WordClass == ClassEnNounOrVerb ||
+                         WordIs(v, u"be"_s, true) || InSet(readings, ClassEnVerbBase) ||
+                         InSet(readings, ClassEnNounOrVerb);
+    if (!request) return;
+    for (int i = v + 2; i + 2 < count; ++i) {
+        if (!WordIs(i, u"or"_s) || !WordIs(i - 1, u","_s)) continue;
+        // A clause of its own follows: a subject (a pronoun, or a group a determiner opens) and within a few
+        // words "will" or a modal.
+        const bool pronoun =
+            WordInList(i + 1, u"<you><we><they><he><she><it><I><everything><everyone>"_tags, true);
+        const bool determiner = WordInList(
+            i + 1, u"<the><your><my><our><his><her><their><its><this><that><these><those>"_tags, true);
+        if (!pronoun && !determiner) return;
+        const int last = pronoun ? i + 2 : std::min(i + 5, count - 1);
+        bool modal = false;
+        for (int k = i + 2; k <= last && !modal && !WordIs(k, u","_s); ++k)
+            modal = WordInList(k, u"<will><'ll><won't><would><'d><can><could><may><might><must><shall>"_tags,
+                               true);
+        if (modal) SetWordText(i, u"otherwise"_s, false);
+        return;
     }
 }
 

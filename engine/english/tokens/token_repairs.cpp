@@ -382,7 +382,13 @@ void TExpressionEn::SplitLooseFixedPhrases() {
                   (i == 0 && SentenceEndContains(u"?"_s)))) ||
                 (WordIs(i, u"now that"_s, true) && (clauseMiddle || BaseFormIs(i + 1, u"be"_s))) ||
                 // "house number 5": the number names the house, "number" goes with its numeral.
-                (last.compare(u"number"_s, Qt::CaseInsensitive) == 0 && isNumberToken(next->Text));
+                (last.compare(u"number"_s, Qt::CaseInsensitive) == 0 && isNumberToken(next->Text)) ||
+                // "From which city ...?", "in what way": "which" or "what" before a noun is its determiner,
+                // no pronominal adverb of the preposition ("wovon", "worin").
+                (IsWordInTagList(last, u"<which><what>"_tags, true, false) && IsValidIndex(i + 1) &&
+                 !startsWithCapital(next->Text) &&
+                 (next->HasMeaningOfCategory(CatNoun) || next->HasMeaningOfCategory(CatAdjective)) &&
+                 !next->HasMeaningOfCategory(CatPronoun) && (i == 0 || !next->HasMeaningOfCategory(CatVerb)));
         }
         if (!split && w->Category == CatNoun) {
             // A plain adjective before a person noun is no lexicalised noun of its own.

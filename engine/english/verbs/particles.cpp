@@ -274,11 +274,13 @@ bool TParticleRules::isCommandBeforeGroup(int i) {
 }
 
 void TParticleRules::close(int i) {
-    if (s.WordClassInSet(i, S2)) {
+    // The verb first: a word the lexicon reads as a verb opening a request ("Close the door") or after a
+    // modal or "to" stays the verb whatever class the homograph passes gave it.
+    if (s.WordInList(s.SkipAdverbialsAndNot(i - 1, true), CloseVerbAfter) || isCommandBeforeGroup(i)) {
+        chooseVerb(i);
+    } else if (s.WordClassInSet(i, S2)) {
         chooseCategory(i, CatAdjective, ClassEnAdjective);
         attach(i);
-    } else if (s.WordInList(s.SkipAdverbialsAndNot(i - 1, true), CloseVerbAfter) || isCommandBeforeGroup(i)) {
-        chooseVerb(i);
     } else if (s.WordCategoryIs(i + 1, CatNoun)) {
         chooseCategory(i, CatAdjective, ClassEnAdjective);
         attach(i);

@@ -5,6 +5,7 @@
 // opinion").
 
 #include "engine/english/analysis.h"
+#include "engine/english/common/group_cuts.h"
 #include "engine/english/word_lists.h"
 
 #include "dictionary/entry/dictionary_references.h"
@@ -423,6 +424,16 @@ bool TExpressionEn::JoinPhrasalVerb(int v, bool objectMode, bool skipAdverbs, bo
     verb->ProducesOutput = 1;
     verb->EndPos = endPos;
     if (objectBetween) {
+        // "Give the book back": a particle the groups took for the head of the object ("the book back")
+        // leaves that group; the word before it heads it again, as the noun where it reads as one.
+        if (TBaseExprGroup* g = nounGroupOf(a); g && g->First < a && g->Last == a) {
+            const int head = a - 1;
+            if (categoryOf(head) == CatAdjective && wordOf(head)->HasMeaningOfCategory(CatNoun) &&
+                wordOf(head)->ChooseMeaningOfCategory(CatNoun))
+                wordOf(head)->Category = CatNoun;
+            english::MoveGroupEnd(*this, a, head);
+            if (IsInNounGroup(a)) RemoveFromNounGroup(a);
+        }
         for (int p = a; p <= joinedLast; ++p)
             wordOf(p)->ProducesOutput = 0;
         verb->AddFeature(FeatPhrasalAcrossObject);
