@@ -219,7 +219,7 @@ enum TDeClass : qint32 {
     ClassDeNominalizedVerb = 15,       // "1345678" (German early passes)
     ClassDeNounSingularNominativeAccusative = 16, // "14"
     ClassDeNounExceptNominativeSingular = 19,     // "2345678"
-    ClassDeLastNounClass = 49,                    // the noun classes are 1-49; no form takes 45-49
+    ClassDeLastNounClass = 49,                    // the noun classes are 1-49; no form slot names 45-49
     ClassDeAdjective = 50,
     // the declined adjective forms by their ending
     ClassDeAdjectiveE = 51,
@@ -229,7 +229,7 @@ enum TDeClass : qint32 {
     ClassDeAdjectiveEm = 55,
     ClassDeComparativeOrErForm = 57, // both the positive -er form and the comparative ("schöner")
     ClassDePositiveOrEForm = 58,     // both the base form and the -e form ("leise")
-    ClassDeLastPositiveClass = 59,   // the positive adjective classes are 50-59; no form takes 56 or 59
+    ClassDeLastPositiveClass = 59,   // the positive adjective classes are 50-59 (the rules read them so)
     ClassDeComparative = 60,
     // the declined comparative forms by their ending ("weitere", "größeren")
     ClassDeComparativeE = 61,
@@ -276,7 +276,7 @@ enum TDeClass : qint32 {
     // no dictionary form takes it; the neuter test after "ihr" (dative or accusative) lists it with the
     // -es classes 54, 64, 74, 164, 174, where the zu-participle's -es would be 194: observed use
     ClassDeSpareEsClass = 184,
-    // the undeclined zu-participle ("anzufangend"), one word only for separable verbs
+    // the undeclined zu-participle beside its declined 191-195, read with 50, 60, 160, 170: observed use
     ClassDeZuParticiple = 190,
     // the declined zu-participles by their ending
     ClassDeZuParticipleE = 191,
