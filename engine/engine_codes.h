@@ -66,17 +66,6 @@ std::bitset<N> MakeSet(std::initializer_list<int> values) {
 inline FeatureSet CodeSetOf(std::initializer_list<int> values) {
     return MakeSet<256>(values);
 }
-inline TWordClassSet WordClassSetOf(std::initializer_list<int> values) {
-    return MakeSet<256>(values);
-}
-// The classes of the closed ranges {first, last}.
-inline TWordClassSet WordClassSetOfRanges(std::initializer_list<std::pair<int, int>> ranges) {
-    TWordClassSet set{};
-    for (const auto& [first, last] : ranges)
-        for (int c = first; c <= last; ++c)
-            IncludeInSet(set, c);
-    return set;
-}
 inline TCategorySet CategorySetOf(std::initializer_list<int> values) {
     return MakeSet<40>(values);
 }
@@ -145,6 +134,9 @@ enum TEnClass : qint32 {
     ClassEnVerbThirdPerson = 32,
     ClassEnVerbBaseOrPresent = 35,
     ClassEnIngForm = 41,
+    // the last of the classes 31-49 of the verb base forms, the third person and the -ing form (31, 32, 35,
+    // 41); the particle pass reads 31-49 as one block: observed use
+    ClassEnLastBaseVerbClass = 49,
     ClassEnEdForm = 51,             // past form or past participle
     ClassEnPastForm = 52,           // past form only
     ClassEnPastParticiple = 53,     // past participle only
@@ -155,6 +147,9 @@ enum TEnClass : qint32 {
     ClassEnPluralNominalGenitive = 62, // the 's form of 60
     ClassEnGenitiveNoun = 65,          // the 's form of a singular noun or of a name ("Smith's", "today's")
     ClassEnGenitivePlural = 66,        // the 's form of a plural noun
+    // the last of the nominal classes 60-67; the noun-verb homographs read 61-67 as one block before an
+    // adjective position: observed use
+    ClassEnLastNominalClass = 67,
     ClassEnNumeral = 80, // numeral or determiner: the lexicon's determiners ("the", "a", "this") take it too
     ClassEnPronounOrNumeral = 81, // read as pronoun (82) or as numeral (80): "other"
     ClassEnPronoun = 82,
@@ -208,18 +203,23 @@ enum TEnClass : qint32 {
     ClassEnUnknown = 255,         // no class the dictionary code gives
 };
 // German noun classes (1-49) are named by the cases their form stands in (the noun class table of the
-// grammar codes): 1-4 the singular nominative, genitive, dative and accusative, 5-8 the plural ones.
+// grammar codes): 1-4 the singular nominative, genitive, dative and accusative, 5-8 the plural ones. The
+// declined adjective, participle and determiner classes are named by their ending; a determiner class
+// without one by the cases the determiner pass gives it (DeterminerCodes). A class no dictionary form
+// takes is named only where a rule needs it as the end of a range, and says so.
 enum TDeClass : qint32 {
-    ClassDeNounPluralNominative = 5, // "5"
-    ClassDeNounPluralGenitive = 6,   // "6"
-    ClassDeNounPluralDative = 7,     // "7"
-    ClassDeNounSingular = 11,        // "1234": every singular case
-    ClassDeGuessedName = 12,         // a capitalised word without a reading (and an address token)
-    ClassDeNounLikeMann = 13,        // "134", as "Mann"; after a numeral ("drei Mann") it takes 15
-    ClassDeNounOrErAdjective = 14,   // a noun that is also the undeclined adjective in -er ("Berliner")
-    ClassDeNominalizedVerb = 15,     // "1345678" (German early passes)
+    ClassDeNounSingularNominative = 1, // "1"
+    ClassDeNounPluralNominative = 5,   // "5"
+    ClassDeNounPluralGenitive = 6,     // "6"
+    ClassDeNounPluralDative = 7,       // "7"
+    ClassDeNounSingular = 11,          // "1234": every singular case
+    ClassDeGuessedName = 12,           // a capitalised word without a reading (and an address token)
+    ClassDeNounLikeMann = 13,          // "134", as "Mann"; after a numeral ("drei Mann") it takes 15
+    ClassDeNounOrErAdjective = 14,     // a noun that is also the undeclined adjective in -er ("Berliner")
+    ClassDeNominalizedVerb = 15,       // "1345678" (German early passes)
     ClassDeNounSingularNominativeAccusative = 16, // "14"
     ClassDeNounExceptNominativeSingular = 19,     // "2345678"
+    ClassDeLastNounClass = 49,                    // the noun classes are 1-49; no form slot names 45-49
     ClassDeAdjective = 50,
     // the declined adjective forms by their ending
     ClassDeAdjectiveE = 51,
@@ -229,31 +229,108 @@ enum TDeClass : qint32 {
     ClassDeAdjectiveEm = 55,
     ClassDeComparativeOrErForm = 57, // both the positive -er form and the comparative ("schöner")
     ClassDePositiveOrEForm = 58,     // both the base form and the -e form ("leise")
+    ClassDeLastPositiveClass = 59,   // the positive adjective classes are 50-59 (the rules read them so)
     ClassDeComparative = 60,
+    // the declined comparative forms by their ending ("weitere", "größeren")
+    ClassDeComparativeE = 61,
+    ClassDeComparativeEn = 62,
+    ClassDeComparativeEr = 63,
+    ClassDeComparativeEs = 64,
+    ClassDeComparativeEm = 65,
     ClassDeSuperlative = 70, // the undeclined superlative ("am besten")
+    // the declined superlative forms by their ending
     ClassDeSuperlativeE = 71,
     ClassDeSuperlativeEn = 72,
-    ClassDeIndeclinableAdjective = 90,      // "20er" ("die 20er Jahre")
-    ClassDeDependentInfinitive = 99,        // German verb sets
+    ClassDeSuperlativeEr = 73,
+    ClassDeSuperlativeEs = 74,
+    ClassDeSuperlativeEm = 75,
+    ClassDeIndeclinableAdjective = 90, // "20er" ("die 20er Jahre")
+    ClassDeDependentInfinitive = 99,   // German verb sets
+    // the infinitive, also the first or third plural present written like it ("gehen"); the verb form
+    // classes are 100-147 and 149
+    ClassDeInfinitive = 100,
     ClassDePresentIhr = 118,                // present second plural ("ihr seid")
     ClassDePastSubjunctiveOnlyPlural = 144, // subjunctive II only, first or third plural ("wir/sie wären")
     ClassDePastSubjunctiveOnlyIhr = 146,    // subjunctive II only, second plural ("ihr wäret")
+    // subjunctive I singular and imperative ("sei"); the last of the verb form classes 100-147
+    ClassDePresentSubjunctiveOrImperative = 147,
     ClassDeImperativeSingular = 149,
     ClassDePolishInfinitiveUse = 151, // an infinitive after "um", "ohne", "statt" the Polish target keeps
     ClassDePresentParticiple = 160,
+    // the declined present participles by their ending ("passenden", "kochendes")
+    ClassDePresentParticipleE = 161,
+    ClassDePresentParticipleEn = 162,
+    ClassDePresentParticipleEr = 163,
+    ClassDePresentParticipleEs = 164,
+    ClassDePresentParticipleEm = 165,
+    // the present participle classes are 160-169; no form takes 166-169
+    ClassDeLastPresentParticipleClass = 169,
     ClassDePastParticiple = 170,
+    // the declined past participles -er and -es (-e, -en and -em are the verb passes' own names)
+    ClassDePastParticipleEr = 173,
+    ClassDePastParticipleEs = 174,
+    // 176-179: past participle classes no dictionary form takes (the import writes 170-175); the rules
+    // read them with the undeclined participle 170: observed use
+    ClassDeSpareParticipleFirst = 176,
+    ClassDeLastPastParticipleClass = 179, // the past participle classes are 170-179
+    // no dictionary form takes it; the neuter test after "ihr" (dative or accusative) lists it with the
+    // -es classes 54, 64, 74, 164, 174, where the zu-participle's -es would be 194: observed use
+    ClassDeSpareEsClass = 184,
+    // the undeclined zu-participle beside its declined 191-195, read with 50, 60, 160, 170: observed use
+    ClassDeZuParticiple = 190,
+    // the declined zu-participles by their ending
+    ClassDeZuParticipleE = 191,
+    ClassDeZuParticipleEn = 192,
+    ClassDeZuParticipleEr = 193,
+    ClassDeZuParticipleEs = 194,
+    // the -em zu-participle; the import also gives it to the key of a verb followed by its separable
+    // prefix ("fangen an", base "anfangen")
+    ClassDeZuParticipleEmOrPrefixKey = 195,
+    ClassDeLastZuParticipleClass = 196, // no form takes it; the reflexive test reads 190-196: observed use
     ClassDeWerdenPassiveParticiple = 197,
+    ClassDeStatePassiveParticiple = 198, // the participle of the state passive after "sein"
+    ClassDeLastVerbClass = 200, // the verb classes are 98-200 (199: the key of a verb phrase, "fahren Rad")
     ClassDeCardinalNumeral = 201,
     ClassDeOrdinalNumeral = 202,
     ClassDeCardinalOne = 203,         // "1" read as the numeral one ("um 1 Uhr")
     ClassDeNumeralAfterArticle = 204, // what a numeral-like determiner (228) becomes after "der"
+    ClassDeLastNumeralClass = 209,    // the numeral classes are 201-209
+    // The determiner classes are 210-230: 210 the bare possessive (german::ClassPossessive), 211-227 the
+    // declined determiners by ending or, where the ending does not tell, by the cases DeterminerCodes gives.
+    // -er of the "dieser" type ("dieser", "welcher"): masculine nominative, feminine genitive and dative,
+    // plural genitive
+    ClassDeDeterminerEr = 211,
+    // -er read as the plural genitive of a quantifier ("einiger", "etlicher"; "aller" also as 211)
+    ClassDeQuantifierEr = 212,
+    ClassDeMasculineNominativeDeterminer = 213, // masculine nominative only; a weak -e follows ("derjenige")
+    // -er of "jeder", which has no plural: masculine nominative, feminine genitive and dative
+    ClassDeSingularDeterminerEr = 214,
+    ClassDeDeterminerE = 215, // -e ("meine", "diese", "alle"): feminine and plural nominative, accusative
+    ClassDeSingularDeterminerE = 216, // -e of "jeder" ("jede"): feminine nominative and accusative
+    ClassDePluralNominativeAccusativeDeterminer = 217, // plural nominative and accusative only
+    ClassDeDeterminerEn = 218, // -en ("meinen", "diesen", "allen"): masculine accusative, plural dative
+    ClassDeSingularDeterminerEn = 219, // -en of "jeder" ("jeden"): masculine accusative
+    ClassDePossessiveEr = 220,         // -er of a possessive ("meiner", "keiner"; "derselben" with 23f6)
+    // feminine genitive and dative ("einer solchen"); "irgendeiner", "solch einer" also masculine nominative
+    ClassDeFeminineGenitiveDativeDeterminer = 221,
+    ClassDePossessiveEs = 222, // -es of a possessive ("meines"): masculine and neuter genitive
+    ClassDeDeterminerEs = 223, // -es of the "dieser" type and "jeder" ("dieses", "jedes")
+    ClassDeNeuterNominativeAccusativeDeterminer = 224, // neuter nominative and accusative only
+    ClassDeDeterminerEm = 225, // -em ("meinem", "diesem"): masculine and neuter dative
+    // plural genitive; after a preposition also feminine genitive and dative
+    ClassDePluralGenitiveDeterminer = 226,
+    ClassDePluralDativeDeterminer = 227, // plural dative; after a preposition also masculine accusative
     ClassDeNumeralLikeDeterminer = 228,
-    ClassDePersonalPronoun = 231, // the subject forms; the object forms have classes of their own
+    ClassDeGenitiveNumeral = 229,   // "zweier", "dreier": plural genitive
+    ClassDePluralNumeralLike = 230, // plural cases only; the last of the determiner classes 210-230
+    // the subject forms; the object forms have classes of their own: the pronoun classes are 231-238
+    ClassDePersonalPronoun = 231,
     ClassDePreposition = 241,
     ClassDeConjunction = 242,
     ClassDeIndefiniteArticle = 246,
     ClassDeDefiniteArticle = 247,
     ClassDeAdverb = 250,
+    ClassDeLastAdverbClass = 253, // the adverb classes 250-253 (251 and 252 locutions and fixed phrases)
     ClassDeLocution = 255,
 };
 // Classes of every language.
@@ -303,6 +380,22 @@ constexpr qint32 ClassCode(TWordClass wordClass) {
 
 inline bool InSet(const TWordClassSet& set, TWordClass wordClass) {
     return InSet(set, static_cast<int>(wordClass));
+}
+
+// A set of the listed classes and the classes of the closed ranges {first, last}: they take only named
+// classes (or a TWordClass read from data), never a bare number.
+inline TWordClassSet WordClassSetOf(std::initializer_list<TWordClass> classes) {
+    TWordClassSet set{};
+    for (TWordClass wordClass : classes)
+        IncludeInSet(set, static_cast<int>(wordClass));
+    return set;
+}
+inline TWordClassSet WordClassSetOfRanges(std::initializer_list<std::pair<TWordClass, TWordClass>> ranges) {
+    TWordClassSet set{};
+    for (const auto& [first, last] : ranges)
+        for (int c = ClassCode(first); c <= ClassCode(last); ++c)
+            IncludeInSet(set, c);
+    return set;
 }
 
 // A set of German classes and the German classes first..last: they take only TDeClass values, so a German

@@ -23,14 +23,15 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Grammar classes of the source words the rules look at.
-constexpr TDeClass ClassGermanVerbFirst = TDeClass{100};    // the German verb classes 100-147 and 149
-constexpr TDeClass ClassGermanVerbLast = TDeClass{147};
 constexpr int JoiningClassFirst = 91; // a word after a "x-" prefix that joins it: 91-99 ...
 constexpr int JoiningClassLast = 99;
 constexpr int JoiningClassSecondFirst = 181; // ... and 181-250
 constexpr int JoiningClassSecondLast = 250;
 // The German verb forms (participles and infinitives) placed right behind "be".
-const TWordClassSet VerbClassesAfterBe = WordClassSetOf({170, 176, 177, 178, 179, 197, 198});
+const TWordClassSet VerbClassesAfterBe =
+    WordClassSetOfRanges({{ClassDePastParticiple, ClassDePastParticiple},
+                          {ClassDeSpareParticipleFirst, ClassDeLastPastParticipleClass},
+                          {ClassDeWerdenPassiveParticiple, ClassDeStatePassiveParticiple}});
 
 // The auxiliaries that take the place before the subject in a question.
 const TTagList QuestionAuxiliaries{
@@ -136,7 +137,7 @@ void trimRecordBefore(TBeforeAfter& record) {
 }
 
 bool isGermanVerbClass(int wordClass) {
-    return (wordClass >= ClassGermanVerbFirst && wordClass <= ClassGermanVerbLast) ||
+    return (wordClass >= ClassDeInfinitive && wordClass <= ClassDePresentSubjunctiveOrImperative) ||
            wordClass == ClassDeImperativeSingular;
 }
 

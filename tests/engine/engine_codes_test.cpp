@@ -17,7 +17,8 @@ TEST(EngineCodes, SetsIgnoreValuesOutsideTheirRange) {
     ExcludeFromSet(kinds, 200); // nothing happens, nothing throws
     EXPECT_EQ(kinds.count(), 1u);
 
-    const TWordClassSet classes = WordClassSetOf({1, 300, -2, 255});
+    const TWordClassSet classes = WordClassSetOf(
+        {WordClassFromCode(1), WordClassFromCode(300), WordClassFromCode(-2), WordClassFromCode(255)});
     EXPECT_EQ(classes.count(), 2u);
     EXPECT_FALSE(InSet(classes, 300));
     EXPECT_TRUE(InSet(classes, 255));

@@ -194,7 +194,7 @@ const TWordClassSet NominalClasses =
 
 // The set of the listed classes, made once for the program: the rules below ask their small sets where
 // they use them.
-template <int... Classes>
+template <TEnClass... Classes>
 const TWordClassSet ClassesOf = WordClassSetOf({Classes...});
 
 const TTagList GroupAuxiliaries{

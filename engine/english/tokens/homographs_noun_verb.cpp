@@ -331,7 +331,9 @@ bool TNounVerbContext::IsAdjectivePosition(int a) {
     TExprWordEn* bw = s.EnglishWord(b);
     if (s.WordClassInSet(b, ArticleClassesA)) return true;
     if ((s.WordClassInSet(b, ModifierClassesB) ||
-         s.WordClassInSet(b, WordClassSetOf({61, 62, 63, 64, 65, 66, 67, 80, 81, 90}))) &&
+         s.WordClassInSet(b, WordClassSetOfRanges({{ClassEnNeuterNominal, ClassEnLastNominalClass},
+                                                   {ClassEnNumeral, ClassEnPronounOrNumeral},
+                                                   {ClassEnPreposition, ClassEnPreposition}}))) &&
         !s.WordInList(b, InfinitiveMarkers))
         return true;
     if (s.WordClassIs(b, ClassEnNounOrAdjective) && bw && bw->GetPrimaryCategory() == CatAdjective)

@@ -27,7 +27,7 @@ namespace {
 constexpr int LikelyFiniteLimit = 10;
 
 const TWordClassSet S1 =
-    WordClassSetOfRanges({{31, 49},
+    WordClassSetOfRanges({{ClassEnVerbBase, ClassEnLastBaseVerbClass},
                           {ClassEnNumeral, ClassEnNumeral},
                           {ClassEnPossessiveDeterminer, ClassEnPossessivePronounOrDeterminer},
                           {ClassEnDefiniteArticle, ClassEnIndefiniteArticle},
@@ -113,7 +113,7 @@ private:
     // The reading of the class when the word has one; the class in any case.
     void chooseClass(int i, TWordClass wordClass) {
         if (!s.IsValidIndex(i)) return;
-        w(i)->ChooseMeaningOfClass(WordClassSetOf({ClassCode(wordClass)}), false);
+        w(i)->ChooseMeaningOfClass(WordClassSetOf({wordClass}), false);
         setClass(i, wordClass);
     }
     // The word's first reading of the category; without one the class given stands for it.

@@ -4,6 +4,7 @@
 #include "engine/german/common/case_codes.h"
 
 #include "dictionary/grammar/word_types.h"
+#include "engine/german/common/sets.h"
 #include "engine/german/expression.h"
 #include "foundation/language/language_table.h"
 #include "foundation/language/recognisers.h"
@@ -129,8 +130,8 @@ QString numeralCode(int c) {
     switch (c) {
     case 202: return german::CodeAllCases;
     case 203: return u"1234"_s;
-    case 228: return u"578"_s;
-    case 229: return u"6"_s;
+    case ClassDeNumeralLikeDeterminer: return u"578"_s;
+    case ClassDeGenitiveNumeral: return u"6"_s;
     default: return german::CodePlural;
     }
 }
@@ -232,57 +233,59 @@ QString TExpressionDe::DeterminerCodes(int i, bool /*flag*/) {
     if (text == u"einen"_s) return u"4m"_s;
     // 4. Determiners and numeral-like determiners by class.
     switch (c) {
-    case 210: return u"1m14n"_s;
-    case 211: return u"1m23f6"_s;
-    case 212:
+    case german::ClassPossessive: return u"1m14n"_s;
+    case ClassDeDeterminerEr: return u"1m23f6"_s;
+    case ClassDeQuantifierEr:
         if (text == u"aller"_s) return u"61m23f6"_s;
         if (text == u"einiger"_s || text == u"etlicher"_s) return u"6"_s;
         return QString();
-    case 213: return u"1m"_s;
-    case 214: return u"1m23f"_s;
-    case 215:
+    case ClassDeMasculineNominativeDeterminer: return u"1m"_s;
+    case ClassDeSingularDeterminerEr: return u"1m23f"_s;
+    case ClassDeDeterminerE:
         if (inTags(text, u"<meine><deine><seine><ihre><unsere><unsre><eure><keine><diese><jene><welche>"
                          u"<irgendwelche><jedwede><manche><solche><Ihre>"_tags))
             return u"14f58"_s;
         if (inTags(text, u"<alle><einige><etliche>"_tags)) return u"58"_s;
         return QString();
-    case 216: return u"14f"_s;
-    case 217: return u"58"_s;
-    case 218:
+    case ClassDeSingularDeterminerE: return u"14f"_s;
+    case ClassDePluralNominativeAccusativeDeterminer: return u"58"_s;
+    case ClassDeDeterminerEn:
         if (inTags(text, u"<meinen><deinen><seinen><ihren><unseren><unsren><unsern><euren><euern><keinen>"
                          u"<denselben><den einen><diesen selben><jenen selben><einen solchen><denjenigen>"
                          u"<diesen><jenen><welchen><irgendwelchen><jedweden><manchen><Ihren><solchen>"_tags))
             return u"4m7"_s;
         if (inTags(text, u"<allen><einigen><etlichen>"_tags)) return afterPreposition ? u"74m"_s : u"7"_s;
         return QString();
-    case 219: return u"4m"_s;
-    case 224: return u"14n"_s;
-    case 225: return u"3m3n"_s;
-    case 226: return afterPreposition ? u"623f"_s : u"6"_s;
-    case 227: return afterPreposition ? u"74m"_s : u"7"_s;
-    case 228: return afterPreposition ? u"5782"_s : u"578"_s;
-    case 229: return inTags(text, u"<zweier><dreier>"_tags) ? u"6"_s : QString();
+    case ClassDeSingularDeterminerEn: return u"4m"_s;
+    case ClassDeNeuterNominativeAccusativeDeterminer: return u"14n"_s;
+    case ClassDeDeterminerEm: return u"3m3n"_s;
+    case ClassDePluralGenitiveDeterminer: return afterPreposition ? u"623f"_s : u"6"_s;
+    case ClassDePluralDativeDeterminer: return afterPreposition ? u"74m"_s : u"7"_s;
+    case ClassDeNumeralLikeDeterminer: return afterPreposition ? u"5782"_s : u"578"_s;
+    case ClassDeGenitiveNumeral: return inTags(text, u"<zweier><dreier>"_tags) ? u"6"_s : QString();
     case 230: return german::CodePlural;
     // 5. Determiners whose code depends on the text.
-    case 220:
+    case ClassDePossessiveEr:
         if (inTags(text, u"<keiner><eurer><unserer><unsrer>"_tags) ||
             inTags(text, u"<meiner><deiner><seiner><ihrer><Ihrer>"_tags))
             return u"1m23f6"_s;
         if (inTags(text, u"<derselben><der einen><dieser selben><jener selben><einer solchen><derjenigen>"_tags))
             return u"23f6"_s;
         return QString();
-    case 221:
+    case ClassDeFeminineGenitiveDativeDeterminer:
         if (inTags(text, u"<irgendeiner><solch einer><welch einer><manch einer>"_tags)) return u"1m23f"_s;
         if (inTags(text, u"<einer solchen><einer jeden>"_tags)) return u"23f"_s;
         return QString();
-    case 222:
-    case 223:
-        if ((c == 222 && inTags(text, u"<meines><deines><seines><ihres><unseres><unsres><eures><keines>"
-                                      u"<irgendeines><solch eines><welch eines><manch eines><Ihres>"_tags)) ||
-            (c == 223 && inTags(text, u"<dieses><jenes><welches><irgendwelches><jedwedes><manches><alles>"
-                                      u"<einiges><etliches>"_tags)))
+    case ClassDePossessiveEs:
+    case ClassDeDeterminerEs:
+        if ((c == ClassDePossessiveEs &&
+             inTags(text, u"<meines><deines><seines><ihres><unseres><unsres><eures><keines>"
+                          u"<irgendeines><solch eines><welch eines><manch eines><Ihres>"_tags)) ||
+            (c == ClassDeDeterminerEs &&
+             inTags(text, u"<dieses><jenes><welches><irgendwelches><jedwedes><manches><alles>"
+                          u"<einiges><etliches>"_tags)))
             return afterPreposition ? u"14n2m2n"_s : u"14n"_s;
-        if (c == 223) {
+        if (c == ClassDeDeterminerEs) {
             if (inTags(text, u"<meins><deins><seins><ihrs><unsers><keins><irgendeins><solch eins>"
                              u"<welch eins><manch eins>"_tags))
                 return u"14n"_s;
@@ -320,17 +323,37 @@ bool TExpressionDe::EndingFitsDeterminer(int d, int c, const QString& baseForm, 
         return (e && text == u"eine"_s) || (en && inTags(text, u"<eines><einem><einen><einer>"_tags)) ||
                (er && text == u"ein"_s) || (es && text == u"ein"_s);
     if (inTags(base, u"<mein><dein><sein><unser><euer><ihr><Ihr><kein>"_tags))
-        return (e && d == 215) || (en && oneOf({218, 220, 222, 225})) || ((er || es) && d == 210);
+        return (e && d == ClassDeDeterminerE) ||
+               (en && oneOf({ClassDeDeterminerEn, ClassDePossessiveEr, ClassDePossessiveEs,
+                             ClassDeDeterminerEm})) ||
+               ((er || es) && d == german::ClassPossessive);
     if (inTags(base, u"<dieser><jener><aller><alle>"_tags) || inTags(base, u"<welcher><irgendwelcher><solcher><mancher>"_tags))
-        return (e && oneOf({211, 212, 215, 223, 224})) || (en && oneOf({211, 212, 215, 218, 223, 225}));
+        return (e && oneOf({ClassDeDeterminerEr, ClassDeQuantifierEr, ClassDeDeterminerE, ClassDeDeterminerEs,
+                            ClassDeNeuterNominativeAccusativeDeterminer})) ||
+               (en && oneOf({ClassDeDeterminerEr, ClassDeQuantifierEr, ClassDeDeterminerE,
+                             ClassDeDeterminerEn, ClassDeDeterminerEs, ClassDeDeterminerEm}));
     if (inTags(base, u"<derjenige><derselbe><der eine><dieser selbe><jener selbe>"_tags))
-        return (e && oneOf({213, 216, 224})) || (en && oneOf({217, 218, 220, 222, 225}));
-    if (base == u"jeder"_s) return (e && oneOf({214, 216, 223})) || (en && oneOf({214, 219, 223, 225}));
+        return (e && oneOf({ClassDeMasculineNominativeDeterminer, ClassDeSingularDeterminerE,
+                            ClassDeNeuterNominativeAccusativeDeterminer})) ||
+               (en && oneOf({ClassDePluralNominativeAccusativeDeterminer, ClassDeDeterminerEn,
+                             ClassDePossessiveEr, ClassDePossessiveEs, ClassDeDeterminerEm}));
+    if (base == u"jeder"_s)
+        return (e && oneOf({ClassDeSingularDeterminerEr, ClassDeSingularDeterminerE, ClassDeDeterminerEs})) ||
+               (en && oneOf({ClassDeSingularDeterminerEr, ClassDeSingularDeterminerEn, ClassDeDeterminerEs,
+                             ClassDeDeterminerEm}));
     if (inTags(base, u"<irgendein><welch ein><solch ein><manch ein><ein solcher>"_tags))
-        return (er && oneOf({210, 213})) || (es && d == 224) || (e && d == 216) ||
-               (en && oneOf({219, 221, 222, 225}));
+        return (er && oneOf({german::ClassPossessive, ClassDeMasculineNominativeDeterminer})) ||
+               (es && d == ClassDeNeuterNominativeAccusativeDeterminer) ||
+               (e && d == ClassDeSingularDeterminerE) ||
+               (en && oneOf({ClassDeSingularDeterminerEn, ClassDeFeminineGenitiveDativeDeterminer,
+                             ClassDePossessiveEs, ClassDeDeterminerEm}));
     if (inTags(base, u"<einige><etliche><mehrere><wenige><sämtliche><viele>"_tags))
-        return (e && oneOf({212, 215, 217, 223, 224})) || (en && oneOf({212, 218, 223, 225})) || (er && d == 212);
+        return (e &&
+                oneOf({ClassDeQuantifierEr, ClassDeDeterminerE, ClassDePluralNominativeAccusativeDeterminer,
+                       ClassDeDeterminerEs, ClassDeNeuterNominativeAccusativeDeterminer})) ||
+               (en && oneOf({ClassDeQuantifierEr, ClassDeDeterminerEn, ClassDeDeterminerEs,
+                             ClassDeDeterminerEm})) ||
+               (er && d == ClassDeQuantifierEr);
     if (inTags(base, u"<beide><zweier><dreier>"_tags)) return en || (er && inTags(text, u"<beide><zweier><dreier>"_tags));
     if ((d >= 201 && d <= 209) || (d >= 228 && d <= 230)) return e || en || er;
     return false;

@@ -262,7 +262,7 @@ void TExpressionDe::SetWordText(int i, const QString& text) {
 }
 
 bool TExpressionDe::ChooseMeaningOfClass(int i, TWordClass wordClass) {
-    return ChooseMeaningOfClassSet(i, WordClassSetOf({ClassCode(wordClass)}));
+    return ChooseMeaningOfClassSet(i, WordClassSetOf({wordClass}));
 }
 
 bool TExpressionDe::ChooseMeaningOfClassSet(int i, const TWordClassSet& classes) {

@@ -10,37 +10,35 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TWordClassSet range(int first, int last) {
-    TWordClassSet set;
-    for (int c = first; c <= last; ++c)
-        IncludeInSet(set, c);
-    return set;
+// The German classes first..last.
+TWordClassSet range(TDeClass first, TDeClass last) {
+    return DeClassRange(first, last);
 }
 
 } // namespace
 
 const TWordClassSet& NounClasses() {
-    static const TWordClassSet set = range(1, 49);
+    static const TWordClassSet set = range(ClassDeNounSingularNominative, ClassDeLastNounClass);
     return set;
 }
 
 const TWordClassSet& AdjectiveClasses() {
-    static const TWordClassSet set = range(50, 90);
+    static const TWordClassSet set = range(ClassDeAdjective, ClassDeIndeclinableAdjective);
     return set;
 }
 
 const TWordClassSet& PositiveAdjectiveClasses() {
-    static const TWordClassSet set = range(50, 59);
+    static const TWordClassSet set = range(ClassDeAdjective, ClassDeLastPositiveClass);
     return set;
 }
 
 const TWordClassSet& ComparativeClasses() {
-    static const TWordClassSet set = range(60, 65);
+    static const TWordClassSet set = range(ClassDeComparative, ClassDeComparativeEm);
     return set;
 }
 
 const TWordClassSet& SuperlativeClasses() {
-    static const TWordClassSet set = range(70, 75);
+    static const TWordClassSet set = range(ClassDeSuperlative, ClassDeSuperlativeEm);
     return set;
 }
 
@@ -51,17 +49,19 @@ const TWordClassSet& BareAdjectiveClasses() {
 }
 
 const TWordClassSet& FiniteVerbClasses() {
-    static const TWordClassSet set = range(101, 147) | DeClassSetOf({ClassDeImperativeSingular});
+    static const TWordClassSet set = range(ClassPresentFirstSingular, ClassDePresentSubjunctiveOrImperative) |
+                                     DeClassSetOf({ClassDeImperativeSingular});
     return set;
 }
 
 const TWordClassSet& VerbFormClasses() {
-    static const TWordClassSet set = range(100, 147) | DeClassSetOf({ClassDeImperativeSingular});
+    static const TWordClassSet set = range(ClassDeInfinitive, ClassDePresentSubjunctiveOrImperative) |
+                                     DeClassSetOf({ClassDeImperativeSingular});
     return set;
 }
 
 const TWordClassSet& InfinitiveClasses() {
-    static const TWordClassSet set = DeClassSetOf({ClassInfinitive, ClassZuInfinitive});
+    static const TWordClassSet set = DeClassSetOf({ClassDeInfinitive, ClassZuInfinitive});
     return set;
 }
 
@@ -71,55 +71,63 @@ const TWordClassSet& ZuInfinitiveClasses() {
 }
 
 const TWordClassSet& PresentParticipleClasses() {
-    static const TWordClassSet set = range(160, 169);
+    static const TWordClassSet set = range(ClassDePresentParticiple, ClassDeLastPresentParticipleClass);
     return set;
 }
 
 const TWordClassSet& PastParticipleClasses() {
-    static const TWordClassSet set = range(170, 179) | german::PassiveParticiples();
+    static const TWordClassSet set =
+        range(ClassDePastParticiple, ClassDeLastPastParticipleClass) | german::PassiveParticiples();
     return set;
 }
 
 const TWordClassSet& ChainEndClasses() {
-    static const TWordClassSet set = range(160, 179) | german::PassiveParticiples();
+    static const TWordClassSet set =
+        range(ClassDePresentParticiple, ClassDeLastPastParticipleClass) | german::PassiveParticiples();
     return set;
 }
 
 const TWordClassSet& AdjectiveOrParticipleClasses() {
-    static const TWordClassSet set = range(50, 90) | range(160, 169) | range(171, 179) | range(191, 195);
+    static const TWordClassSet set = range(ClassDeAdjective, ClassDeIndeclinableAdjective) |
+                                     range(ClassDePresentParticiple, ClassDeLastPresentParticipleClass) |
+                                     range(ClassPastParticipleE, ClassDeLastPastParticipleClass) |
+                                     range(ClassDeZuParticipleE, ClassDeZuParticipleEmOrPrefixKey);
     return set;
 }
 
 const TWordClassSet& NumeralClasses() {
-    static const TWordClassSet set = range(201, 209);
+    static const TWordClassSet set = range(ClassDeCardinalNumeral, ClassDeLastNumeralClass);
     return set;
 }
 
 const TWordClassSet& DeterminerClasses() {
-    static const TWordClassSet set =
-        range(210, 230) | DeClassSetOf({ClassDeIndefiniteArticle, ClassDeDefiniteArticle});
+    static const TWordClassSet set = range(ClassPossessive, ClassDePluralNumeralLike) |
+                                     DeClassSetOf({ClassDeIndefiniteArticle, ClassDeDefiniteArticle});
     return set;
 }
 
 const TWordClassSet& PronounClasses() {
-    static const TWordClassSet set = range(231, 238);
+    static const TWordClassSet set = range(ClassDePersonalPronoun, ClassPronounLast);
     return set;
 }
 
 const TWordClassSet& AdverbClasses() {
-    static const TWordClassSet set = range(250, 253);
+    static const TWordClassSet set = range(ClassDeAdverb, ClassDeLastAdverbClass);
     return set;
 }
 
 const TWordClassSet& VerbFormsExcept115() {
-    static const TWordClassSet set =
-        range(100, 114) | range(116, 147) | DeClassSetOf({ClassDeImperativeSingular});
+    static const TWordClassSet set = (range(ClassDeInfinitive, ClassDePresentSubjunctiveOrImperative) &
+                                      ~DeClassSetOf({ClassZuInfinitive})) |
+                                     DeClassSetOf({ClassDeImperativeSingular});
     return set;
 }
 
 const TWordClassSet& SubjectBoundForms() {
     static const TWordClassSet set =
-        range(101, 104) | range(106, 108) | range(116, 118) | range(126, 130) |
+        range(ClassPresentFirstSingular, ClassFirstOrThirdSingular) |
+        range(ClassPresentSecondSingular, ClassTForm) | range(ClassPluralPresent, ClassDePresentIhr) |
+        range(ClassPastIhr, ClassPastSubjunctiveSingular) |
         DeClassSetOf({ClassThirdSingularOnly, ClassThirdOrIhr, ClassPastSingular, ClassPastDu,
                       ClassPastPlural, ClassPastSubjunctiveDu, ClassPastSubjunctivePlural,
                       ClassPastSubjunctiveIhr, ClassPastSubjunctiveOnlySingular, ClassPastSubjunctiveOnlyDu,
@@ -130,31 +138,36 @@ const TWordClassSet& SubjectBoundForms() {
 
 const TWordClassSet& IchForms() {
     static const TWordClassSet set =
-        range(101, 104) |
+        range(ClassPresentFirstSingular, ClassFirstOrThirdSingular) |
         DeClassSetOf({ClassPastSingular, ClassPastSingularOpen, ClassPastSubjunctiveSingular,
                       ClassPastSubjunctiveSingularOpen, ClassPastSubjunctiveOnlySingular,
-                      ClassPresentSubjunctiveOnlySingular, ClassPresentSubjunctiveOrImperative});
+                      ClassPresentSubjunctiveOnlySingular, ClassDePresentSubjunctiveOrImperative});
     return set;
 }
 
 const TWordClassSet& DuForms() {
     static const TWordClassSet set =
-        range(106, 109) | DeClassSetOf({ClassPastDu, ClassPresentSubjunctiveOnlyDu, ClassPastSubjunctiveDu,
-                                        ClassPastSubjunctiveOnlyDu, ClassDeImperativeSingular});
+        range(ClassPresentSecondSingular, ClassParticipleOrTForm) |
+        DeClassSetOf({ClassPastDu, ClassPresentSubjunctiveOnlyDu, ClassPastSubjunctiveDu,
+                      ClassPastSubjunctiveOnlyDu, ClassDeImperativeSingular});
     return set;
 }
 
 const TWordClassSet& ErForms() {
     static const TWordClassSet set =
-        range(102, 104) | range(107, 109) | range(111, 113) |
+        range(ClassFirstSingularOrSubjunctive, ClassFirstOrThirdSingular) |
+        range(ClassThirdSingular, ClassParticipleOrTForm) |
+        range(ClassThirdSingularOnly, ClassParticipleOrIhr) |
         DeClassSetOf({ClassPastSingular, ClassPastSingularOpen, ClassPastSubjunctiveSingular,
                       ClassPastSubjunctiveSingularOpen, ClassPastSubjunctiveOnlySingular,
-                      ClassPresentSubjunctiveOnlySingular, ClassPresentSubjunctiveOrImperative});
+                      ClassPresentSubjunctiveOnlySingular, ClassDePresentSubjunctiveOrImperative});
     return set;
 }
 
 const TWordClassSet& WirForms() {
-    static const TWordClassSet set = range(115, 117) | range(123, 125) | range(133, 135) |
+    static const TWordClassSet set = range(ClassZuInfinitive, ClassPluralAsInfinitive) |
+                                     range(ClassPastPluralOpen, ClassParticipleOrPastPlural) |
+                                     range(ClassPastSubjunctivePluralOpen, ClassParticipleOrPastSubjunctive) |
                                      DeClassSetOf({ClassParticipleOrIhr, ClassPresentSubjunctiveOnlyPlural,
                                                    ClassDePastSubjunctiveOnlyPlural});
     return set;
@@ -170,7 +183,9 @@ const TWordClassSet& IhrForms() {
 
 const TWordClassSet& SieForms() {
     static const TWordClassSet set =
-        range(115, 117) | range(123, 125) | range(133, 135) |
+        range(ClassZuInfinitive, ClassPluralAsInfinitive) |
+        range(ClassPastPluralOpen, ClassParticipleOrPastPlural) |
+        range(ClassPastSubjunctivePluralOpen, ClassParticipleOrPastSubjunctive) |
         DeClassSetOf({ClassPresentSubjunctiveOnlyPlural, ClassDePastSubjunctiveOnlyPlural});
     return set;
 }

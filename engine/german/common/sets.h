@@ -15,7 +15,6 @@ namespace wf::german {
 
 // ---- single classes ----
 inline constexpr TDeClass ClassInnenPlural = TDeClass{23}; // nouns written with "Innen"
-inline constexpr TDeClass ClassInfinitive = TDeClass{100};
 inline constexpr TDeClass ClassZuInfinitive = TDeClass{115};
 inline constexpr TDeClass ClassInfinitiveAfterUm = TDeClass{148};
 inline constexpr TDeClass ClassInfinitiveWithZu = TDeClass{150};

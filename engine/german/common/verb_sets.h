@@ -53,19 +53,14 @@ inline constexpr TDeClass ClassPastSubjunctiveOnlySingular =
     TDeClass{140};                                                    // subjunctive II only ("ich/er wäre")
 inline constexpr TDeClass ClassPastSubjunctiveOnlyDu = TDeClass{142}; // subjunctive II only ("du wärest")
 inline constexpr TDeClass ClassPresentSubjunctiveOnlySingular = TDeClass{145}; // first or third singular
-inline constexpr TDeClass ClassPresentSubjunctiveOrImperative =
-    TDeClass{147}; // subjunctive I singular and imperative ("sei")
 // the declined past participles by their ending, as the adjectives 51-55
 inline constexpr TDeClass ClassPastParticipleE = TDeClass{171};
 inline constexpr TDeClass ClassPastParticipleEn = TDeClass{172};
 inline constexpr TDeClass ClassPastParticipleEm = TDeClass{175};
-inline constexpr TDeClass ClassPastParticipleLast = TDeClass{179}; // the past participles are 170-179
-inline constexpr TDeClass ClassStatePassiveParticiple = TDeClass{198};
-inline constexpr TDeClass ClassPronounFirst = TDeClass{231};
 inline constexpr TDeClass ClassPronounDative = TDeClass{233};             // the dative forms
 inline constexpr TDeClass ClassPronounDativeOrAccusative = TDeClass{234}; // "sich", "uns"
 inline constexpr TDeClass ClassPronounAccusative = TDeClass{235};         // "mich", "dich", "ihn"
-inline constexpr TDeClass ClassPronounLast = TDeClass{238};
+inline constexpr TDeClass ClassPronounLast = TDeClass{238};               // the pronoun classes are 231-238
 
 // ---- what negates a verb (its Negation1) ----
 inline constexpr int NegatedByNicht = 1;
@@ -104,12 +99,11 @@ inline constexpr int AspectPerfectWithSein = 2;
 
 // ---- features only the verb passes use ----
 
-// A set of class ranges, each [first, last].
-inline TWordClassSet ClassRanges(std::initializer_list<std::pair<int, int>> ranges) {
+// A set of German class ranges, each [first, last]: named classes only.
+inline TWordClassSet ClassRanges(std::initializer_list<std::pair<TDeClass, TDeClass>> ranges) {
     TWordClassSet set;
     for (auto [first, last] : ranges)
-        for (int c = first; c <= last; ++c)
-            set.set(std::size_t(c));
+        set |= DeClassRange(first, last);
     return set;
 }
 
@@ -150,12 +144,12 @@ inline const TWordClassSet& ParticipleOrFinite() {
 }
 // Infinitives: 99, 100; with the infinitive-like 115.
 inline const TWordClassSet& InfinitiveLike() {
-    static const TWordClassSet set = DeClassSetOf({ClassDeDependentInfinitive, ClassInfinitive});
+    static const TWordClassSet set = DeClassSetOf({ClassDeDependentInfinitive, ClassDeInfinitive});
     return set;
 }
 inline const TWordClassSet& InfinitiveLikePlus() {
     static const TWordClassSet set =
-        DeClassSetOf({ClassDeDependentInfinitive, ClassInfinitive, ClassZuInfinitive});
+        DeClassSetOf({ClassDeDependentInfinitive, ClassDeInfinitive, ClassZuInfinitive});
     return set;
 }
 // Participle- or infinitive-like: 99, 100, 109, 113, 115, 125, 135, 170.
@@ -166,7 +160,7 @@ inline const TWordClassSet& ParticipleOrInfinitive() {
 // The infinitives without "zu": before a modal, dependent on a modal, plain.
 inline const TWordClassSet& BareInfinitives() {
     static const TWordClassSet set =
-        DeClassSetOf({ClassInfinitiveBeforeModal, ClassDeDependentInfinitive, ClassInfinitive});
+        DeClassSetOf({ClassInfinitiveBeforeModal, ClassDeDependentInfinitive, ClassDeInfinitive});
     return set;
 }
 // The infinitives before a modal and dependent on one, and the infinitive-like 115.
@@ -183,7 +177,7 @@ inline const TWordClassSet& AnyInfinitives() {
 // The passive participles after "werden" and "sein".
 inline const TWordClassSet& PassiveParticiples() {
     static const TWordClassSet set =
-        DeClassSetOf({ClassDeWerdenPassiveParticiple, ClassStatePassiveParticiple});
+        DeClassSetOf({ClassDeWerdenPassiveParticiple, ClassDeStatePassiveParticiple});
     return set;
 }
 // The undeclined past participle and the passive participles: 170, 197, 198.
@@ -194,7 +188,7 @@ inline const TWordClassSet& PlainOrPassiveParticiples() {
 // The past participles without the declined ones (171-175), and the passive participles: 170, 176-179,
 // 197, 198.
 inline const TWordClassSet& UndeclinedParticiples() {
-    static const TWordClassSet set = (DeClassRange(ClassDePastParticiple, ClassPastParticipleLast) &
+    static const TWordClassSet set = (DeClassRange(ClassDePastParticiple, ClassDeLastPastParticipleClass) &
                                       ~DeClassRange(ClassPastParticipleE, ClassPastParticipleEm)) |
                                      PassiveParticiples();
     return set;
@@ -216,12 +210,17 @@ inline const TWordClassSet& InfinitivesOrUndeclinedParticiples() {
 }
 // Verb forms 100-147 and 149 (the German IsVerbForm).
 inline const TWordClassSet& VerbForms() {
-    static const TWordClassSet set = ClassRanges({{100, 147}, {149, 149}});
+    static const TWordClassSet set = ClassRanges({{ClassDeInfinitive, ClassDePresentSubjunctiveOrImperative},
+                                                  {ClassDeImperativeSingular, ClassDeImperativeSingular}});
     return set;
 }
 // Verb forms and the participles 170, 197, 198.
 inline const TWordClassSet& VerbFormsAndParticiples() {
-    static const TWordClassSet set = ClassRanges({{100, 147}, {149, 149}, {170, 170}, {197, 198}});
+    static const TWordClassSet set =
+        ClassRanges({{ClassDeInfinitive, ClassDePresentSubjunctiveOrImperative},
+                     {ClassDeImperativeSingular, ClassDeImperativeSingular},
+                     {ClassDePastParticiple, ClassDePastParticiple},
+                     {ClassDeWerdenPassiveParticiple, ClassDeStatePassiveParticiple}});
     return set;
 }
 // Every verb word a clause may end with: the infinitives, the verb forms and the participles.
@@ -231,41 +230,44 @@ inline const TWordClassSet& ClauseVerbWords() {
 }
 // Finite forms 101-147 and 149.
 inline const TWordClassSet& FiniteForms() {
-    static const TWordClassSet set = ClassRanges({{101, 147}, {149, 149}});
+    static const TWordClassSet set =
+        ClassRanges({{ClassPresentFirstSingular, ClassDePresentSubjunctiveOrImperative},
+                     {ClassDeImperativeSingular, ClassDeImperativeSingular}});
     return set;
 }
 // The unambiguous finite classes.
 inline const TWordClassSet& UnambiguousFinite() {
-    static const TWordClassSet set = ClassRanges({{101, 104},
-                                                  {106, 108},
-                                                  {111, 112},
-                                                  {116, 118},
-                                                  {120, 120},
-                                                  {122, 122},
-                                                  {124, 124},
-                                                  {126, 130},
-                                                  {132, 132},
-                                                  {134, 134},
-                                                  {136, 136},
-                                                  {140, 140},
-                                                  {142, 142},
-                                                  {144, 144},
-                                                  {146, 146},
-                                                  {149, 149}});
+    static const TWordClassSet set =
+        ClassRanges({{ClassPresentFirstSingular, ClassFirstOrThirdSingular},
+                     {ClassPresentSecondSingular, ClassTForm},
+                     {ClassThirdSingularOnly, ClassThirdOrIhr},
+                     {ClassPluralPresent, ClassDePresentIhr},
+                     {ClassPastSingular, ClassPastSingular},
+                     {ClassPastDu, ClassPastDu},
+                     {ClassPastPlural, ClassPastPlural},
+                     {ClassPastIhr, ClassPastSubjunctiveSingular},
+                     {ClassPastSubjunctiveDu, ClassPastSubjunctiveDu},
+                     {ClassPastSubjunctivePlural, ClassPastSubjunctivePlural},
+                     {ClassPastSubjunctiveIhr, ClassPastSubjunctiveIhr},
+                     {ClassPastSubjunctiveOnlySingular, ClassPastSubjunctiveOnlySingular},
+                     {ClassPastSubjunctiveOnlyDu, ClassPastSubjunctiveOnlyDu},
+                     {ClassDePastSubjunctiveOnlyPlural, ClassDePastSubjunctiveOnlyPlural},
+                     {ClassDePastSubjunctiveOnlyIhr, ClassDePastSubjunctiveOnlyIhr},
+                     {ClassDeImperativeSingular, ClassDeImperativeSingular}});
     return set;
 }
 // Finite and infinitive forms without the participle-like ones: 100-108, 110-112, 114-124, 126-134,
 // 136-147, 149.
 inline const TWordClassSet& FiniteOrInfinitive() {
     static const TWordClassSet set =
-        ClassRanges({{100, 108}, {110, 112}, {114, 124}, {126, 134}, {136, 147}, {149, 149}});
+        VerbForms() & ~DeClassSetOf({ClassParticipleOrTForm, ClassParticipleOrIhr,
+                                     ClassParticipleOrPastPlural, ClassParticipleOrPastSubjunctive});
     return set;
 }
 // The finite forms a following infinitive is read against: 101-108, 110-112, 114, 116-124, 126-134,
 // 136-147, 149.
 inline const TWordClassSet& FiniteNotParticipleLike() {
-    static const TWordClassSet set =
-        ClassRanges({{101, 108}, {110, 112}, {114, 114}, {116, 124}, {126, 134}, {136, 147}, {149, 149}});
+    static const TWordClassSet set = FiniteForms() & ~ParticipleOrFinite();
     return set;
 }
 

@@ -39,7 +39,7 @@ int TExpressionDe::FindVerbOfClassNear(int n, const TWordClassSet& classes, bool
     const auto forward = [&]() {
         if (WordClassInSet(n + 1, classes)) return n + 1;
         if (InSet(classes, german::ClassInfinitiveWithZu) && WordIs(n + 1, u"zu"_s) &&
-            WordClassInSet(n + 2, DeClassSetOf({german::ClassInfinitive, german::ClassInfinitiveWithZu})))
+            WordClassInSet(n + 2, DeClassSetOf({ClassDeInfinitive, german::ClassInfinitiveWithZu})))
             return n + 2;
         return -1;
     };
@@ -128,8 +128,7 @@ bool TExpressionDe::VerbAgreesWithSubject(int verb, int subject) {
 
 bool TExpressionDe::VerbFormsSharePerson(int a, int b) {
     if (!IsValidIndex(a) || !IsValidIndex(b)) return false;
-    static const TWordClassSet infinitives =
-        DeClassSetOf({german::ClassInfinitive, german::ClassZuInfinitive});
+    static const TWordClassSet infinitives = DeClassSetOf({ClassDeInfinitive, german::ClassZuInfinitive});
     for (const TWordClassSet* set :
          {&german::IchForms(), &german::DuForms(), &german::ErForms(), &german::WirForms(),
           &german::IhrForms(), &german::SieForms(), &infinitives})

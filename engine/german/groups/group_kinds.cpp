@@ -50,12 +50,23 @@ TGroupKind kindFromCode(const QString& code) {
 
 const TWordClassSet& SingularFinite() {
     static const TWordClassSet set =
-        ClassRanges({{102, 104}, {107, 109}, {111, 113}, {120, 121}, {130, 132}, {140, 140}, {142, 142}});
+        ClassRanges({{ClassFirstSingularOrSubjunctive, ClassFirstOrThirdSingular},
+                     {ClassThirdSingular, ClassParticipleOrTForm},
+                     {ClassThirdSingularOnly, ClassParticipleOrIhr},
+                     {ClassPastSingular, ClassPastSingularOpen},
+                     {ClassPastSubjunctiveSingular, ClassPastSubjunctiveDu},
+                     {ClassPastSubjunctiveOnlySingular, ClassPastSubjunctiveOnlySingular},
+                     {ClassPastSubjunctiveOnlyDu, ClassPastSubjunctiveOnlyDu}});
     return set;
 }
 const TWordClassSet& PluralFinite() {
     static const TWordClassSet set =
-        ClassRanges({{100, 100}, {115, 117}, {124, 125}, {128, 128}, {134, 135}, {144, 144}});
+        ClassRanges({{ClassDeInfinitive, ClassDeInfinitive},
+                     {ClassZuInfinitive, ClassPluralAsInfinitive},
+                     {ClassPastPlural, ClassParticipleOrPastPlural},
+                     {ClassPresentSubjunctiveOnlyPlural, ClassPresentSubjunctiveOnlyPlural},
+                     {ClassPastSubjunctivePlural, ClassParticipleOrPastSubjunctive},
+                     {ClassDePastSubjunctiveOnlyPlural, ClassDePastSubjunctiveOnlyPlural}});
     return set;
 }
 

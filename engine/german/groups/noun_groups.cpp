@@ -5,6 +5,7 @@
 #include "engine/german/expression.h"
 
 #include "engine/german/common/sets.h"
+#include "engine/german/common/verb_sets.h"
 #include "foundation/language/case_codes.h"
 #include "foundation/language/language_table.h"
 #include "foundation/language/recognisers.h"
@@ -21,50 +22,74 @@ constexpr int ArticleNone = 0;
 constexpr int ArticleDefinite = 1;
 constexpr int ArticleIndefinite = 2;
 
-TWordClassSet classRanges(std::initializer_list<std::pair<int, int>> ranges) {
-    TWordClassSet set;
-    for (auto [first, last] : ranges)
-        for (int c = first; c <= last; ++c)
-            set.set(std::size_t(c));
-    return set;
+// The declined adjective classes 51-59 without 57 and 58, which are also the bare -er and base forms.
+TWordClassSet declinedPositiveClasses() {
+    return DeClassRange(ClassDeAdjectiveE, ClassDeLastPositiveClass) &
+           ~DeClassSetOf({ClassDeComparativeOrErForm, ClassDePositiveOrEForm});
 }
 
 const TWordClassSet& groupStarters() {
-    static const TWordClassSet set = classRanges(
-        {{1, 49}, {51, 56}, {59, 59}, {61, 90}, {160, 169}, {171, 179}, {191, 195}, {201, 238}, {246, 247}});
+    static const TWordClassSet set =
+        declinedPositiveClasses() |
+        ClassRanges({{ClassDeNounSingularNominative, ClassDeLastNounClass},
+                     {ClassDeComparativeE, ClassDeIndeclinableAdjective},
+                     {ClassDePresentParticiple, ClassDeLastPresentParticipleClass},
+                     {ClassPastParticipleE, ClassDeLastPastParticipleClass},
+                     {ClassDeZuParticipleE, ClassDeZuParticipleEmOrPrefixKey},
+                     {ClassDeCardinalNumeral, ClassPronounLast},
+                     {ClassDeIndefiniteArticle, ClassDeDefiniteArticle}});
     return set;
 }
 const TWordClassSet& determinersAndNumerals() {
-    static const TWordClassSet set = classRanges({{201, 230}, {246, 247}});
+    static const TWordClassSet set = ClassRanges({{ClassDeCardinalNumeral, ClassDePluralNumeralLike},
+                                                  {ClassDeIndefiniteArticle, ClassDeDefiniteArticle}});
     return set;
 }
 const TWordClassSet& startAdjectives() {
-    static const TWordClassSet set = classRanges({{50, 90}, {160, 169}, {171, 179}, {191, 195}});
+    static const TWordClassSet set =
+        ClassRanges({{ClassDeAdjective, ClassDeIndeclinableAdjective},
+                     {ClassDePresentParticiple, ClassDeLastPresentParticipleClass},
+                     {ClassPastParticipleE, ClassDeLastPastParticipleClass},
+                     {ClassDeZuParticipleE, ClassDeZuParticipleEmOrPrefixKey}});
     return set;
 }
 const TWordClassSet& insideAdjectives() {
-    static const TWordClassSet set = classRanges({{51, 59}, {61, 89}, {160, 169}, {171, 179}, {191, 195}});
+    static const TWordClassSet set =
+        (DeClassRange(ClassDeAdjectiveE, ClassDeIndeclinableAdjective) &
+         ~DeClassSetOf({ClassDeComparative, ClassDeIndeclinableAdjective})) |
+        ClassRanges({{ClassDePresentParticiple, ClassDeLastPresentParticipleClass},
+                     {ClassPastParticipleE, ClassDeLastPastParticipleClass},
+                     {ClassDeZuParticipleE, ClassDeZuParticipleEmOrPrefixKey}});
     return set;
 }
 const TWordClassSet& edgeWords() {
-    static const TWordClassSet set = WordClassSetOf({50, 60, 90, 160, 170, 190});
+    static const TWordClassSet set =
+        DeClassSetOf({ClassDeAdjective, ClassDeComparative, ClassDeIndeclinableAdjective,
+                      ClassDePresentParticiple, ClassDePastParticiple, ClassDeZuParticiple});
     return set;
 }
 const TWordClassSet& pureDeterminers() {
-    static const TWordClassSet set = classRanges({{210, 227}, {246, 247}});
+    static const TWordClassSet set = ClassRanges({{ClassPossessive, ClassDePluralDativeDeterminer},
+                                                  {ClassDeIndefiniteArticle, ClassDeDefiniteArticle}});
     return set;
 }
 const TWordClassSet& erEndingClasses() {
-    static const TWordClassSet set = WordClassSetOf({53, 57, 63, 73, 163, 173, 193});
+    static const TWordClassSet set = DeClassSetOf(
+        {ClassDeAdjectiveEr, ClassDeComparativeOrErForm, ClassDeComparativeEr, ClassDeSuperlativeEr,
+         ClassDePresentParticipleEr, ClassDePastParticipleEr, ClassDeZuParticipleEr});
     return set;
 }
 const TWordClassSet& eOrEnClasses() {
-    static const TWordClassSet set =
-        WordClassSetOf({51, 52, 58, 61, 62, 71, 72, 121, 131, 161, 162, 171, 172, 191, 192});
+    static const TWordClassSet set = DeClassSetOf(
+        {ClassDeAdjectiveE, ClassDeAdjectiveEn, ClassDePositiveOrEForm, ClassDeComparativeE,
+         ClassDeComparativeEn, ClassDeSuperlativeE, ClassDeSuperlativeEn, ClassPastSingularOpen,
+         ClassPastSubjunctiveSingularOpen, ClassDePresentParticipleE, ClassDePresentParticipleEn,
+         ClassPastParticipleE, ClassPastParticipleEn, ClassDeZuParticipleE, ClassDeZuParticipleEn});
     return set;
 }
 const TWordClassSet& numeralLike() {
-    static const TWordClassSet set = classRanges({{201, 209}, {228, 230}});
+    static const TWordClassSet set = ClassRanges({{ClassDeCardinalNumeral, ClassDeLastNumeralClass},
+                                                  {ClassDeNumeralLikeDeterminer, ClassDePluralNumeralLike}});
     return set;
 }
 

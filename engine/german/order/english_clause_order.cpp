@@ -602,7 +602,9 @@ void TExpressionDe::MovePlaceAdverbBeforeTimePhrase() {
 // May. Not in questions, where the subject stands after the verb.
 void TExpressionDe::MovePredicateAfterCopula() {
     if (SentenceEndContains(u"?"_s)) return;
-    static const TWordClassSet predicates = WordClassSetOf({50, 51, 60, 70, 71, 74, 75, 170});
+    static const TWordClassSet predicates = DeClassSetOf(
+        {ClassDeAdjective, ClassDeAdjectiveE, ClassDeComparative, ClassDeSuperlative, ClassDeSuperlativeE,
+         ClassDeSuperlativeEs, ClassDeSuperlativeEm, ClassDePastParticiple});
     static const TTagList degree{
         u"<sehr><so><zu><ganz><ganz schön><ziemlich><recht><nicht><gar nicht><wirklich><immer>"};
     TExprWordsDe* words = GetWords();

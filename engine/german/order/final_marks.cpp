@@ -115,9 +115,9 @@ void setWordMarks(TExpressionDe& s, int i) {
         if (InSet(german::PresentParticipleClasses(), wordClass)) w->FormCode = 30;
     }
     // 8. The special infinitive rendering of composite tenses.
-    static const TWordClassSet codes = WordClassSetOf({6, 7, 9, 11, 12, 14, 15, 18, 20, 61, 63, 71});
+    static const FeatureSet codes = CodeSetOf({6, 7, 9, 11, 12, 14, 15, 18, 20, 61, 63, 71});
     const int code = groupVerbCode(s, i);
-    bool special = wordClass == german::ClassStatePassiveParticiple ||
+    bool special = wordClass == ClassDeStatePassiveParticiple ||
                    (code > 0 && code < int(codes.size()) && codes.test(size_t(code))) ||
                    (code == 3 && w->Negation1 < 0);
     if (!special && w->HasFeature(FeatGermanModalInfinitive) &&
@@ -188,13 +188,16 @@ void setWordMarks(TExpressionDe& s, int i) {
     if (!grouped && w->ProducesOutput && s.WordCategoryIs(i, CatAdverb) &&
         !s.WordInList(i, u"<nie><nun><jetzt><dort><so><es gibt><es gab><gibt es><gab es>"_tags) &&
         s.IsNounGroupFirst(i + 1) &&
-        !s.WordClassInSet(i + 1, WordClassSetOfRanges({{231, 238}, {246, 247}}))) {
+        !s.WordClassInSet(i + 1, ClassRanges({{ClassDePersonalPronoun, ClassPronounLast},
+                                              {ClassDeIndefiniteArticle, ClassDeDefiniteArticle}}))) {
         w->SetGroup(words->GetWord(i + 1)->GetGroup());
         w->GetGroup()->First = i;
     }
     // 19. Verbs without a subject, Polish.
     if (s.TargetLanguage == LanguagePolish &&
-        s.WordClassInSet(i, WordClassSetOfRanges({{101, 147}, {149, 149}, {197, 198}})) &&
+        s.WordClassInSet(i, ClassRanges({{ClassPresentFirstSingular, ClassDePresentSubjunctiveOrImperative},
+                                         {ClassDeImperativeSingular, ClassDeImperativeSingular},
+                                         {ClassDeWerdenPassiveParticiple, ClassDeStatePassiveParticiple}})) &&
         s.FindClauseSubjectDe(i, false, true) < 0) {
         if (InSet(german::PassiveParticiples(), wordClass)) w->TargetGender = 4;
         const int verb = s.FindClauseVerbComplement(i, verbClasses(), -1, false);
@@ -302,14 +305,22 @@ void polishRules(TExpressionDe& s) {
     for (int i = 0; i < words->GetCount(); ++i) {
         if (s.WordIs(i, u"viel"_s) && s.IsInNounGroup(i) && !s.IsNounGroupFirst(i) && !s.IsNounGroupLast(i) &&
             s.WordClassIs(i - 1, ClassDeDefiniteArticle) &&
-            s.WordClassInSet(i + 1, WordClassSetOfRanges({{50, 90}, {160, 179}, {191, 195}, {197, 198}})))
+            s.WordClassInSet(i + 1,
+                             ClassRanges({{ClassDeAdjective, ClassDeIndeclinableAdjective},
+                                          {ClassDePresentParticiple, ClassDeLastPastParticipleClass},
+                                          {ClassDeZuParticipleE, ClassDeZuParticipleEmOrPrefixKey},
+                                          {ClassDeWerdenPassiveParticiple, ClassDeStatePassiveParticiple}})))
             words->GetWord(i)->AddFeature(FeatNoPolishNumberFormOrDegree);
         else if (s.WordClassInSet(i,
                                   DeClassSetOf({ClassDeAdjective, ClassDeComparative, ClassDeSuperlative})) &&
                  s.IsCompoundStart(i) && s.WordIs(i + 1, u"-"_s) &&
-                 s.WordClassInSet(s.GetCompoundLast(i),
-                                  WordClassSetOfRanges(
-                                      {{51, 59}, {61, 69}, {71, 90}, {160, 169}, {171, 179}, {191, 195}})))
+                 s.WordClassInSet(
+                     s.GetCompoundLast(i),
+                     (AdjectiveClasses() &
+                      ~DeClassSetOf({ClassDeAdjective, ClassDeComparative, ClassDeSuperlative})) |
+                         ClassRanges({{ClassDePresentParticiple, ClassDeLastPresentParticipleClass},
+                                      {ClassPastParticipleE, ClassDeLastPastParticipleClass},
+                                      {ClassDeZuParticipleE, ClassDeZuParticipleEmOrPrefixKey}})))
             words->GetWord(i)->AddFeature(FeatKeepsHyphenOrNoModifierCase);
     }
     // The second scan's sentence-specific moves ("deshalb", "stark"/"aggressiv" with "senken").
@@ -468,7 +479,9 @@ void TExpressionDe::MarkPerfectForWerden() {
             words->GetWord(i)->AddFeature(FeatFirstPairingOrPerfective);
             continue;
         }
-        if (!VerbCodeInSet(i, WordClassSetOf({2, 16})) || !BaseFormIs(i, u"reduzieren"_s)) continue;
+        if (!VerbCodeInSet(i, CodeSetOf({german::TensePast, german::TensePastOrSubjunctivePast})) ||
+            !BaseFormIs(i, u"reduzieren"_s))
+            continue;
         if ((WordIs(i + 1, u"an"_s) && WordIs(i + 2, u"dem"_s) && WordHasFeature(i + 3, FeatDayName)) ||
             BaseFormInKnownCategory(i + 1, KnownOnWeekday))
             words->GetWord(i)->AddFeature(FeatFirstPairingOrPerfective);

@@ -293,7 +293,8 @@ void TExpressionDe::AddEnglishDativeTo() {
 
 void TExpressionDe::ApplyNumeralGovernment() {
     TExprWordsDe* words = GetWords();
-    const TWordClassSet numerals = WordClassSetOfRanges({{201, 209}, {228, 230}});
+    const TWordClassSet numerals = ClassRanges({{ClassDeCardinalNumeral, ClassDeLastNumeralClass},
+                                                {ClassDeNumeralLikeDeterminer, ClassDePluralNumeralLike}});
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
         if (IsInNounGroup(i) && WordClassInSet(i, numerals) &&

@@ -613,7 +613,7 @@ bool startsWithWerden(const QString& base) {
 void TExpressionDe::RenderWerdenWithAdjective() {
     static const TTagList& later =
         u"<morgen><übermorgen><bald><später><demnächst><nachher><heute Abend><heute Nacht><morgen früh>"_tags;
-    static const TWordClassSet adjectives = german::ClassRanges({{50, 75}});
+    static const TWordClassSet adjectives = german::ClassRanges({{ClassDeAdjective, ClassDeSuperlativeEm}});
     TExprWordsDe* words = GetWords();
     // Both renderings need a verb of the base form "werden" or "werden1" (a base form those items hold
     // starts with "werden").

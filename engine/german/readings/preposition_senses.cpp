@@ -45,16 +45,23 @@ QString governedCases(const TExprWordDe& word) {
 }
 
 const TWordClassSet& ZuBranchClasses() {
-    static const TWordClassSet set = ClassRanges({{50, 90}, {160, 169}, {171, 179}, {191, 195}, {250, 253}});
+    static const TWordClassSet set =
+        ClassRanges({{ClassDeAdjective, ClassDeIndeclinableAdjective},
+                     {ClassDePresentParticiple, ClassDeLastPresentParticipleClass},
+                     {ClassPastParticipleE, ClassDeLastPastParticipleClass},
+                     {ClassDeZuParticipleE, ClassDeZuParticipleEmOrPrefixKey}}) |
+        AdverbClasses();
     return set;
 }
 const TWordClassSet& DeterminerOrNumeral() {
-    static const TWordClassSet set = ClassRanges({{201, 230}, {246, 247}});
+    static const TWordClassSet set = ClassRanges({{ClassDeCardinalNumeral, ClassDePluralNumeralLike},
+                                                  {ClassDeIndefiniteArticle, ClassDeDefiniteArticle}});
     return set;
 }
 // The finite classes that end the um/ohne/statt scan: 101-114, 116-149.
 const TWordClassSet& ScanStopClasses() {
-    static const TWordClassSet set = ClassRanges({{101, 114}, {116, 149}});
+    static const TWordClassSet set = ClassRanges({{ClassPresentFirstSingular, ClassDeImperativeSingular}}) &
+                                     ~DeClassSetOf({ClassZuInfinitive});
     return set;
 }
 
@@ -146,8 +153,13 @@ bool SenseChooser::branchVon(int i) {
     } else if (s.FindBaseFormInClause(i, u"<werden1>"_s, -1) >= 0) {
         setText(i, u"von2"_s);
     } else if (s.IsInNounGroup(i + 1)) {
-        static const TWordClassSet skipped = ClassRanges({{50, 50}, {60, 60}, {70, 70}, {250, 253}});
-        static const TWordClassSet participles = ClassRanges({{170, 179}, {197, 198}});
+        static const TWordClassSet skipped = ClassRanges({{ClassDeAdjective, ClassDeAdjective},
+                                                          {ClassDeComparative, ClassDeComparative},
+                                                          {ClassDeSuperlative, ClassDeSuperlative}}) |
+                                             AdverbClasses();
+        static const TWordClassSet participles =
+            ClassRanges({{ClassDePastParticiple, ClassDeLastPastParticipleClass},
+                         {ClassDeWerdenPassiveParticiple, ClassDeStatePassiveParticiple}});
         const int j = s.SkipWordClasses(s.GetGroupLast(i + 1) + 1, skipped, false);
         if (s.WordClassInSet(j, participles) && !s.WordHasFeature(j, FeatPerfTense)) setText(i, u"von2"_s);
     }
@@ -183,7 +195,7 @@ bool SenseChooser::branchUmOhneStatt(int i) {
     bool atZu = false;
     for (; s.IsValidIndex(r); ++r) {
         if (s.WordIs(r, u"zu"_s) &&
-            s.WordClassInSet(r + 1, DeClassSetOf({german::ClassInfinitive, german::ClassZuInfinitive,
+            s.WordClassInSet(r + 1, DeClassSetOf({ClassDeInfinitive, german::ClassZuInfinitive,
                                                   german::ClassInfinitiveWithZu}))) {
             atZu = true;
             break;
@@ -427,7 +439,8 @@ bool SenseChooser::branchZu(int i) {
 
 bool SenseChooser::movePostposition(int i) {
     if (!s.WordInList(i, Postpositions)) return false;
-    static const TWordClassSet nounsAndPronouns = ClassRanges({{1, 49}, {231, 238}});
+    static const TWordClassSet nounsAndPronouns = ClassRanges(
+        {{ClassDeNounSingularNominative, ClassDeLastNounClass}, {ClassDePersonalPronoun, ClassPronounLast}});
     if (!s.WordClassInSet(i - 1, nounsAndPronouns) || !s.IsInNounGroup(i - 1) ||
         s.IsInPrepositionalGroup(i - 1) || s.GroupHasFlag(i - 1, GFlagChainContinuesEarlier))
         return false;

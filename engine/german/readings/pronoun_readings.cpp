@@ -25,15 +25,16 @@ constexpr int PolishFeminine = 3;
 constexpr int RecentSubjects = 5;
 
 const TWordClassSet& ThirdSingular() {
-    static const TWordClassSet set = ClassRanges({{102, 104},
-                                                  {107, 109},
-                                                  {111, 113},
-                                                  {120, 121},
-                                                  {130, 132},
-                                                  {140, 140},
-                                                  {142, 142},
-                                                  {145, 145},
-                                                  {147, 147}});
+    static const TWordClassSet set =
+        ClassRanges({{ClassFirstSingularOrSubjunctive, ClassFirstOrThirdSingular},
+                     {ClassThirdSingular, ClassParticipleOrTForm},
+                     {ClassThirdSingularOnly, ClassParticipleOrIhr},
+                     {ClassPastSingular, ClassPastSingularOpen},
+                     {ClassPastSubjunctiveSingular, ClassPastSubjunctiveDu},
+                     {ClassPastSubjunctiveOnlySingular, ClassPastSubjunctiveOnlySingular},
+                     {ClassPastSubjunctiveOnlyDu, ClassPastSubjunctiveOnlyDu},
+                     {ClassPresentSubjunctiveOnlySingular, ClassPresentSubjunctiveOnlySingular},
+                     {ClassDePresentSubjunctiveOrImperative, ClassDePresentSubjunctiveOrImperative}});
     return set;
 }
 
@@ -49,7 +50,7 @@ const TWordClassSet& ThirdSingularNoSubjunctive() {
 
 const TWordClassSet& ThirdPlural() {
     static const TWordClassSet set = DeClassSetOf(
-        {ClassInfinitive, ClassZuInfinitive, ClassPluralPresent, ClassPluralAsInfinitive, ClassPastPlural,
+        {ClassDeInfinitive, ClassZuInfinitive, ClassPluralPresent, ClassPluralAsInfinitive, ClassPastPlural,
          ClassParticipleOrPastPlural, ClassPresentSubjunctiveOnlyPlural, ClassPastSubjunctivePlural,
          ClassParticipleOrPastSubjunctive, ClassDePastSubjunctiveOnlyPlural});
     return set;
@@ -57,7 +58,10 @@ const TWordClassSet& ThirdPlural() {
 
 const TWordClassSet& AdjectiveErEs() {
     static const TWordClassSet set =
-        WordClassSetOf({53, 54, 57, 63, 64, 73, 74, 163, 164, 173, 174, 193, 194});
+        DeClassSetOf({ClassDeAdjectiveEr, ClassDeAdjectiveEs, ClassDeComparativeOrErForm,
+                      ClassDeComparativeEr, ClassDeComparativeEs, ClassDeSuperlativeEr, ClassDeSuperlativeEs,
+                      ClassDePresentParticipleEr, ClassDePresentParticipleEs, ClassDePastParticipleEr,
+                      ClassDePastParticipleEs, ClassDeZuParticipleEr, ClassDeZuParticipleEs});
     return set;
 }
 
@@ -330,7 +334,12 @@ void TExpressionDe::ChooseSieReadings() {
             } else {
                 static const TWordClassSet participleLike = german::ParticipleLike6();
                 static const TWordClassSet participleReadings =
-                    ClassRanges({{109, 109}, {113, 113}, {115, 115}, {125, 125}, {135, 135}, {170, 175}});
+                    ClassRanges({{ClassParticipleOrTForm, ClassParticipleOrTForm},
+                                 {ClassParticipleOrIhr, ClassParticipleOrIhr},
+                                 {ClassZuInfinitive, ClassZuInfinitive},
+                                 {ClassParticipleOrPastPlural, ClassParticipleOrPastPlural},
+                                 {ClassParticipleOrPastSubjunctive, ClassParticipleOrPastSubjunctive},
+                                 {ClassDePastParticiple, ClassPastParticipleEm}});
                 const bool nextGrouped = IsInNounGroup(i + 1);
                 const bool afterNoun = WordClassInSet(i - 1, NounClasses());
                 if (nextGrouped && (WordClassInSet(i + 1, participleLike) ||

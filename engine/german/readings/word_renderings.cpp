@@ -26,21 +26,31 @@ const TTagList CopulasAndNaming{
     u"<schmecken><riechen><klingen><aussehen><wirken>"}; // the senses: "schmeckt gut" tastes good
     
     const TWordClassSet& BeforeAdjectiveOrVerb() {
-    static const TWordClassSet set =
-    ClassRanges({{50, 90}, {160, 179}, {191, 195}, {197, 198}, {250, 253}});
-    return set;
+        static const TWordClassSet set =
+            ClassRanges({{ClassDeAdjective, ClassDeIndeclinableAdjective},
+                         {ClassDePresentParticiple, ClassDeLastPastParticipleClass},
+                         {ClassDeZuParticipleE, ClassDeZuParticipleEmOrPrefixKey},
+                         {ClassDeWerdenPassiveParticiple, ClassDeStatePassiveParticiple}}) |
+            AdverbClasses();
+        return set;
     }
     
     const TWordClassSet& ModifiedByAdverb() {
-    static const TWordClassSet set = ClassRanges({{50, 90}, {160, 169}, {171, 179}, {191, 195}});
-    return set;
+        static const TWordClassSet set =
+            ClassRanges({{ClassDeAdjective, ClassDeIndeclinableAdjective},
+                         {ClassDePresentParticiple, ClassDeLastPresentParticipleClass},
+                         {ClassPastParticipleE, ClassDeLastPastParticipleClass},
+                         {ClassDeZuParticipleE, ClassDeZuParticipleEmOrPrefixKey}});
+        return set;
     }
     
     } // namespace
     
     void TExpressionDe::ChooseWordRenderings() {
     TExprWordsDe* words = GetWords();
-    static const TWordClassSet notBeforeWohl = ClassRanges({{201, 230}, {246, 247}});
+    static const TWordClassSet notBeforeWohl =
+        ClassRanges({{ClassDeCardinalNumeral, ClassDePluralNumeralLike},
+                     {ClassDeIndefiniteArticle, ClassDeDefiniteArticle}});
     // The branches look for "wohl", "rund" and "auch" by the word's text and for "jährig", "Jährig",
     // "lassen1", "in1" and "zählen" by its base form: a word whose text and base form start with none of
     // their first letters is none of them.
@@ -130,8 +140,13 @@ bool TExpressionDe::IsAdjectiveUseCandidate(int i) {
 
 void TExpressionDe::MarkAdjectiveUse() {
     TExprWordsDe* words = GetWords();
-    static const TWordClassSet notModified = WordClassSetOf({51, 58, 61, 71, 121, 131, 161, 171, 191});
-    static const TWordClassSet participleClasses = WordClassSetOf({170, 190, 197, 198});
+    static const TWordClassSet notModified =
+        DeClassSetOf({ClassDeAdjectiveE, ClassDePositiveOrEForm, ClassDeComparativeE, ClassDeSuperlativeE,
+                      ClassPastSingularOpen, ClassPastSubjunctiveSingularOpen, ClassDePresentParticipleE,
+                      ClassPastParticipleE, ClassDeZuParticipleE});
+    static const TWordClassSet participleClasses =
+        DeClassSetOf({ClassDePastParticiple, ClassDeZuParticiple, ClassDeWerdenPassiveParticiple,
+                      ClassDeStatePassiveParticiple});
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* w = words->GetWord(i);
         if (IsAdjectiveUseCandidate(i)) {
@@ -192,7 +207,9 @@ void TExpressionDe::MarkAdjectiveUse() {
     for (int i = 0; i < words->GetCount(); ++i)
         if (WordHasFeature(i, FeatGermanAdverbialUse) && IsOneWordNounGroup(i)) words->DeleteGroupOfWord(i);
     if (TargetLanguage != LanguagePolish) return;
-    static const TWordClassSet participles = ClassRanges({{170, 179}, {197, 198}});
+    static const TWordClassSet participles =
+        ClassRanges({{ClassDePastParticiple, ClassDeLastPastParticipleClass},
+                     {ClassDeWerdenPassiveParticiple, ClassDeStatePassiveParticiple}});
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* w = words->GetWord(i);
         if (!w->HasFeature(FeatGermanAdverbialUse) || (w->Meanings.GetWordClasses(false, false) & participles).none())

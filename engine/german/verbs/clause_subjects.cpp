@@ -19,17 +19,18 @@ namespace {
 
 // Forms whose person is taken from the previous clause's verb.
 const TWordClassSet& PersonFromPreviousVerb() {
-    static const TWordClassSet set = ClassRanges({{102, 104},
-                                                  {107, 107},
-                                                  {116, 116},
-                                                  {120, 120},
-                                                  {124, 124},
-                                                  {128, 128},
-                                                  {130, 130},
-                                                  {134, 134},
-                                                  {140, 140},
-                                                  {144, 145},
-                                                  {147, 147}});
+    static const TWordClassSet set =
+        ClassRanges({{ClassFirstSingularOrSubjunctive, ClassFirstOrThirdSingular},
+                     {ClassThirdSingular, ClassThirdSingular},
+                     {ClassPluralPresent, ClassPluralPresent},
+                     {ClassPastSingular, ClassPastSingular},
+                     {ClassPastPlural, ClassPastPlural},
+                     {ClassPresentSubjunctiveOnlyPlural, ClassPresentSubjunctiveOnlyPlural},
+                     {ClassPastSubjunctiveSingular, ClassPastSubjunctiveSingular},
+                     {ClassPastSubjunctivePlural, ClassPastSubjunctivePlural},
+                     {ClassPastSubjunctiveOnlySingular, ClassPastSubjunctiveOnlySingular},
+                     {ClassDePastSubjunctiveOnlyPlural, ClassPresentSubjunctiveOnlySingular},
+                     {ClassDePresentSubjunctiveOrImperative, ClassDePresentSubjunctiveOrImperative}});
     return set;
 }
 

@@ -162,7 +162,7 @@ int decideParticipleOrFinite(TExpressionDe& s, int i) {
             --before;
         if (s.WordClassInSet(before, UnambiguousFinite())) return ClassDePastParticiple;
         if (s.WordIs(i + 1, u"sich"_s)) return finite;
-        if (s.WordClassInSet(i + 1, ClassRanges({{ClassPronounFirst, ClassPronounLast}})) &&
+        if (s.WordClassInSet(i + 1, ClassRanges({{ClassDePersonalPronoun, ClassPronounLast}})) &&
             IsWordInTagList(groupCaseText(s, i + 1), DativeOrAccusativeCodes, false, false))
             return finite;
         if (s.WordIs(i - 1, u","_s) && i >= 2) {
@@ -175,7 +175,9 @@ int decideParticipleOrFinite(TExpressionDe& s, int i) {
         if (subjectOrObjectMakesFinite(s, i)) return finite;
     }
     // 4. The rest of the context.
-    if (s.FindVerbOfClassNear(i, ClassRanges({{101, 106}}), false) >= 0) return ClassDePastParticiple;
+    if (s.FindVerbOfClassNear(i, ClassRanges({{ClassPresentFirstSingular, ClassPresentSecondSingular}}),
+                              false) >= 0)
+        return ClassDePastParticiple;
     if ((s.IsLastWord(i) || s.WordHasFeature(i + 1, FeatClauseStart)) &&
         (s.ClauseStartHasFeature(i, true, true) || s.FindVerbOfClassNear(i, VerbForms(), false) < 0))
         return finite;
@@ -252,7 +254,7 @@ void TExpressionDe::ResolveParticipleOrFinite() {
                 SetTenseFromVerbClass(i);
             }
         } else if (WordInList(i, u"<gefallen><gehört><gefroren><geraten>"_tags) &&
-                   WordClassInSet(i, DeClassSetOf({ClassDePastParticiple, ClassStatePassiveParticiple}))) {
+                   WordClassInSet(i, DeClassSetOf({ClassDePastParticiple, ClassDeStatePassiveParticiple}))) {
             int first = -1, last = -1;
             GetClauseBounds(i, first, last);
             int d = -1;

@@ -33,7 +33,7 @@ const TTagList Modals{u"<können><sollen><wollen><mögen><müssen><dürfen>"};
 
 // Finite classes without the zu-infinitive 115.
 const TWordClassSet& FiniteClasses() {
-    static const TWordClassSet set = ClassRanges({{101, 114}, {116, 147}, {149, 149}});
+    static const TWordClassSet set = FiniteForms() & ~DeClassSetOf({ClassZuInfinitive});
     return set;
 }
 
@@ -195,8 +195,11 @@ bool TExpressionDe::MarkReflexiveVerb(int a, int b) {
 
 void TExpressionDe::MarkReflexivePronouns() {
     TExprWordsDe* words = GetWords();
-    static const TWordClassSet afterPronoun = ClassRanges({{160, 169}, {190, 196}});
-    static const TWordClassSet verbLike = ClassRanges({{99, 150}, {170, 170}});
+    static const TWordClassSet afterPronoun =
+        ClassRanges({{ClassDePresentParticiple, ClassDeLastPresentParticipleClass},
+                     {ClassDeZuParticiple, ClassDeLastZuParticipleClass}});
+    static const TWordClassSet verbLike = ClassRanges({{ClassDeDependentInfinitive, ClassInfinitiveWithZu},
+                                                       {ClassDePastParticiple, ClassDePastParticiple}});
     const auto opens = [this](int k) { return k == 0 || WordHasFeature(k, FeatClauseStart); };
     for (int i = 0; i < words->GetCount(); ++i) {
         if (!WordInList(i, ReflexivePronouns) || WordCategoryIs(i - 1, CatPreposition)) continue;
@@ -289,7 +292,8 @@ void TExpressionDe::RecheckPersonByClauseSubject() {
                 comma = true;
             }
             if (j < 0) continue;
-            static const TWordClassSet verbForms = ClassRanges({{98, 150}});
+            static const TWordClassSet verbForms =
+                ClassRanges({{ClassInfinitiveBeforeModal, ClassInfinitiveWithZu}});
             while (IsValidIndex(j) && !WordClassInSet(j, verbForms) && !WordCategoryIs(j, CatConjunction) &&
                    !WordClassIs(j, ClassDePastParticiple) && MainTranslationOf(j) != u"który"_s)
                 ++j;
@@ -334,7 +338,7 @@ void TExpressionDe::ChooseIntransitiveReading() {
         for (int k = c0; k <= c1 && !object; ++k)
             if (IsInNounGroup(k) && GroupKindIs(k, KindObject) && !InInfinitiveClause(k)) object = true;
         if (object || WordClassIs(v, ClassDeWerdenPassiveParticiple) ||
-            WordClassIs(v, ClassStatePassiveParticiple))
+            WordClassIs(v, ClassDeStatePassiveParticiple))
             continue;
         verb->AddFeature(FeatIntransitive);
         if (firstHasBoth) continue;
@@ -375,7 +379,10 @@ void TExpressionDe::MarkNegations() {
         return WordInList(k, u"<(><)><:><->"_tags) || TextBeforeContains(k, u"("_s) || TextBeforeContains(k, u":"_s);
     };
     const auto cutAfter = [this](int k) { return TextAfterContains(k, u")"_s); };
-    static const TWordClassSet verbOrParticiple = ClassRanges({{98, 150}, {170, 170}, {197, 198}});
+    static const TWordClassSet verbOrParticiple =
+        ClassRanges({{ClassInfinitiveBeforeModal, ClassInfinitiveWithZu},
+                     {ClassDePastParticiple, ClassDePastParticiple},
+                     {ClassDeWerdenPassiveParticiple, ClassDeStatePassiveParticiple}});
     for (int i = 0; i < words->GetCount(); ++i) {
         if (!isNegation(i) || WordIs(i, u"nicht mehr"_s)) continue;
         // 1. The nearest finite verb before the negation word.
@@ -414,7 +421,7 @@ void TExpressionDe::MarkNegations() {
         } else if (WordClassIs(a, ClassInfinitiveWithZu)) {
             negated = WordClassInSet(a + 1, FiniteClasses()) ? a + 1 : a;
         } else if (WordClassIs(a, ClassDeWerdenPassiveParticiple) ||
-                   WordClassIs(a, ClassStatePassiveParticiple)) {
+                   WordClassIs(a, ClassDeStatePassiveParticiple)) {
             if (BaseFormInList(a + 1, u"<sein><sein1><werden1>"_tags)) negated = a + 1;
         } else if (WordClassInSet(a, german::BareInfinitives())) {
             if (WordHasFeature(a + 1, FeatBzuLabel)) negated = a + 1;

@@ -647,8 +647,8 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     const int count = words->GetCount();
     const int d = v + 1;
     int last = count - 1;
-    static const TWordClassSet perfectParticiples = DeClassSetOf(
-        {ClassDePastParticiple, ClassDeWerdenPassiveParticiple, german::ClassStatePassiveParticiple});
+    static const TWordClassSet perfectParticiples =
+        DeClassSetOf({ClassDePastParticiple, ClassDeWerdenPassiveParticiple, ClassDeStatePassiveParticiple});
     static const TWordClassSet anyVerbForm = [] {
         TWordClassSet set;
         for (int c = 98; c <= 150; ++c)
@@ -706,7 +706,7 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
         }
     }
     static const TWordClassSet zuInfinitives =
-        DeClassSetOf({german::ClassInfinitive, german::ClassZuInfinitive, german::ClassInfinitiveWithZu});
+        DeClassSetOf({ClassDeInfinitive, german::ClassZuInfinitive, german::ClassInfinitiveWithZu});
     const auto afterComma = [&](int c) { return WordIs(c - 1, u","_s); };
     // A one-word match that is no preposition, after a comma and before a noun group, is an object.
     const auto objectAfterComma = [&](int c) {

@@ -125,7 +125,7 @@ void TExpressionDe::MarkPerfectParticiples() {
         TExprWordDe* word = words->GetWord(i);
         if (WordIs(i, u"gewesen"_s) && WordClassInSet(i - 1, ParticipleLike8())) {
             TExprWordDe* participle = words->GetWord(i - 1);
-            participle->SetWordClass(ClassStatePassiveParticiple);
+            participle->SetWordClass(ClassDeStatePassiveParticiple);
             participle->Voice = VoiceStatePassive;
             word->Voice = VoiceAuxiliary;
         } else if (WordIs(i, u"gehabt"_s) && WordClassInSet(i - 1, ParticipleLike8())) {
@@ -159,7 +159,7 @@ namespace {
 bool isInstruction(TExpressionDe& s, int a) {
     int b = a;
     if (s.WordInList(a + 1, u"<und><oder>"_tags)) {
-        const int next = s.FindWordClassInSet(a + 2, DeClassSetOf({ClassInfinitive}), false, false);
+        const int next = s.FindWordClassInSet(a + 2, DeClassSetOf({ClassDeInfinitive}), false, false);
         if (s.IsValidIndex(next)) b = next;
     }
     if (!s.IsLastWord(b)) return false;
@@ -250,7 +250,7 @@ void TExpressionDe::ResolveInfinitiveForm(int a) {
             (WordIs(a, u"werden"_s) &&
              WordClassInSet(
                  a - 1, DeClassSetOf({ClassDeDependentInfinitive, ClassZuInfinitive, ClassDePastParticiple,
-                                      ClassDeWerdenPassiveParticiple, ClassStatePassiveParticiple})) &&
+                                      ClassDeWerdenPassiveParticiple, ClassDeStatePassiveParticiple})) &&
              WordInList(a + 1, modalsAndWerden + u"<lassen>"_s));
         TWordClass wordClass = ClassDeDependentInfinitive;
         if (BaseFormIs(a, u"haben"_s) && ModalInfinitiveFollows(a)) {
@@ -267,7 +267,9 @@ void TExpressionDe::ResolveInfinitiveForm(int a) {
         return;
     }
     // 10. Before a participle or a late verb-form class that takes a bare infinitive.
-    if (WordClassInSet(a + 1, ClassRanges({{150, 169}, {171, 200}})) && WordHasFeature(a + 1, FeatBzuLabel)) {
+    if (WordClassInSet(a + 1, ClassRanges({{ClassInfinitiveWithZu, ClassDeLastPresentParticipleClass},
+                                           {ClassPastParticipleE, ClassDeLastVerbClass}})) &&
+        WordHasFeature(a + 1, FeatBzuLabel)) {
         word->SetWordClass(ClassDeDependentInfinitive);
         word->FormCode = TenseInfinitive;
         return;
@@ -290,8 +292,8 @@ void TExpressionDe::ResolveInfinitiveForm(int a) {
     }
     // 14. Coordinated with an earlier infinitive.
     if (IsAndOrComma(a - 1) &&
-        WordClassInSet(a - 2,
-                       DeClassSetOf({ClassDeDependentInfinitive, ClassInfinitive, ClassInfinitiveWithZu})) &&
+        WordClassInSet(
+            a - 2, DeClassSetOf({ClassDeDependentInfinitive, ClassDeInfinitive, ClassInfinitiveWithZu})) &&
         (words->GetWord(a - 2)->FormCode == TenseInfinitive ||
          words->GetWord(a - 2)->FormCode == TenseZuInfinitive)) {
         word->FormCode = TenseInfinitive;
@@ -321,7 +323,8 @@ void TExpressionDe::ResolveInfinitiveForm(int a) {
 
 void TExpressionDe::FormVerbGroups() {
     TExprWordsDe* words = GetWords();
-    static const TWordClassSet grouped = ClassRanges({{98, 149}, {170, 170}});
+    static const TWordClassSet grouped = ClassRanges({{ClassInfinitiveBeforeModal, ClassDeImperativeSingular},
+                                                      {ClassDePastParticiple, ClassDePastParticiple}});
     static const TWordClassSet byClass =
         DeClassSetOf({ClassPresentFirstSingular, ClassPresentSecondSingular, ClassThirdSingularOnly,
                       ClassDePresentIhr, ClassPastDu, ClassPastIhr, ClassPresentSubjunctiveOnlyDu,
@@ -338,7 +341,7 @@ void TExpressionDe::FormVerbGroups() {
         if (!WordClassInSet(i, grouped) || IsWordInGroup(i)) continue;
         words->AddGroup(i, GroupTypeVerb);
         TExprWordDe* word = words->GetWord(i);
-        if (word->WordClass == ClassInfinitive || word->WordClass == ClassZuInfinitive)
+        if (word->WordClass == ClassDeInfinitive || word->WordClass == ClassZuInfinitive)
             ResolveInfinitiveForm(i);
         const int k = word->WordClass;
         if (InSet(byClass, k)) {

@@ -40,7 +40,7 @@ const TWordClassSet& DuAgreeing() {
 }
 
 const TWordClassSet& VerbsAndInfinitives() {
-    static const TWordClassSet set = ClassRanges({{98, 150}});
+    static const TWordClassSet set = ClassRanges({{ClassInfinitiveBeforeModal, ClassInfinitiveWithZu}});
     return set;
 }
 
@@ -169,12 +169,23 @@ namespace {
 // participle. adjectiveClasses are the classes after which the word reads as a participle.
 bool participleReading(TExpressionDe& s, int i, const TWordClassSet& adjectiveClasses, bool reportedSpeech) {
     TBaseExprWords* words = s.GetWords();
-    static const TWordClassSet determiners = ClassRanges({{201, 230}, {246, 247}});
+    static const TWordClassSet determiners =
+        ClassRanges({{ClassDeCardinalNumeral, ClassDePluralNumeralLike},
+                     {ClassDeIndefiniteArticle, ClassDeDefiniteArticle}});
     static const TWordClassSet finiteAfterComma =
-        ClassRanges({{100, 120}, {122, 130}, {132, 147}, {149, 149}});
+        ClassRanges({{ClassDeInfinitive, ClassPastSingular},
+                     {ClassPastDu, ClassPastSubjunctiveSingular},
+                     {ClassPastSubjunctiveDu, ClassDePresentSubjunctiveOrImperative},
+                     {ClassDeImperativeSingular, ClassDeImperativeSingular}});
     static const TWordClassSet beforeParticiple =
-        ClassRanges({{201, 230}, {246, 247}, {100, 147}, {149, 149}});
-    static const TWordClassSet afterParticiple = ClassRanges({{1, 49}, {100, 147}, {149, 149}});
+        ClassRanges({{ClassDeCardinalNumeral, ClassDePluralNumeralLike},
+                     {ClassDeIndefiniteArticle, ClassDeDefiniteArticle},
+                     {ClassDeInfinitive, ClassDePresentSubjunctiveOrImperative},
+                     {ClassDeImperativeSingular, ClassDeImperativeSingular}});
+    static const TWordClassSet afterParticiple =
+        ClassRanges({{ClassDeNounSingularNominative, ClassDeLastNounClass},
+                     {ClassDeInfinitive, ClassDePresentSubjunctiveOrImperative},
+                     {ClassDeImperativeSingular, ClassDeImperativeSingular}});
     TBaseExprWord* word = words->WordAt(i);
     if (word->CapitalizedMark) return true;
     if (reportedSpeech && s.WordIs(i - 1, u","_s) && i >= 2) {
@@ -253,17 +264,27 @@ void TExpressionDe::DropSelfNegatingAdjectives() {
 
 void TExpressionDe::ResolveVerbForms() {
     TExprWordsDe* words = GetWords();
-    static const TWordClassSet lassenClasses = ClassRanges({{99, 200}});
-    static const TWordClassSet lassenLate = ClassRanges({{99, 99}, {148, 148}, {150, 200}});
-    static const TWordClassSet infinitives = DeClassSetOf({ClassInfinitive, ClassZuInfinitive});
-    static const TWordClassSet nearVerbs = ClassRanges({{100, 150}});
-    static const TWordClassSet adjectives121 = WordClassSetOf({51, 58, 61, 71, 121, 131, 161, 171, 191});
-    static const TWordClassSet adjectives123 = WordClassSetOf({52, 62, 72, 162, 172, 192});
+    static const TWordClassSet lassenClasses =
+        ClassRanges({{ClassDeDependentInfinitive, ClassDeLastVerbClass}});
+    static const TWordClassSet lassenLate =
+        ClassRanges({{ClassDeDependentInfinitive, ClassDeDependentInfinitive},
+                     {ClassInfinitiveAfterUm, ClassInfinitiveAfterUm},
+                     {ClassInfinitiveWithZu, ClassDeLastVerbClass}});
+    static const TWordClassSet infinitives = DeClassSetOf({ClassDeInfinitive, ClassZuInfinitive});
+    static const TWordClassSet nearVerbs = ClassRanges({{ClassDeInfinitive, ClassInfinitiveWithZu}});
+    static const TWordClassSet adjectives121 =
+        DeClassSetOf({ClassDeAdjectiveE, ClassDePositiveOrEForm, ClassDeComparativeE, ClassDeSuperlativeE,
+                      ClassPastSingularOpen, ClassPastSubjunctiveSingularOpen, ClassDePresentParticipleE,
+                      ClassPastParticipleE, ClassDeZuParticipleE});
+    static const TWordClassSet adjectives123 =
+        DeClassSetOf({ClassDeAdjectiveEn, ClassDeComparativeEn, ClassDeSuperlativeEn,
+                      ClassDePresentParticipleEn, ClassPastParticipleEn, ClassDeZuParticipleEn});
     static const TWordClassSet participleClasses =
         DeClassSetOf({ClassParticipleOrTForm, ClassParticipleOrIhr, ClassParticipleOrPastPlural,
                       ClassParticipleOrPastSubjunctive});
-    static const TWordClassSet nounOr52 = ClassRanges({{1, 49}, {52, 52}});
-    static const TWordClassSet marked = ClassRanges({{98, 150}});
+    static const TWordClassSet nounOr52 = ClassRanges(
+        {{ClassDeNounSingularNominative, ClassDeLastNounClass}, {ClassDeAdjectiveEn, ClassDeAdjectiveEn}});
+    static const TWordClassSet marked = ClassRanges({{ClassInfinitiveBeforeModal, ClassInfinitiveWithZu}});
     DropSelfNegatingAdjectives();
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
@@ -318,11 +339,11 @@ void TExpressionDe::ResolveVerbForms() {
             ChooseMeaningOfClass(i, chosen);
         } else if (k == ClassZuInfinitive) {
             if (WordIs(i - 1, u"zu"_s)) {
-                word->SetWordClass(ClassInfinitive);
+                word->SetWordClass(ClassDeInfinitive);
             } else if (WordInList(i + 1, u"<haben><sein>"_tags)) {
                 word->SetWordClass(ClassDePastParticiple);
             } else if (WordIs(i + 1, u"werden"_s)) {
-                word->SetWordClass(IsTransitiveVerbEntry(i) ? ClassDePastParticiple : ClassInfinitive);
+                word->SetWordClass(IsTransitiveVerbEntry(i) ? ClassDePastParticiple : ClassDeInfinitive);
             }
         } else if (k == ClassPastSingularOpen || k == ClassPastSubjunctiveSingularOpen) {
             if (participleReading(*this, i, adjectives121, true)) {
@@ -354,7 +375,9 @@ void TExpressionDe::ResolveVerbForms() {
             }
         }
     }
-    static const TWordClassSet gehoerteClasses = ClassRanges({{170, 179}, {197, 198}});
+    static const TWordClassSet gehoerteClasses =
+        ClassRanges({{ClassDePastParticiple, ClassDeLastPastParticipleClass},
+                     {ClassDeWerdenPassiveParticiple, ClassDeStatePassiveParticiple}});
     static const TWordClassSet markedClasses = DeClassSetOf(
         {ClassParticipleOrTForm, ClassParticipleOrIhr, ClassZuInfinitive, ClassPastSingularOpen,
          ClassParticipleOrPastPlural, ClassPastSubjunctiveSingularOpen, ClassParticipleOrPastSubjunctive});

@@ -112,7 +112,10 @@ void TExpressionDe::SetFutureTense(int a, int b) {
 int TExpressionDe::FindNextVerbFormInClause(int a) {
     TExprWordsDe* words = GetWords();
     if (WordHasFeature(a + 1, FeatClauseStart)) return words->GetCount();
-    static const TWordClassSet forms = ClassRanges({{99, 147}, {149, 149}, {170, 170}});
+    static const TWordClassSet forms =
+        ClassRanges({{ClassDeDependentInfinitive, ClassDePresentSubjunctiveOrImperative},
+                     {ClassDeImperativeSingular, ClassDeImperativeSingular},
+                     {ClassDePastParticiple, ClassDePastParticiple}});
     int first = -1, last = -1;
     GetClauseBounds(a, first, last);
     for (int k = a + 1; k <= last; ++k)
@@ -168,7 +171,7 @@ void TExpressionDe::ComposeHabenTense(int a) {
 
 void TExpressionDe::ComposeSeinTense(int a) {
     TExprWordDe* sein = wordAt(*this, a);
-    if (sein->WordClass == ClassDeDependentInfinitive || sein->WordClass == ClassInfinitive) {
+    if (sein->WordClass == ClassDeDependentInfinitive || sein->WordClass == ClassDeInfinitive) {
         int p = -1;
         bool zu = false;
         if (WordClassInSet(a - 1, ParticipleLike8())) {
@@ -189,13 +192,13 @@ void TExpressionDe::ComposeSeinTense(int a) {
         } else {
             // The state passive: "gebaut (zu) sein".
             sein->FormCode = zu ? TensePerfectInfinitive : TenseInfinitive;
-            participle->SetWordClass(ClassStatePassiveParticiple);
+            participle->SetWordClass(ClassDeStatePassiveParticiple);
             participle->Voice = VoiceStatePassive;
             sein->Voice = VoiceAuxiliary;
         }
         return;
     }
-    if (!WordClassInSet(a, ClassRanges({{101, 149}}))) return;
+    if (!WordClassInSet(a, ClassRanges({{ClassPresentFirstSingular, ClassDeImperativeSingular}}))) return;
     const int c = WordClassInSet(a - 1, ParticipleLike8()) ? a - 1 : FindNextVerbFormInClause(a);
     if (!WordClassInSet(c, ParticipleLike8()) || IsUndVerbTSich(c)) return;
     TExprWordDe* participle = wordAt(*this, c);
@@ -206,7 +209,7 @@ void TExpressionDe::ComposeSeinTense(int a) {
         participle->Aspect = AspectPerfectWithSein;
         silence(*this, a);
     } else {
-        participle->SetWordClass(ClassStatePassiveParticiple);
+        participle->SetWordClass(ClassDeStatePassiveParticiple);
         participle->Voice = VoiceStatePassive;
         setCompositeTense(*this, c, TensePastParticiple);
         sein->Voice = VoiceAuxiliary;
@@ -335,7 +338,8 @@ void TExpressionDe::ComposeWerdenTense(int a) {
                     SetFutureTense(a, c);
                 }
                 if (!IsAndOrComma(c + 1)) break;
-                const int next = FindWordClassInSet(c + 2, ClassRanges({{98, 150}}), false, false);
+                const int next = FindWordClassInSet(
+                    c + 2, ClassRanges({{ClassInfinitiveBeforeModal, ClassInfinitiveWithZu}}), false, false);
                 if (!IsValidIndex(next) || next <= c || !WordClassInSet(next, InfinitiveLike())) break;
                 if (WordIs(next + 1, u"zu"_s) && WordInList(next + 2, ListEndingModals)) break;
                 if (conditional) LinkAuxiliary(a, next);
@@ -372,7 +376,7 @@ void TExpressionDe::ComposeWerdenTense(int a) {
         return;
     }
     // 5. Other forms: a participle before is passive, else werden is a full verb.
-    if (WordClassInSet(a, ClassRanges({{151, 179}}))) {
+    if (WordClassInSet(a, ClassRanges({{ClassDePolishInfinitiveUse, ClassDeLastPastParticipleClass}}))) {
         if (WordClassInSet(a - 1, ParticipleLike6()))
             linkPassive(*this, a, a - 1);
         else
@@ -382,8 +386,10 @@ void TExpressionDe::ComposeWerdenTense(int a) {
 
 void TExpressionDe::ComposeVerbTenses() {
     TExprWordsDe* words = GetWords();
-    static const TWordClassSet auxiliaryClasses = ClassRanges({{99, 150}});
-    static const TWordClassSet werdenClasses = ClassRanges({{99, 179}});
+    static const TWordClassSet auxiliaryClasses =
+        ClassRanges({{ClassDeDependentInfinitive, ClassInfinitiveWithZu}});
+    static const TWordClassSet werdenClasses =
+        ClassRanges({{ClassDeDependentInfinitive, ClassDeLastPastParticipleClass}});
     for (int i = 0; i < words->GetCount(); ++i)
         if (WordIs(i, u"worden"_s)) ComposeWerdenTense(i);
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -396,7 +402,7 @@ void TExpressionDe::ComposeVerbTenses() {
     }
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
-        if (word->WordClass == ClassInfinitive && (word->PersonNumber == 4 || word->PersonNumber == 6) &&
+        if (word->WordClass == ClassDeInfinitive && (word->PersonNumber == 4 || word->PersonNumber == 6) &&
             word->FormCode == TensePresent)
             word->SetWordClass(ClassPluralAsInfinitive);
     }

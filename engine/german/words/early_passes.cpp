@@ -96,8 +96,8 @@ bool tryPrepositionReading(TExpressionDe& s, TBaseExprWord* word) {
 bool TExpressionDe::NominalizeVerbForm(int i) {
     if (!IsValidIndex(i)) return false;
     TExprWordDe* word = GetWords()->GetWord(i);
-    if (word->SentenceStart || !(word->WordClass == german::ClassInfinitive ||
-                                 word->WordClass == german::ClassZuInfinitive))
+    if (word->SentenceStart ||
+        !(word->WordClass == ClassDeInfinitive || word->WordClass == german::ClassZuInfinitive))
         return false;
     if (!word->CapitalizedMark && !word->UpperCaseMark) return false;
     word->SetWordClass(ClassDeNominalizedVerb);
@@ -105,7 +105,7 @@ bool TExpressionDe::NominalizeVerbForm(int i) {
     word->AddEntryOptions(EntryOptionsNominalizedVerb);
     for (int m = 0; m < word->Meanings.GetCount(); ++m) {
         TMeaning& meaning = word->Meanings.GetItem(m);
-        if (meaning.WordClass != german::ClassInfinitive && meaning.WordClass != german::ClassZuInfinitive)
+        if (meaning.WordClass != ClassDeInfinitive && meaning.WordClass != german::ClassZuInfinitive)
             continue;
         meaning.WordClass = ClassDeNominalizedVerb;
         meaning.Category = CatNoun;
@@ -151,7 +151,7 @@ void TExpressionDe::MarkInfinitiveNoun(TExprWordDe* word) {
     TTransReferenceDictionary& reference = *Subset->ReferenceDictionary;
     if (!reference.Find(request) || !reference.References) return;
     for (int r = 0; r < reference.References->Count(); ++r) {
-        if (reference.References->Items(r)->WordClass != german::ClassInfinitive) continue;
+        if (reference.References->Items(r)->WordClass != ClassDeInfinitive) continue;
         word->IncludeEntryOption(EntryOptionNominalizedVerb);
         return;
     }
@@ -329,8 +329,11 @@ void TExpressionDe::MarkArticlesAndNumerals() {
             const int nextClass = next->WordClass;
             const bool nounWithNominative = nextClass >= 1 && nextClass <= 49 && next->Genders.any() &&
                                             NounClassCodes(i + 1).contains(u'1');
-            static const TWordClassSet strongErEs =
-                WordClassSetOf({53, 57, 63, 73, 163, 173, 193, 54, 64, 74, 164, 174, 194});
+            static const TWordClassSet strongErEs = DeClassSetOf(
+                {ClassDeAdjectiveEr, ClassDeComparativeOrErForm, ClassDeComparativeEr, ClassDeSuperlativeEr,
+                 ClassDePresentParticipleEr, ClassDePastParticipleEr, ClassDeZuParticipleEr,
+                 ClassDeAdjectiveEs, ClassDeComparativeEs, ClassDeSuperlativeEs, ClassDePresentParticipleEs,
+                 ClassDePastParticipleEs, ClassDeZuParticipleEs});
             if (IsValidIndex(i + 1) && (nounWithNominative || InSet(strongErEs, nextClass))) {
                 LookUpWordAs(i, u"sein2"_s, QString(), ClassPossessive);
                 word->SetWordClass(ClassPossessive);

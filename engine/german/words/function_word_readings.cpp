@@ -39,12 +39,17 @@ constexpr DeterminerStem DeterminerStems[] = {
 // determiner of that stem.
 int determinerClass(const DeterminerStem& stem, QStringView ending) {
     const bool jeder = stem.Entry == u"jeder"_s;
-    if (ending.isEmpty()) return stem.Possessive && stem.Stem != u"unsr"_s && stem.Stem != u"eur"_s ? 210 : 0;
-    if (ending == u"e"_s) return jeder ? 216 : 215;
-    if (ending == u"en"_s) return jeder ? 219 : 218;
-    if (ending == u"em"_s) return 225;
-    if (ending == u"er"_s) return stem.Possessive ? 220 : jeder ? 214 : 211;
-    if (ending == u"es"_s) return stem.Possessive ? 222 : 223;
+    if (ending.isEmpty())
+        return stem.Possessive && stem.Stem != u"unsr"_s && stem.Stem != u"eur"_s ? german::ClassPossessive
+                                                                                  : 0;
+    if (ending == u"e"_s) return jeder ? ClassDeSingularDeterminerE : ClassDeDeterminerE;
+    if (ending == u"en"_s) return jeder ? ClassDeSingularDeterminerEn : ClassDeDeterminerEn;
+    if (ending == u"em"_s) return ClassDeDeterminerEm;
+    if (ending == u"er"_s)
+        return stem.Possessive ? ClassDePossessiveEr
+               : jeder         ? ClassDeSingularDeterminerEr
+                               : ClassDeDeterminerEr;
+    if (ending == u"es"_s) return stem.Possessive ? ClassDePossessiveEs : ClassDeDeterminerEs;
     return 0;
 }
 

@@ -29,11 +29,8 @@ const TTagList BareInfinitiveVerbs{
 const TTagList GermanAdjectiveForms{u"<Deutsche><Deutsches><Deutschen><Deutscher><Deutschem>"};
 const TTagList ModalVerbs{u"<wollen><wollen1><sollen><dürfen><können><müssen><mögen>"};
 
-TWordClassSet classRange(int first, int last) {
-    TWordClassSet set;
-    for (int c = first; c <= last; ++c)
-        set.set(std::size_t(c));
-    return set;
+TWordClassSet classRange(TDeClass first, TDeClass last) {
+    return DeClassRange(first, last);
 }
 
 } // namespace
@@ -56,7 +53,7 @@ void TExpressionDe::MarkImmerUmSo() {
 void TExpressionDe::TryShortFormE() {
     if (!Settings().DeShortFormE) return;
     TExprWordsDe* words = GetWords();
-    const TWordClassSet anyClass = classRange(1, 255);
+    const TWordClassSet anyClass = classRange(ClassDeNounSingularNominative, ClassDeLocution);
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
         if (word->Meanings.GetCount() > 0 || word->Text.isEmpty() || word->Text.endsWith(u'e', Qt::CaseInsensitive))
@@ -161,10 +158,12 @@ void TExpressionDe::AddDeutschReading(TExprWordDe* word) {
 void TExpressionDe::MarkWordReadings() {
     TExprWordsDe* words = GetWords();
     static const TWordClassSet attributeClasses = [] {
-        TWordClassSet set = classRange(50, 90) | classRange(160, 169) | classRange(171, 179) |
-                            classRange(191, 195) | classRange(201, 230);
-        set.set(246);
-        set.set(247);
+        TWordClassSet set = classRange(ClassDeAdjective, ClassDeIndeclinableAdjective) |
+                            classRange(ClassDePresentParticiple, ClassDeLastPresentParticipleClass) |
+                            classRange(ClassPastParticipleE, ClassDeLastPastParticipleClass) |
+                            classRange(ClassDeZuParticipleE, ClassDeZuParticipleEmOrPrefixKey) |
+                            classRange(ClassDeCardinalNumeral, ClassDePluralNumeralLike) |
+                            DeClassSetOf({ClassDeIndefiniteArticle, ClassDeDefiniteArticle});
         return set;
     }();
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -186,7 +185,11 @@ void TExpressionDe::MarkWordReadings() {
                     TExprWordDe* next = words->GetWord(i + 1);
                     const bool neuterAccusative = WordClassInSet(i + 1, german::NounClasses()) &&
                                                   InSet(next->Genders, 3) && NounClassCodes(i + 1).contains(u'4');
-                    text = neuterAccusative || WordClassInSet(i + 1, WordClassSetOf({54, 64, 74, 164, 174, 184}))
+                    text = neuterAccusative ||
+                                   WordClassInSet(
+                                       i + 1, DeClassSetOf({ClassDeAdjectiveEs, ClassDeComparativeEs,
+                                                            ClassDeSuperlativeEs, ClassDePresentParticipleEs,
+                                                            ClassDePastParticipleEs, ClassDeSpareEsClass}))
                                ? u"ihr3"_s
                                : u"ihr6"_s;
                 }

@@ -169,7 +169,9 @@ TEST(WordPredicates, SearchesRunningOffTheSentence) {
         {"FindCategoryInSet",
          [&](bool back) { return s.FindCategoryInSet(back ? 9 : 0, CategorySetOf({CatNumeral}), back); }},
         {"FindWordClassInSet",
-         [&](bool back) { return s.FindWordClassInSet(back ? 9 : 0, WordClassSetOf({200}), back, false); }},
+         [&](bool back) {
+             return s.FindWordClassInSet(back ? 9 : 0, WordClassSetOf({WordClassFromCode(200)}), back, false);
+         }},
         {"FindWordWithFeatures",
          [&](bool back) {
              return s.FindWordWithFeatures(back ? 9 : 0, FeatureSetOf({FeatOrdinalOrDotMoved}), back);
@@ -498,8 +500,8 @@ TEST(ClausePredicates, BoundsWithAndWithoutClauseStarts) {
 TEST(ClausePredicates, ClassSearchStoppingAtTheClause) {
     Sentence f;
     TBaseExpression& s = f.s();
-    const TWordClassSet none = WordClassSetOf({200});
-    const TWordClassSet verbs = WordClassSetOf({33});
+    const TWordClassSet none = WordClassSetOf({WordClassFromCode(200)});
+    const TWordClassSet verbs = WordClassSetOf({WordClassFromCode(33)});
     // Forwards: the clause's last word, which need not pass.
     EXPECT_EQ(s.FindWordClassInSet(1, none, false, true), 6);
     // The last clause ends at the sentence's last word.

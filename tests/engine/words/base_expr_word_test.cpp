@@ -149,7 +149,8 @@ TEST(BaseExprWord, SetWordClassCategories) {
     // A class beyond 255 is stored but never in a class set.
     f.word(0).SetWordClass(WordClassFromCode(300));
     EXPECT_EQ(ClassCode(f.word(0).WordClass), 300);
-    EXPECT_FALSE(f.builder.sentence()->WordClassInSet(0, WordClassSetOf({300, 44})));
+    EXPECT_FALSE(f.builder.sentence()->WordClassInSet(
+        0, WordClassSetOf({WordClassFromCode(300), WordClassFromCode(44)})));
     EXPECT_TRUE(f.builder.sentence()->WordClassIs(0, WordClassFromCode(300)));
 }
 

@@ -1012,7 +1012,7 @@ TEST(WordLookup, ReadingOperations) {
     EXPECT_FALSE(word->ChooseMeaningOfCategory(CatNone));
     EXPECT_TRUE(word->ChooseMeaningOfCategory(CatNoun));
     EXPECT_EQ(word->BaseForm, u"lead"_s);
-    EXPECT_TRUE(word->ChooseMeaningOfClass(WordClassSetOf({verb}), true));
+    EXPECT_TRUE(word->ChooseMeaningOfClass(WordClassSetOf({WordClassFromCode(verb)}), true));
     EXPECT_EQ(word->BaseForm, u"led"_s);
     EXPECT_EQ(ClassCode(word->WordClass), noun); // class kept
     word->DeleteMeaningsOfCategory(CatVerb);

@@ -84,7 +84,7 @@ TEST(GermanSearches, ClauseVerbComplementAndMainVerb) {
             .features({FeatGermanModal})
             .word(u"das"_s, german::ClassPossessive, CatDeterminer)
             .word(u"Buch"_s, ClassDeGuessedName, CatNoun)
-            .word(u"lesen"_s, german::ClassInfinitive, CatVerb)
+            .word(u"lesen"_s, ClassDeInfinitive, CatVerb)
             .features({FeatGermanModalInfinitive})
             .word(u"um2"_s, ClassDeConjunction, CatConjunction)
             .features({FeatClauseStart})
@@ -107,7 +107,7 @@ TEST(GermanSearches, ClauseVerbComplementAndMainVerb) {
     EXPECT_TRUE(s.InInfinitiveClause(8));
     EXPECT_FALSE(s.InInfinitiveClause(2));
     EXPECT_EQ(s.FindInfinitiveVerb(7), -1); // class 150 is no plain infinitive
-    s.GetWords()->WordAt(8)->WordClass = german::ClassInfinitive;
+    s.GetWords()->WordAt(8)->WordClass = ClassDeInfinitive;
     EXPECT_EQ(s.FindInfinitiveVerb(7), 8);
 }
 
@@ -179,15 +179,15 @@ TEST(GermanSearches, WordTests) {
     EXPECT_TRUE(s.ClauseStartHasFeature(6, true, false));
     EXPECT_FALSE(s.ClauseStartHasFeature(6, false, true));
     EXPECT_FALSE(s.ClauseStartHasFeature(2, true, true));
-    EXPECT_TRUE(s.VerbCodeInSet(6, WordClassSetOf({7})));
+    EXPECT_TRUE(s.VerbCodeInSet(6, CodeSetOf({7})));
     s.GetWords()->AddGroup(6, GroupTypeVerb);
     s.GetWords()->WordAt(6)->GetGroup()->VerbForm = 3;
-    EXPECT_FALSE(s.VerbCodeInSet(6, WordClassSetOf({7})));
-    EXPECT_TRUE(s.VerbCodeInSet(6, WordClassSetOf({3})));
+    EXPECT_FALSE(s.VerbCodeInSet(6, CodeSetOf({7})));
+    EXPECT_TRUE(s.VerbCodeInSet(6, CodeSetOf({3})));
     for (int i : {-1, 7}) {
         EXPECT_FALSE(s.IsAndOrComma(i));
         EXPECT_FALSE(s.IsOrdinalDe(i));
-        EXPECT_FALSE(s.VerbCodeInSet(i, WordClassSetOf({0})));
+        EXPECT_FALSE(s.VerbCodeInSet(i, CodeSetOf({0})));
         EXPECT_FALSE(s.ClauseStartHasFeature(i, true, true));
         EXPECT_EQ(s.FindNextClassInClause(i, german::FiniteVerbClasses()), -1);
     }

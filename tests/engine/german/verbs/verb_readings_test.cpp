@@ -287,7 +287,7 @@ TEST(GermanVerbGroups, OwnGroupsWithTenseAndPerson) {
     GermanSentences g;
     TExpressionDe& s = g.build([](testing::SentenceBuilder& b) {
         b.word(u"das"_s, ClassDeDefiniteArticle, CatDeterminer)
-            .word(u"Essen"_s, german::ClassInfinitive, CatVerb)
+            .word(u"Essen"_s, ClassDeInfinitive, CatVerb)
             .group(0, 1, GroupTypeNoun, KindSubject);
     });
     g.runStep(s, StepFormVerbGroups);

@@ -72,17 +72,17 @@ TEST(GermanCapitalization, CapitalisedInfinitiveBecomesANoun) {
     GermanSentences g;
     // Laufen opening the sentence stays the verb; das Laufen: a neuter noun.
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"Laufen"_s, german::ClassInfinitive, CatVerb)
+        b.word(u"Laufen"_s, ClassDeInfinitive, CatVerb)
             .set(capitalized())
             .set(reading(100, -1, CatVerb))
             .word(u"macht"_s, 105, CatVerb)
-            .word(u"Laufen"_s, german::ClassInfinitive, CatVerb)
+            .word(u"Laufen"_s, ClassDeInfinitive, CatVerb)
             .set(capitalized())
             .set(reading(100, -1, CatVerb))
             .set(reading(250, -1, CatAdverb));
     });
     g.runStep(s, StepResolveCapitalization);
-    EXPECT_EQ(wordAt(s, 0)->WordClass, german::ClassInfinitive);
+    EXPECT_EQ(wordAt(s, 0)->WordClass, ClassDeInfinitive);
     TExprWordDe* noun = wordAt(s, 2);
     EXPECT_EQ(noun->WordClass, ClassDeNominalizedVerb);
     EXPECT_EQ(noun->Category, CatNoun);
@@ -232,15 +232,15 @@ TEST(GermanArticles, SeinBeforeANoun) {
     };
     const Row rows[] = {
         {11, 1, german::ClassPossessive},  // a noun form with the nominative singular
-        {17, 2, german::ClassInfinitive},  // a feminine form without it: the verb stays
+        {17, 2, ClassDeInfinitive},        // a feminine form without it: the verb stays
         {53, -1, german::ClassPossessive}, // an -er adjective
-        {51, -1, german::ClassInfinitive}, // an -e adjective
-        {105, -1, german::ClassInfinitive},
+        {51, -1, ClassDeInfinitive},       // an -e adjective
+        {105, -1, ClassDeInfinitive},
     };
     for (const Row& row : rows) {
         GermanSentences g;
         TExpressionDe& s = g.build([&](SentenceBuilder& b) {
-            b.word(u"sein"_s, german::ClassInfinitive, CatVerb)
+            b.word(u"sein"_s, ClassDeInfinitive, CatVerb)
                 .word(u"Haus"_s, row.nextClass, CatNoun)
                 .set([&](TBaseExprWord& w) {
                     if (row.gender > 0) IncludeInSet(static_cast<TExprWordDe&>(w).Genders, row.gender);
