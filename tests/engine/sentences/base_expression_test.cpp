@@ -369,8 +369,8 @@ TEST(BaseExpression, AccessorsAndSubjects) {
     EXPECT_TRUE(s.InSameGroup(0, 1));
     EXPECT_FALSE(s.InSameGroup(1, 2));
     EXPECT_FALSE(s.InSameGroup(0, 9));
-    EXPECT_TRUE(s.WordClassInSet(1, WordClassSetOf({15})));
-    EXPECT_FALSE(s.AltWordClassInSet(1, WordClassSetOf({15})));
+    EXPECT_TRUE(s.WordClassInSet(1, WordClassSetOf({ClassEnNounPlural})));
+    EXPECT_FALSE(s.AltWordClassInSet(1, WordClassSetOf({ClassEnNounPlural})));
     EXPECT_EQ(s.GetNounGroupHead(0), 1);
     EXPECT_EQ(s.GetNounGroupHead(2), 2);
     EXPECT_EQ(s.GetTargetGender(1), 3);

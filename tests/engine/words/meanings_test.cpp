@@ -161,11 +161,11 @@ TEST(Meanings, ClassAndCategorySearchesIgnoreValuesOutsideTheSets) {
     fill(meanings, {{50, 300, u"x"_s}, {50, 1, u"n"_s}, {50, -1, u"y"_s}});
     meanings.GetItem(0).Category = 45;
     meanings.GetItem(1).Category = CatNoun;
-    EXPECT_EQ(meanings.FindClassInSet(WordClassSetOf({1}), 0), 1);
-    EXPECT_EQ(meanings.FindClassInSet(WordClassSetOf({1}), 2), -1);
+    EXPECT_EQ(meanings.FindClassInSet(WordClassSetOf({ClassEnNounSingular}), 0), 1);
+    EXPECT_EQ(meanings.FindClassInSet(WordClassSetOf({ClassEnNounSingular}), 2), -1);
     EXPECT_FALSE(meanings.HasClassInSet(WordClassSetOf({300 % 256})));
     EXPECT_EQ(meanings.FindCategoryInSet(CategorySetOf({0}), 0), 1);
-    meanings.KeepClasses(WordClassSetOf({1}));
+    meanings.KeepClasses(WordClassSetOf({ClassEnNounSingular}));
     EXPECT_EQ(order(meanings), u"n"_s);
 }
 
@@ -176,7 +176,7 @@ TEST(Meanings, Priorities) {
     EXPECT_EQ(meanings.GetItem(0).Priority, 50);
     EXPECT_EQ(meanings.GetItem(1).Priority, 20);
     EXPECT_EQ(meanings.GetItem(2).Priority, 10);
-    meanings.SetPriorityForClasses(WordClassSetOf({31}), 90, 0, true);
+    meanings.SetPriorityForClasses(WordClassSetOf({ClassEnVerbBase}), 90, 0, true);
     EXPECT_EQ(order(meanings), u"b a c"_s);
     EXPECT_TRUE(meanings.GetItem(0).IsPreferred());
 }

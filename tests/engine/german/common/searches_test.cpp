@@ -179,15 +179,15 @@ TEST(GermanSearches, WordTests) {
     EXPECT_TRUE(s.ClauseStartHasFeature(6, true, false));
     EXPECT_FALSE(s.ClauseStartHasFeature(6, false, true));
     EXPECT_FALSE(s.ClauseStartHasFeature(2, true, true));
-    EXPECT_TRUE(s.VerbCodeInSet(6, WordClassSetOf({7})));
+    EXPECT_TRUE(s.VerbCodeInSet(6, CodeSetOf({7})));
     s.GetWords()->AddGroup(6, GroupTypeVerb);
     s.GetWords()->WordAt(6)->GetGroup()->VerbForm = 3;
-    EXPECT_FALSE(s.VerbCodeInSet(6, WordClassSetOf({7})));
-    EXPECT_TRUE(s.VerbCodeInSet(6, WordClassSetOf({3})));
+    EXPECT_FALSE(s.VerbCodeInSet(6, CodeSetOf({7})));
+    EXPECT_TRUE(s.VerbCodeInSet(6, CodeSetOf({3})));
     for (int i : {-1, 7}) {
         EXPECT_FALSE(s.IsAndOrComma(i));
         EXPECT_FALSE(s.IsOrdinalDe(i));
-        EXPECT_FALSE(s.VerbCodeInSet(i, WordClassSetOf({0})));
+        EXPECT_FALSE(s.VerbCodeInSet(i, CodeSetOf({0})));
         EXPECT_FALSE(s.ClauseStartHasFeature(i, true, true));
         EXPECT_EQ(s.FindNextClassInClause(i, german::FiniteVerbClasses()), -1);
     }

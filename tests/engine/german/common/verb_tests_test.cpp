@@ -74,16 +74,20 @@ TEST(GermanVerbTests, VerbsNearAWord) {
     words->WordAt(3)->WordClass = german::ClassZuInfinitive;
     words->WordAt(2)->WordClass = german::ClassZuInfinitive;
     // Near n: forwards first or backwards first.
-    EXPECT_EQ(s.FindVerbOfClassNear(6, WordClassSetOf({100}), true), 7);
-    EXPECT_EQ(s.FindVerbOfClassNear(4, WordClassSetOf({102}), true), -1);
-    EXPECT_EQ(s.FindVerbOfClassNear(5, WordClassSetOf({102}), true), 6);
-    EXPECT_EQ(s.FindVerbOfClassNear(7, WordClassSetOf({102}), false), 6);
-    EXPECT_EQ(s.FindVerbOfClassNear(7, WordClassSetOf({150}), true), 9);
-    EXPECT_EQ(s.FindVerbWithBaseFormNear(5, WordClassSetOf({102}), true, u"<kann>"_s), 6);
-    EXPECT_EQ(s.FindVerbWithBaseFormNear(5, WordClassSetOf({102}), true, u"<muss>"_s), -1);
-    EXPECT_EQ(s.FindClassBeforeOrAfter(7, WordClassSetOf({102})), 6);
-    EXPECT_EQ(s.FindClassBeforeOrAfter(5, WordClassSetOf({100})), -1);
-    EXPECT_EQ(s.FindClassBeforeOrAfter(1, WordClassSetOf({115})), 2);
+    EXPECT_EQ(s.FindVerbOfClassNear(6, DeClassSetOf({german::ClassInfinitive}), true), 7);
+    EXPECT_EQ(s.FindVerbOfClassNear(4, DeClassSetOf({german::ClassFirstSingularOrSubjunctive}), true), -1);
+    EXPECT_EQ(s.FindVerbOfClassNear(5, DeClassSetOf({german::ClassFirstSingularOrSubjunctive}), true), 6);
+    EXPECT_EQ(s.FindVerbOfClassNear(7, DeClassSetOf({german::ClassFirstSingularOrSubjunctive}), false), 6);
+    EXPECT_EQ(s.FindVerbOfClassNear(7, DeClassSetOf({german::ClassInfinitiveWithZu}), true), 9);
+    EXPECT_EQ(s.FindVerbWithBaseFormNear(5, DeClassSetOf({german::ClassFirstSingularOrSubjunctive}), true,
+                                         u"<kann>"_s),
+              6);
+    EXPECT_EQ(s.FindVerbWithBaseFormNear(5, DeClassSetOf({german::ClassFirstSingularOrSubjunctive}), true,
+                                         u"<muss>"_s),
+              -1);
+    EXPECT_EQ(s.FindClassBeforeOrAfter(7, DeClassSetOf({german::ClassFirstSingularOrSubjunctive})), 6);
+    EXPECT_EQ(s.FindClassBeforeOrAfter(5, DeClassSetOf({german::ClassInfinitive})), -1);
+    EXPECT_EQ(s.FindClassBeforeOrAfter(1, DeClassSetOf({german::ClassZuInfinitive})), 2);
     EXPECT_FALSE(s.HabenInClause(7, 7));
     s.GetWords()->WordAt(8)->AddFeature(FeatHabLabel);
     EXPECT_TRUE(s.HabenInClause(7, 7));
