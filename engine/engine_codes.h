@@ -166,7 +166,10 @@ enum TEnClass : qint32 {
     // or determiner. The dictionary's codes say which words each holds; the names below say what the rules
     // ask of them.
     ClassEnFirstPronoun = 101, // also the class that makes its object group a subject
-    ClassEnPronoun102 = 102,   // the pronoun class the noun-verb homographs test apart
+    // a personal pronoun that may be subject or object, between the subject class 101 and the object class
+    // 103: after a noun-verb homograph it makes the verb reading (its object) unless an auxiliary follows it
+    // (then it opens the next clause as its subject): observed use
+    ClassEnSubjectOrObjectPronoun = 102,
     ClassEnObjectPronoun =
         103, // with 82 and 105 the object before a perception verb ("saw him go"): observed use
     ClassEnPossessiveDeterminer = 104,          // with 105, 65 and 66 the possessives ("sb's")
@@ -174,8 +177,12 @@ enum TEnClass : qint32 {
     ClassEnAdjectivalPronoun = 106,             // an adjectival pronoun, also read as determiner
     ClassEnGroupClosingAdjectivalPronoun = 107, // an adjectival pronoun that closes its group
     ClassEnStandalonePronoun = 108,             // closes its group, never read as determiner: observed use
-    ClassEnPronounOrDeterminer109 = 109,
-    ClassEnPronounOrDeterminer110 = 110,
+    // stands where the indefinite article and "this" stand, before a singular noun ("means" after it is the
+    // noun; an -ed form between it and a singular noun stays in the group): observed use
+    ClassEnSingularPronounOrDeterminer = 109,
+    // a word of quantity (the tests give it "many", "much", "some"): a numeral may follow it ("some 200"),
+    // and a group that ends in it is plural: observed use
+    ClassEnQuantityPronounOrDeterminer = 110,
     // stands before a noun as a determiner does (after 119 and 121, before "other") but stops the number
     // walk: observed use
     ClassEnDeterminingPronoun = 111,
@@ -192,12 +199,17 @@ enum TEnClass : qint32 {
     ClassEnPlainPronounOrDeterminer = 120, // no rule asks for it alone: observed use
     ClassEnSecondPredeterminer = 121,
     ClassEnArticleLikePronounOrDeterminer = 122, // opens a noun group as the articles do: observed use
-    ClassEnDeterminer123 = 123,
+    // the first of the classes 123-126, which the modifier order steps over as it steps over adjectives and
+    // numerals between a noun used as a modifier and its head; with 122 opens a noun object after a particle
+    // as the articles do: observed use
+    ClassEnFirstAdjectiveLikePronounOrDeterminer = 123,
     ClassEnSingularDeterminer = 124,      // "this", "that" and the like
     ClassEnPluralPronoun = 125,           // "these", "those" and the like
     ClassEnLastPronounOrDeterminer = 126, // the last of the classes 118-126 read as pronoun or determiner
     ClassEnArticleLikeDeterminer = 127,   // opens a noun group as the articles do: observed use
-    ClassEnDeterminer128 = 128,
+    // the noun group reads it as it reads an article (open for adjectives and its noun, where 127 reads as
+    // a determiner); with 127 opens a noun object after a particle: observed use
+    ClassEnArticleEquivalentDeterminer = 128,
     ClassEnProperAdjective = 129, // an adjective of a name ("English", "Victorian")
     ClassEnLastDeterminer = 130,  // the last of the determiner classes 116-130
     ClassEnUnknown = 255,         // no class the dictionary code gives

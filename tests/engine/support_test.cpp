@@ -56,8 +56,8 @@ TEST(EngineTestSupport, BuilderWordFoundThroughThePair) {
     TExpressions list(nullptr, LanguageEnglish, LanguageGerman, testing::makeSnapshot());
     ASSERT_EQ(list.Subset, pair.subset());
     testing::SentenceBuilder builder(list);
-    builder.word(u"the"_s, 116, CatDeterminer)
-        .word(u"house"_s, 1, CatNoun)
+    builder.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+        .word(u"house"_s, ClassEnNounSingular, CatNoun)
         .after(u"."_s)
         .group(0, 1, GroupTypeNoun, KindSubject);
     TBaseExprWord* house = builder.words()->GetWord(1);

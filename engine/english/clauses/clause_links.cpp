@@ -55,8 +55,8 @@ const TTagList& ditransitiveVerbs() {
 // Classes of a closing word that ends no relative-clause antecedent (pronouns, numerals, determiners).
 bool isClosingClassRefused(TWordClass c) {
     return c == ClassEnPronounOrNumeral || c == ClassEnPossessivePronounOrDeterminer ||
-           c == ClassEnAdjectivalPronoun || c == ClassEnPronounOrDeterminer109 ||
-           c == ClassEnPronounOrDeterminer110 || c == ClassEnPronounOrDeterminer ||
+           c == ClassEnAdjectivalPronoun || c == ClassEnSingularPronounOrDeterminer ||
+           c == ClassEnQuantityPronounOrDeterminer || c == ClassEnPronounOrDeterminer ||
            (c >= ClassEnFirstPronounOrDeterminer && c <= ClassEnLastPronounOrDeterminer) ||
            c == ClassEnProperAdjective;
 }

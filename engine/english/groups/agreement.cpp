@@ -408,14 +408,14 @@ void TAgreementRules::PluralThirdPersonFirst(int b) {
     }
     if (k == ClassEnNounOrVerb && cls(d) == ClassEnNounSingular && s.IsLastWord(b) &&
         s.WordClassInSet(
-            f, WordClassSetOf({ClassEnNumeral, ClassEnPronounOrNumeral, ClassEnPossessiveDeterminer,
-                               ClassEnPossessivePronounOrDeterminer, ClassEnDefiniteArticle,
-                               ClassEnIndefiniteArticle, ClassEnFirstPronounOrDeterminer,
-                               ClassEnPredeterminer, ClassEnPlainPronounOrDeterminer,
-                               ClassEnSecondPredeterminer, ClassEnArticleLikePronounOrDeterminer,
-                               ClassEnDeterminer123, ClassEnSingularDeterminer, ClassEnPluralPronoun,
-                               ClassEnLastPronounOrDeterminer, ClassEnArticleLikeDeterminer,
-                               ClassEnDeterminer128, ClassEnProperAdjective, ClassEnLastDeterminer})) &&
+            f, WordClassSetOf(
+                   {ClassEnNumeral, ClassEnPronounOrNumeral, ClassEnPossessiveDeterminer,
+                    ClassEnPossessivePronounOrDeterminer, ClassEnDefiniteArticle, ClassEnIndefiniteArticle,
+                    ClassEnFirstPronounOrDeterminer, ClassEnPredeterminer, ClassEnPlainPronounOrDeterminer,
+                    ClassEnSecondPredeterminer, ClassEnArticleLikePronounOrDeterminer,
+                    ClassEnFirstAdjectiveLikePronounOrDeterminer, ClassEnSingularDeterminer,
+                    ClassEnPluralPronoun, ClassEnLastPronounOrDeterminer, ClassEnArticleLikeDeterminer,
+                    ClassEnArticleEquivalentDeterminer, ClassEnProperAdjective, ClassEnLastDeterminer})) &&
         cls(g) == ClassEnIngForm && isComma(g - 1)) {
         setClass(b, ClassEnNounSingular);
         return;

@@ -45,20 +45,20 @@ int NounGroupState(int wordClass, int state) {
     case ClassEnPossessivePronounOrDeterminer:
     case ClassEnDefiniteArticle:
     case ClassEnIndefiniteArticle:
-    case ClassEnDeterminer128: return GroupStateOpen;
+    case ClassEnArticleEquivalentDeterminer: return GroupStateOpen;
     case ClassEnNeuterNominal:
     case ClassEnPluralNominalGenitive:
     case ClassEnGenitiveNoun:
     case ClassEnGenitivePlural: return GroupStateName;
     case ClassEnPronounOrNumeral:
     case ClassEnAdjectivalPronoun:
-    case ClassEnPronounOrDeterminer109:
-    case ClassEnPronounOrDeterminer110:
+    case ClassEnSingularPronounOrDeterminer:
+    case ClassEnQuantityPronounOrDeterminer:
     case ClassEnPronounOrDeterminer:
     case ClassEnProperAdjective: return GroupStateDeterminer;
     case ClassEnPronoun:
     case ClassEnFirstPronoun:
-    case ClassEnPronoun102:
+    case ClassEnSubjectOrObjectPronoun:
     case ClassEnObjectPronoun:
     case ClassEnGroupClosingAdjectivalPronoun:
     case ClassEnStandalonePronoun:
@@ -141,18 +141,18 @@ const TWordClassSet ArticleLike =
                     ClassEnIndefiniteArticle});
 const TWordClassSet AfterQuantifier =
     WordClassSetOf({ClassEnNumeral, ClassEnPossessiveDeterminer, ClassEnPossessivePronounOrDeterminer,
-                    ClassEnPronounOrDeterminer109, ClassEnPronounOrDeterminer110, ClassEnDeterminingPronoun,
-                    ClassEnDefiniteArticle, ClassEnIndefiniteArticle});
-const TWordClassSet DeterminerForOther =
-    WordClassSetOf({ClassEnPossessiveDeterminer, ClassEnPossessivePronounOrDeterminer,
-                    ClassEnPronounOrDeterminer109, ClassEnPronounOrDeterminer110, ClassEnDeterminingPronoun});
+                    ClassEnSingularPronounOrDeterminer, ClassEnQuantityPronounOrDeterminer,
+                    ClassEnDeterminingPronoun, ClassEnDefiniteArticle, ClassEnIndefiniteArticle});
+const TWordClassSet DeterminerForOther = WordClassSetOf(
+    {ClassEnPossessiveDeterminer, ClassEnPossessivePronounOrDeterminer, ClassEnSingularPronounOrDeterminer,
+     ClassEnQuantityPronounOrDeterminer, ClassEnDeterminingPronoun});
 const TWordClassSet ClosedInsideGroup =
     WordClassSetOfRanges({{ClassEnPronounOrNumeral, ClassEnPronoun},
-                          {ClassEnFirstPronoun, ClassEnPronounOrDeterminer110},
+                          {ClassEnFirstPronoun, ClassEnQuantityPronounOrDeterminer},
                           {ClassEnGroupClosingPronoun, ClassEnArticleLikeDeterminer},
                           {ClassEnLastDeterminer, ClassEnLastDeterminer}});
 const TWordClassSet ClosingAtFirst =
-    WordClassSetOf({ClassEnPronoun, ClassEnFirstPronoun, ClassEnPronoun102, ClassEnObjectPronoun,
+    WordClassSetOf({ClassEnPronoun, ClassEnFirstPronoun, ClassEnSubjectOrObjectPronoun, ClassEnObjectPronoun,
                     ClassEnGroupClosingAdjectivalPronoun, ClassEnStandalonePronoun,
                     ClassEnGroupClosingPronoun, ClassEnLastGroupClosingPronoun, ClassEnLastDeterminer});
 const TWordClassSet CoordinatedAdjective =
@@ -161,13 +161,13 @@ const TWordClassSet CoordinatedAdjective =
 const TWordClassSet PronounOrDeterminerClasses =
     WordClassSetOfRanges({{ClassEnPronounOrNumeral, ClassEnPronounOrNumeral},
                           {ClassEnPossessivePronounOrDeterminer, ClassEnAdjectivalPronoun},
-                          {ClassEnPronounOrDeterminer109, ClassEnPronounOrDeterminer110},
+                          {ClassEnSingularPronounOrDeterminer, ClassEnQuantityPronounOrDeterminer},
                           {ClassEnGroupClosingPronounOrDeterminer, ClassEnGroupClosingPronounOrDeterminer},
                           {ClassEnPronounOrDeterminer, ClassEnPronounOrDeterminer},
                           {ClassEnFirstPronounOrDeterminer, ClassEnLastPronounOrDeterminer},
                           {ClassEnProperAdjective, ClassEnProperAdjective}});
 const TWordClassSet WalkStopClasses =
-    WordClassSetOf({ClassEnPronoun, ClassEnFirstPronoun, ClassEnPronoun102, ClassEnObjectPronoun,
+    WordClassSetOf({ClassEnPronoun, ClassEnFirstPronoun, ClassEnSubjectOrObjectPronoun, ClassEnObjectPronoun,
                     ClassEnGroupClosingAdjectivalPronoun, ClassEnStandalonePronoun, ClassEnDeterminingPronoun,
                     ClassEnGroupClosingPronoun, ClassEnLastGroupClosingPronoun, ClassEnLastDeterminer});
 const TWordClassSet NamedLeadClasses =
@@ -179,7 +179,7 @@ const TWordClassSet NamedLeadClasses =
 const TWordClassSet BeforeThatKept =
     WordClassSetOfRanges({{ClassEnNounPlural, ClassEnNounPlural},
                           {ClassEnPluralNounOrThirdPerson, ClassEnPluralNounOrThirdPerson},
-                          {ClassEnFirstPronoun, ClassEnDeterminer128},
+                          {ClassEnFirstPronoun, ClassEnArticleEquivalentDeterminer},
                           {ClassEnLastDeterminer, ClassEnLastDeterminer}});
 const TWordClassSet NominalOrModifierClasses =
     WordClassSetOfRanges({{ClassEnNounSingular, ClassEnNounOrModifier},
@@ -478,7 +478,7 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
                (atFirst &&
                 s.WordClassInSet(n,
                                  ClassesOf<ClassEnPossessiveDeterminer, ClassEnPossessivePronounOrDeterminer,
-                                           ClassEnPronounOrDeterminer110>) &&
+                                           ClassEnQuantityPronounOrDeterminer>) &&
                 s.WordIs(n + 1, u"many"))) {
         d = n + 1;
         st = NounGroupState(cls(d), st);
@@ -657,12 +657,12 @@ void TNounGroupBuilder::checkState(int& n, int& st) {
              s.WordClassInSet(
                  next,
                  ClassesOf<ClassEnPossessiveDeterminer, ClassEnPossessivePronounOrDeterminer,
-                           ClassEnPronounOrDeterminer109, ClassEnPronounOrDeterminer110,
+                           ClassEnSingularPronounOrDeterminer, ClassEnQuantityPronounOrDeterminer,
                            ClassEnDeterminingPronoun, ClassEnDefiniteArticle, ClassEnIndefiniteArticle>)) ||
-            (cls(n) == ClassEnPronounOrDeterminer110 && cls(next) == ClassEnNumeral) ||
-            (cls(n) == ClassEnPronounOrDeterminer110 && cls(next) == ClassEnEdForm &&
+            (cls(n) == ClassEnQuantityPronounOrDeterminer && cls(next) == ClassEnNumeral) ||
+            (cls(n) == ClassEnQuantityPronounOrDeterminer && cls(next) == ClassEnEdForm &&
              s.WordClassInSet(n + 2, ClassesOf<ClassEnNounSingular, ClassEnNounPlural>)) ||
-            (cls(n) == ClassEnPronounOrDeterminer109 && n != 0 && cls(next) == ClassEnEdForm &&
+            (cls(n) == ClassEnSingularPronounOrDeterminer && n != 0 && cls(next) == ClassEnEdForm &&
              cls(n + 2) == ClassEnNounSingular);
         if (!goesOn) st = GroupStateLast;
         break;
@@ -1082,7 +1082,7 @@ bool TNounGroupBuilder::SetNumberGenderAndHead(TBaseExprGroup* group) {
     if (number == 0) {
         const TWordClass c = cls(last);
         if (c == ClassEnNounPlural || c == ClassEnPluralNounOrThirdPerson ||
-            c == ClassEnPronounOrDeterminer110 || c == ClassEnPluralPronoun) {
+            c == ClassEnQuantityPronounOrDeterminer || c == ClassEnPluralPronoun) {
             number = 2;
         } else if (c == ClassEnCollectiveNoun && s.IsCardinalAboveOne(last - 1) && last - 1 >= first) {
             words->GetWord(last)->SetWordClass(ClassEnNounPlural);

@@ -385,7 +385,7 @@ private:
                        (ClassIn(cls(S.GetCompoundLast(u)),
                                 {ClassEnAdjective, ClassEnModifier, ClassEnComparative, ClassEnSuperlative,
                                  ClassEnIngForm, ClassEnPastParticiple, ClassEnNumeral}) ||
-                        classInRange(cls(S.GetCompoundLast(u)), ClassEnDeterminer123,
+                        classInRange(cls(S.GetCompoundLast(u)), ClassEnFirstAdjectiveLikePronounOrDeterminer,
                                      ClassEnLastPronounOrDeterminer)))
                     u = S.GetCompoundLast(u) + 1;
                 if (!S.IsNounGroupHead(u) || W.GetWord(u)->GetGroup() != G) continue;

@@ -34,8 +34,9 @@ const TWordClassSet MixedNounVerbClasses =
                     ClassEnAdjectiveModifierOrVerb});
 const TWordClassSet ArticleClassesA =
     WordClassSetOf({ClassEnPossessiveDeterminer, ClassEnPossessivePronounOrDeterminer, ClassEnDefiniteArticle,
-                    ClassEnIndefiniteArticle, ClassEnArticleLikePronounOrDeterminer, ClassEnDeterminer123,
-                    ClassEnLastPronounOrDeterminer, ClassEnArticleLikeDeterminer, ClassEnDeterminer128});
+                    ClassEnIndefiniteArticle, ClassEnArticleLikePronounOrDeterminer,
+                    ClassEnFirstAdjectiveLikePronounOrDeterminer, ClassEnLastPronounOrDeterminer,
+                    ClassEnArticleLikeDeterminer, ClassEnArticleEquivalentDeterminer});
 const TWordClassSet ModifierClassesB = WordClassSetOf(
     {ClassEnAdjective, ClassEnModifier, ClassEnAdjectiveOrModifier, ClassEnComparative, ClassEnSuperlative});
 const TWordClassSet PreNounClassesC = WordClassSetOf(
@@ -43,16 +44,18 @@ const TWordClassSet PreNounClassesC = WordClassSetOf(
      ClassEnNumeral, ClassEnPronounOrNumeral, ClassEnPreposition, ClassEnConjunctionOrPreposition});
 const TWordClassSet DeterminerLikeD = WordClassSetOf(
     {ClassEnNumeral, ClassEnPronounOrNumeral, ClassEnPronoun, ClassEnObjectPronoun,
-     ClassEnPossessiveDeterminer, ClassEnPossessivePronounOrDeterminer, ClassEnPronounOrDeterminer109,
-     ClassEnPronounOrDeterminer110, ClassEnDefiniteArticle, ClassEnIndefiniteArticle,
-     ClassEnArticleLikePronounOrDeterminer, ClassEnDeterminer123, ClassEnPluralPronoun,
-     ClassEnLastPronounOrDeterminer, ClassEnArticleLikeDeterminer, ClassEnDeterminer128});
+     ClassEnPossessiveDeterminer, ClassEnPossessivePronounOrDeterminer, ClassEnSingularPronounOrDeterminer,
+     ClassEnQuantityPronounOrDeterminer, ClassEnDefiniteArticle, ClassEnIndefiniteArticle,
+     ClassEnArticleLikePronounOrDeterminer, ClassEnFirstAdjectiveLikePronounOrDeterminer,
+     ClassEnPluralPronoun, ClassEnLastPronounOrDeterminer, ClassEnArticleLikeDeterminer,
+     ClassEnArticleEquivalentDeterminer});
 const TWordClassSet DeterminerLikeE =
-    WordClassSetOf({ClassEnNumeral, ClassEnPronounOrNumeral, ClassEnPronoun, ClassEnPronoun102,
+    WordClassSetOf({ClassEnNumeral, ClassEnPronounOrNumeral, ClassEnPronoun, ClassEnSubjectOrObjectPronoun,
                     ClassEnObjectPronoun, ClassEnPossessiveDeterminer, ClassEnPossessivePronounOrDeterminer,
-                    ClassEnPronounOrDeterminer109, ClassEnPronounOrDeterminer110, ClassEnDefiniteArticle,
-                    ClassEnIndefiniteArticle, ClassEnArticleLikePronounOrDeterminer, ClassEnDeterminer123,
-                    ClassEnLastPronounOrDeterminer, ClassEnArticleLikeDeterminer, ClassEnDeterminer128});
+                    ClassEnSingularPronounOrDeterminer, ClassEnQuantityPronounOrDeterminer,
+                    ClassEnDefiniteArticle, ClassEnIndefiniteArticle, ClassEnArticleLikePronounOrDeterminer,
+                    ClassEnFirstAdjectiveLikePronounOrDeterminer, ClassEnLastPronounOrDeterminer,
+                    ClassEnArticleLikeDeterminer, ClassEnArticleEquivalentDeterminer});
 const TWordClassSet VerbCapableV = WordClassSetOf(
     {ClassEnNounOrVerb, ClassEnNounVerbOrAdjective, ClassEnNounModifierOrVerb,
      ClassEnNounVerbAdjectiveOrModifier, ClassEnNounOrFiniteOrParticiple, ClassEnNounOrBaseOrParticiple,
@@ -262,7 +265,7 @@ bool TNounVerbContext::HasNominalLeftContext(int a) {
                                              ClassEnAdjectiveOrVerb, ClassEnAdjectiveOrAdverb})) &&
          bw && bw->GetPrimaryCategory() == CatAdjective) ||
         s.WordHasFeature(b, FeatUnitAfterNumberOrWholeCompound) ||
-        (s.WordClassInSet(a - 2, WordClassSetOf({ClassEnPronounOrDeterminer109, ClassEnIndefiniteArticle,
+        (s.WordClassInSet(a - 2, WordClassSetOf({ClassEnSingularPronounOrDeterminer, ClassEnIndefiniteArticle,
                                                  ClassEnProperAdjective})) &&
          s.WordClassIs(a, ClassEnPluralNounOrThirdPerson)) ||
         (s.WordIs(b, u"first"_s) && s.WordIs(c, u"the"_s));
@@ -389,7 +392,8 @@ bool TNounVerbContext::HasVerbalContext(int a) {
           s.WordHasFeature(b, FeatNumberLikeOrNoArticleDecision) || s.WordIs(c, u"whose"_s) ||
           (s.WordInList(a, u"<channel><number><book><volume><chapter><page>"_tags) && s.IsCardinalNumber(c))))
         return true;
-    if (s.WordClassIs(c, ClassEnPronoun102) && !isAuxiliary(s.SkipAdverbials(a + 2, false))) return true;
+    if (s.WordClassIs(c, ClassEnSubjectOrObjectPronoun) && !isAuxiliary(s.SkipAdverbials(a + 2, false)))
+        return true;
     if (s.WordClassInSet(c, WordClassSetOf({ClassEnAdjective, ClassEnComparative, ClassEnSuperlative})) &&
         s.AltWordClassIs(c, ClassNoOutput)) {
         TBaseExprWord* w = s.GetWords()->GetWord(a);
@@ -427,15 +431,15 @@ bool TNounVerbContext::HasVerbalContext(int a) {
                                                ClassEnPronounOrNumeral,
                                                ClassEnPronoun,
                                                ClassEnFirstPronoun,
-                                               ClassEnPronoun102,
+                                               ClassEnSubjectOrObjectPronoun,
                                                ClassEnObjectPronoun,
                                                ClassEnPossessiveDeterminer,
                                                ClassEnPossessivePronounOrDeterminer,
                                                ClassEnAdjectivalPronoun,
                                                ClassEnGroupClosingAdjectivalPronoun,
                                                ClassEnStandalonePronoun,
-                                               ClassEnPronounOrDeterminer109,
-                                               ClassEnPronounOrDeterminer110,
+                                               ClassEnSingularPronounOrDeterminer,
+                                               ClassEnQuantityPronounOrDeterminer,
                                                ClassEnDeterminingPronoun,
                                                ClassEnGroupClosingPronoun,
                                                ClassEnGroupClosingPronounOrDeterminer,
@@ -448,12 +452,12 @@ bool TNounVerbContext::HasVerbalContext(int a) {
                                                ClassEnPlainPronounOrDeterminer,
                                                ClassEnSecondPredeterminer,
                                                ClassEnArticleLikePronounOrDeterminer,
-                                               ClassEnDeterminer123,
+                                               ClassEnFirstAdjectiveLikePronounOrDeterminer,
                                                ClassEnSingularDeterminer,
                                                ClassEnPluralPronoun,
                                                ClassEnLastPronounOrDeterminer,
                                                ClassEnArticleLikeDeterminer,
-                                               ClassEnDeterminer128,
+                                               ClassEnArticleEquivalentDeterminer,
                                                ClassEnProperAdjective,
                                                ClassEnLastDeterminer}));
 }
@@ -484,7 +488,7 @@ bool TNounVerbContext::IsThirdPersonVerbContext(int a) {
         result = !(s.WordHasFeature(c, FeatNumberLikeOrNoArticleDecision) ||
                    s.WordHasFeature(b, FeatNumberLikeOrNoArticleDecision) ||
                    (s.WordIs(c, u"such"_s) && s.WordIs(a + 2, u"as"_s)));
-    else if (s.WordClassIs(c, ClassEnPronoun102) && !isAuxiliary(a + 2)) {
+    else if (s.WordClassIs(c, ClassEnSubjectOrObjectPronoun) && !isAuxiliary(a + 2)) {
         TExprWordEn* w = s.EnglishWord(a + 2);
         result = !(w && s.WordClassIs(a + 2, ClassEnVerbBase) && w->GetPrimaryCategory() == CatVerb);
     }
@@ -913,9 +917,10 @@ void TExpressionEn::ResolveVerbsAfterPluralDeterminers() {
                                      ClassEnIndefiniteArticle, ClassEnFirstPronounOrDeterminer,
                                      ClassEnPredeterminer, ClassEnPlainPronounOrDeterminer,
                                      ClassEnSecondPredeterminer, ClassEnArticleLikePronounOrDeterminer,
-                                     ClassEnDeterminer123, ClassEnSingularDeterminer, ClassEnPluralPronoun,
-                                     ClassEnLastPronounOrDeterminer, ClassEnArticleLikeDeterminer,
-                                     ClassEnDeterminer128, ClassEnProperAdjective, ClassEnLastDeterminer})))
+                                     ClassEnFirstAdjectiveLikePronounOrDeterminer, ClassEnSingularDeterminer,
+                                     ClassEnPluralPronoun, ClassEnLastPronounOrDeterminer,
+                                     ClassEnArticleLikeDeterminer, ClassEnArticleEquivalentDeterminer,
+                                     ClassEnProperAdjective, ClassEnLastDeterminer})))
             w->SetWordClass(ClassEnVerbBase);
     }
     ReadOrAfterRequestAsOtherwise();

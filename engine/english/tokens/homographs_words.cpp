@@ -276,7 +276,7 @@ bool resolveNamedHomograph(TExpressionEn& s, int k) {
         while (
             s.WordClassInSet(p, WordClassSetOf({ClassEnAdjective, ClassEnComparative, ClassEnSuperlative})))
             --p;
-        if (s.WordClassInSet(p, WordClassSetOf({ClassEnPronounOrDeterminer109, ClassEnIndefiniteArticle,
+        if (s.WordClassInSet(p, WordClassSetOf({ClassEnSingularPronounOrDeterminer, ClassEnIndefiniteArticle,
                                                 ClassEnSingularDeterminer, ClassEnProperAdjective})))
             setClass(ClassEnNounSingular);
     } else if (s.WordInList(k, TimePhrases)) {

@@ -26,13 +26,13 @@ namespace {
 
 constexpr int LikelyFiniteLimit = 10;
 
-const TWordClassSet S1 =
-    WordClassSetOfRanges({{ClassEnVerbBase, ClassEnLastBaseVerbClass},
-                          {ClassEnNumeral, ClassEnNumeral},
-                          {ClassEnPossessiveDeterminer, ClassEnPossessivePronounOrDeterminer},
-                          {ClassEnDefiniteArticle, ClassEnIndefiniteArticle},
-                          {ClassEnArticleLikePronounOrDeterminer, ClassEnDeterminer123},
-                          {ClassEnArticleLikeDeterminer, ClassEnDeterminer128}});
+const TWordClassSet S1 = WordClassSetOfRanges(
+    {{ClassEnVerbBase, ClassEnLastBaseVerbClass},
+     {ClassEnNumeral, ClassEnNumeral},
+     {ClassEnPossessiveDeterminer, ClassEnPossessivePronounOrDeterminer},
+     {ClassEnDefiniteArticle, ClassEnIndefiniteArticle},
+     {ClassEnArticleLikePronounOrDeterminer, ClassEnFirstAdjectiveLikePronounOrDeterminer},
+     {ClassEnArticleLikeDeterminer, ClassEnArticleEquivalentDeterminer}});
 const TWordClassSet S2 = [] {
     TWordClassSet set = S1;
     set.set(ClassEnPreposition);

@@ -31,8 +31,8 @@ TEST(EnglishDump, GroupsWordsAndClauseStartsInTheGermanLayout) {
         w.Voice = 1;
         w.Negation1 = 0;
     });
-    b.word(u"when"_s, 250, CatConjunction).features({FeatClauseStart});
-    b.word(u"it"_s, 50, CatPronoun).set([](TExprWordEn& w) { w.BaseForm = u"it2"_s; });
+    b.word(u"when"_s, ClassEnConjunction, CatConjunction).features({FeatClauseStart});
+    b.word(u"it"_s, ClassEnPronoun, CatPronoun).set([](TExprWordEn& w) { w.BaseForm = u"it2"_s; });
     b.group(0, 1, GroupTypeNoun, KindSubject, {}, [](TBaseExprGroup& g) {
         g.Gender = 2;
         g.CaseText = u"1"_s;
@@ -45,7 +45,7 @@ TEST(EnglishDump, GroupsWordsAndClauseStartsInTheGermanLayout) {
     EXPECT_EQ(b.sentence().AnalysisText.toStdString(),
               "  ||  { (S)  (gender:2,fall:1,rdzdoc:2,lba:1,casus:1) The [116] woman [1] } "
               "< (VB)  (vc:7) reads [32] (pn:3,vt:1,va:2,Vox:1,neg:0) > "
-              "  |  when [250] it2 [50] ");
+              "  |  when [91] it2 [82] ");
 }
 
 TEST(EnglishDump, AnAnalysedSentenceListsItsWords) {

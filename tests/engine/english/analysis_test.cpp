@@ -183,11 +183,11 @@ TEST(EnglishAnalysisDriver, MadeByTheEnglishFactory) {
 // ---- early token repairs ----
 
 // A reading of the word with the class, category and subentry codes.
-std::function<void(TBaseExprWord&)> reading(int wordClass, int category, const QStringList& codes) {
+std::function<void(TBaseExprWord&)> reading(TWordClass wordClass, int category, const QStringList& codes) {
     return [=](TBaseExprWord& w) {
         TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
         m.DictionaryKind = DictKindMain;
-        m.WordClass = WordClassFromCode(wordClass);
+        m.WordClass = wordClass;
         m.Category = quint8(category);
         m.BaseForm = w.Text;
         for (const QString& code : codes)
@@ -197,7 +197,7 @@ std::function<void(TBaseExprWord&)> reading(int wordClass, int category, const Q
 
 struct BuiltWord {
     QString text;
-    int wordClass;
+    TWordClass wordClass;
     int category;
     std::function<void(TBaseExprWord&)> values;
 };
@@ -223,48 +223,90 @@ QString afterStep(QStringView step, const std::vector<BuiltWord>& built, bool cl
 }
 
 TEST(EnglishTokenRepairs, Contractions) {
-    const auto pastWith = [](const QString& code) { return reading(53, CatVerb, {code}); };
+    const auto pastWith = [](const QString& code) { return reading(ClassEnPastParticiple, CatVerb, {code}); };
     const struct {
         const char* name;
         std::vector<BuiltWord> words;
         QString expected;
         bool classes;
     } cases[] = {
-        {"he's been", {{u"he"_s, 50, CatPronoun, {}}, {u"skrot1"_s, -1, CatNone, {}}, {u"been"_s, 53, CatVerb, {}}},
-         u"he has been"_s, false},
+        {"he's been",
+         {{u"he"_s, ClassEnPronoun, CatPronoun, {}},
+          {u"skrot1"_s, ClassNotSet, CatNone, {}},
+          {u"been"_s, ClassEnPastParticiple, CatVerb, {}}},
+         u"he has been"_s,
+         false},
         {"he's called",
-         {{u"he"_s, 50, CatPronoun, {}}, {u"skrot1"_s, -1, CatNone, {}}, {u"called"_s, 53, CatVerb, pastWith(u"7"_s)}},
-         u"he is called"_s, false},
+         {{u"he"_s, ClassEnPronoun, CatPronoun, {}},
+          {u"skrot1"_s, ClassNotSet, CatNone, {}},
+          {u"called"_s, ClassEnPastParticiple, CatVerb, pastWith(u"7"_s)}},
+         u"he is called"_s,
+         false},
         {"it's gone: a past form with 65",
-         {{u"it"_s, 50, CatPronoun, {}}, {u"skrot1"_s, -1, CatNone, {}}, {u"gone"_s, 53, CatVerb, pastWith(u"7"_s)}},
-         u"it has gone"_s, false},
+         {{u"it"_s, ClassEnPronoun, CatPronoun, {}},
+          {u"skrot1"_s, ClassNotSet, CatNone, {}},
+          {u"gone"_s, ClassEnPastParticiple, CatVerb, pastWith(u"7"_s)}},
+         u"it has gone"_s,
+         false},
         {"it's taken: 64 only after he and she",
-         {{u"it"_s, 50, CatPronoun, {}}, {u"skrot1"_s, -1, CatNone, {}}, {u"taken"_s, 53, CatVerb, pastWith(u"6"_s)}},
-         u"it is taken"_s, false},
+         {{u"it"_s, ClassEnPronoun, CatPronoun, {}},
+          {u"skrot1"_s, ClassNotSet, CatNone, {}},
+          {u"taken"_s, ClassEnPastParticiple, CatVerb, pastWith(u"6"_s)}},
+         u"it is taken"_s,
+         false},
         {"she's taken",
-         {{u"she"_s, 50, CatPronoun, {}}, {u"skrot1"_s, -1, CatNone, {}}, {u"taken"_s, 53, CatVerb, pastWith(u"6"_s)}},
-         u"she has taken"_s, false},
+         {{u"she"_s, ClassEnPronoun, CatPronoun, {}},
+          {u"skrot1"_s, ClassNotSet, CatNone, {}},
+          {u"taken"_s, ClassEnPastParticiple, CatVerb, pastWith(u"6"_s)}},
+         u"she has taken"_s,
+         false},
         {"he's tired: no verb features",
-         {{u"he"_s, 50, CatPronoun, {}}, {u"skrot1"_s, -1, CatNone, {}}, {u"tired"_s, 53, CatVerb, {}}},
-         u"he is tired"_s, false},
-        {"noun + 's", {{u"Mary"_s, 1, CatNoun, reading(1, CatNoun, {u"1"_s})}, {u"skrot1"_s, -1, CatNone, {}},
-                       {u"car"_s, 1, CatNoun, {}}},
-         u"Mary:65 car:1"_s, true},
-        {"plural noun + 's", {{u"children"_s, 15, CatNoun, reading(15, CatNoun, {u"1"_s})},
-                              {u"skrot1"_s, -1, CatNone, {}}, {u"toys"_s, 15, CatNoun, {}}},
-         u"children:66 toys:15"_s, true},
-        {"'s at the sentence start stays", {{u"skrot1"_s, -1, CatNone, {}}, {u"car"_s, 1, CatNoun, {}}},
-         u"skrot1 car"_s, false},
-        {"let's", {{u"let"_s, 31, CatVerb, {}}, {u"skrot1"_s, -1, CatNone, {}}, {u"go"_s, 31, CatVerb, {}}},
-         u"let us go"_s, false},
-        {"'d rather", {{u"I"_s, 50, CatPronoun, {}}, {u"skrot2"_s, -1, CatNone, {}}, {u"rather"_s, 5, CatAdverb, {}}},
-         u"I would rather"_s, false},
+         {{u"he"_s, ClassEnPronoun, CatPronoun, {}},
+          {u"skrot1"_s, ClassNotSet, CatNone, {}},
+          {u"tired"_s, ClassEnPastParticiple, CatVerb, {}}},
+         u"he is tired"_s,
+         false},
+        {"noun + 's",
+         {{u"Mary"_s, ClassEnNounSingular, CatNoun, reading(ClassEnNounSingular, CatNoun, {u"1"_s})},
+          {u"skrot1"_s, ClassNotSet, CatNone, {}},
+          {u"car"_s, ClassEnNounSingular, CatNoun, {}}},
+         u"Mary:65 car:1"_s,
+         true},
+        {"plural noun + 's",
+         {{u"children"_s, ClassEnNounPlural, CatNoun, reading(ClassEnNounPlural, CatNoun, {u"1"_s})},
+          {u"skrot1"_s, ClassNotSet, CatNone, {}},
+          {u"toys"_s, ClassEnNounPlural, CatNoun, {}}},
+         u"children:66 toys:15"_s,
+         true},
+        {"'s at the sentence start stays",
+         {{u"skrot1"_s, ClassNotSet, CatNone, {}}, {u"car"_s, ClassEnNounSingular, CatNoun, {}}},
+         u"skrot1 car"_s,
+         false},
+        {"let's",
+         {{u"let"_s, ClassEnVerbBase, CatVerb, {}},
+          {u"skrot1"_s, ClassNotSet, CatNone, {}},
+          {u"go"_s, ClassEnVerbBase, CatVerb, {}}},
+         u"let us go"_s,
+         false},
+        {"'d rather",
+         {{u"I"_s, ClassEnPronoun, CatPronoun, {}},
+          {u"skrot2"_s, ClassNotSet, CatNone, {}},
+          {u"rather"_s, ClassEnNounVerbOrAdjective, CatAdverb, {}}},
+         u"I would rather"_s,
+         false},
         {"'d never seen",
-         {{u"I"_s, 50, CatPronoun, {}}, {u"skrot2"_s, -1, CatNone, {}}, {u"never"_s, 5, CatAdverb, {}},
-          {u"seen"_s, 53, CatVerb, {}}},
-         u"I had never seen"_s, false},
-        {"'d gone", {{u"I"_s, 50, CatPronoun, {}}, {u"skrot2"_s, -1, CatNone, {}}, {u"gone"_s, 53, CatVerb, {}}},
-         u"I had gone"_s, false},
+         {{u"I"_s, ClassEnPronoun, CatPronoun, {}},
+          {u"skrot2"_s, ClassNotSet, CatNone, {}},
+          {u"never"_s, ClassEnNounVerbOrAdjective, CatAdverb, {}},
+          {u"seen"_s, ClassEnPastParticiple, CatVerb, {}}},
+         u"I had never seen"_s,
+         false},
+        {"'d gone",
+         {{u"I"_s, ClassEnPronoun, CatPronoun, {}},
+          {u"skrot2"_s, ClassNotSet, CatNone, {}},
+          {u"gone"_s, ClassEnPastParticiple, CatVerb, {}}},
+         u"I had gone"_s,
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -279,9 +321,9 @@ TEST(EnglishTokenRepairs, PossessiveModalNouns) {
                                          std::pair{u"can"_s, u"can1"_s}}) {
         SCOPED_TRACE(word.toStdString());
         testing::SentenceBuilder b(en.list());
-        b.word(u"his"_s, ClassEnPluralNominal, CatPronoun)
-            .word(word, 4, CatUndecided)
-            .set(reading(4, CatUndecided, {u"88"_s, u"1"_s}))
+        b.word(u"his"_s, ClassEnPossessiveDeterminer, CatPronoun)
+            .word(word, ClassEnNounOrVerb, CatUndecided)
+            .set(reading(ClassEnNounOrVerb, CatUndecided, {u"88"_s, u"1"_s}))
             .word(u"skrot1"_s)
             .word(u"x"_s, ClassEnNounSingular, CatNoun);
         testing::runEnglishStep(b, u"ResolveContractions");
@@ -322,18 +364,20 @@ TEST(EnglishTokenRepairs, CapitalsAndAbbreviations) {
     {
         testing::EnglishPair en;
         testing::SentenceBuilder b(en.list());
-        b.word(u"I"_s, 50, CatPronoun).set([](TBaseExprWord& w) { w.SentenceStart = 1; }).word(u"said"_s);
+        b.word(u"I"_s, ClassEnPronoun, CatPronoun)
+            .set([](TBaseExprWord& w) { w.SentenceStart = 1; })
+            .word(u"said"_s);
         b.sentence()->AfterCommaQuote = true;
         testing::runEnglishStep(b, u"FixEarlyCapitalsAndAbbreviations");
         EXPECT_FALSE(b.words()->WordAt(0)->SentenceStart);
     }
     // "table 5": a numbered item.
     {
-        const QString out = afterStep(
-            u"FixEarlyCapitalsAndAbbreviations",
-            {{u"table"_s, 4, CatUndecided, {}}, {u"5"_s, 80, CatNumeral, [](TBaseExprWord& w) {
-                                                     w.AddFeature(FeatNumberLikeOrNoArticleDecision);
-                                                 }}});
+        const QString out = afterStep(u"FixEarlyCapitalsAndAbbreviations",
+                                      {{u"table"_s, ClassEnNounOrVerb, CatUndecided, {}},
+                                       {u"5"_s, ClassEnNumeral, CatNumeral, [](TBaseExprWord& w) {
+                                            w.AddFeature(FeatNumberLikeOrNoArticleDecision);
+                                        }}});
         EXPECT_EQ(out, u"table 5"_s);
         testing::EnglishPair en;
         testing::SentenceBuilder b(en.list());
@@ -358,14 +402,14 @@ TEST(EnglishTokenRepairs, ReflexivePersons) {
     for (const auto& c : cases) {
         testing::EnglishPair en;
         testing::SentenceBuilder b(en.list());
-        b.word(c.text, 50, CatPronoun).set([](TBaseExprWord& w) { w.PersonNumber = 9; });
+        b.word(c.text, ClassEnPronoun, CatPronoun).set([](TBaseExprWord& w) { w.PersonNumber = 9; });
         testing::runEnglishStep(b, u"SetReflexivePronounPerson");
         EXPECT_EQ(b.words()->WordAt(0)->PersonNumber, c.person) << c.text.toStdString();
     }
 }
 
 TEST(EnglishTokenRepairs, NumberUnitCompounds) {
-    const auto numberWord = reading(80, CatDeterminer, {u"55"_s});
+    const auto numberWord = reading(ClassEnNumeral, CatDeterminer, {u"55"_s});
     // Polish: "five-year plan": the hyphen is silent, "year" a modifier.
     {
         testing::EnglishPair en(LanguagePolish);
@@ -411,7 +455,9 @@ TEST(EnglishTokenRepairs, LooseFixedPhrases) {
         SCOPED_TRACE(c.phrase.toStdString() + " " + c.next.toStdString());
         testing::EnglishPair en;
         testing::SentenceBuilder b(en.list());
-        b.word(u"it"_s, 50, CatPronoun).word(c.phrase, 5, CatAdverb).word(c.next, 1, c.nextCategory);
+        b.word(u"it"_s, ClassEnPronoun, CatPronoun)
+            .word(c.phrase, ClassEnNounVerbOrAdjective, CatAdverb)
+            .word(c.next, ClassEnNounSingular, c.nextCategory);
         testing::runEnglishStep(b, u"SplitLooseFixedPhrases");
         EXPECT_EQ(b.words()->GetCount() > 3, c.split);
     }

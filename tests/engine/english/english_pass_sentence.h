@@ -26,7 +26,7 @@ namespace wf::testing {
 
 struct Word {
     const char16_t* text;
-    int wordClass;
+    TWordClass wordClass;
     int category;
     std::function<void(TExprWordEn&)> values = {};
 };
@@ -60,7 +60,7 @@ public:
             w->TargetLanguage = quint8(target);
             w->LookUp(t, false, false);
             w->Text = w->BaseForm = t;
-            w->WordClass = WordClassFromCode(item.wordClass);
+            w->WordClass = item.wordClass;
             w->Category = quint8(item.category);
             const int at = ws.AppendWord(std::move(w), QString(), QStringLiteral(" "));
             if (at == 0) ws.WordAt(0)->AddFeature(FeatClauseStart);

@@ -86,10 +86,10 @@ TEST(EnglishNormaliser, ArchaicFormsOnlyWithTheOption) {
 struct Built {
     Built() : word(nullptr) { word.SourceLanguage = LanguageEnglish; }
     TExprWordEn word;
-    TMeaning& reading(int wordClass, const QStringList& codes, int kind = DictKindMain) {
+    TMeaning& reading(TWordClass wordClass, const QStringList& codes, int kind = DictKindMain) {
         TMeaning& m = word.Meanings.GetItem(word.Meanings.Add());
         m.DictionaryKind = kind;
-        m.WordClass = WordClassFromCode(wordClass);
+        m.WordClass = wordClass;
         m.BaseForm = word.Text;
         for (const QString& code : codes) {
             TTransDictionarySubentry* sub = m.Entry.Subentries.Items(m.Entry.Subentries.Add());
@@ -118,7 +118,7 @@ TEST(EnglishWord, ConjugationFeaturesFromVerbCodes) {
         Built b;
         b.word.Text = u"x"_s;
         b.word.AddFeature(FeatConjugationBOrLinkingUse); // stale: removed first
-        b.reading(31, c.codes);
+        b.reading(ClassEnVerbBase, c.codes);
         b.word.ComputeConjugationForm();
         for (TFeature f : {FeatTransitive, FeatIntransitive, FeatConjugationBOrLinkingUse})
             EXPECT_EQ(b.word.HasFeature(f),
@@ -130,12 +130,12 @@ TEST(EnglishWord, ConjugationFeaturesFromVerbCodes) {
 TEST(EnglishWord, ValencyPreferenceAndSubentryPromotion) {
     Built b;
     b.word.Text = u"run"_s;
-    b.reading(1, {u"6"_s}, DictKindUser);
-    b.reading(31, {u"1"_s, u"7"_s, u"6"_s});
+    b.reading(ClassEnNounSingular, {u"6"_s}, DictKindUser);
+    b.reading(ClassEnVerbBase, {u"1"_s, u"7"_s, u"6"_s});
     EXPECT_FALSE(b.word.PrefersValency6());
     Built t;
     t.word.Text = u"hit"_s;
-    t.reading(31, {u"67"_s, u"7"_s});
+    t.reading(ClassEnVerbBase, {u"67"_s, u"7"_s});
     EXPECT_TRUE(t.word.HasTransitiveEntry());
 
     // The first verb subentry goes to the front of the main reading.
@@ -150,10 +150,10 @@ TEST(EnglishWord, ReadingGrammarFromTheFirstReading) {
     Built b;
     b.word.Text = u"he"_s;
     b.word.WordClass = ClassEnNounPlural;
-    TMeaning& first = b.reading(15, {u"1"_s});
+    TMeaning& first = b.reading(ClassEnNounPlural, {u"1"_s});
     first.Features = FeatureSetOf({FeatPerson});
     first.Features2 = FeatureSetOf({FeatThing});
-    TMeaning& second = b.reading(15, {u"1"_s});
+    TMeaning& second = b.reading(ClassEnNounPlural, {u"1"_s});
     second.PersonNumber = 3;
     second.FormCode = 7;
     b.word.ApplyReadingGrammar();
@@ -168,15 +168,15 @@ TEST(EnglishWord, ReadingGrammarFromTheFirstReading) {
 TEST(EnglishMeaningFilter, OwnTextMovesBeforePlainReadings) {
     Built b;
     b.word.Text = u"lives"_s;
-    b.reading(40, {u"1"_s}).BaseForm = u"life"_s;
-    b.reading(40, {u"1"_s}).BaseForm = u"lives"_s;
+    b.reading(ClassEnNounSingular, {u"1"_s}).BaseForm = u"life"_s;
+    b.reading(ClassEnNounSingular, {u"1"_s}).BaseForm = u"lives"_s;
     b.word.FilterMeanings();
     EXPECT_EQ(b.word.Meanings.GetItem(0).BaseForm, u"lives"_s);
     // Not when a noun stands beside a past form.
     Built v;
     v.word.Text = u"saw"_s;
-    v.reading(1, {u"1"_s}).BaseForm = u"see"_s;
-    v.reading(52, {u"1"_s}).BaseForm = u"saw"_s;
+    v.reading(ClassEnNounSingular, {u"1"_s}).BaseForm = u"see"_s;
+    v.reading(ClassEnPastForm, {u"1"_s}).BaseForm = u"saw"_s;
     v.word.FilterMeanings();
     EXPECT_EQ(v.word.Meanings.GetItem(0).BaseForm, u"see"_s);
 }
@@ -184,7 +184,7 @@ TEST(EnglishMeaningFilter, OwnTextMovesBeforePlainReadings) {
 TEST(EnglishMeaningFilter, MultiWordZEntryBecomesAPhrase) {
     Built b;
     b.word.Text = u"in short"_s;
-    TMeaning& m = b.reading(1, {u"Z"_s});
+    TMeaning& m = b.reading(ClassEnNounSingular, {u"Z"_s});
     m.BaseForm = u"in short"_s;
     m.Category = CatNoun;
     b.word.FilterMeanings();

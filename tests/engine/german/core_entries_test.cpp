@@ -129,7 +129,7 @@ TEST_F(GermanCoreEntries, NachByWhatSurroundsIt) {
         TExpressionDe& s = g.split(row.text);
         if (row.reading == u"nach2") wordAt(s, 1)->SetWordClass(ClassDeDefiniteArticle);
         if (row.reading == u"nach3") wordAt(s, 1)->SetWordClass(ClassDeGuessedName);
-        if (row.reading == u"nach4") wordAt(s, 1)->SetWordClass(WordClassFromCode(105));
+        if (row.reading == u"nach4") wordAt(s, 1)->SetWordClass(german::ClassThirdOrIhr);
         g.runStep(s, StepMarkWordReadings);
         TExprWordDe* nach = wordAt(s, row.at);
         EXPECT_EQ(nach->BaseForm, row.reading) << row.text.toStdString();
@@ -203,7 +203,7 @@ TEST_F(GermanCoreEntries, AnfangAndEndeBeforeAYear) {
     for (const Row& row : rows) {
         GermanSentences g(pair.subset());
         TExpressionDe& s = g.build([&](SentenceBuilder& b) {
-            b.word(row.noun, 11, CatNoun)
+            b.word(row.noun, ClassDeNounSingular, CatNoun)
                 .group(0, 0, GroupTypeNoun)
                 .word(u"2005"_s, ClassDeCardinalOne, CatNumeral)
                 .features({FeatYearOrCommaCandidate})
@@ -277,7 +277,7 @@ TEST_F(GermanCoreEntries, NoEnglishArticleBeforeListedNames) {
             b.word(u"in"_s, ClassDePreposition, CatPreposition)
                 .word(u"dem"_s, ClassDeDefiniteArticle, CatDeterminer)
                 .set([](TBaseExprWord& w) { w.ProducesOutput = 0; })
-                .word(row.head, 11, CatNoun)
+                .word(row.head, ClassDeNounSingular, CatNoun)
                 .set([&](TBaseExprWord& w) { w.BaseForm = row.head; })
                 .group(1, 2, GroupTypeNoun);
         });
@@ -356,18 +356,22 @@ TEST(GermanDeutschReading, AdjectiveBeforeANoun) {
     pair.main({u"deutsch_70 German *4"_s});
     struct Row {
         QString form;
-        int nextClass, nextCategory;
+        TWordClass nextClass;
+        int nextCategory;
         int expectedClass;
     };
     const Row rows[] = {
-        {u"Deutsche"_s, 27, CatNoun, 51},  {u"Deutschen"_s, 27, CatNoun, 52},
-        {u"Deutscher"_s, 11, CatNoun, 53}, {u"Deutsches"_s, 31, CatNoun, 54},
-        {u"Deutschem"_s, 31, CatNoun, 55}, {u"Deutsche"_s, 105, CatVerb, 12},
+        {u"Deutsche"_s, WordClassFromCode(27), CatNoun, 51},
+        {u"Deutschen"_s, WordClassFromCode(27), CatNoun, 52},
+        {u"Deutscher"_s, ClassDeNounSingular, CatNoun, 53},
+        {u"Deutsches"_s, WordClassFromCode(31), CatNoun, 54},
+        {u"Deutschem"_s, WordClassFromCode(31), CatNoun, 55},
+        {u"Deutsche"_s, WordClassFromCode(105), CatVerb, 12},
     };
     for (const Row& row : rows) {
         GermanSentences g(pair.subset());
         TExpressionDe& s = g.build([&](SentenceBuilder& b) {
-            b.word(row.form, 12, CatNoun)
+            b.word(row.form, ClassDeGuessedName, CatNoun)
                 .set([](TBaseExprWord& w) {
                     TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
                     m.WordClass = ClassDeGuessedName;

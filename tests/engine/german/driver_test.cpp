@@ -255,7 +255,7 @@ TEST(GermanDump, SentenceWithGroupsAndNestedSentence) {
         b.word(u"Die"_s, german::ClassPossessive, CatDeterminer)
             .word(u"Frau"_s, ClassDeGuessedName, CatNoun)
             .features({FeatGroupHead})
-            .word(u"liest"_s, 105, CatVerb)
+            .word(u"liest"_s, german::ClassThirdSingularOnly, CatVerb)
             .set([](TBaseExprWord& w) {
                 w.PersonNumber = 3;
                 w.FormCode = 1;
@@ -287,7 +287,7 @@ TEST(GermanDump, SentenceWithGroupsAndNestedSentence) {
     s.DumpAnalysis();
     EXPECT_EQ(s.AnalysisText.toStdString(),
               "  ||  { (S)  (gender:2,fall:1f5,rdzdoc:3,lba:1,casus:1) Die [210] Frau [12] } "
-              "< (VB)  (vc:7) liest [105] (pn:3,vt:1,va:2,Vox:1,neg:0) > "
+              "< (VB)  (vc:7) liest [111] (pn:3,vt:1,va:2,Vox:1,neg:0) > "
               "heute [250] (PRZYSL) "
               "sie554 [231] "
               "  |  %1 [250]    ||  innen [250] ");

@@ -125,7 +125,7 @@ TEST(TitleCase, Cases) {
         TExpressions list(LanguageEnglish, LanguageGerman, nullptr, testing::makeSnapshot());
         SentenceBuilder b(list);
         for (const QString& text : row.texts)
-            b.word(text, -1, text == u"of" ? CatPreposition : CatNoun);
+            b.word(text, ClassNotSet, text == u"of" ? CatPreposition : CatNoun);
         b.sentence()->IsTitle = !row.title;
         b.sentence()->CheckTitleCase();
         EXPECT_EQ(b.sentence()->IsTitle, row.title) << row.texts.join(u' ').toStdString();
@@ -174,7 +174,7 @@ TEST(RecurringName, Marks) {
         list.Names.AddWord(u"Müller"_s);
         SentenceBuilder b(list);
         for (const QString& text : row.texts)
-            b.word(text, -1, text.front().isUpper() ? CatNoun : CatDeterminer);
+            b.word(text, ClassNotSet, text.front().isUpper() ? CatNoun : CatDeterminer);
         TBaseExprWord& word = *b.words()->GetWord(row.word);
         word.Guessed = row.guessed;
         b.sentence()->MarkRecurringName(row.word);
@@ -187,7 +187,7 @@ TEST(RecurringName, Marks) {
     TExpressions list(LanguageGerman, LanguageEnglish, nullptr, testing::makeSnapshot());
     list.Names.AddWord(u"Müller"_s);
     SentenceBuilder b(list);
-    b.word(u"Wir"_s).word(u"Müller"_s, -1, CatNoun).features({FeatProperName});
+    b.word(u"Wir"_s).word(u"Müller"_s, ClassNotSet, CatNoun).features({FeatProperName});
     b.sentence()->MarkRecurringName(1);
     b.sentence()->MarkRecurringName(2);
     b.sentence()->MarkRecurringName(-1);

@@ -346,14 +346,14 @@ TEST(BaseExpression, LookUpWordAs) {
 TEST(BaseExpression, AccessorsAndSubjects) {
     Fixture f;
     SentenceBuilder b(f.list);
-    b.word(u"the"_s, 116, CatDeterminer)
-        .word(u"dogs"_s, 15, CatNoun)
+    b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+        .word(u"dogs"_s, ClassEnNounPlural, CatNoun)
         .features({FeatGroupHead})
         .set([](TBaseExprWord& w) {
             w.PersonNumber = 6;
             w.TargetNumber = 2;
         });
-    b.word(u"bark"_s, 31, CatVerb).word(u"loudly"_s, 99, CatAdverb);
+    b.word(u"bark"_s, ClassEnVerbBase, CatVerb).word(u"loudly"_s, ClassEnAdverb, CatAdverb);
     b.group(0, 1, GroupTypeNoun, KindSubject)
         .group(2, 2, GroupTypeVerb)
         .group(3, 3, GroupTypeNoun, KindObject);
@@ -389,11 +389,15 @@ TEST(BaseExpression, AccessorsAndSubjects) {
 
 TEST(BaseExpression, AnalysisDump) {
     auto build = [](SentenceBuilder& b) {
-        b.word(u"The"_s, 116, CatDeterminer).word(u"dog"_s, 1, CatNoun).features({FeatGroupHead});
-        b.word(u"barks"_s, 32, CatVerb).features({FeatTransitive}).set([](TBaseExprWord& w) {
-            w.Negation1 = 1;
-        });
-        b.word(u"and"_s, 91, CatConjunction).word(u"runs"_s, 32, CatVerb).features({FeatClauseStart});
+        b.word(u"The"_s, ClassEnDefiniteArticle, CatDeterminer)
+            .word(u"dog"_s, ClassEnNounSingular, CatNoun)
+            .features({FeatGroupHead});
+        b.word(u"barks"_s, ClassEnVerbThirdPerson, CatVerb)
+            .features({FeatTransitive})
+            .set([](TBaseExprWord& w) { w.Negation1 = 1; });
+        b.word(u"and"_s, ClassEnConjunction, CatConjunction)
+            .word(u"runs"_s, ClassEnVerbThirdPerson, CatVerb)
+            .features({FeatClauseStart});
         b.group(0, 1, GroupTypeNoun, KindSubject)
             .group(2, 2, GroupTypeVerb)
             .group(4, 4, GroupTypeVerb, KindNoFunction);

@@ -28,19 +28,19 @@ const TGroupTypeSet VerbGroups = TGroupTypeSet().set(GroupTypeVerb);
 // groups: 0 subject, 1 verb, 2-3 object, 5-6 prepositional, 10 subject, 11 verb
 SentenceBuilder example(Fixture& f) {
     SentenceBuilder b = f.make();
-    b.word(u"He"_s, 82, CatPronoun)
-        .word(u"gave"_s, 33, CatVerb)
-        .word(u"the"_s, 116, CatDeterminer)
-        .word(u"book"_s, 1, CatNoun)
-        .word(u"to"_s, 90, CatPreposition)
-        .word(u"her"_s, 82, CatDeterminer)
-        .word(u"friend"_s, 1, CatNoun)
-        .word(u"yesterday"_s, 99, CatAdverb)
+    b.word(u"He"_s, ClassEnPronoun, CatPronoun)
+        .word(u"gave"_s, ClassEnPastForm, CatVerb)
+        .word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+        .word(u"book"_s, ClassEnNounSingular, CatNoun)
+        .word(u"to"_s, ClassEnPreposition, CatPreposition)
+        .word(u"her"_s, ClassEnPronoun, CatDeterminer)
+        .word(u"friend"_s, ClassEnNounSingular, CatNoun)
+        .word(u"yesterday"_s, ClassEnAdverb, CatAdverb)
         .word(u","_s)
-        .word(u"which"_s, 82, CatPronoun)
+        .word(u"which"_s, ClassEnPronoun, CatPronoun)
         .features({FeatClauseStart})
-        .word(u"she"_s, 82, CatPronoun)
-        .word(u"read"_s, 33, CatVerb)
+        .word(u"she"_s, ClassEnPronoun, CatPronoun)
+        .word(u"read"_s, ClassEnPastForm, CatVerb)
         .group(0, 0, GroupTypeNoun, KindSubject)
         .group(1, 1, GroupTypeVerb)
         .group(2, 3, GroupTypeNoun, KindObject)
@@ -261,15 +261,15 @@ TEST(GroupPredicates, CasesAndValues) {
 TEST(GroupPredicates, LanguageTestsOfTheTestSentence) {
     Fixture f;
     SentenceBuilder b = f.make();
-    b.word(u"to"_s, 90, CatPreposition)
-        .word(u"go"_s, 31, CatVerb)
+    b.word(u"to"_s, ClassEnPreposition, CatPreposition)
+        .word(u"go"_s, ClassEnVerbBase, CatVerb)
         .set([](TBaseExprWord& w) { w.RuleValue6 = 1; })
-        .word(u"first"_s, 0, CatOrdinal)
+        .word(u"first"_s, ClassNoOutput, CatOrdinal)
         .word(u"2."_s)
         .features({FeatOrdinalOrDotMoved})
-        .word(u"often"_s, 99, CatAdverb)
-        .word(u"not"_s, 99, CatParticle)
-        .word(u"well"_s, 99, CatAdverb)
+        .word(u"often"_s, ClassEnAdverb, CatAdverb)
+        .word(u"not"_s, ClassEnAdverb, CatParticle)
+        .word(u"well"_s, ClassEnAdverb, CatAdverb)
         .marks({3});
     TBaseExpression& s = *b.sentence();
     EXPECT_EQ(s.FindInfinitiveVerb(0), 1);

@@ -28,9 +28,9 @@ struct StateSentence {
     EnglishBuilder b{text, std::make_unique<TExpressionEn>(text.List.get())};
 
     StateSentence() {
-        b.word(u"I"_s, 82, CatPronoun).features({FeatClauseStart});
-        b.word(u"think"_s, 31, CatVerb);
-        b.word(u"that"_s, 80, CatDeterminer).set([](TExprWordEn& w) { w.BaseForm = u"that4"_s; });
+        b.word(u"I"_s, ClassEnPronoun, CatPronoun).features({FeatClauseStart});
+        b.word(u"think"_s, ClassEnVerbBase, CatVerb);
+        b.word(u"that"_s, ClassEnNumeral, CatDeterminer).set([](TExprWordEn& w) { w.BaseForm = u"that4"_s; });
         b.group(0, 0, GroupTypeNoun, KindSubject);
     }
     TBaseExprWord& word(int i) { return *b.words().WordAt(i); }
@@ -189,7 +189,9 @@ TEST(SentenceState, EachTracedSentenceOpensItsFirstBlockWithItsWords) {
 TEST(SentenceState, TheEnglishDriverTracesItsStepsByTheirNames) {
     EnglishText text(TargetGerman);
     EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
-    b.word(u"he"_s, 82, CatPronoun).features({FeatClauseStart}).word(u"sleeps"_s, 32, CatVerb);
+    b.word(u"he"_s, ClassEnPronoun, CatPronoun)
+        .features({FeatClauseStart})
+        .word(u"sleeps"_s, ClassEnVerbThirdPerson, CatVerb);
     auto& en = static_cast<TExpressionEn&>(b.sentence());
     Written out;
     SetActiveStepTrace(&out.trace);
@@ -210,8 +212,12 @@ TEST(SentenceState, TheEnglishDriverTracesItsStepsByTheirNames) {
 TEST(SentenceState, TheTraceNamesTheRulesOfTheRelativePronoun) {
     EnglishText text(TargetGerman);
     EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
-    b.word(u"the"_s, 80, CatDeterminer).features({FeatClauseStart}).word(u"man"_s, 1, CatNoun);
-    b.word(u"whom"_s, 82, CatPronoun).word(u"I"_s, 82, CatPronoun).word(u"saw"_s, 52, CatVerb);
+    b.word(u"the"_s, ClassEnNumeral, CatDeterminer)
+        .features({FeatClauseStart})
+        .word(u"man"_s, ClassEnNounSingular, CatNoun);
+    b.word(u"whom"_s, ClassEnPronoun, CatPronoun)
+        .word(u"I"_s, ClassEnPronoun, CatPronoun)
+        .word(u"saw"_s, ClassEnPastForm, CatVerb);
     b.group(0, 1, GroupTypeNoun, KindSubject)
         .group(2, 2, GroupTypeNoun)
         .group(3, 3, GroupTypeNoun, KindSubject);
@@ -240,17 +246,22 @@ TEST(SentenceState, TheTraceNamesTheRuleThatDecidedTheReadingOfThat) {
     const Case cases[] = {
         {u"after a verb",
          [](EnglishBuilder& b) {
-             b.word(u"I"_s, 82, CatPronoun).features({FeatClauseStart}).word(u"think"_s, 31, CatVerb);
-             b.word(u"that"_s, 80, CatDeterminer)
-                 .word(u"he"_s, 82, CatPronoun)
-                 .word(u"sleeps"_s, 32, CatVerb);
+             b.word(u"I"_s, ClassEnPronoun, CatPronoun)
+                 .features({FeatClauseStart})
+                 .word(u"think"_s, ClassEnVerbBase, CatVerb);
+             b.word(u"that"_s, ClassEnNumeral, CatDeterminer)
+                 .word(u"he"_s, ClassEnPronoun, CatPronoun)
+                 .word(u"sleeps"_s, ClassEnVerbThirdPerson, CatVerb);
              b.group(0, 0, GroupTypeNoun, KindSubject).group(3, 3, GroupTypeNoun, KindSubject);
          },
          2, u"the other readings -> that4"},
         {u"opening the sentence before a noun",
          [](EnglishBuilder& b) {
-             b.word(u"that"_s, 80, CatDeterminer).features({FeatClauseStart}).word(u"book"_s, 1, CatNoun);
-             b.word(u"is"_s, 32, CatVerb).word(u"red"_s, 3, CatAdjective);
+             b.word(u"that"_s, ClassEnNumeral, CatDeterminer)
+                 .features({FeatClauseStart})
+                 .word(u"book"_s, ClassEnNounSingular, CatNoun);
+             b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb)
+                 .word(u"red"_s, ClassEnNounOrModifier, CatAdjective);
              b.group(0, 1, GroupTypeNoun, KindSubject);
          },
          0, u"no verb before, a noun or adjective after -> that1"},

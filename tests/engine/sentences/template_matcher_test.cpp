@@ -58,17 +58,17 @@ RecordingSentence& recording(SentenceBuilder& b) {
 // 0 He | 1 gave | 2 the 3 book | 4 to | 5 her 6 friend | 7 yesterday
 SentenceBuilder gave(Fixture& f) {
     SentenceBuilder b = f.make();
-    b.word(u"He"_s, 82, CatPronoun)
+    b.word(u"He"_s, ClassEnPronoun, CatPronoun)
         .features({FeatGroupHead})
-        .word(u"gave"_s, 33, CatVerb)
-        .word(u"the"_s, 116, CatDeterminer)
-        .word(u"book"_s, 1, CatNoun)
+        .word(u"gave"_s, ClassEnPastForm, CatVerb)
+        .word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+        .word(u"book"_s, ClassEnNounSingular, CatNoun)
         .features({FeatGroupHead})
-        .word(u"to"_s, 90, CatPreposition)
-        .word(u"her"_s, 82, CatDeterminer)
-        .word(u"friend"_s, 1, CatNoun)
+        .word(u"to"_s, ClassEnPreposition, CatPreposition)
+        .word(u"her"_s, ClassEnPronoun, CatDeterminer)
+        .word(u"friend"_s, ClassEnNounSingular, CatNoun)
         .features({FeatGroupHead})
-        .word(u"yesterday"_s, 99, CatAdverb)
+        .word(u"yesterday"_s, ClassEnAdverb, CatAdverb)
         .group(0, 0, GroupTypeNoun, KindSubject)
         .group(1, 1, GroupTypeVerb)
         .group(2, 3, GroupTypeNoun, KindObject)
@@ -110,9 +110,11 @@ TEST(TemplateMatcher, Conditions) {
         SCOPED_TRACE(k.name);
         Fixture f;
         SentenceBuilder b = f.make();
-        b.word(u"He"_s, 82, CatPronoun).word(u"gave"_s, 33, CatVerb);
+        b.word(u"He"_s, ClassEnPronoun, CatPronoun).word(u"gave"_s, ClassEnPastForm, CatVerb);
         if (k.setup) b.set(k.setup);
-        b.word(u"it"_s, 82, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject).group(1, 1, GroupTypeVerb);
+        b.word(u"it"_s, ClassEnPronoun, CatPronoun)
+            .group(0, 0, GroupTypeNoun, KindSubject)
+            .group(1, 1, GroupTypeVerb);
         if (k.withObject) b.group(2, 2, GroupTypeNoun, KindObject);
         EXPECT_EQ(b.sentence()->MatchTemplateConditions(1, entry(k.line)), k.expected);
     }
@@ -135,8 +137,8 @@ TEST(TemplateMatcher, NumberConditionsReadTheGroup) {
         SCOPED_TRACE(k.wordNumber * 10 + k.groupNumber);
         Fixture f;
         SentenceBuilder b = f.make();
-        b.word(u"the"_s, 116, CatDeterminer)
-            .word(u"sheep"_s, 1, CatNoun)
+        b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+            .word(u"sheep"_s, ClassEnNounSingular, CatNoun)
             .group(0, 1, GroupTypeNoun, KindSubject);
         b.set([&](TBaseExprWord& w) {
             w.Number = k.wordNumber;
@@ -181,7 +183,9 @@ TEST(TemplateMatcher, ScopeCodePerAnchorCategory) {
         SCOPED_TRACE(k.name);
         Fixture f;
         SentenceBuilder b = f.make();
-        b.word(u"care"_s, 1, k.category).features(k.features).word(u"of"_s, 90, CatPreposition);
+        b.word(u"care"_s, ClassEnNounSingular, k.category)
+            .features(k.features)
+            .word(u"of"_s, ClassEnPreposition, CatPreposition);
         TCollocation e = entry(k.line);
         EXPECT_EQ(b.sentence()->GetTemplateScopeCode(0, k.category, e), k.expected);
         EXPECT_EQ(e.Parts, k.partsAfter);
@@ -253,15 +257,15 @@ TEST(TemplateMatcher, AgentOfAPassiveVerb) {
     // 0 The 1 letter | 2 was 3 written | 4 by | 5 the 6 author
     Fixture f;
     SentenceBuilder b = f.make();
-    b.word(u"The"_s, 116, CatDeterminer)
-        .word(u"letter"_s, 1, CatNoun)
+    b.word(u"The"_s, ClassEnDefiniteArticle, CatDeterminer)
+        .word(u"letter"_s, ClassEnNounSingular, CatNoun)
         .features({FeatGroupHead})
-        .word(u"was"_s, 33, CatVerb)
-        .word(u"written"_s, 33, CatVerb)
+        .word(u"was"_s, ClassEnPastForm, CatVerb)
+        .word(u"written"_s, ClassEnPastParticiple, CatVerb)
         .set([](TBaseExprWord& w) { w.Voice = 1; })
-        .word(u"by"_s, 90, CatPreposition)
-        .word(u"the"_s, 116, CatDeterminer)
-        .word(u"author"_s, 1, CatNoun)
+        .word(u"by"_s, ClassEnPreposition, CatPreposition)
+        .word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+        .word(u"author"_s, ClassEnNounSingular, CatNoun)
         .features({FeatGroupHead, FeatPerson})
         .group(0, 1, GroupTypeNoun, KindSubject)
         .group(2, 3, GroupTypeVerb)
@@ -283,14 +287,14 @@ TEST(TemplateMatcher, TokenTable) {
     Fixture f([](TSettingsSnapshot& s) { s.ChosenTopicCodes.set(14); });
     SentenceBuilder b = f.make();
     // 0 John's | 1 singing | 2 that4 | 3 make2 | 4 look after | 5 $abc | 6 RUNNING
-    b.word(u"John's"_s, 65, CatNoun)
-        .word(u"singing"_s, 41, CatNoun)
+    b.word(u"John's"_s, ClassEnGenitiveNoun, CatNoun)
+        .word(u"singing"_s, ClassEnIngForm, CatNoun)
         .set([](TBaseExprWord& w) { w.CategoryMark2 = 2; })
-        .word(u"that4"_s, 82, CatConjunction)
-        .word(u"make2"_s, 33, CatVerb)
-        .word(u"look after"_s, 33, CatVerb)
-        .word(u"$abc"_s, 1, CatNoun)
-        .word(u"RUNNING"_s, 1, CatNoun)
+        .word(u"that4"_s, ClassEnPronoun, CatConjunction)
+        .word(u"make2"_s, ClassEnVerbBase, CatVerb)
+        .word(u"look after"_s, ClassEnVerbBase, CatVerb)
+        .word(u"$abc"_s, ClassEnNounSingular, CatNoun)
+        .word(u"RUNNING"_s, ClassEnNounSingular, CatNoun)
         .group(6, 6, GroupTypeNoun, KindObject)
         .set([](TBaseExprWord& w) { w.GetGroup()->Case = 2; });
     TBaseExpression& s = *b.sentence();
@@ -325,7 +329,7 @@ TEST(TemplateMatcher, NamedTokensAreToldByTheirOwnTests) {
     for (const QString& token : names) {
         Fixture f;
         SentenceBuilder b = f.make();
-        b.word(u"the"_s, 116, CatDeterminer).word(token, 1, CatNoun);
+        b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer).word(token, ClassEnNounSingular, CatNoun);
         EXPECT_EQ(b.sentence()->MatchTemplateToken(1, token), token == u"X" || token == u"that")
             << token.toStdString();
     }
@@ -348,7 +352,9 @@ TEST(TemplateMatcher, NamedTokensAreToldByTheirOwnTests) {
     for (const Case& c : cases) {
         Fixture f;
         SentenceBuilder b = f.make();
-        b.word(u"the"_s, 116, CatDeterminer).word(u"word"_s, 1, CatNoun).features({c.feature});
+        b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+            .word(u"word"_s, ClassEnNounSingular, CatNoun)
+            .features({c.feature});
         EXPECT_TRUE(b.sentence()->MatchTemplateToken(1, QString::fromUtf16(c.name)))
             << QString::fromUtf16(c.name).toStdString();
     }
@@ -359,7 +365,9 @@ TEST(TemplateMatcher, CategoryTokensReadTheCategoryDictionary) {
     pair.categories({u"him=sbo$"_s, u"it=stho$"_s, u"London=city$"_s});
     TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
     SentenceBuilder b(list, std::make_unique<RecordingSentence>(&list));
-    b.word(u"him"_s, 82, CatPronoun).word(u"it"_s, 82, CatPronoun).word(u"London"_s, 1, CatNoun);
+    b.word(u"him"_s, ClassEnPronoun, CatPronoun)
+        .word(u"it"_s, ClassEnPronoun, CatPronoun)
+        .word(u"London"_s, ClassEnNounSingular, CatNoun);
     TBaseExpression& s = *b.sentence();
     EXPECT_TRUE(s.MatchTemplateToken(0, u"sbo$"_s));
     EXPECT_FALSE(s.MatchTemplateToken(0, u"stho$"_s));
@@ -394,12 +402,12 @@ TEST(TemplateMatcher, PlusTestsTheCurrentWordWithoutMoving) {
     // 0 He | 1 went | 2 to | 3 the 4 school
     Fixture f;
     SentenceBuilder b = f.make();
-    b.word(u"He"_s, 82, CatPronoun)
-        .word(u"went"_s, 33, CatVerb)
+    b.word(u"He"_s, ClassEnPronoun, CatPronoun)
+        .word(u"went"_s, ClassEnPastForm, CatVerb)
         .features({FeatGroupHead})
-        .word(u"to"_s, 90, CatPreposition)
-        .word(u"the"_s, 116, CatDeterminer)
-        .word(u"school"_s, 1, CatNoun)
+        .word(u"to"_s, ClassEnPreposition, CatPreposition)
+        .word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+        .word(u"school"_s, ClassEnNounSingular, CatNoun)
         .features({FeatGroupHead})
         .group(0, 0, GroupTypeNoun, KindSubject)
         .group(1, 1, GroupTypeVerb)
@@ -421,9 +429,9 @@ TEST(TemplateMatcher, DictionaryEntryKeepsItsTokensAcrossSentences) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         SentenceBuilder b = f.make();
-        b.word(u"free"_s, 10, CatAdjective)
-            .word(u"of"_s, 90, CatPreposition)
-            .word(u"charge"_s, 1, CatNoun)
+        b.word(u"free"_s, ClassEnNounOrPastForm, CatAdjective)
+            .word(u"of"_s, ClassEnPreposition, CatPreposition)
+            .word(u"charge"_s, ClassEnNounSingular, CatNoun)
             .features({FeatGroupHead})
             .group(2, 2, GroupTypeNoun, KindPrepositional);
         RecordingSentence& s = recording(b);
@@ -437,9 +445,9 @@ TEST(TemplateMatcher, MatchGivesTheHeadWordTheEntrysTranslation) {
     testing::InMemoryPair pair;
     TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
     SentenceBuilder b(list, std::make_unique<RecordingSentence>(&list));
-    b.word(u"free"_s, 10, CatAdjective)
-        .word(u"of"_s, 90, CatPreposition)
-        .word(u"charge"_s, 1, CatNoun)
+    b.word(u"free"_s, ClassEnNounOrPastForm, CatAdjective)
+        .word(u"of"_s, ClassEnPreposition, CatPreposition)
+        .word(u"charge"_s, ClassEnNounSingular, CatNoun)
         .features({FeatGroupHead})
         .group(2, 2, GroupTypeNoun, KindPrepositional);
     TBaseExprWord& w = *b.words()->GetWord(2);

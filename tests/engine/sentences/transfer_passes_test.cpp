@@ -37,7 +37,7 @@ struct W {
 
 void addWords(SentenceBuilder& b, const std::vector<W>& words, quint8 source) {
     for (const W& w : words) {
-        b.word(w.text, -1, w.category).set([&](TBaseExprWord& word) {
+        b.word(w.text, ClassNotSet, w.category).set([&](TBaseExprWord& word) {
             for (TFeature f : w.features)
                 word.AddFeature(f);
             if (!w.rendering.isEmpty()) word.FixedRendering = w.rendering;
@@ -477,8 +477,8 @@ TEST(TransferPasses, PolishNumeralGenderAndCollectiveNouns) {
         TExpressions list(LanguageEnglish, LanguagePolish, nullptr, testing::makeSnapshot());
         SentenceBuilder b(list, std::make_unique<testing::TestSentence>(&list));
         for (const QString& n : row.numerals)
-            b.word(n, -1, CatNumeral);
-        b.word(u"zlotys"_s, -1, CatNoun).features({FeatGroupHead});
+            b.word(n, ClassNotSet, CatNumeral);
+        b.word(u"zlotys"_s, ClassNotSet, CatNoun).features({FeatGroupHead});
         b.group(0, int(row.numerals.size()), GroupTypeNoun, KindNoFunction);
         b.sentence()->RunTransferPasses();
         for (size_t k = 0; k < row.expected.size(); ++k)
@@ -559,7 +559,7 @@ TEST(TransferPasses, MeasureUnitConversion) {
         testing::InMemoryPair pair(LanguageEnglish, row.target);
         TExpressions list(LanguageEnglish, row.target, pair.subset(), snapshot);
         SentenceBuilder b(list, std::make_unique<testing::TestSentence>(&list));
-        b.word(u"5"_s, -1, CatNumeral).features({FeatNumberWord}).set([](TBaseExprWord& w) {
+        b.word(u"5"_s, ClassNotSet, CatNumeral).features({FeatNumberWord}).set([](TBaseExprWord& w) {
             w.FixedRendering = w.Text;
             w.SetNumberValue(5);
         });

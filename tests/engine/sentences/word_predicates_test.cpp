@@ -26,18 +26,18 @@ using testing::SentenceBuilder;
 // groups: 0-2 subject, 3 verb, 5-6 prepositional, 8 subject, 9 verb
 struct Sentence {
     Sentence() {
-        b.word(u"The"_s, 116, CatDeterminer)
-            .word(u"old"_s, 21, CatAdjective)
-            .word(u"man"_s, 1, CatNoun)
+        b.word(u"The"_s, ClassEnDefiniteArticle, CatDeterminer)
+            .word(u"old"_s, ClassEnAdjective, CatAdjective)
+            .word(u"man"_s, ClassEnNounSingular, CatNoun)
             .features({FeatGroupHead})
-            .word(u"runs"_s, 33, CatVerb)
-            .word(u"into"_s, 90, CatPreposition)
-            .word(u"the"_s, 116, CatDeterminer)
-            .word(u"house"_s, 1, CatNoun)
-            .word(u"that4"_s, 82, CatPronoun)
+            .word(u"runs"_s, ClassEnVerbThirdPerson, CatVerb)
+            .word(u"into"_s, ClassEnPreposition, CatPreposition)
+            .word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+            .word(u"house"_s, ClassEnNounSingular, CatNoun)
+            .word(u"that4"_s, ClassEnPronoun, CatPronoun)
             .features({FeatClauseStart})
-            .word(u"he"_s, 82, CatPronoun)
-            .word(u"built"_s, 33, CatVerb)
+            .word(u"he"_s, ClassEnPronoun, CatPronoun)
+            .word(u"built"_s, ClassEnPastForm, CatVerb)
             .after(u"."_s)
             .group(0, 2, GroupTypeNoun, KindSubject)
             .group(3, 3, GroupTypeVerb)
@@ -169,9 +169,7 @@ TEST(WordPredicates, SearchesRunningOffTheSentence) {
         {"FindCategoryInSet",
          [&](bool back) { return s.FindCategoryInSet(back ? 9 : 0, CategorySetOf({CatNumeral}), back); }},
         {"FindWordClassInSet",
-         [&](bool back) {
-             return s.FindWordClassInSet(back ? 9 : 0, WordClassSetOf({WordClassFromCode(200)}), back, false);
-         }},
+         [&](bool back) { return s.FindWordClassInSet(back ? 9 : 0, TWordClassSet{}, back, false); }},
         {"FindWordWithFeatures",
          [&](bool back) {
              return s.FindWordWithFeatures(back ? 9 : 0, FeatureSetOf({FeatOrdinalOrDotMoved}), back);
@@ -229,7 +227,7 @@ TEST(WordPredicates, TagListsWithNumberAndCaseFlags) {
         EXPECT_EQ(s.WordIs(row.i, item, row.ignoreCase, row.ignoreNumber), row.expected) << row.i;
     }
     // A homograph number is never the whole word.
-    f.b.word(u"4"_s, 200, CatNumeral);
+    f.b.word(u"4"_s, ClassEnNumeral, CatNumeral);
     EXPECT_TRUE(s.WordIs(10, u"4"_s, false, true));
     EXPECT_FALSE(s.WordIs(10, QString(), false, true));
 }
@@ -254,7 +252,10 @@ TEST(WordPredicates, RussianStressMarksDoNotCount) {
 TEST(WordPredicates, PartsSequencesAndTexts) {
     TExpressions list(LanguageEnglish, LanguageGerman, nullptr, testing::makeSnapshot());
     SentenceBuilder b(list);
-    b.word(u"in spite of"_s, 90, CatPreposition).word(u"New"_s).word(u"York"_s).after(u"?\""_s);
+    b.word(u"in spite of"_s, ClassEnPreposition, CatPreposition)
+        .word(u"New"_s)
+        .word(u"York"_s)
+        .after(u"?\""_s);
     b.sentenceTexts(QString(), u" "_s);
     TBaseExpression& s = *b.sentence();
     EXPECT_TRUE(s.WordPartInList(0, u"<spite>"_s));
@@ -392,7 +393,7 @@ TEST(WordPredicates, PersonFeaturesFromTheReadingsCode) {
     for (const Row& row : rows) {
         TExpressions list(LanguagePolish, LanguageEnglish, nullptr, testing::makeSnapshot());
         SentenceBuilder b(list);
-        b.word(u"lekarz"_s, 1, CatNoun);
+        b.word(u"lekarz"_s, WordClassFromCode(1), CatNoun); // a Polish noun class
         TBaseExprWord& word = *b.last();
         if (row.before) word.AddFeature(*row.before);
         word.Meanings.SourceLanguage = LanguagePolish;
@@ -413,9 +414,9 @@ TEST(WordPredicates, CategoryDictionariesAndClassCategories) {
     pair.categories({u"Monday=weekday$,time$"_s, u"noon=time$"_s});
     TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
     SentenceBuilder b(list);
-    b.word(u"Monday"_s, 1, CatNoun).word(u"Mondays"_s, 1, CatNoun).set([](TBaseExprWord& w) {
-        w.BaseForm = u"Monday"_s;
-    });
+    b.word(u"Monday"_s, ClassEnNounSingular, CatNoun)
+        .word(u"Mondays"_s, ClassEnNounSingular, CatNoun)
+        .set([](TBaseExprWord& w) { w.BaseForm = u"Monday"_s; });
     TBaseExpression& s = *b.sentence();
     EXPECT_TRUE(s.WordInCategory(0, u"weekday$"_s));
     EXPECT_TRUE(s.WordInCategory(0, u"time$"_s));
@@ -438,7 +439,7 @@ TEST(WordPredicates, BaseFormsInNoCategoryKeptWhileAnalysing) {
     pair.categories({u"Monday=weekday$,time$"_s, u"time$=noon,Monday"_s});
     TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
     SentenceBuilder b(list);
-    b.word(u"house"_s, 1, CatNoun).word(u"Monday"_s, 1, CatNoun);
+    b.word(u"house"_s, ClassEnNounSingular, CatNoun).word(u"Monday"_s, ClassEnNounSingular, CatNoun);
     TBaseExpression& s = *b.sentence();
     TNoCategoryMemo memo;
     s.NoCategoryMemo = &memo;
@@ -500,8 +501,8 @@ TEST(ClausePredicates, BoundsWithAndWithoutClauseStarts) {
 TEST(ClausePredicates, ClassSearchStoppingAtTheClause) {
     Sentence f;
     TBaseExpression& s = f.s();
-    const TWordClassSet none = WordClassSetOf({WordClassFromCode(200)});
-    const TWordClassSet verbs = WordClassSetOf({WordClassFromCode(33)});
+    const TWordClassSet none = TWordClassSet{};
+    const TWordClassSet verbs = WordClassSetOf({ClassEnVerbThirdPerson, ClassEnPastForm});
     // Forwards: the clause's last word, which need not pass.
     EXPECT_EQ(s.FindWordClassInSet(1, none, false, true), 6);
     // The last clause ends at the sentence's last word.
@@ -550,7 +551,7 @@ TEST(ClausePredicates, SectionsAndClauseStarts) {
     // A comma passes only with AllowCommas.
     TExpressions list(LanguageEnglish, LanguageGerman, nullptr, testing::makeSnapshot());
     SentenceBuilder b(list);
-    b.word(u","_s).word(u"so"_s, 99, CatAdverb);
+    b.word(u","_s).word(u"so"_s, ClassEnAdverb, CatAdverb);
     EXPECT_TRUE(b.sentence()->IsAtClauseStart(1, CategorySetOf({CatAdverb}), true));
     EXPECT_FALSE(b.sentence()->IsAtClauseStart(1, CategorySetOf({CatAdverb}), false));
 }
@@ -568,16 +569,16 @@ TEST(ClausePredicates, PhraseWalks) {
     // Forwards off the end from the last bare group.
     TExpressions list(LanguageEnglish, LanguageGerman, nullptr, testing::makeSnapshot());
     SentenceBuilder b(list);
-    b.word(u"He"_s, 82, CatPronoun)
-        .word(u"sees"_s, 33, CatVerb)
-        .word(u"the"_s, 116, CatDeterminer)
-        .word(u"house"_s, 1, CatNoun)
+    b.word(u"He"_s, ClassEnPronoun, CatPronoun)
+        .word(u"sees"_s, ClassEnVerbThirdPerson, CatVerb)
+        .word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+        .word(u"house"_s, ClassEnNounSingular, CatNoun)
         .group(2, 3, GroupTypeNoun, KindObject);
     EXPECT_EQ(b.sentence()->FindPhraseEnd(3, false, false, false, false), 4);
     EXPECT_EQ(b.sentence()->FindPhraseEnd(2, true, true, true, false), 4);
     // A locution takes every following word: up to count + 1, or up to a clause start.
     SentenceBuilder c(list);
-    c.word(u"according to"_s, 90, CatPrepositionalLocution)
+    c.word(u"according to"_s, ClassEnPreposition, CatPrepositionalLocution)
         .word(u"him"_s)
         .word(u"it"_s)
         .features({FeatClauseStart})
@@ -591,8 +592,8 @@ TEST(ClausePredicates, PhraseWalks) {
     EXPECT_EQ(c.sentence()->FindPhraseEnd(3, false, false, false, true), 3);
     // Adverbs only with WithAdverbs; a clause start stops the forward walk on its own word.
     SentenceBuilder d(list);
-    d.word(u"very"_s, 99, CatAdverb)
-        .word(u"often"_s, 99, CatAdverb)
+    d.word(u"very"_s, ClassEnAdverb, CatAdverb)
+        .word(u"often"_s, ClassEnAdverb, CatAdverb)
         .word(u"he"_s)
         .features({FeatClauseStart});
     EXPECT_EQ(d.sentence()->FindPhraseEnd(0, false, false, false, false), 0);

@@ -59,12 +59,12 @@ TExprWordEn* EnglishBuilder::last() const {
     return list.GetCount() > 0 ? dynamic_cast<TExprWordEn*>(list.WordAt(list.GetCount() - 1)) : nullptr;
 }
 
-EnglishBuilder& EnglishBuilder::word(const QString& text, int wordClass, int category) {
+EnglishBuilder& EnglishBuilder::word(const QString& text, TWordClass wordClass, int category) {
     TBaseExprWords& list = words();
     std::unique_ptr<TBaseExprWord> w = list.CreateWord();
     w->WordList = &list;
     w->Text = w->SourceToken = w->SurfaceText = w->BaseForm = text;
-    w->WordClass = WordClassFromCode(wordClass);
+    w->WordClass = wordClass;
     w->Category = quint8(category);
     w->SourceLanguage = LanguageEnglish;
     w->TargetLanguage = m_sentence->TargetLanguage;
@@ -87,8 +87,8 @@ EnglishBuilder& EnglishBuilder::base(const QString& form) {
 EnglishBuilder& EnglishBuilder::written(const QString& token) {
     return set([&](TExprWordEn& w) { w.SourceToken = w.SurfaceText = token; });
 }
-EnglishBuilder& EnglishBuilder::alt(int wordClass) {
-    return set([&](TExprWordEn& w) { w.AltWordClass = WordClassFromCode(wordClass); });
+EnglishBuilder& EnglishBuilder::alt(TWordClass wordClass) {
+    return set([&](TExprWordEn& w) { w.AltWordClass = wordClass; });
 }
 EnglishBuilder& EnglishBuilder::features(std::initializer_list<TFeature> bits) {
     return set([&](TExprWordEn& w) {

@@ -7,9 +7,9 @@
 //
 //   EnglishText text(TargetPolish);
 //   EnglishBuilder b(text);
-//   b.word(u"can"_s, 0).aux().features({FeatModalGoverningOrChainHead}).word(u"go"_s,
-//   31).features({FeatModalInfinitiveOrHardlyAfter}).tense(9).dependent(1); TExpressionEnHelpers& s =
-//   b.sentence();
+//   b.word(u"can"_s, ClassEnVerbBase).aux().features({FeatModalGoverningOrChainHead})
+//    .word(u"go"_s, ClassEnVerbBase).features({FeatModalInfinitiveOrHardlyAfter}).tense(9).dependent(1);
+//   TExpressionEnHelpers& s = b.sentence();
 //
 // englishState gives a line per word in the form a step trace writes ("i text c<class> <Category> ...").
 
@@ -61,11 +61,11 @@ public:
     // The same with a sentence of the caller's class (an analysis sentence for pass tests).
     EnglishBuilder(EnglishText& text, std::unique_ptr<TExpressionEnHelpers> sentence);
 
-    EnglishBuilder& word(const QString& text, int wordClass = -1, int category = CatNone);
+    EnglishBuilder& word(const QString& text, TWordClass wordClass = ClassNotSet, int category = CatNone);
     // Values of the last word.
     EnglishBuilder& base(const QString& form);
     EnglishBuilder& written(const QString& token); // as-written text
-    EnglishBuilder& alt(int wordClass);
+    EnglishBuilder& alt(TWordClass wordClass);
     EnglishBuilder& features(std::initializer_list<TFeature> bits);
     EnglishBuilder& ed(int use);
     EnglishBuilder& ing(int use);

@@ -9,8 +9,8 @@
 //   TExprWordEn* house = englishWord(words, 1);
 //
 //   SentenceBuilder b(en.list());                         // an English sentence, words put in as given
-//   b.word(u"runs"_s, 17).set(englishMarks([](TExprWordEn& w) { w.ProvisionalMark = 1; }));
-//   runEnglishStep(b, u"ResolveContractions");            // one step of the analysis over it
+//   b.word(u"runs"_s, ClassEnPluralNounOrThirdPerson).set(englishMarks([](TExprWordEn& w) { w.ProvisionalMark
+//   = 1; })); runEnglishStep(b, u"ResolveContractions");            // one step of the analysis over it
 
 #include "engine/english/analysis.h"
 #include "engine/english/classes.h"

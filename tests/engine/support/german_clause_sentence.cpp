@@ -83,7 +83,7 @@ TExpressionDe& buildGermanClauseSentence(GermanSentences& g, const QString& layo
             head.replace(u'_', u' ');
             const int category =
                 wordClass > 0 ? WordTypeCategory(quint16(wordClass), LanguageGerman) : int(CatNone);
-            b.word(head, wordClass, category);
+            b.word(head, WordClassFromCode(wordClass), category);
             b.set([&](TBaseExprWord& w) {
                 w.BaseForm = base.isEmpty() ? head : base.replace(u'_', u' ');
                 w.SentenceStart = start ? 1 : 0;

@@ -7,8 +7,8 @@
 //
 //   GermanSentences g(pair.subset());
 //   g.names({u"Schmidt"_s});
-//   TExpressionDe& s = g.build([](SentenceBuilder& b) { b.word(u"Er"_s, 231, CatPronoun); });
-//   g.runSteps(s, 1, 16);
+//   TExpressionDe& s = g.build([](SentenceBuilder& b) { b.word(u"Er"_s, ClassDePersonalPronoun, CatPronoun);
+//   }); g.runSteps(s, 1, 16);
 
 #include "engine/german/classes.h"
 #include "engine/german/expression.h"

@@ -27,7 +27,7 @@ TExpressionDe& buildGermanVerbSentence(GermanSentences& g, const QString& layout
             head.replace(u'_', u' ');
             const int category =
                 wordClass > 0 ? WordTypeCategory(quint16(wordClass), LanguageGerman) : int(CatNone);
-            b.word(head, wordClass, category);
+            b.word(head, WordClassFromCode(wordClass), category);
             b.set([&](TBaseExprWord& w) {
                 if (!base.isEmpty()) w.BaseForm = base.replace(u'_', u' ');
                 for (const QString& f : features)

@@ -5,7 +5,8 @@
 // given: no normalisation, no lookup.
 //
 //   SentenceBuilder b(list);
-//   b.word(u"the"_s, 116, CatDeterminer).word(u"house"_s, 1, CatNoun).features({FeatGroupHead}).after(u"."_s)
+//   b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer).word(u"house"_s, ClassEnNounSingular,
+//   CatNoun).features({FeatGroupHead}).after(u"."_s)
 //    .group(0, 1, GroupTypeNoun, KindSubject);
 //   TBaseExpression* sentence = b.sentence();
 
@@ -35,7 +36,7 @@ public:
     SentenceBuilder(TExpressions& list, std::unique_ptr<TBaseExpression> sentence);
 
     // Appends a word; its after-text is a blank until after() says otherwise.
-    SentenceBuilder& word(const QString& text, int wordClass = -1, int category = CatNone);
+    SentenceBuilder& word(const QString& text, TWordClass wordClass = ClassNotSet, int category = CatNone);
     // Settings of the last word.
     SentenceBuilder& features(std::initializer_list<TFeature> bits);
     SentenceBuilder& marks(std::initializer_list<int> bits);

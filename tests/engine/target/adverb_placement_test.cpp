@@ -49,7 +49,7 @@ void run(int target, const Row& row, const std::function<void(TBaseExpression&)>
     TExpressions list(LanguageEnglish, target, nullptr, testing::makeSnapshot());
     SentenceBuilder b(list, std::make_unique<testing::TestSentence>(&list));
     for (const W& w : row.words)
-        b.word(w.text, -1, w.category).set([&](TBaseExprWord& word) {
+        b.word(w.text, ClassNotSet, w.category).set([&](TBaseExprWord& word) {
             word.OutputText = w.text;
             for (TFeature f : w.features)
                 word.AddFeature(f);

@@ -4,6 +4,7 @@
 #include "engine/target/target_rules.h"
 
 #include "engine/engine_codes.h"
+#include "engine/german/common/sets.h"
 #include "engine/sentences/base_expression.h"
 #include "engine/sentences/expressions.h"
 #include "engine/words/base_expr_group.h"
@@ -25,16 +26,15 @@ namespace {
 using namespace Qt::StringLiterals;
 using testing::SentenceBuilder;
 
-constexpr int GermanMalAdverb = 250;
-constexpr int GermanParticiple = 170;
-constexpr int GermanFiniteVerb = 100;
+// The verbs stand in the infinitive class: the rules read any German verb.
+                               // class alike
 
 // A word: source text, its rendering (empty: the word writes nothing), category, grammar class, features.
 struct W {
     QString text;
     QString output;
     int category = CatNone;
-    int wordClass = -1;
+    TWordClass wordClass = ClassNotSet;
     std::vector<TFeature> features = {};
     QString main = {}; // the main translation when it differs from the output
 };
@@ -115,30 +115,30 @@ void runRows(const Pass& pass, const std::vector<Row>& rows) {
 }
 
 W verb(const QString& text, const QString& output, std::vector<TFeature> features = {}) {
-    return W{text, output, CatVerb, GermanFiniteVerb, std::move(features)};
+    return W{text, output, CatVerb, ClassDeInfinitive, std::move(features)};
 }
-W adverb(const QString& text, const QString& output, int wordClass = -1) {
+W adverb(const QString& text, const QString& output, TWordClass wordClass = ClassNotSet) {
     return W{text, output, CatAdverb, wordClass};
 }
 W pronoun(const QString& text, const QString& output, std::vector<TFeature> features = {}) {
-    return W{text, output, CatPronoun, -1, std::move(features)};
+    return W{text, output, CatPronoun, ClassNotSet, std::move(features)};
 }
 
 TEST(EnglishRules, QuestionInversion) {
     const std::vector<Row> rows = {
         {"there are becomes are there",
-         {W{u"gibt"_s, u"there are"_s, CatVerb, GermanFiniteVerb, {FeatNeedsInversion}},
+         {W{u"gibt"_s, u"there are"_s, CatVerb, ClassDeInfinitive, {FeatNeedsInversion}},
           W{u"Probleme"_s, u"problems"_s, CatNoun}},
          {},
          u"Are there|problems"_s},
         {"inside the sentence",
          {W{u"x"_s, u"so"_s, CatAdverb},
-          W{u"gibt"_s, u"there was"_s, CatVerb, GermanFiniteVerb, {FeatNeedsInversion}}, W{u"x"_s, u"a"_s}},
+          W{u"gibt"_s, u"there was"_s, CatVerb, ClassDeInfinitive, {FeatNeedsInversion}}, W{u"x"_s, u"a"_s}},
          {},
          u"So|was there|a"_s},
         {"There inside the sentence is a name, not the sentence's capital",
          {W{u"x"_s, u"so"_s, CatAdverb},
-          W{u"x"_s, u"There is"_s, CatVerb, GermanFiniteVerb, {FeatNeedsInversion}}},
+          W{u"x"_s, u"There is"_s, CatVerb, ClassDeInfinitive, {FeatNeedsInversion}}},
          {},
          u"So|There is"_s},
         {"there before a word that is no auxiliary is left alone",
@@ -268,11 +268,13 @@ TEST(EnglishRules, AdverbAndAuxiliarySwap) {
 }
 
 TEST(EnglishRules, HyphenPrefixJoinsTheNextWord) {
+    // The word after the prefix has a class of the range that joins it (91-99, which has no names).
     for (const bool last : {false, true}) {
         SCOPED_TRACE(last ? "prefix ends the group" : "prefix inside the group");
         Sentence s(LanguageGerman, LanguageEnglish,
-                   {pronoun(u"x"_s, u"the"_s), W{u"Selbst-"_s, u"self-"_s, CatNoun, -1, {FeatEndsWithHyphen}},
-                    W{u"vertrauen"_s, u"confidence"_s, CatNoun, 95}},
+                   {pronoun(u"x"_s, u"the"_s),
+                    W{u"Selbst-"_s, u"self-"_s, CatNoun, ClassNotSet, {FeatEndsWithHyphen}},
+                    W{u"vertrauen"_s, u"confidence"_s, CatNoun, WordClassFromCode(95)}},
                    {{1, last ? 1 : 2, GroupTypeNoun, 0}});
         JoinEnglishHyphenPrefix(s.sentence());
         EXPECT_EQ(s.written(), last ? u"The self- confidence"_s : u"The self-confidence"_s);
@@ -331,44 +333,44 @@ TEST(EnglishRules, AuxiliaryMovesBeforeTheAdverb) {
     const std::vector<Row> rows = {
         {"often has gone",
          {pronoun(u"er"_s, u"he"_s), W{u"ist"_s, QString(), CatVerb},
-          adverb(u"oft"_s, u"often"_s, GermanMalAdverb), verb(u"gegangen"_s, u"has gone"_s)},
+          adverb(u"oft"_s, u"often"_s, ClassDeAdverb), verb(u"gegangen"_s, u"has gone"_s)},
          {},
          u"He||has often|gone"_s},
         {"one-word output stays",
-         {pronoun(u"er"_s, u"he"_s), adverb(u"oft"_s, u"often"_s, GermanMalAdverb),
-          verb(u"geht"_s, u"goes"_s)},
+         {pronoun(u"er"_s, u"he"_s), adverb(u"oft"_s, u"often"_s, ClassDeAdverb), verb(u"geht"_s, u"goes"_s)},
          {},
          u"He|often|goes"_s},
         {"no output follows: the rule ends",
-         {pronoun(u"er"_s, u"he"_s), adverb(u"oft"_s, u"often"_s, GermanMalAdverb),
+         {pronoun(u"er"_s, u"he"_s), adverb(u"oft"_s, u"often"_s, ClassDeAdverb),
           W{u"x"_s, QString(), CatVerb}},
          {},
          u"He|often|"_s},
         {"a negated auxiliary takes its not along",
-         {pronoun(u"er"_s, u"he"_s), adverb(u"hier"_s, u"here"_s, GermanMalAdverb), verb(u"gewesen"_s, u"was not"_s)},
+         {pronoun(u"er"_s, u"he"_s), adverb(u"hier"_s, u"here"_s, ClassDeAdverb),
+          verb(u"gewesen"_s, u"was not"_s)},
          {},
          u"He|was not here|"_s},
         {"not been stays behind the adverb",
-         {pronoun(u"er"_s, u"he"_s), adverb(u"oft"_s, u"often"_s, GermanMalAdverb),
+         {pronoun(u"er"_s, u"he"_s), adverb(u"oft"_s, u"often"_s, ClassDeAdverb),
           verb(u"x"_s, u"has not been"_s)},
          {},
          u"He|often|has not been"_s},
         {"be and been stay behind the adverb",
-         {pronoun(u"er"_s, u"he"_s), adverb(u"oft"_s, u"often"_s, GermanMalAdverb),
+         {pronoun(u"er"_s, u"he"_s), adverb(u"oft"_s, u"often"_s, ClassDeAdverb),
           verb(u"x"_s, u"has been"_s)},
          {},
          u"He|often|has been"_s},
         {"when keeps its auxiliary",
-         {pronoun(u"x"_s, u"and"_s), adverb(u"wann"_s, u"when"_s, GermanMalAdverb),
+         {pronoun(u"x"_s, u"and"_s), adverb(u"wann"_s, u"when"_s, ClassDeAdverb),
           verb(u"x"_s, u"has gone"_s)},
          {},
          u"And|when|has gone"_s},
         {"the first word of a German sentence is not touched",
-         {adverb(u"oft"_s, u"often"_s, GermanMalAdverb), verb(u"x"_s, u"has gone"_s)},
+         {adverb(u"oft"_s, u"often"_s, ClassDeAdverb), verb(u"x"_s, u"has gone"_s)},
          {},
          u"Often|has gone"_s},
         {"the first word of an English sentence is",
-         {adverb(u"often"_s, u"oft"_s, GermanMalAdverb), verb(u"x"_s, u"has gone"_s)},
+         {adverb(u"often"_s, u"oft"_s, ClassDeAdverb), verb(u"x"_s, u"has gone"_s)},
          {},
          u"Has oft|gone"_s,
          LanguageEnglish},
@@ -399,10 +401,10 @@ TEST(EnglishRules, ThatAfterIndefinitePronouns) {
 }
 
 W be(const QString& text = u"ist"_s) {
-    return W{text, u"is"_s, CatVerb, GermanFiniteVerb, {}, u"be"_s};
+    return W{text, u"is"_s, CatVerb, ClassDeInfinitive, {}, u"be"_s};
 }
 W participle(const QString& text, const QString& output) {
-    return W{text, output, CatVerb, GermanParticiple};
+    return W{text, output, CatVerb, ClassDePastParticiple};
 }
 
 TEST(EnglishRules, GermanVerbAfterBe) {
@@ -440,14 +442,14 @@ TEST(EnglishRules, GermanVerbAfterBe) {
           participle(u"gesehen"_s, u"seen"_s)},
          "ist dort geht gesehen"},
         {"sein without zu is left alone",
-         {W{u"sein"_s, u"be"_s, CatVerb, GermanFiniteVerb}, adverb(u"dort"_s, u"there"_s),
+         {W{u"sein"_s, u"be"_s, CatVerb, ClassDeInfinitive}, adverb(u"dort"_s, u"there"_s),
           participle(u"gesehen"_s, u"seen"_s)},
          "sein dort gesehen"},
         {"no verb of the placed classes: nothing moves",
          {pronoun(u"er"_s, u"he"_s), be(), adverb(u"dort"_s, u"there"_s), verb(u"geht"_s, u"goes"_s)},
          "er ist dort geht"},
         {"zu sein moves",
-         {W{u"zu"_s, u"to"_s, CatParticle}, W{u"sein"_s, u"be"_s, CatVerb, GermanFiniteVerb},
+         {W{u"zu"_s, u"to"_s, CatParticle}, W{u"sein"_s, u"be"_s, CatVerb, ClassDeInfinitive},
           adverb(u"dort"_s, u"there"_s), participle(u"gesehen"_s, u"seen"_s)},
          "zu sein gesehen dort"},
         {"not for an English source",
@@ -501,7 +503,7 @@ TEST(EnglishRules, FirstSixActOnlyForAnEnglishTarget) {
     for (const Pass& pass : passes) {
         Sentence s(LanguageGerman, LanguageFrench,
                    {pronoun(u"x"_s, u"nobody"_s), pronoun(u"x"_s, u"who"_s),
-                    adverb(u"x"_s, u"always"_s, GermanMalAdverb),
+                    adverb(u"x"_s, u"always"_s, ClassDeAdverb),
                     verb(u"x"_s, u"can go"_s, {FeatNeedsInversion}), verb(u"x"_s, u"to go"_s)},
                    {{0, 0}, {3, 3, GroupTypeVerb, 0}});
         const QString before = s.outputs();
@@ -523,18 +525,18 @@ TEST(EnglishRules, TransferRunsTheRulesInOrder) {
     const std::vector<TransferRow> rows = {
         {"Er ist oft gegangen.",
          {pronoun(u"Er"_s, u"he"_s), W{u"ist"_s, QString(), CatVerb},
-          adverb(u"oft"_s, u"often"_s, GermanMalAdverb),
-          W{u"gegangen"_s, u"has gone"_s, CatVerb, GermanFiniteVerb}},
+          adverb(u"oft"_s, u"often"_s, ClassDeAdverb),
+          W{u"gegangen"_s, u"has gone"_s, CatVerb, ClassDeInfinitive}},
          {},
          u"He has often gone."_s},
         {"Gibt es ein Problem?",
-         {W{u"Gibt"_s, u"there is"_s, CatVerb, GermanFiniteVerb, {FeatNeedsInversion}}, W{u"es"_s, QString()},
+         {W{u"Gibt"_s, u"there is"_s, CatVerb, ClassDeInfinitive, {FeatNeedsInversion}}, W{u"es"_s, QString()},
           W{u"ein"_s, u"a"_s, CatDeterminer}, W{u"Problem"_s, u"problem"_s, CatNoun}},
          {},
          u"Is there a problem?"_s},
         {"Er ist nicht hier gewesen.",
          {pronoun(u"Er"_s, u"he"_s), W{u"ist"_s, QString(), CatVerb},
-          W{u"gewesen"_s, u"has been"_s, CatVerb, GermanFiniteVerb}, W{u"nicht"_s, u"not"_s, CatAdverb},
+          W{u"gewesen"_s, u"has been"_s, CatVerb, ClassDeInfinitive}, W{u"nicht"_s, u"not"_s, CatAdverb},
           adverb(u"hier"_s, u"here"_s)},
          {},
          u"He has not been here."_s},

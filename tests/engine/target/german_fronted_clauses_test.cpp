@@ -53,7 +53,7 @@ struct Row {
 
 void build(SentenceBuilder& b, const Row& row) {
     for (const W& w : row.words)
-        b.word(w.text, -1, w.category).set([&](TBaseExprWord& word) {
+        b.word(w.text, ClassNotSet, w.category).set([&](TBaseExprWord& word) {
             word.OutputText = w.output.isNull() ? w.text : w.output;
             if (!w.rendering.isEmpty()) word.FixedRendering = w.rendering;
             word.ProducesOutput = w.producesOutput ? 1 : 0;

@@ -30,7 +30,7 @@ QString ordered(const std::vector<W>& words, int target = LanguageGerman) {
     TExpressions list(LanguageEnglish, target, nullptr, testing::makeSnapshot());
     SentenceBuilder b(list, std::make_unique<testing::TestSentence>(&list));
     for (const W& w : words)
-        b.word(w.output, -1, w.category).set([&](TBaseExprWord& word) {
+        b.word(w.output, ClassNotSet, w.category).set([&](TBaseExprWord& word) {
             word.OutputText = w.output;
             if (!w.before.isEmpty()) word.AddTextBefore(w.before);
         });

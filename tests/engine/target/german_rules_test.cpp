@@ -52,7 +52,7 @@ struct Parts {
 
 void addWords(SentenceBuilder& b, const std::vector<W>& words) {
     for (const W& w : words)
-        b.word(w.text, -1, w.category).set([&](TBaseExprWord& word) {
+        b.word(w.text, ClassNotSet, w.category).set([&](TBaseExprWord& word) {
             word.OutputText = w.output.isNull() ? w.text : w.output;
             if (!w.rendering.isEmpty()) word.FixedRendering = w.rendering;
             word.ProducesOutput = w.producesOutput ? 1 : 0;
@@ -732,16 +732,18 @@ TEST(GermanRulesWithGeneration, VerbPartsFromTheGenerator) {
         TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
         SentenceBuilder b(list, std::make_unique<testing::TestSentence>(&list));
         if (row.subordinate)
-            b.word(u"that"_s, -1, CatConjunction).translations({u"dass"_s}).set([](TBaseExprWord& w) {
-                w.FixedRendering = u"dass"_s;
-            });
+            b.word(u"that"_s, ClassNotSet, CatConjunction)
+                .translations({u"dass"_s})
+                .set([](TBaseExprWord& w) { w.FixedRendering = u"dass"_s; });
         const int first = row.subordinate ? 1 : 0;
-        b.word(row.subordinate ? u"he"_s : u"He"_s, -1, CatPronoun).translations({u"er"_s});
-        b.word(u"calls"_s, 100, CatVerb).translations({u"anrufen *9"_s}).set([&](TBaseExprWord& w) {
-            w.TargetFormCode = row.formCode;
-            w.TargetPersonNumber = 3;
-        });
-        b.word(u"me"_s, -1, CatPronoun).translations({u"mich"_s});
+        b.word(row.subordinate ? u"he"_s : u"He"_s, ClassNotSet, CatPronoun).translations({u"er"_s});
+        b.word(u"calls"_s, ClassEnVerbThirdPerson, CatVerb)
+            .translations({u"anrufen *9"_s})
+            .set([&](TBaseExprWord& w) {
+                w.TargetFormCode = row.formCode;
+                w.TargetPersonNumber = 3;
+            });
+        b.word(u"me"_s, ClassNotSet, CatPronoun).translations({u"mich"_s});
         b.group(first, first, GroupTypeNoun, KindSubject)
             .group(first + 2, first + 2, GroupTypeNoun, KindObject);
         TBaseExprWords& words = *b.words();
@@ -757,11 +759,11 @@ TEST(GermanRulesWithGeneration, ContractionOfAGeneratedArticle) {
     testing::InMemoryPair pair;
     TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
     SentenceBuilder b(list, std::make_unique<testing::TestSentence>(&list));
-    b.word(u"he"_s, -1, CatPronoun).translations({u"er"_s});
-    b.word(u"lives"_s, -1, CatNone).translations({u"wohnt"_s});
-    b.word(u"in"_s, 90, CatPreposition).translations({u"in"_s});
-    b.word(u"the"_s, 116, CatDeterminer).translations({u"der"_s});
-    b.word(u"house"_s, 1, CatNoun).translations({u"Haus *321"_s}).features({FeatGroupHead});
+    b.word(u"he"_s, ClassNotSet, CatPronoun).translations({u"er"_s});
+    b.word(u"lives"_s, ClassNotSet, CatNone).translations({u"wohnt"_s});
+    b.word(u"in"_s, ClassEnPreposition, CatPreposition).translations({u"in"_s});
+    b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer).translations({u"der"_s});
+    b.word(u"house"_s, ClassEnNounSingular, CatNoun).translations({u"Haus *321"_s}).features({FeatGroupHead});
     b.group(3, 4, GroupTypeNoun, KindPrepositional);
     TBaseExprGroup& g = *b.words()->GetWord(3)->GetGroup();
     g.TargetGender = 3;

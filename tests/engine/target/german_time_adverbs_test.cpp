@@ -37,7 +37,7 @@ QString moved(const std::vector<W>& words, const std::vector<G>& groups, int tar
     TExpressions list(LanguageEnglish, target, nullptr, testing::makeSnapshot());
     SentenceBuilder b(list, std::make_unique<testing::TestSentence>(&list));
     for (const W& w : words)
-        b.word(w.text, -1, w.category).set([&](TBaseExprWord& word) {
+        b.word(w.text, ClassNotSet, w.category).set([&](TBaseExprWord& word) {
             word.OutputText = w.text;
             word.ProducesOutput = w.output ? 1 : 0;
             for (TFeature f : w.features)

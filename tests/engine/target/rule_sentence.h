@@ -53,7 +53,7 @@ public:
         : m_list(source, target, nullptr, makeSnapshot()),
           m_builder(m_list, std::make_unique<TestSentence>(&m_list)) {
         for (const RuleWord& w : words) {
-            m_builder.word(w.text, -1, w.category).set([&](TBaseExprWord& word) {
+            m_builder.word(w.text, ClassNotSet, w.category).set([&](TBaseExprWord& word) {
                 word.OutputText = w.output;
                 word.FixedRendering = w.output;
                 for (TFeature f : w.features)

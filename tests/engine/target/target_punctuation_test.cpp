@@ -69,7 +69,7 @@ QString runPass(const Row& row) {
     TExpressions list(LanguageEnglish, row.target, nullptr, testing::snapshotForMode(row.workMode));
     SentenceBuilder b(list, std::make_unique<testing::TestSentence>(&list));
     for (const W& w : row.words) {
-        b.word(w.text, -1, w.category).set([&](TBaseExprWord& word) {
+        b.word(w.text, ClassNotSet, w.category).set([&](TBaseExprWord& word) {
             for (TFeature f : w.features)
                 word.AddFeature(f);
             word.FixedRendering = w.main.isEmpty() ? w.text : w.main;
@@ -174,7 +174,7 @@ TEST(TargetPunctuation, TransferRunsItInEveryMode) {
         TExpressions list(LanguageEnglish, LanguageGerman, nullptr, testing::snapshotForMode(mode));
         SentenceBuilder b(list);
         b.word(u"know"_s)
-            .word(u"that"_s, -1, CatConjunction)
+            .word(u"that"_s, ClassNotSet, CatConjunction)
             .features({FeatSubordinateClauseStartOrAlsOfSowohl});
         b.sentence()->Transfer();
         EXPECT_EQ(b.words()->WordAt(1)->WordsBefore, u", "_s);

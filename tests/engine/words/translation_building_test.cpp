@@ -2,6 +2,7 @@
 #include "dictionary/grammar/grammar_codes.h"
 #include "dictionary/lookup/trans_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
+#include "engine/german/common/verb_sets.h"
 #include "engine/sentences/base_expression.h"
 #include "engine/sentences/expressions.h"
 #include "engine/sentences/sentence_state.h"
@@ -80,7 +81,7 @@ TEST(TranslationBuilding, AllRenderingsInBracesInModeZeroAndOneInModeOne) {
     for (const Case& c : {Case{WorkModeContextAutomatic, u"Haus {Heim, Gebäude}"_s, 4},
                           Case{WorkModeSentenceAnalysis, u"Haus"_s, 4}}) {
         Fixture f(c.mode);
-        f.builder.word(u"house"_s, 1, CatNoun);
+        f.builder.word(u"house"_s, ClassEnNounSingular, CatNoun);
         TBaseExprWord& w = f.word();
         // "Haus" twice with different notes: two candidates, one rendering.
         f.reading(w, u"house_#"_s + nounCode(LanguageEnglish) + u" + Haus, + Heim, + Haus *n, + Gebäude"_s);
@@ -107,7 +108,7 @@ TEST(TranslationBuilding, WordWithoutCandidatesIsWrittenAsItStands) {
 TEST(MeaningPruning, LowPriorityReadingDroppedAfterAKeptOneInModeZero) {
     for (int mode : {WorkModeContextAutomatic, WorkModeSentenceAnalysis}) {
         Fixture f(mode);
-        f.builder.word(u"bank"_s, 1, CatNoun);
+        f.builder.word(u"bank"_s, ClassEnNounSingular, CatNoun);
         TBaseExprWord& w = f.word();
         f.reading(w, u"bank_#"_s + nounCode(LanguageEnglish) + u" Bank"_s, PriorityNormal, 0);
         f.reading(w, u"bank_#"_s + nounCode(LanguageEnglish) + u" Ufer"_s, PriorityPlainMainHit, 0);
@@ -122,7 +123,7 @@ TEST(MeaningPruning, LowPriorityReadingDroppedAfterAKeptOneInModeZero) {
 // written: "banks" keeps its first reading ("Bank"), drops the second ("Ufer").
 TEST(MeaningPruning, TheTraceNamesTheReadingDroppedTheCandidateBuiltAndTheFormGenerated) {
     Fixture f;
-    f.builder.word(u"banks"_s, 1, CatNoun);
+    f.builder.word(u"banks"_s, ClassEnNounSingular, CatNoun);
     TBaseExprWord& w = f.word();
     w.TargetNumber = 2;
     f.reading(w, u"bank_#"_s + nounCode(LanguageEnglish) + u" Bank *f"_s);
@@ -164,7 +165,7 @@ TEST(MeaningPruning, TheTraceNamesTheReadingDroppedTheCandidateBuiltAndTheFormGe
 
 TEST(MeaningPruning, PreferredReadingMovesBeforeReadingsWithoutChoice) {
     Fixture f;
-    f.builder.word(u"bank"_s, 1, CatNoun);
+    f.builder.word(u"bank"_s, ClassEnNounSingular, CatNoun);
     TBaseExprWord& w = f.word();
     // Reading 0 was found as a verb form (its class keeps its verb subentry), so a noun finds no subentry
     // in it and it stays without choice.
@@ -179,7 +180,7 @@ TEST(MeaningPruning, PreferredReadingMovesBeforeReadingsWithoutChoice) {
 
 TEST(MeaningPruning, StrictModeKeepsFirstSubentryOfReadingZero) {
     Fixture f(WorkModeMostProbable);
-    f.builder.word(u"walk"_s, 1, CatNoun);
+    f.builder.word(u"walk"_s, ClassEnNounSingular, CatNoun);
     TBaseExprWord& w = f.word();
     w.Category = CatNoun;
     f.reading(w, u"walk_#"_s + verbCode(LanguageEnglish) + u" gehen #"_s + verbCode(LanguageEnglish) +
@@ -196,7 +197,7 @@ TEST(MeaningPruning, StrictModeKeepsFirstSubentryOfReadingZero) {
 TEST(MeaningPruning, StrictModeDeletesLaterReadingsWithTheSameKey) {
     for (int mode : {WorkModeMostProbable, WorkModeSentenceAnalysis}) {
         Fixture f(mode);
-        f.builder.word(u"bank"_s, 1, CatNoun);
+        f.builder.word(u"bank"_s, ClassEnNounSingular, CatNoun);
         TBaseExprWord& w = f.word();
         w.Category = CatNoun;
         f.reading(w, u"bank_#"_s + nounCode(LanguageEnglish) + u" Bank"_s, 60, 0);
@@ -213,7 +214,7 @@ TEST(MeaningPruning, StrictModeDeletesLaterReadingsWithTheSameKey) {
 TEST(MeaningPruning, KeepAllReadingsFeatureMakesAStrictKeepAllModeChoose) {
     for (bool feature : {false, true}) {
         Fixture f(WorkModeProbableSemantic);
-        f.builder.word(u"bank"_s, 1, CatNoun);
+        f.builder.word(u"bank"_s, ClassEnNounSingular, CatNoun);
         TBaseExprWord& w = f.word();
         w.Category = CatNoun;
         if (feature) w.AddFeature(FeatKeepAllReadings);
@@ -226,7 +227,7 @@ TEST(MeaningPruning, KeepAllReadingsFeatureMakesAStrictKeepAllModeChoose) {
 
 TEST(MeaningPruning, FittingUserReadingStaysAlone) {
     Fixture f;
-    f.builder.word(u"bank"_s, 1, CatNoun);
+    f.builder.word(u"bank"_s, ClassEnNounSingular, CatNoun);
     TBaseExprWord& w = f.word();
     f.reading(w, u"bank_#"_s + nounCode(LanguageEnglish) + u" Bank"_s, PriorityNormal, 0);
     f.reading(w, u"bank_#"_s + nounCode(LanguageEnglish) + u" Sitzbank"_s, PriorityUser, 0, DictKindUser);
@@ -239,7 +240,7 @@ TEST(MeaningPruning, FittingUserReadingStaysAlone) {
 
 TEST(MeaningPruning, FeatureNinetyFiveClearsAndFallbackKeepsReadingZero) {
     Fixture f;
-    f.builder.word(u"bank"_s, 1, CatNoun);
+    f.builder.word(u"bank"_s, ClassEnNounSingular, CatNoun);
     TBaseExprWord& w = f.word();
     w.Category = CatNoun;
     f.reading(w, u"bank_#"_s + nounCode(LanguageEnglish) + u" Bank"_s, PriorityNormal, 0);
@@ -269,7 +270,7 @@ TEST(MeaningPruning, WordLeftWithoutReadingsGetsReadingZeroWithItsFirstSubentry)
     for (const Case& c : cases) {
         for (int mode : {WorkModeContextAutomatic, WorkModeSentenceAnalysis}) {
             Fixture f(mode);
-            f.builder.word(u"house"_s, -1, CatAdverb);
+            f.builder.word(u"house"_s, ClassNotSet, CatAdverb);
             TBaseExprWord& w = f.word();
             w.Category = CatAdverb;
             f.reading(w,
@@ -306,7 +307,7 @@ TEST(MeaningPruning, OtherModesKeepSubentriesOfTheWordsCategories) {
     };
     for (const Case& c : {Case{CatNone, {u"Haus"_s}}, Case{CatVerb, {u"Haus"_s, u"hausen"_s}}}) {
         Fixture f(WorkModeSentenceAnalysis);
-        f.builder.word(u"house"_s, -1, CatNoun);
+        f.builder.word(u"house"_s, ClassNotSet, CatNoun);
         TBaseExprWord& w = f.word();
         w.Category = CatNoun;
         w.ForcedCategory = quint8(c.forcedCategory);
@@ -383,7 +384,7 @@ TEST(MeaningCollection, TiersAndPairing) {
     for (const Case& c : cases) {
         Fixture f(WorkModeContextAutomatic, LanguageEnglish, LanguageGerman,
                   [](TSettingsSnapshot& s) { s.ChosenTopicCodes.set(5); });
-        f.builder.word(u"x"_s, 1, CatNoun);
+        f.builder.word(u"x"_s, ClassEnNounSingular, CatNoun);
         TBaseExprWord& w = f.word();
         for (TFeature bit : c.features)
             w.AddFeature(bit);
@@ -399,7 +400,7 @@ TEST(MeaningCollection, TiersAndPairing) {
 TEST(MeaningCollection, OutputVariantTierAndTheRest) {
     Fixture f(WorkModeContextAutomatic, LanguageGerman, LanguageEnglish,
               [](TSettingsSnapshot& s) { s.EnOutputText = 1; });
-    f.builder.word(u"x"_s, 1, CatNoun);
+    f.builder.word(u"x"_s, ClassEnNounSingular, CatNoun);
     TBaseExprWord& w = f.word();
     f.reading(w, u"x_#"_s + nounCode(LanguageGerman) + u" a, b, c"_s);
     TTransDictionaryMeanings& meanings = w.Meanings.GetItem(0).Entry.Subentries.Items(0)->Meanings;
@@ -418,7 +419,7 @@ TEST(MeaningCollection, OutputVariantTierAndTheRest) {
 TEST(MeaningCollection, OutputVariantTierOffersItsFirstOnly) {
     Fixture f(WorkModeContextAutomatic, LanguageGerman, LanguageEnglish,
               [](TSettingsSnapshot& s) { s.EnOutputText = 0; });
-    f.builder.word(u"x"_s, 1, CatNoun);
+    f.builder.word(u"x"_s, ClassEnNounSingular, CatNoun);
     TBaseExprWord& w = f.word();
     f.reading(w, u"x_#"_s + nounCode(LanguageGerman) + u" a, b, c"_s);
     TTransDictionaryMeanings& meanings = w.Meanings.GetItem(0).Entry.Subentries.Items(0)->Meanings;
@@ -449,7 +450,7 @@ TEST(TranslationBuilding, GermanAdjectivalNotes) {
     };
     for (const Case& c : cases) {
         Fixture f(WorkModeSentenceAnalysis);
-        f.builder.word(u"x"_s, 1, CatNoun);
+        f.builder.word(u"x"_s, ClassEnNounSingular, CatNoun);
         TBaseExprWord& w = f.word();
         const QString code = c.category == u"noun"_s ? nounCode(LanguageEnglish) : verbCode(LanguageEnglish);
         f.reading(w, u"x_#"_s + code + u' ' + c.meaning, PriorityNormal, 0);
@@ -463,7 +464,7 @@ TEST(TranslationBuilding, GermanAdjectivalNotes) {
 TEST(TranslationBuilding, FrequentWordKeepsOneCandidateInModeFour) {
     for (int mode : {WorkModeContextManualSimplified, WorkModeSentenceAnalysis}) {
         Fixture f(mode);
-        f.builder.word(u"day"_s, 1, CatNoun);
+        f.builder.word(u"day"_s, ClassEnNounSingular, CatNoun);
         TBaseExprWord& w = f.word();
         w.BaseForm = u"day"_s;
         f.reading(w, u"day_#"_s + nounCode(LanguageEnglish) + u" Tag, Zeit"_s, PriorityNormal, 0);
@@ -478,7 +479,7 @@ TEST(TranslationBuilding, FrequentWordListAskedForEveryWord) {
         for (const auto& [base, count] :
              {std::pair{u"day"_s, 1}, std::pair{u"DAY"_s, 1}, std::pair{u"days"_s, 2}}) {
             Fixture f(WorkModeContextManualSimplified);
-            f.builder.word(u"day"_s, 1, CatNoun);
+            f.builder.word(u"day"_s, ClassEnNounSingular, CatNoun);
             TBaseExprWord& w = f.word();
             w.BaseForm = base;
             f.reading(w, u"day_#"_s + nounCode(LanguageEnglish) + u" Tag, Zeit"_s, PriorityNormal, 0);
@@ -505,7 +506,7 @@ TEST(TranslationBuilding, RenderingOpenedByATargetPrepositionIsMarked) {
                           Case{LanguageEnglish, LanguageGerman, u"about", u"etwa", false}}) {
         Fixture f(WorkModeContextAutomatic, c.source, c.target);
         const QString word = QString::fromUtf16(c.word);
-        f.builder.word(word, 1, CatAdverb);
+        f.builder.word(word, ClassEnNounSingular, CatAdverb);
         TBaseExprWord& w = f.word();
         f.reading(w, word + u"_#"_s + CategoryCodeList(CatAdverb, quint8(c.source)) + u' ' +
                          QString::fromUtf16(c.renderings),
@@ -520,12 +521,12 @@ TEST(TranslationBuilding, RenderingOpenedByATargetPrepositionIsMarked) {
 
 TEST(TranslationBuilding, SameLinesWithDifferentFlagBothStay) {
     Fixture f(WorkModeAllGrammarSemantic, LanguageGerman, LanguageEnglish);
-    f.builder.word(u"anfangen"_s, 109, CatVerb);
+    f.builder.word(u"anfangen"_s, german::ClassParticipleOrTForm, CatVerb);
     TBaseExprWord& w = f.word();
     w.SeparableMark = 1;
     const int r =
         f.reading(w, u"anfangen_#"_s + verbCode(LanguageGerman) + u" begin, begin"_s, PriorityNormal, 0);
-    w.Meanings.GetItem(r).WordClass = WordClassFromCode(109);
+    w.Meanings.GetItem(r).WordClass = german::ClassParticipleOrTForm;
     w.BuildTranslations();
     ASSERT_EQ(w.GetTranslationCount(), 2);
     EXPECT_EQ(w.Translations.GetItem(0).Flag, 0);
@@ -631,7 +632,7 @@ TEST(TranslationRendering, PolishLettersMarkTheOutputLanguage) {
 
 TEST(Governments, SilentRenderingKeepsItsCase) {
     Fixture f;
-    f.builder.word(u"help"_s, 1, CatVerb);
+    f.builder.word(u"help"_s, ClassEnNounSingular, CatVerb);
     TBaseExprWord& w = f.word();
     f.reading(w, u"help_#"_s + verbCode(LanguageEnglish) + u" helfen $3"_s, PriorityNormal, 0);
     QString prep;
@@ -651,7 +652,7 @@ TEST(Governments, SilentRenderingKeepsItsCase) {
 
 TEST(Governments, ReplacedRenderingsComeFirst) {
     Fixture f(WorkModeSentenceAnalysis);
-    f.builder.word(u"help"_s, 1, CatVerb);
+    f.builder.word(u"help"_s, ClassEnNounSingular, CatVerb);
     TBaseExprWord& w = f.word();
     f.reading(w, u"help_#"_s + verbCode(LanguageEnglish) + u" helfen"_s, PriorityNormal, 0);
     w.ReplaceTranslations(u"unterstützen/beistehen"_s, false);
@@ -664,7 +665,7 @@ TEST(Governments, ReplacedRenderingsComeFirst) {
 
 TEST(Governments, RectionForAPrepositionAndMainTranslation) {
     Fixture f;
-    f.builder.word(u"wait"_s, 1, CatVerb);
+    f.builder.word(u"wait"_s, ClassEnNounSingular, CatVerb);
     TBaseExprWord& w = f.word();
     f.reading(w, u"wait_#"_s + verbCode(LanguageEnglish) + u" Ausharren"_s, PriorityUser, 0, DictKindUser);
     f.reading(w, u"wait_#"_s + verbCode(LanguageEnglish) + u" warten $for:auf4"_s, PriorityNormal, 0);
@@ -740,7 +741,7 @@ TEST(TargetCodes, ScanStopsAfterAPrepositionLine) {
     for (const Case& c : {Case{u"Blick *1 auf *"_s + prepositionCode + u" Sache *2"_s, 1},
                           Case{u"Blick *1 Sache *2"_s, 2}, Case{u"Blick *3"_s, 3}}) {
         Fixture f;
-        f.builder.word(u"look"_s, 1, CatNoun);
+        f.builder.word(u"look"_s, ClassEnNounSingular, CatNoun);
         TBaseExprWord& w = f.word();
         f.reading(w, u"look_#"_s + nounCode(LanguageEnglish) + u' ' + c.meaning, PriorityNormal, 0);
         int number = -1;
@@ -769,7 +770,7 @@ TEST(TargetCodes, UserMeaningTakesTheGermanGenderFromItsGrammarCode) {
                           Case{u"pos:13 qual: forms:0 inflqual:"_s, -1, 0}}) {
         SCOPED_TRACE(c.info.toStdString());
         Fixture f;
-        f.builder.word(u"gizmo"_s, 1, CatNoun);
+        f.builder.word(u"gizmo"_s, ClassEnNounSingular, CatNoun);
         TBaseExprWord& w = f.word();
         const int i =
             f.reading(w, u"gizmo_#"_s + nounCode(LanguageEnglish) + u" Dingsda"_s, PriorityUser, 0, DictKindUser);
@@ -788,7 +789,7 @@ TEST(TargetCodes, UserMeaningTakesTheGermanGenderFromItsGrammarCode) {
 TEST(TargetCodes, NoteWithCodeOfACategory) {
     const QString prepositionCode = CategoryCodeList(CatPreposition, LanguageGerman);
     Fixture f;
-    f.builder.word(u"look"_s, 1, CatNoun);
+    f.builder.word(u"look"_s, ClassEnNounSingular, CatNoun);
     TBaseExprWord& w = f.word();
     f.reading(w, u"look_#"_s + nounCode(LanguageEnglish) + u" Blick *1/x auf *"_s + prepositionCode,
               PriorityNormal, 0);
@@ -803,7 +804,7 @@ TEST(TargetCodes, NoteWithCodeOfACategory) {
 
 TEST(TargetCodes, PolishVerbalNounIsNeuter) {
     Fixture f(WorkModeContextAutomatic, LanguageEnglish, LanguagePolish);
-    f.builder.word(u"reading"_s, 1, CatNoun);
+    f.builder.word(u"reading"_s, ClassEnNounSingular, CatNoun);
     TBaseExprWord& w = f.word();
     f.reading(w, u"reading_#"_s + nounCode(LanguageEnglish) + u" czytanie"_s, PriorityNormal, 0);
     EXPECT_EQ(w.GetTargetGender(), 4);

@@ -3,6 +3,7 @@
 
 #include "engine/words/word_generation.h"
 
+#include "engine/german/common/verb_sets.h"
 #include "engine/sentences/expressions.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
@@ -63,11 +64,11 @@ TEST(RelatedWords, FlagChainsAndRepeatedSearch) {
     };
     for (const Case& c : cases) {
         Fixture f;
-        f.builder.word(u"the"_s, 116, CatDeterminer)
-            .word(u"women"_s, 1, CatNoun)
+        f.builder.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+            .word(u"women"_s, ClassEnNounSingular, CatNoun)
             .features({FeatGroupHead})
-            .word(u"tired"_s, 20, CatAdjective)
-            .word(u"are"_s, 100, CatVerb);
+            .word(u"tired"_s, ClassEnAdjective, CatAdjective)
+            .word(u"are"_s, ClassEnVerbBaseOrPresent, CatVerb);
         f.builder.group(0, 1, GroupTypeNoun)
             .group(2, 2, GroupTypeNoun, KindNoFunction, c.flags)
             .group(3, 3, GroupTypeVerb);
@@ -82,7 +83,7 @@ TEST(RelatedWords, FlagChainsAndRepeatedSearch) {
     }
     // Outside any group nothing is related; an index out of range neither.
     Fixture f;
-    f.builder.word(u"tired"_s, 20, CatAdjective);
+    f.builder.word(u"tired"_s, ClassEnAdjective, CatAdjective);
     EXPECT_EQ(FindRelatedWords(f.words(), 0).Gender, -1);
     EXPECT_EQ(FindRelatedWords(f.words(), 5).Number, -1);
 }
@@ -106,13 +107,13 @@ TEST(RelatedWords, ChainedGroupStart) {
     };
     for (const Case& c : cases) {
         Fixture f;
-        f.builder.word(u"the"_s, 116, CatDeterminer)
-            .word(u"women"_s, 1, CatNoun)
+        f.builder.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+            .word(u"women"_s, ClassEnNounSingular, CatNoun)
             .features({FeatGroupHead})
-            .word(u"tired"_s, 20, CatAdjective)
-            .word(u"are"_s, 100, CatVerb)
-            .word(u"men"_s, 1, CatNoun)
-            .word(u"children"_s, 1, CatNoun);
+            .word(u"tired"_s, ClassEnAdjective, CatAdjective)
+            .word(u"are"_s, ClassEnVerbBaseOrPresent, CatVerb)
+            .word(u"men"_s, ClassEnNounSingular, CatNoun)
+            .word(u"children"_s, ClassEnNounSingular, CatNoun);
         f.builder.group(0, 1, GroupTypeNoun)
             .group(2, 2, GroupTypeNoun, KindNoFunction, {GFlagChainContinuesLater})
             .group(3, 3, GroupTypeVerb)
@@ -139,15 +140,15 @@ TEST(AgreementSubject, ClauseSubjectEarlierClauseAndForwardSearch) {
                           Case{"shared subject", 5, {FeatSharedSubject}, 1},
                           Case{"clause link", 5, {FeatClauseLinkOrAdverbMove}, 1}}) {
         Fixture f;
-        f.builder.word(u"the"_s, 116, CatDeterminer)
+        f.builder.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
             .features({FeatClauseStart})
-            .word(u"women"_s, 1, CatNoun)
+            .word(u"women"_s, ClassEnNounSingular, CatNoun)
             .features({FeatGroupHead})
-            .word(u"are"_s, 100, CatVerb)
-            .word(u"tired"_s, 20, CatAdjective)
-            .word(u"and"_s, 130, CatNone)
+            .word(u"are"_s, ClassEnVerbBaseOrPresent, CatVerb)
+            .word(u"tired"_s, ClassEnAdjective, CatAdjective)
+            .word(u"and"_s, ClassEnConjunction, CatNone)
             .features({FeatClauseStart})
-            .word(u"sleep"_s, 100, CatVerb);
+            .word(u"sleep"_s, ClassEnVerbBase, CatVerb);
         f.builder.group(0, 1, GroupTypeNoun, KindSubject)
             .group(2, 2, GroupTypeVerb)
             .group(5, 5, GroupTypeVerb);
@@ -159,10 +160,10 @@ TEST(AgreementSubject, ClauseSubjectEarlierClauseAndForwardSearch) {
     }
     // Feature 113 searches forward: "are the women".
     Fixture f;
-    f.builder.word(u"are"_s, 100, CatVerb)
+    f.builder.word(u"are"_s, ClassEnVerbBaseOrPresent, CatVerb)
         .features({FeatSubjectSearchForward})
-        .word(u"the"_s, 116, CatDeterminer)
-        .word(u"women"_s, 1, CatNoun)
+        .word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+        .word(u"women"_s, ClassEnNounSingular, CatNoun)
         .features({FeatGroupHead});
     f.builder.group(0, 0, GroupTypeVerb).group(1, 2, GroupTypeNoun, KindSubject);
     EXPECT_EQ(FindAgreementSubject(f.words(), 0).Head, 2);
@@ -172,11 +173,11 @@ TEST(AgreementSubject, ClauseSubjectEarlierClauseAndForwardSearch) {
 // The gathered values come from the subject and the related words when the word has none of its own.
 TEST(GatherWordGrammar, SubjectAndRelatedWordValues) {
     Fixture f;
-    f.builder.word(u"the"_s, 116, CatDeterminer)
-        .word(u"police"_s, 1, CatNoun)
+    f.builder.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+        .word(u"police"_s, ClassEnNounSingular, CatNoun)
         .features({FeatGroupHead})
-        .word(u"are"_s, 100, CatVerb)
-        .word(u"tired"_s, 20, CatAdjective);
+        .word(u"are"_s, ClassEnVerbBaseOrPresent, CatVerb)
+        .word(u"tired"_s, ClassEnAdjective, CatAdjective);
     f.builder.group(0, 1, GroupTypeNoun, KindSubject)
         .group(2, 2, GroupTypeVerb)
         .group(3, 3, GroupTypeNoun, KindNoFunction, {GFlagPredicativeCoordinatedOrChainBack});
@@ -210,7 +211,7 @@ TEST(GatherWordGrammar, SubjectAndRelatedWordValues) {
 
     // An English source gender value is carried over for the pair (feminine 3 becomes German 2).
     Fixture g;
-    g.builder.word(u"she"_s, 60, CatPronoun).group(0, 0, GroupTypeNoun);
+    g.builder.word(u"she"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun);
     g.groupOf(0).Gender = 3;
     EXPECT_EQ(GatherWordGrammar(g.words(), 0, nullptr).Gender, 2);
 }
@@ -218,7 +219,7 @@ TEST(GatherWordGrammar, SubjectAndRelatedWordValues) {
 // The candidate's own codes from its reading decide, and survive generating it again.
 TEST(GenerateWord, CandidateCodesSurviveRegeneration) {
     Fixture f;
-    f.builder.word(u"houses"_s, 1, CatNoun)
+    f.builder.word(u"houses"_s, ClassEnNounSingular, CatNoun)
         .translations({u"Haus *321"_s})
         .features({FeatGroupHead})
         .group(0, 0, GroupTypeNoun);
@@ -252,9 +253,9 @@ TEST(GenerateWord, HeadRenderingGivesItsGroupGenderAndNumber) {
     };
     for (const auto& row : rows) {
         Fixture f;
-        f.builder.word(u"the"_s, 116, CatDeterminer)
+        f.builder.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
             .translations({u"der"_s})
-            .word(u"head"_s, 1, CatNoun)
+            .word(u"head"_s, ClassEnNounSingular, CatNoun)
             .translations({row.rendering})
             .features({FeatGroupHead})
             .group(0, 1, GroupTypeNoun);
@@ -270,21 +271,23 @@ TEST(GenerateWord, HeadRenderingGivesItsGroupGenderAndNumber) {
 TEST(GenerateWord, ModifiersTakeTheGenderOfTheHeadsRendering) {
     const struct {
         QString modifier;
-        int modifierClass;
+        TWordClass modifierClass;
         int declension;
         QString head;
         QString expected;
     } rows[] = {
-        {u"sein *60"_s, 80, 2, u"Mutter *241"_s, u"seine"_s},
-        {u"rot *70"_s, 21, 2, u"Auto *321"_s, u"rotes"_s},
-        {u"rot *70"_s, 21, 1, u"Auto *321"_s, u"rote"_s},
-        {u"mein *60"_s, 80, 2, u"Haus *321"_s, u"mein"_s},
+        {u"sein *60"_s, ClassEnNumeral, 2, u"Mutter *241"_s, u"seine"_s},
+        {u"rot *70"_s, ClassEnAdjective, 2, u"Auto *321"_s, u"rotes"_s},
+        {u"rot *70"_s, ClassEnAdjective, 1, u"Auto *321"_s, u"rote"_s},
+        {u"mein *60"_s, ClassEnNumeral, 2, u"Haus *321"_s, u"mein"_s},
     };
     for (const auto& row : rows) {
         Fixture f;
-        f.builder.word(u"modifier"_s, row.modifierClass, row.modifierClass == 21 ? CatAdjective : CatDeterminer)
+        f.builder
+            .word(u"modifier"_s, row.modifierClass,
+                  row.modifierClass == ClassEnAdjective ? CatAdjective : CatDeterminer)
             .translations({row.modifier})
-            .word(u"head"_s, 1, CatNoun)
+            .word(u"head"_s, ClassEnNounSingular, CatNoun)
             .translations({row.head})
             .features({FeatGroupHead})
             .group(0, 1, GroupTypeNoun);
@@ -310,9 +313,9 @@ TEST(GenerateWord, UnknownNounTakesCapitalAndNeuterArticle) {
     };
     for (const auto& row : rows) {
         Fixture f;
-        f.builder.word(u"the"_s, 116, CatDeterminer)
+        f.builder.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
             .set([](TBaseExprWord& w) { w.ProducesOutput = 0; })
-            .word(row.text, 1, CatNoun)
+            .word(row.text, ClassEnNounSingular, CatNoun)
             .features({FeatGroupHead})
             .group(0, 1, GroupTypeNoun);
         f.word(1).Guessed = 1;
@@ -325,9 +328,9 @@ TEST(GenerateWord, UnknownNounTakesCapitalAndNeuterArticle) {
 // Generating another candidate leaves the word's record alone unless that candidate is the current one.
 TEST(GenerateWord, OtherCandidateRecordOnlyWhenCurrent) {
     Fixture f;
-    f.builder.word(u"the"_s, 116, CatDeterminer)
+    f.builder.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
         .translations({u"der"_s, u"ein"_s})
-        .word(u"house"_s, 1, CatNoun)
+        .word(u"house"_s, ClassEnNounSingular, CatNoun)
         .translations({u"Haus *321"_s})
         .features({FeatGroupHead})
         .group(0, 1, GroupTypeNoun);
@@ -349,7 +352,7 @@ TEST(GenerateWord, OtherCandidateRecordOnlyWhenCurrent) {
 // Texts rules placed around a word: its own ones directly, the listed ones as stored.
 TEST(GenerateWord, PlacedTextsAndCaseMark) {
     Fixture f(LanguageGerman, LanguageEnglish);
-    f.builder.word(u"dieses"_s, 40, CatPronoun).translations({u"this"_s});
+    f.builder.word(u"dieses"_s, ClassNotSet, CatPronoun).translations({u"this"_s});
     TBaseExprWord& w = f.word(0);
     w.RuleList1 = {u"of "_s, u"all "_s};
     w.RuleList2 = {u" too"_s};
@@ -357,12 +360,12 @@ TEST(GenerateWord, PlacedTextsAndCaseMark) {
     w.RuleText4 = u")"_s;
     EXPECT_EQ(GenerateTargetWord(f.words(), 0, 0), u"of all (this) too"_s);
     Fixture c(LanguageGerman, LanguageEnglish);
-    c.builder.word(u"er"_s, 60, CatPronoun).translations({u"he"_s});
+    c.builder.word(u"er"_s, ClassDePersonalPronoun, CatPronoun).translations({u"he"_s});
     c.word(0).CapitalizedMark = 1;
     EXPECT_EQ(GenerateTargetWord(c.words(), 0, 0), u"He"_s);
     // Untranslated: the searched text as written.
     Fixture u(LanguageGerman, LanguageEnglish);
-    u.builder.word(u"zorblax"_s, 1, CatNoun);
+    u.builder.word(u"zorblax"_s, ClassDeNounSingular, CatNoun);
     u.word(0).SurfaceText = u"Zorblax"_s;
     EXPECT_EQ(GenerateTargetWord(u.words(), 0, 0), u"Zorblax"_s);
 }
@@ -371,7 +374,7 @@ TEST(GenerateWord, PlacedTextsAndCaseMark) {
 TEST(RenderSubWords, PartsGoToPrefixOrSuffix) {
     for (const bool after : {false, true}) {
         Fixture f(LanguageGerman, LanguageEnglish);
-        f.builder.word(u"Haus"_s, 1, CatNoun).translations({u"house *1"_s});
+        f.builder.word(u"Haus"_s, ClassDeNounSingular, CatNoun).translations({u"house *1"_s});
         TBaseExprWord& w = f.word(0);
         w.Parts = std::make_unique<TBaseExprWords>(nullptr, w.Subset, LanguageGerman, LanguageEnglish);
         for (const QString& text : {u"New"_s, u"York"_s}) {
@@ -387,7 +390,7 @@ TEST(RenderSubWords, PartsGoToPrefixOrSuffix) {
         EXPECT_TRUE((after ? w.Prefix : w.Suffix).isEmpty());
     }
     Fixture none;
-    none.builder.word(u"Haus"_s, 1, CatNoun);
+    none.builder.word(u"Haus"_s, ClassDeNounSingular, CatNoun);
     EXPECT_EQ(RenderSubWords(none.words(), 0, 1, 1, 1), QString());
     EXPECT_EQ(RenderSubWords(none.words(), 3, 1, 1, 1), QString());
 }
@@ -410,7 +413,7 @@ TEST(GenerateWord, NegationParticles) {
           Case{LanguageFrench, u"se|lave"_s, 2, u"ne se lave pas"_s},
           Case{LanguageFrench, u"vais"_s, 3, u"ne vais"_s}}) {
         Fixture f(LanguageGerman, c.target);
-        f.builder.word(u"gehen"_s, 100, CatVerb).translations({c.rendering});
+        f.builder.word(u"gehen"_s, ClassDeInfinitive, CatVerb).translations({c.rendering});
         f.word(0).Negation1 = c.negation;
         EXPECT_EQ(GenerateTargetWord(f.words(), 0, 0), c.expected) << c.rendering.toStdString();
     }
@@ -490,7 +493,7 @@ TEST(OtherTargetLines, CodesAndReplacements) {
     };
     for (const Case& c : cases) {
         Fixture f(c.source, c.target);
-        f.builder.word(u"x"_s, 100, CatVerb);
+        f.builder.word(u"x"_s, ClassEnVerbBase, CatVerb);
         for (TFeature feature : c.features)
             f.word(0).AddFeature(feature);
         TWordGrammar g;
@@ -503,7 +506,7 @@ TEST(OtherTargetLines, CodesAndReplacements) {
     }
     // The definite article's "le" before "plus" goes.
     Fixture f(LanguageEnglish, LanguageFrench);
-    f.builder.word(u"biggest"_s, 20, CatAdjective).group(0, 0);
+    f.builder.word(u"biggest"_s, ClassEnAdjective, CatAdjective).group(0, 0);
     f.groupOf(0).ArticleKind = 1;
     TWordGrammar g;
     QString before;
@@ -514,7 +517,7 @@ TEST(OtherTargetLines, CodesAndReplacements) {
     TExpressions list(LanguageEnglish, LanguagePolish, pair.subset(),
                       testing::makeSnapshot([](TSettingsSnapshot& s) { s.PlImperativProszeXxPl = true; }));
     SentenceBuilder builder(list);
-    builder.word(u"go"_s, 100, CatVerb).translations({u"iść *9"_s});
+    builder.word(u"go"_s, ClassEnVerbBase, CatVerb).translations({u"iść *9"_s});
     builder.last()->TargetFormCode = 55;
     EXPECT_EQ(GenerateTargetWord(*builder.words(), 0, 0), u"proszę iść"_s);
 }
@@ -537,7 +540,7 @@ TEST(GenerateWord, PolishPoliteNegatedImperative) {
                               s.EnPronounYouEnPl = quint8(c.setting);
                           }));
         SentenceBuilder builder(list);
-        builder.word(u"gehen"_s, 100, CatVerb).translations({u"niech|idzie"_s});
+        builder.word(u"gehen"_s, ClassDeInfinitive, CatVerb).translations({u"niech|idzie"_s});
         builder.last()->TargetFormCode = 52;
         builder.last()->TargetPersonNumber = 2;
         builder.last()->Negation1 = 1;
@@ -560,8 +563,8 @@ TEST(GenerateWord, JoinMarks) {
                           Case{LanguageEnglish, u"Peter÷"_s, false, u"Peter"_s, false},
                           Case{LanguageEnglish, u"Peter÷÷"_s, false, u"Peter-"_s, true}}) {
         Fixture f(c.target == LanguageGerman ? LanguageEnglish : LanguageGerman, c.target);
-        f.builder.word(u"x"_s, 1, CatNoun).translations({c.line});
-        if (!c.last) f.builder.word(u"y"_s, 1, CatNoun).translations({u"house *1"_s});
+        f.builder.word(u"x"_s, ClassEnNounSingular, CatNoun).translations({c.line});
+        if (!c.last) f.builder.word(u"y"_s, ClassEnNounSingular, CatNoun).translations({u"house *1"_s});
         f.builder.group(0, c.last ? 0 : 1, GroupTypeNoun);
         EXPECT_EQ(GenerateTargetWord(f.words(), 0, 0), c.expected) << c.line.toStdString();
         EXPECT_EQ(f.word(0).HasFeature(FeatEndsWithHyphen), c.hyphenFeature) << c.line.toStdString();
@@ -582,7 +585,7 @@ TEST(GenerateWord, UntranslatedRussianSpelling) {
             LanguageRussian, LanguagePolish, pair.subset(),
             testing::makeSnapshot([&](TSettingsSnapshot& s) { s.RuXxConvertUnknown = quint8(c.setting); }));
         SentenceBuilder builder(list);
-        builder.word(internal, 1, CatNoun);
+        builder.word(internal, ClassEnNounSingular, CatNoun);
         if (c.kept) builder.last()->AddFeature(FeatRussianKeptUntranslated);
         EXPECT_EQ(GenerateTargetWord(*builder.words(), 0, 0), c.expected) << c.setting << " " << c.kept;
         EXPECT_EQ(builder.last()->OutputLanguage, c.kept ? LanguagePolish : LanguageRussian);
@@ -613,7 +616,7 @@ TEST(OtherTargetLines, RussianAndPolishImperatives) {
                               s.PlImperativeMoodPlRu = quint8(c.mood);
                           }));
         SentenceBuilder builder(list);
-        builder.word(u"idti"_s, 100, CatVerb);
+        builder.word(u"idti"_s, WordClassFromCode(100), CatVerb);
         TWordGrammar g;
         g.FormCode = c.formCode;
         g.PersonNumber = c.person;
@@ -632,7 +635,7 @@ TEST(GenerateWord, EnglishSpellingSetting) {
         TExpressions list(LanguageGerman, LanguageEnglish, pair.subset(),
                           testing::makeSnapshot([v = variant](TSettingsSnapshot& s) { s.EnOutputText = v; }));
         SentenceBuilder builder(list);
-        builder.word(u"Farbe"_s, 1, CatNoun).translations({u"color *1"_s});
+        builder.word(u"Farbe"_s, ClassDeNounSingular, CatNoun).translations({u"color *1"_s});
         EXPECT_EQ(GenerateTargetWord(*builder.words(), 0, 0), expected) << variant;
     }
 }

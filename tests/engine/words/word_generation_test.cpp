@@ -1,6 +1,7 @@
 #include "engine/words/word_generation.h"
 
 #include "dictionary/sets/dictionaries_subset.h"
+#include "engine/german/common/verb_sets.h"
 #include "engine/sentences/expressions.h"
 #include "engine/sentences/plain_classes.h"
 #include "engine/sentences/sentence_state.h"
@@ -65,11 +66,11 @@ TEST(GenerateWord, GermanNounGroupAgrees) {
                           Case{1, 1, 2, u"ein großes Haus"_s}, Case{3, 2, 1, u"den großen Häusern"_s},
                           Case{2, 1, 1, u"des großen Hauses"_s}, Case{3, 1, 2, u"einem großen Haus"_s}}) {
         Fixture f;
-        f.builder.word(u"the"_s, 116, CatDeterminer)
+        f.builder.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
             .translations({c.articleKind == 1 ? u"der"_s : u"ein"_s})
-            .word(u"big"_s, 20, CatAdjective)
+            .word(u"big"_s, ClassEnAdjective, CatAdjective)
             .translations({u"groß *7"_s})
-            .word(u"house"_s, 1, CatNoun)
+            .word(u"house"_s, ClassEnNounSingular, CatNoun)
             .translations({u"Haus *321"_s})
             .features({FeatGroupHead})
             .group(0, 2, GroupTypeNoun);
@@ -89,7 +90,7 @@ TEST(GenerateWord, GermanNounGroupAgrees) {
 // Without a determiner of its own the group's first output word gets the article from the group.
 TEST(GenerateWord, GermanArticleForGroupWithoutDeterminer) {
     Fixture f;
-    f.builder.word(u"house"_s, 1, CatNoun)
+    f.builder.word(u"house"_s, ClassEnNounSingular, CatNoun)
         .translations({u"Haus *321"_s})
         .features({FeatGroupHead})
         .group(0, 0, GroupTypeNoun);
@@ -104,9 +105,9 @@ TEST(GenerateWord, GermanArticleForGroupWithoutDeterminer) {
 
 TEST(GenerateWord, GermanArticleFromGroupGrammar) {
     Fixture f;
-    f.builder.word(u"the"_s, 116, CatDeterminer)
+    f.builder.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
         .translations({u"der"_s})
-        .word(u"house"_s, 1, CatNoun)
+        .word(u"house"_s, ClassEnNounSingular, CatNoun)
         .translations({u"Haus *321"_s})
         .features({FeatGroupHead})
         .group(0, 1, GroupTypeNoun);
@@ -118,17 +119,17 @@ TEST(GenerateWord, GermanArticleFromGroupGrammar) {
     EXPECT_EQ(f.word(0).TranslationInfo.ArticleText, u"dem"_s);
     // Outside a group the line stays as written.
     Fixture alone;
-    alone.builder.word(u"the"_s, 116, CatDeterminer).translations({u"der"_s});
+    alone.builder.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer).translations({u"der"_s});
     EXPECT_EQ(GenerateTargetWord(alone.words(), 0, 0), u"der"_s);
 }
 
 TEST(GenerateWord, GermanPluralWasFuerEinLosesEin) {
     Fixture f;
-    f.builder.word(u"what"_s, 30, CatPronoun).translations({u"was|für|ein"_s});
+    f.builder.word(u"what"_s, ClassEnPronoun, CatPronoun).translations({u"was|für|ein"_s});
     f.word(0).TargetNumber = 2;
     EXPECT_EQ(GenerateTargetWord(f.words(), 0, 0), u"was für"_s);
     Fixture singular;
-    singular.builder.word(u"what"_s, 30, CatPronoun).translations({u"was|für|ein"_s});
+    singular.builder.word(u"what"_s, ClassEnPronoun, CatPronoun).translations({u"was|für|ein"_s});
     singular.word(0).TargetNumber = 1;
     EXPECT_TRUE(GenerateTargetWord(singular.words(), 0, 0).startsWith(u"was für ein"_s));
 }
@@ -162,7 +163,7 @@ TEST(GenerateWord, GermanVerbPartsInPlainAndInvertedOrder) {
             TBaseExprWord& word(int i) { return *builder.words()->GetWord(i); }
             TBaseExprGroup& groupOf(int i) { return *word(i).GetGroup(); }
         } f{builder};
-        f.builder.word(u"starts"_s, 100, CatVerb)
+        f.builder.word(u"starts"_s, ClassEnVerbThirdPerson, CatVerb)
             .translations({u"gleich|anfangen *9"_s})
             .group(0, 0, GroupTypeVerb);
         TBaseExprWord& w = f.word(0);
@@ -179,7 +180,7 @@ TEST(GenerateWord, GermanVerbPartsInPlainAndInvertedOrder) {
     }
     // A finite verb of the sentence takes the inverted order by itself.
     Fixture f;
-    f.builder.word(u"starts"_s, 100, CatVerb)
+    f.builder.word(u"starts"_s, ClassEnVerbThirdPerson, CatVerb)
         .translations({u"gleich|anfangen *9"_s})
         .group(0, 0, GroupTypeVerb);
     f.groupOf(0).TargetVerbForm = 1;
@@ -191,7 +192,7 @@ TEST(GenerateWord, GermanVerbPartsInPlainAndInvertedOrder) {
 // must not stand in both ("Wir entscheiden uns", not "uns uns").
 TEST(GenerateWord, GermanReflexiveIsKeptApartFromTheFixedWords) {
     Fixture f;
-    f.builder.word(u"decide"_s, 100, CatVerb)
+    f.builder.word(u"decide"_s, ClassEnVerbBase, CatVerb)
         .translations({u"sich *60|entscheiden *51r"_s})
         .group(0, 0, GroupTypeVerb);
     f.groupOf(0).TargetVerbForm = 1;
@@ -214,7 +215,7 @@ TEST(GenerateWord, EnglishPluralsAndVerbForms) {
                           Case{u"mouse *1"_s, CatNoun, 2, 0, 0, u"mice"_s},
                           Case{u"mouse *1"_s, CatNoun, 1, 0, 0, u"mouse"_s}}) {
         Fixture f(LanguageGerman, LanguageEnglish);
-        f.builder.word(u"x"_s, 1, c.category).translations({c.line});
+        f.builder.word(u"x"_s, ClassEnNounSingular, c.category).translations({c.line});
         f.word(0).TargetNumber = c.number;
         f.word(0).TargetPersonNumber = c.person;
         f.word(0).TargetFormCode = c.formCode;
@@ -226,7 +227,7 @@ TEST(GenerateWord, EnglishPluralsAndVerbForms) {
 // and the values that inflected them, and the text written.
 TEST(GenerateWord, TheTraceNamesEachWordsLinesValuesAndText) {
     Fixture f(LanguageGerman, LanguageEnglish);
-    f.builder.word(u"Mäuse"_s, 1, CatNoun).translations({u"mouse *1"_s});
+    f.builder.word(u"Mäuse"_s, ClassDeNounPluralNominative, CatNoun).translations({u"mouse *1"_s});
     f.word(0).TargetNumber = 2;
     QStringList blocks;
     TStepTrace trace;
@@ -244,16 +245,16 @@ TEST(GenerateWord, TheTraceNamesEachWordsLinesValuesAndText) {
 
 TEST(GenerateWord, EnglishInfinitiveAfterCanIsBare) {
     Fixture f(LanguageGerman, LanguageEnglish);
-    f.builder.word(u"kann"_s, 100, CatVerb)
+    f.builder.word(u"kann"_s, german::ClassFirstOrThirdSingular, CatVerb)
         .translations({u"can"_s})
-        .word(u"gehen"_s, 100, CatVerb)
+        .word(u"gehen"_s, ClassDeInfinitive, CatVerb)
         .translations({u"go *6"_s});
     f.word(1).TargetFormCode = 99;
     EXPECT_EQ(GenerateTargetWord(f.words(), 1, 0), u"go"_s);
     Fixture plain(LanguageGerman, LanguageEnglish);
-    plain.builder.word(u"versucht"_s, 100, CatVerb)
+    plain.builder.word(u"versucht"_s, german::ClassThirdSingularOnly, CatVerb)
         .translations({u"tries"_s})
-        .word(u"gehen"_s, 100, CatVerb)
+        .word(u"gehen"_s, ClassDeInfinitive, CatVerb)
         .translations({u"go *6"_s});
     plain.word(1).TargetFormCode = 99;
     EXPECT_EQ(GenerateTargetWord(plain.words(), 1, 0), u"to go"_s);
@@ -261,7 +262,8 @@ TEST(GenerateWord, EnglishInfinitiveAfterCanIsBare) {
 
 TEST(GenerateWord, OtherCandidateKeepsOrderAndCurrent) {
     Fixture f(LanguageGerman, LanguageEnglish);
-    f.builder.word(u"Haus"_s, 1, CatNoun).translations({u"house *1"_s, u"home *1"_s, u"building *1"_s});
+    f.builder.word(u"Haus"_s, ClassDeNounSingular, CatNoun)
+        .translations({u"house *1"_s, u"home *1"_s, u"building *1"_s});
     TBaseExprWord& w = f.word(0);
     w.SelectTranslation(2);
     EXPECT_EQ(GenerateTargetWord(f.words(), 0, 1), u"home"_s);
@@ -280,13 +282,13 @@ TEST(GenerateWord, OtherCandidateKeepsOrderAndCurrent) {
 
 TEST(GenerateWord, TargetWithoutGeneratorGivesTheLemmas) {
     Fixture f(LanguageGerman, LanguagePolish);
-    f.builder.word(u"nicht"_s, 50, CatAdverb).translations({u"niech *0|nie"_s});
+    f.builder.word(u"nicht"_s, ClassDeAdverb, CatAdverb).translations({u"niech *0|nie"_s});
     EXPECT_EQ(GenerateTargetWord(f.words(), 0, 0), u"niech nie"_s);
 }
 
 TEST(GenerateWord, WordWithoutOutputIsEmpty) {
     Fixture f;
-    f.builder.word(u"the"_s, 116, CatDeterminer).translations({u"der"_s});
+    f.builder.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer).translations({u"der"_s});
     f.word(0).ProducesOutput = 0;
     EXPECT_EQ(GenerateTargetWord(f.words(), 0, 0), QString());
 }
@@ -301,9 +303,9 @@ TEST(GenerateWord, GermanCompoundJoinCodes) {
     for (const Case& c : {Case{u"Zeitung *22"_s, 1, u"Zeitungs"_s}, Case{u"EU-"_s, 2, u"EU-"_s},
                           Case{u"Haus *321"_s, 3, u"Haus"_s}}) {
         Fixture f;
-        f.builder.word(u"x"_s, 1, CatNoun)
+        f.builder.word(u"x"_s, ClassEnNounSingular, CatNoun)
             .translations({c.line})
-            .word(u"article"_s, 1, CatNoun)
+            .word(u"article"_s, ClassEnNounSingular, CatNoun)
             .translations({u"Artikel *110"_s})
             .group(0, 1, GroupTypeNoun);
         f.word(0).RuleValue2 = 1;
@@ -314,10 +316,10 @@ TEST(GenerateWord, GermanCompoundJoinCodes) {
     }
     // A name does not join.
     Fixture f;
-    f.builder.word(u"x"_s, 1, CatNoun)
+    f.builder.word(u"x"_s, ClassEnNounSingular, CatNoun)
         .translations({u"Haus *321"_s})
         .features({FeatFirstName})
-        .word(u"article"_s, 1, CatNoun)
+        .word(u"article"_s, ClassEnNounSingular, CatNoun)
         .translations({u"Artikel *110"_s})
         .group(0, 1, GroupTypeNoun);
     GenerateTargetWord(f.words(), 0, 0);
@@ -335,13 +337,16 @@ TEST(GenerateWord, EnglishArticleInRecordAndBeforeUntranslatedWord) {
                           Case{u"honour *1"_s, 2, u"an"_s}, Case{u"user *1"_s, 2, u"a"_s},
                           Case{u"house *1"_s, 1, u"the"_s}, Case{u"house *1"_s, 0, QString()}}) {
         Fixture f(LanguageGerman, LanguageEnglish);
-        f.builder.word(u"x"_s, 1, CatNoun).translations({c.line}).features({FeatGroupHead}).group(0, 0);
+        f.builder.word(u"x"_s, ClassEnNounSingular, CatNoun)
+            .translations({c.line})
+            .features({FeatGroupHead})
+            .group(0, 0);
         f.groupOf(0).ArticleKind = c.kind;
         GenerateTargetWord(f.words(), 0, 0);
         EXPECT_EQ(f.word(0).TranslationInfo.ArticleText, c.article) << c.line.toStdString();
     }
     Fixture f(LanguageGerman, LanguageEnglish);
-    f.builder.word(u"Olympia"_s, 1, CatNoun).group(0, 0);
+    f.builder.word(u"Olympia"_s, ClassDeNounSingular, CatNoun).group(0, 0);
     f.groupOf(0).ArticleKind = 2;
     EXPECT_EQ(GenerateTargetWord(f.words(), 0, 0), u"an Olympia"_s);
 }
@@ -351,7 +356,7 @@ TEST(GenerateWord, EnglishArticleInRecordAndBeforeUntranslatedWord) {
 TEST(GenerateWord, PronounIsNotWrittenAgainAsItsArticle) {
     for (const int capital : {0, 1}) {
         Fixture f;
-        f.builder.word(capital ? u"We"_s : u"we"_s, 50, CatPronoun)
+        f.builder.word(capital ? u"We"_s : u"we"_s, ClassEnPronoun, CatPronoun)
             .translations({u"wir *60"_s})
             .features({FeatGroupHead})
             .group(0, 0, GroupTypeNoun);
@@ -366,7 +371,9 @@ TEST(GenerateWord, PronounIsNotWrittenAgainAsItsArticle) {
 TEST(ChainEnd, FollowsFlaggedGroupsBackward) {
     Fixture f;
     // Three noun groups; the last two carry flag 20: the chain from word 2 reaches word 0.
-    f.builder.word(u"a"_s, 1, CatNoun).word(u"b"_s, 1, CatNoun).word(u"c"_s, 1, CatNoun);
+    f.builder.word(u"a"_s, ClassEnNounSingular, CatNoun)
+        .word(u"b"_s, ClassEnNounSingular, CatNoun)
+        .word(u"c"_s, ClassEnNounSingular, CatNoun);
     f.builder.group(0, 0, GroupTypeNoun)
         .group(1, 1, GroupTypeNoun, KindNoFunction, {GFlagPredicativeCoordinatedOrChainBack})
         .group(2, 2, GroupTypeNoun, KindNoFunction, {GFlagPredicativeCoordinatedOrChainBack});
@@ -382,8 +389,8 @@ TEST(ChainEnd, FollowsFlaggedGroupsBackward) {
 TEST(GenerateWord, EnglishOfMark) {
     for (const bool last : {true, false}) {
         Fixture f(LanguageGerman, LanguageEnglish);
-        f.builder.word(u"Peters"_s, 1, CatNoun).translations({u"of% Peter"_s});
-        if (!last) f.builder.word(u"Haus"_s, 1, CatNoun).translations({u"house *1"_s});
+        f.builder.word(u"Peters"_s, ClassDeNounSingular, CatNoun).translations({u"of% Peter"_s});
+        if (!last) f.builder.word(u"Haus"_s, ClassDeNounSingular, CatNoun).translations({u"house *1"_s});
         f.builder.group(0, last ? 0 : 1, GroupTypeNoun);
         EXPECT_EQ(GenerateTargetWord(f.words(), 0, 0), last ? u"of Peter"_s : u"Peter"_s);
     }

@@ -940,7 +940,7 @@ void setSubentries(TBaseExprWord& word, const std::vector<std::tuple<QString, QS
 TEST(WordLookup, FindSubentryByVerbFeatures) {
     LookupRun run(LanguageGerman, LanguageEnglish);
     run.start();
-    run.builder->word(u"lassen"_s, -1, CatVerb);
+    run.builder->word(u"lassen"_s, ClassNotSet, CatVerb);
     TBaseExprWord* word = run.builder->last();
     const std::vector<std::tuple<QString, QString, bool>> subs = {{u"4"_s, u"*r"_s, true},
                                                                   {u"4"_s, u"*C"_s, false},

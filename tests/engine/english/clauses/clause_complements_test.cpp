@@ -80,12 +80,12 @@ TEST(EnglishClauseComplements, FailAtAndFailTo) {
         const int negation = r.negation;
         const bool at = QStringView(r.next) == u"at";
         Sentence t(text,
-                   {{u"he", 82, CatPronoun},
+                   {{u"he", ClassEnPronoun, CatPronoun},
                     {u"fail", ClassEnPastForm, CatVerb,
                      verb(u"fail", 2, [negation](TExprWordEn& w) { w.Negation1 = negation; })},
-                    {r.next, 0, CatPreposition},
-                    {at ? u"exam" : u"come", at ? 1 : ClassEnVerbBase, at ? CatNoun : CatVerb,
-                     [](TExprWordEn& w) { w.CategoryMark2 = IngUseNominal; }}},
+                    {r.next, ClassNoOutput, CatPreposition},
+                    {at ? u"exam" : u"come", at ? ClassEnNounSingular : ClassEnVerbBase,
+                     at ? CatNoun : CatVerb, [](TExprWordEn& w) { w.CategoryMark2 = IngUseNominal; }}},
                    {{0, 0, KindSubject}});
         if (at) t.add({}, {{3, 3, KindPrepositional}});
         t.s->LinkClausesAndComplements();
@@ -116,9 +116,9 @@ TEST(EnglishClauseComplements, PolishChanceSucceedAndAllowed) {
     const std::vector<Row> rows = {
         {"he chanced to see it",
          TargetPolish,
-         {{u"he", 82, CatPronoun},
+         {{u"he", ClassEnPronoun, CatPronoun},
           {u"chance", ClassEnPastForm, CatVerb, verb(u"chance")},
-          {u"to", 0, CatPreposition},
+          {u"to", ClassNoOutput, CatPreposition},
           {u"see", ClassEnVerbBase, CatVerb}},
          {{0, 0, KindSubject}},
          u"zdarzyć",
@@ -126,9 +126,9 @@ TEST(EnglishClauseComplements, PolishChanceSucceedAndAllowed) {
          3},
         {"chance, German: unchanged",
          TargetGerman,
-         {{u"he", 82, CatPronoun},
+         {{u"he", ClassEnPronoun, CatPronoun},
           {u"chance", ClassEnPastForm, CatVerb, verb(u"chance")},
-          {u"to", 0, CatPreposition},
+          {u"to", ClassNoOutput, CatPreposition},
           {u"see", ClassEnVerbBase, CatVerb}},
          {{0, 0, KindSubject}},
          u"riskieren",
@@ -136,8 +136,8 @@ TEST(EnglishClauseComplements, PolishChanceSucceedAndAllowed) {
          0},
         {"he never succeeded in finding it",
          TargetPolish,
-         {{u"he", 82, CatPronoun},
-          {u"never", 0, CatAdverb},
+         {{u"he", ClassEnPronoun, CatPronoun},
+          {u"never", ClassNoOutput, CatAdverb},
           {u"succeed in", ClassEnPastForm, CatVerb, verb(u"succeed in")},
           {u"finding", ClassEnIngForm, CatNoun, [](TExprWordEn& w) { w.CategoryMark2 = IngUseNominal; }}},
          {{0, 0, KindSubject}, {3, 3, KindObject}},
@@ -146,7 +146,7 @@ TEST(EnglishClauseComplements, PolishChanceSucceedAndAllowed) {
          3},
         {"he was allowed to go",
          TargetPolish,
-         {{u"he", 82, CatPronoun},
+         {{u"he", ClassEnPronoun, CatPronoun},
           {u"be allowed to", ClassEnPastForm, CatVerb, verb(u"be allowed to")},
           {u"go", ClassEnVerbBase, CatVerb}},
          {{0, 0, KindSubject}},
@@ -155,7 +155,7 @@ TEST(EnglishClauseComplements, PolishChanceSucceedAndAllowed) {
          3},
         {"allowed, French: unchanged",
          TargetFrench,
-         {{u"he", 82, CatPronoun},
+         {{u"he", ClassEnPronoun, CatPronoun},
           {u"be allowed to", ClassEnPastForm, CatVerb, verb(u"be allowed to")},
           {u"go", ClassEnVerbBase, CatVerb}},
          {{0, 0, KindSubject}},
@@ -189,15 +189,15 @@ TEST(EnglishClauseComplements, LetUsTakesTheChainTail) {
     // let us be seen: "be" heads a chain; the verb it ends in takes the form and the person
     EnglishText text(TargetGerman, {.Main = Lexicon});
     Sentence t(text,
-               {{u"let", 31, CatVerb},
-                {u"us", 82, CatPronoun},
-                {u"be", 0, CatVerb,
+               {{u"let", ClassEnVerbBase, CatVerb},
+                {u"us", ClassEnPronoun, CatPronoun},
+                {u"be", ClassNoOutput, CatVerb,
                  [](TExprWordEn& w) {
                      w.InitialWordClass = ClassEnVerbBase;
                      w.AddFeature(FeatHaveOfPerfect);
                  }},
                 {u"seen", ClassEnPastParticiple, CatVerb, [](TExprWordEn& w) { w.AddFeature(FeatPerfect); }},
-                {u"them", 82, CatPronoun}},
+                {u"them", ClassEnPronoun, CatPronoun}},
                {{1, 1, 0}, {4, 4, 0}});
     t.s->LinkClausesAndComplements();
     EXPECT_EQ(t.word(0)->BaseForm, u"let1"_s);
@@ -213,8 +213,8 @@ TEST(EnglishClauseComplements, LetUsTakesTheChainTail) {
 TEST(EnglishClauseComplements, LetNegatedPolishPassesTheNegationOn) {
     EnglishText text(TargetPolish, {.Main = Lexicon});
     Sentence t(text,
-               {{u"let", 31, CatVerb, [](TExprWordEn& w) { w.Negation1 = 1; }},
-                {u"him", 82, CatPronoun},
+               {{u"let", ClassEnVerbBase, CatVerb, [](TExprWordEn& w) { w.Negation1 = 1; }},
+                {u"him", ClassEnPronoun, CatPronoun},
                 {u"go", ClassEnVerbBase, CatVerb}},
                {{1, 1, 0}});
     t.s->LinkClausesAndComplements();
@@ -255,9 +255,9 @@ TEST(EnglishClauseComplements, ObjectAndBareInfinitive) {
         SCOPED_TRACE(r.name);
         EnglishText text(r.target, {.Main = Lexicon});
         Sentence t(text,
-                   {{u"they", 82, CatPronoun},
+                   {{u"they", ClassEnPronoun, CatPronoun},
                     {r.verbText, ClassEnPastForm, CatVerb, verb(r.base)},
-                    {u"him", 82, CatPronoun},
+                    {u"him", ClassEnPronoun, CatPronoun},
                     {u"go", ClassEnVerbBase, CatVerb,
                      [](TExprWordEn& w) {
                          w.FormCode = TenseInfinitive;
@@ -283,7 +283,7 @@ TEST(EnglishClauseComplements, ObjectAndBareInfinitive) {
     EnglishText text(TargetGerman, {.Main = Lexicon});
     Sentence t(text,
                {{u"see", ClassEnPastForm, CatVerb, verb(u"see")},
-                {u"him", 82, CatPronoun},
+                {u"him", ClassEnPronoun, CatPronoun},
                 {u"go", ClassEnPastForm, CatVerb, finite}},
                {{1, 1, 0}});
     t.s->LinkClausesAndComplements();
@@ -297,9 +297,9 @@ TEST(EnglishClauseComplements, TheySawOrLetHimGoTakeTheVerbsGovernment) {
         SCOPED_TRACE(QString::fromUtf16(base).toStdString());
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text,
-                   {{u"they", 82, CatPronoun},
+                   {{u"they", ClassEnPronoun, CatPronoun},
                     {base, ClassEnPastForm, CatVerb, verb(base)},
-                    {u"him", 82, CatPronoun},
+                    {u"him", ClassEnPronoun, CatPronoun},
                     {u"go", ClassEnVerbBase, CatVerb,
                      [](TExprWordEn& w) {
                          w.FormCode = TenseInfinitive;
@@ -327,7 +327,7 @@ TEST(EnglishClauseComplements, ReportedClauses) {
         const char16_t* before;   // the texts before the marked word's group, or the word
         bool knowIntransitive;
     };
-    const auto he = Word{u"he", 82, CatPronoun};
+    const auto he = Word{u"he", ClassEnPronoun, CatPronoun};
     const auto came = Word{u"came", ClassEnPastForm, CatVerb, finite};
     const std::vector<Row> rows = {
         {"he realized he was wrong: a verb of the full list",
@@ -340,7 +340,7 @@ TEST(EnglishClauseComplements, ReportedClauses) {
          false},
         {"I know which he chose: no conjunction, a clause start",
          TargetGerman,
-         {{u"know", ClassEnPastForm, CatVerb, verb(u"know")}, {u"which", 82, CatPronoun}, came},
+         {{u"know", ClassEnPastForm, CatVerb, verb(u"know")}, {u"which", ClassEnPronoun, CatPronoun}, came},
          {{1, 1, 0}},
          u"know which came",
          1,
@@ -349,7 +349,7 @@ TEST(EnglishClauseComplements, ReportedClauses) {
         {"he knew there was a way, Polish",
          TargetPolish,
          {{u"know", ClassEnPastForm, CatVerb, verb(u"know")},
-          {u"there", 0, CatAdverb},
+          {u"there", ClassNoOutput, CatAdverb},
           {u"was", ClassEnPastForm, CatVerb, verb(u"be")}},
          {},
          u"know there was",
@@ -386,7 +386,7 @@ TEST(EnglishClauseComplements, ReportedClauses) {
          false},
         {"told me he came, Polish",
          TargetPolish,
-         {{u"tell", ClassEnPastForm, CatVerb, verb(u"tell")}, {u"me", 82, CatPronoun}, he, came},
+         {{u"tell", ClassEnPastForm, CatVerb, verb(u"tell")}, {u"me", ClassEnPronoun, CatPronoun}, he, came},
          {{1, 1, 0}, {2, 2, KindSubject}},
          u"tell me he came",
          2,
@@ -394,7 +394,10 @@ TEST(EnglishClauseComplements, ReportedClauses) {
          false},
         {"said yesterday he came, Polish",
          TargetPolish,
-         {{u"say", ClassEnPastForm, CatVerb, verb(u"say")}, {u"yesterday", 1, CatNoun}, he, came},
+         {{u"say", ClassEnPastForm, CatVerb, verb(u"say")},
+          {u"yesterday", ClassEnNounSingular, CatNoun},
+          he,
+          came},
          {{1, 1, 0}, {2, 2, 0}},
          u"say yesterday he came",
          2,
@@ -402,7 +405,10 @@ TEST(EnglishClauseComplements, ReportedClauses) {
          false},
         {"I wish he came: a comma and a clause",
          TargetGerman,
-         {{u"I", 82, CatPronoun}, {u"wish", 35, CatVerb, verb(u"wish", 1)}, he, came},
+         {{u"I", ClassEnPronoun, CatPronoun},
+          {u"wish", ClassEnVerbBaseOrPresent, CatVerb, verb(u"wish", 1)},
+          he,
+          came},
          {{0, 0, KindSubject}, {2, 2, 0}},
          u"I wish he came",
          2,
@@ -447,10 +453,10 @@ TEST(EnglishClauseComplements, PolishWhatClauseTakesThat2) {
         SCOPED_TRACE(r.name);
         EnglishText text(r.target, {.Main = Lexicon});
         Sentence t(text,
-                   {{u"I", 82, CatPronoun},
+                   {{u"I", ClassEnPronoun, CatPronoun},
                     {r.verbBase, ClassEnPastForm, CatVerb, verb(r.verbBase, 2)},
-                    {u"what", 82, CatPronoun},
-                    {u"he", 82, CatPronoun},
+                    {u"what", ClassEnPronoun, CatPronoun},
+                    {u"he", ClassEnPronoun, CatPronoun},
                     {u"came", ClassEnPastForm, CatVerb, finite}},
                    {{0, 0, KindSubject}, {3, 3, KindSubject}});
         t.s->LinkClausesAndComplements();
@@ -475,13 +481,13 @@ TEST(EnglishClauseComplements, RelativeWordOfGiveTakesItsCaseFromTheAntecedent) 
     };
     const Row rows[] = {
         {"the man I gave the book: dem",
-         {u"man", 1, CatNoun, person},
-         {u"book", 1, CatNoun},
+         {u"man", ClassEnNounSingular, CatNoun, person},
+         {u"book", ClassEnNounSingular, CatNoun},
          3,
          KindFirstObject},
         {"the book I gave him: das; him the other object",
-         {u"book", 1, CatNoun},
-         {u"him", 82, CatPronoun},
+         {u"book", ClassEnNounSingular, CatNoun},
+         {u"him", ClassEnPronoun, CatPronoun},
          4,
          KindFirstObject},
     };
@@ -491,7 +497,7 @@ TEST(EnglishClauseComplements, RelativeWordOfGiveTakesItsCaseFromTheAntecedent) 
                                                  u"book_0 Buch"_s, u"I_50 ich *60"_s, u"him_50 er *60"_s}});
         Sentence t(text, {}, {});
         t.add({r.antecedent,
-               {u"I", 82, CatPronoun},
+               {u"I", ClassEnPronoun, CatPronoun},
                {u"give", ClassEnPastForm, CatVerb, verb(u"give")},
                r.object,
                {u"is", ClassEnVerbThirdPerson, CatVerb, finite}},
@@ -530,14 +536,14 @@ TEST(EnglishClauseComplements, AdverbAfterTheRelativeClauseVerbIsTheVerbsDegree)
     };
     EnglishText text(TargetGerman, {.Main = {u"man_0 Mann"_s, u"I_50 ich *60"_s, u"RELAT1_50 der *60b"_s}});
     Sentence t(text,
-               {{u"man", 1, CatNoun},
-                {u"I", 82, CatPronoun},
+               {{u"man", ClassEnNounSingular, CatNoun},
+                {u"I", ClassEnPronoun, CatPronoun},
                 {u"love", ClassEnPastForm, CatVerb,
                  [](TExprWordEn& w) {
                      w.FormCode = 1;
                      w.AddFeature(FeatTransitive);
                  }},
-                {u"most", 99, CatAdverb, readings},
+                {u"most", ClassEnAdverb, CatAdverb, readings},
                 {u"is", ClassEnVerbThirdPerson, CatVerb, [](TExprWordEn& w) { w.FormCode = 1; }}},
                {{0, 0, 0}, {1, 1, 0}});
     t.s->LinkClausesAndComplements();
@@ -554,8 +560,8 @@ TEST(EnglishClauseComplements, AfterToldTheContactClauseIsAReportedClause) {
                      w.FormCode = 2;
                      w.AddFeature(FeatTransitive);
                  }},
-                {u"man", 1, CatNoun},
-                {u"I", 82, CatPronoun},
+                {u"man", ClassEnNounSingular, CatNoun},
+                {u"I", ClassEnPronoun, CatPronoun},
                 {u"came", ClassEnPastForm, CatVerb,
                  [](TExprWordEn& w) {
                      w.FormCode = 2;

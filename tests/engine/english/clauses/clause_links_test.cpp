@@ -37,53 +37,55 @@ TEST(EnglishClauseLinks, ContactRelativeClause) {
     };
     const std::vector<Row> rows = {
         {"the man I saw is old",
-         {{u"the", 116, CatDeterminer},
-          {u"man", 1, CatNoun},
-          {u"I", 82, CatPronoun},
+         {{u"the", ClassEnDefiniteArticle, CatDeterminer},
+          {u"man", ClassEnNounSingular, CatNoun},
+          {u"I", ClassEnPronoun, CatPronoun},
           {u"saw", ClassEnPastForm, CatVerb, finite(true)},
           {u"is", ClassEnVerbThirdPerson, CatVerb, finite(false)}},
          {{0, 1, 0}, {2, 2, 0}},
          true},
         {"the man I saw: one verb only",
-         {{u"the", 116, CatDeterminer},
-          {u"man", 1, CatNoun},
-          {u"I", 82, CatPronoun},
+         {{u"the", ClassEnDefiniteArticle, CatDeterminer},
+          {u"man", ClassEnNounSingular, CatNoun},
+          {u"I", ClassEnPronoun, CatPronoun},
           {u"saw", ClassEnPastForm, CatVerb, finite(true)}},
          {{0, 1, 0}, {2, 2, 0}},
          false},
         {"the man who saw: a relative word",
-         {{u"the", 116, CatDeterminer},
-          {u"man", 1, CatNoun},
-          {u"who", 82, CatPronoun},
+         {{u"the", ClassEnDefiniteArticle, CatDeterminer},
+          {u"man", ClassEnNounSingular, CatNoun},
+          {u"who", ClassEnPronoun, CatPronoun},
           {u"saw", ClassEnPastForm, CatVerb, finite(true)},
           {u"is", ClassEnVerbThirdPerson, CatVerb, finite(false)}},
          {{0, 1, 0}, {2, 2, 0}},
          false},
         {"the man I talked to: a stranded preposition",
-         {{u"the", 116, CatDeterminer},
-          {u"man", 1, CatNoun},
-          {u"I", 82, CatPronoun},
+         {{u"the", ClassEnDefiniteArticle, CatDeterminer},
+          {u"man", ClassEnNounSingular, CatNoun},
+          {u"I", ClassEnPronoun, CatPronoun},
           {u"talked", ClassEnPastForm, CatVerb, finite(false)},
-          {u"to", 0, CatPreposition},
+          {u"to", ClassNoOutput, CatPreposition},
           {u"is", ClassEnVerbThirdPerson, CatVerb, finite(false)}},
          {{0, 1, 0}, {2, 2, 0}},
          true},
         {"the man I slept: intransitive",
-         {{u"the", 116, CatDeterminer},
-          {u"man", 1, CatNoun},
-          {u"I", 82, CatPronoun},
+         {{u"the", ClassEnDefiniteArticle, CatDeterminer},
+          {u"man", ClassEnNounSingular, CatNoun},
+          {u"I", ClassEnPronoun, CatPronoun},
           {u"slept", ClassEnPastForm, CatVerb, finite(false)},
           {u"is", ClassEnVerbThirdPerson, CatVerb, finite(false)}},
          {{0, 1, 0}, {2, 2, 0}},
          false},
         {"no finite verb after the second group",
-         {{u"the", 116, CatDeterminer}, {u"man", 1, CatNoun}, {u"I", 82, CatPronoun}},
+         {{u"the", ClassEnDefiniteArticle, CatDeterminer},
+          {u"man", ClassEnNounSingular, CatNoun},
+          {u"I", ClassEnPronoun, CatPronoun}},
          {{0, 1, 0}, {2, 2, 0}},
          false},
         {"not the first word of its group",
-         {{u"the", 116, CatDeterminer},
-          {u"man", 1, CatNoun},
-          {u"I", 82, CatPronoun},
+         {{u"the", ClassEnDefiniteArticle, CatDeterminer},
+          {u"man", ClassEnNounSingular, CatNoun},
+          {u"I", ClassEnPronoun, CatPronoun},
           {u"saw", ClassEnPastForm, CatVerb, finite(true)}},
          {{1, 1, 0}, {2, 2, 0}},
          false},
@@ -119,7 +121,9 @@ TEST(EnglishClauseLinks, DoubleObject) {
         SCOPED_TRACE(r.name);
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text,
-                   {{r.verb, 31, CatVerb, finite(true)}, {u"him", 82, CatPronoun}, {r.second, 1, CatNoun}},
+                   {{r.verb, ClassEnVerbBase, CatVerb, finite(true)},
+                    {u"him", ClassEnPronoun, CatPronoun},
+                    {r.second, ClassEnNounSingular, CatNoun}},
                    {{1, 1, KindFirstObject}, {2, 2, r.secondKind}});
         EXPECT_EQ(t.s->IsDoubleObject(0, 1, 2), r.expected);
     }
@@ -128,11 +132,11 @@ TEST(EnglishClauseLinks, DoubleObject) {
 TEST(EnglishClauseLinks, BareNounNotWho) {
     EnglishText text(TargetGerman, {.Main = Lexicon});
     Sentence t(text,
-               {{u"who", 82, CatPronoun},
-                {u"man", 1, CatNoun},
-                {u"with", 0, CatPreposition},
-                {u"book", 1, CatNoun},
-                {u"here", 0, CatAdverb}},
+               {{u"who", ClassEnPronoun, CatPronoun},
+                {u"man", ClassEnNounSingular, CatNoun},
+                {u"with", ClassNoOutput, CatPreposition},
+                {u"book", ClassEnNounSingular, CatNoun},
+                {u"here", ClassNoOutput, CatAdverb}},
                {{0, 0, KindSubject}, {1, 1, KindObject}, {3, 3, KindPrepositional}});
     const bool expected[] = {false, true, false, false, false};
     for (int i = 0; i < 5; ++i)
@@ -201,8 +205,8 @@ TEST(EnglishClauseLinksPass, InsertedRelativeWord) {
         EnglishText text(r.target, {.Main = PassLexicon},
                          [mode](TSettingsSnapshot& s) { s.WorkMode = quint8(mode); });
         Sentence t(text,
-                   {{r.antecedent, 1, CatNoun},
-                    {u"I", 82, CatPronoun},
+                   {{r.antecedent, ClassEnNounSingular, CatNoun},
+                    {u"I", ClassEnPronoun, CatPronoun},
                     {u"saw", ClassEnPastForm, CatVerb, finiteVerb(true)},
                     {u"is", ClassEnVerbThirdPerson, CatVerb, finiteVerb(false)}},
                    {{0, 0, 0}, {1, 1, 0}});
@@ -222,15 +226,15 @@ TEST(EnglishClauseLinksPass, InsertedRelativeWord) {
 TEST(EnglishClauseLinksPass, ComplementsOfHelpFindAndReportingVerbs) {
     EnglishText text(TargetGerman, {.Main = PassLexicon});
     {
-        Sentence t(text, {{u"help", 31, CatVerb}, {u"cleaning", ClassEnIngForm, CatVerb}}, {});
+        Sentence t(text, {{u"help", ClassEnVerbBase, CatVerb}, {u"cleaning", ClassEnIngForm, CatVerb}}, {});
         t.s->LinkClausesAndComplements();
         EXPECT_EQ(t.word(0)->BaseForm, u"help1"_s); // looked up again: the renderings of "help1"
         EXPECT_EQ(t.word(1)->CategoryMark2, IngUseNominal);
     }
     {
         Sentence t(text,
-                   {{u"find", 31, CatVerb},
-                    {u"it", 82, CatPronoun},
+                   {{u"find", ClassEnVerbBase, CatVerb},
+                    {u"it", ClassEnPronoun, CatPronoun},
                     {u"difficult", ClassEnPastParticiple, CatAdjective}},
                    {{1, 1, 0}, {2, 2, 0}});
         t.s->LinkClausesAndComplements();
@@ -245,7 +249,7 @@ TEST(EnglishClauseLinksPass, ComplementsOfHelpFindAndReportingVerbs) {
                          w.FormCode = 2;
                          w.BaseForm = u"say"_s;
                      }},
-                    {u"he", 82, CatPronoun},
+                    {u"he", ClassEnPronoun, CatPronoun},
                     {u"came", ClassEnPastForm, CatVerb, finiteVerb(false)}},
                    {{1, 1, 0}});
         t.s->LinkClausesAndComplements();
@@ -275,7 +279,10 @@ TEST(EnglishClauseLinksPass, LetUsAndLetHimGo) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         EnglishText text(r.target, {.Main = PassLexicon});
-        Sentence t(text, {{u"let", 31, CatVerb}, {r.object, 82, CatPronoun}, {u"go", 31, CatVerb}},
+        Sentence t(text,
+                   {{u"let", ClassEnVerbBase, CatVerb},
+                    {r.object, ClassEnPronoun, CatPronoun},
+                    {u"go", ClassEnVerbBase, CatVerb}},
                    {{1, 1, 0}});
         t.s->LinkClausesAndComplements();
         EXPECT_EQ(t.word(0)->BaseForm, u"let1"_s);

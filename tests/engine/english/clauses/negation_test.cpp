@@ -21,9 +21,6 @@ using namespace english;
 using testing::EnglishBuilder;
 using testing::EnglishText;
 
-constexpr int ClassModal = 38;
-constexpr int ClassPreposition = 40;
-
 const QStringList Lexicon = {
     u"nolonger1_99 nicht mehr *50"_s,
     u"nomore1_99 nicht mehr *50"_s,
@@ -140,23 +137,23 @@ TEST(EnglishNegation, Cases) {
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
              b.word(u"tries"_s, ClassEnVerbThirdPerson, CatVerb);
-             b.word(u"not"_s, ClassEnAdverb, CatAdverb).word(u"to"_s, ClassPreposition, CatPreposition);
+             b.word(u"not"_s, ClassEnAdverb, CatAdverb).word(u"to"_s, ClassEnPreposition, CatPreposition);
              b.word(u"go"_s, ClassEnVerbBase, CatVerb).tense(TenseInfinitive2);
          },
-         u"He c82 | tries c32 | not c87 - | to c40 | go c31 n1"_s},
+         u"He c82 | tries c32 | not c87 - | to c90 | go c31 n1"_s},
         {"to not go: the infinitive gets 1", TargetGerman,
          [](EnglishBuilder& b) {
-             b.word(u"to"_s, ClassPreposition, CatPreposition).word(u"not"_s, ClassEnAdverb, CatAdverb);
+             b.word(u"to"_s, ClassEnPreposition, CatPreposition).word(u"not"_s, ClassEnAdverb, CatAdverb);
              b.word(u"go"_s, ClassEnVerbBase, CatVerb).tense(TenseInfinitive2);
          },
-         u"to c40 | not c87 - | go c31 n1"_s},
+         u"to c90 | not c87 - | go c31 n1"_s},
         {"He might not go: 4 passed on as 2, the modal left at 0", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
-             b.word(u"might"_s, ClassModal, CatVerb).aux().negation(4);
+             b.word(u"might"_s, ClassEnVerbBase, CatVerb).aux().negation(4);
              b.word(u"not"_s, ClassEnParticle, CatAdverb).noOutput().word(u"go"_s, ClassEnVerbBase, CatVerb);
          },
-         u"He c82 | might c38 n0 | not c87 - | go c31 n2"_s},
+         u"He c82 | might c31 n0 | not c87 - | go c31 n2"_s},
         {"HE DOES NOT KNOW: the words are read ignoring case", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"HE"_s);

@@ -146,7 +146,7 @@ TEST(EnglishRelativePronouns, SubjectAndObjectOfTheClause) {
 TEST(EnglishRelativePronouns, NumberFromTheVerbAfterThePronoun) {
     struct Row {
         const char16_t* verb;
-        int wordClass;
+        TWordClass wordClass;
         int person;
         int number;     // the pronoun group's number
         bool unsettled; // the group takes its number from the antecedent
@@ -232,7 +232,7 @@ TEST(EnglishRelativeClauseBounds, RelativeClauseAndContactClause) {
         b.word(u"who1"_s, ClassEnPronoun, CatPronoun).features({FeatRelativePronounOrVerbFieldEnd});
         b.group(2, 2, GroupTypeNoun, KindSubject);
         b.word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
-        b.word(u"yesterday"_s, 30, CatAdverb);
+        b.word(u"yesterday"_s, ClassEnAdverb, CatAdverb);
         b.word(u"left"_s, ClassEnPastForm, CatVerb).tense(2);
         en(b).MarkRelativeClauseBounds();
         EXPECT_TRUE(word(b, 2)->HasFeature(FeatClauseStart));

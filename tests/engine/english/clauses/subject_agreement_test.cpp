@@ -30,7 +30,7 @@ TEST(EnglishSubjectAgreement, PersonNumberAndGenderFromTheHead) {
     struct Row {
         const char* name;
         const char* head;
-        int wordClass;
+        TWordClass wordClass;
         int number; // the group's number before
         int target;
         int person, numberAfter, gender;

@@ -82,7 +82,10 @@ TEST(EnglishSubjects, SubjectKinds) {
          1, KindVocative},
         {"Come here, my dear friend.: vocative at the end after a comma",
          [](EnglishBuilder& b) {
-             b.word(u"Come"_s, ClassEnVerbBase, CatVerb).tense(7).word(u"here"_s, 30, CatAdverb).word(u","_s);
+             b.word(u"Come"_s, ClassEnVerbBase, CatVerb)
+                 .tense(7)
+                 .word(u"here"_s, ClassEnAdverb, CatAdverb)
+                 .word(u","_s);
              b.word(u"my"_s, ClassEnFiniteOrParticiple, CatPronoun)
                  .word(u"dear"_s, ClassEnAdjective, CatAdjective);
              b.word(u"friend"_s, ClassEnNounSingular, CatNoun).features({FeatPerson}).group(3, 5).end(u"."_s);
@@ -90,7 +93,9 @@ TEST(EnglishSubjects, SubjectKinds) {
          5, KindVocative},
         {"Yes, sir, I will.: vocative after the opening yes",
          [](EnglishBuilder& b) {
-             b.word(u"Yes"_s, 30, CatAdverb).word(u","_s).word(u"sir"_s, ClassEnNounSingular, CatNoun);
+             b.word(u"Yes"_s, ClassEnAdverb, CatAdverb)
+                 .word(u","_s)
+                 .word(u"sir"_s, ClassEnNounSingular, CatNoun);
              b.features({FeatTitle})
                  .group(2, 2)
                  .word(u","_s)
@@ -120,7 +125,7 @@ TEST(EnglishSubjects, SubjectKinds) {
          2, KindAppositionOrNoRole},
         {"me is object-like",
          [](EnglishBuilder& b) {
-             b.word(u"me"_s, ClassEnPronoun, CatPronoun).group(0, 0).word(u"too"_s, 30, CatAdverb);
+             b.word(u"me"_s, ClassEnPronoun, CatPronoun).group(0, 0).word(u"too"_s, ClassEnAdverb, CatAdverb);
          },
          0, KindNoFunction},
         {"He said the dog barked: the subject of the verb after it",
@@ -158,7 +163,7 @@ TEST(EnglishSubjects, ObjectPronounAsSubjectBecomesSubjectForm) {
 TEST(EnglishSubjects, SubjectAgreementByHead) {
     struct Row {
         const char16_t* head;
-        int wordClass;
+        TWordClass wordClass;
         int number;
         int person;
         int gender;
@@ -214,7 +219,7 @@ TEST(EnglishVerbAgreement, PersonCodes) {
          [](EnglishBuilder& b) {
              b.word(u"The"_s, ClassEnNumeral).word(u"police"_s, ClassEnCollectiveNoun, CatNoun).group(0, 1);
              b.word(u"are"_s, ClassEnVerbBaseOrPresent, CatVerb).tense(1).person(2456);
-             b.word(u"here"_s, 30, CatAdverb);
+             b.word(u"here"_s, ClassEnAdverb, CatAdverb);
          },
          2, 6, true},
         {"The house is small",
@@ -260,7 +265,9 @@ TEST(EnglishVerbAgreement, PersonCodes) {
          [](EnglishBuilder& b) { b.word(u"arrived"_s, ClassEnPastForm, CatVerb).tense(2); }, 0, 3, false},
         {"there is: no subject, 36",
          [](EnglishBuilder& b) {
-             b.word(u"there"_s, 30, CatAdverb).word(u"is"_s, ClassEnVerbThirdPerson, CatVerb).base(u"be"_s);
+             b.word(u"there"_s, ClassEnAdverb, CatAdverb)
+                 .word(u"is"_s, ClassEnVerbThirdPerson, CatVerb)
+                 .base(u"be"_s);
          },
          1, 36, false},
         {"a governed verb takes the subject's code",

@@ -45,7 +45,7 @@ TEST(EnglishGroupEditing, HeadGenderAndNumber) {
     struct Row {
         const char* name;
         const char16_t* text;
-        int wordClass;
+        TWordClass wordClass;
         int category;
         std::vector<TFeature> features;
         int entryOption; // -1 none
@@ -54,22 +54,46 @@ TEST(EnglishGroupEditing, HeadGenderAndNumber) {
         int number;
     };
     const Row rows[] = {
-        {"he", u"he", 82, CatPronoun, {}, -1, 0, GroupGenderHe, 1},
-        {"somebody", u"somebody", 82, CatPronoun, {}, -1, 0, GroupGenderHe, 1},
-        {"she", u"she", 82, CatPronoun, {}, -1, 0, GroupGenderShe, 1},
-        {"PRON1", u"PRON1", 82, CatPronoun, {}, -1, 0, GroupGenderNeuter, 1},
-        {"us", u"us", 82, CatPronoun, {}, 12, 0, GroupGenderShe, 2},
-        {"who", u"who", 82, CatPronoun, {}, 12, 0, GroupGenderShe, 0},
-        {"entry option 12", u"actress", 1, CatNoun, {}, 12, 0, GroupGenderShe, 1},
-        {"nominal -ing", u"swimming", 41, CatNoun, {}, -1, IngUseNominal, GroupGenderNeuter, 1},
-        {"class 60", u"goods", 60, CatNoun, {}, -1, 0, GroupGenderNeuter, 2},
-        {"plural class 15", u"trees", 15, CatNoun, {}, 12, 0, GroupGenderShe, 2},
-        {"2", u"2", 80, CatNumeral, {FeatNumberLikeOrNoArticleDecision}, 12, 0, GroupGenderShe, 2},
-        {"1.5", u"1.5", 80, CatNumeral, {FeatNumberLikeOrNoArticleDecision}, 12, 0, GroupGenderShe, 2},
-        {"1", u"1", 80, CatNumeral, {FeatNumberLikeOrNoArticleDecision}, 12, 0, GroupGenderShe, 1},
+        {"he", u"he", ClassEnPronoun, CatPronoun, {}, -1, 0, GroupGenderHe, 1},
+        {"somebody", u"somebody", ClassEnPronoun, CatPronoun, {}, -1, 0, GroupGenderHe, 1},
+        {"she", u"she", ClassEnPronoun, CatPronoun, {}, -1, 0, GroupGenderShe, 1},
+        {"PRON1", u"PRON1", ClassEnPronoun, CatPronoun, {}, -1, 0, GroupGenderNeuter, 1},
+        {"us", u"us", ClassEnPronoun, CatPronoun, {}, 12, 0, GroupGenderShe, 2},
+        {"who", u"who", ClassEnPronoun, CatPronoun, {}, 12, 0, GroupGenderShe, 0},
+        {"entry option 12", u"actress", ClassEnNounSingular, CatNoun, {}, 12, 0, GroupGenderShe, 1},
+        {"nominal -ing", u"swimming", ClassEnIngForm, CatNoun, {}, -1, IngUseNominal, GroupGenderNeuter, 1},
+        {"class 60", u"goods", ClassEnPluralNominal, CatNoun, {}, -1, 0, GroupGenderNeuter, 2},
+        {"plural class 15", u"trees", ClassEnNounPlural, CatNoun, {}, 12, 0, GroupGenderShe, 2},
+        {"2",
+         u"2",
+         ClassEnNumeral,
+         CatNumeral,
+         {FeatNumberLikeOrNoArticleDecision},
+         12,
+         0,
+         GroupGenderShe,
+         2},
+        {"1.5",
+         u"1.5",
+         ClassEnNumeral,
+         CatNumeral,
+         {FeatNumberLikeOrNoArticleDecision},
+         12,
+         0,
+         GroupGenderShe,
+         2},
+        {"1",
+         u"1",
+         ClassEnNumeral,
+         CatNumeral,
+         {FeatNumberLikeOrNoArticleDecision},
+         12,
+         0,
+         GroupGenderShe,
+         1},
         {"a year with 39",
          u"1999",
-         80,
+         ClassEnNumeral,
          CatNumeral,
          {FeatNumberLikeOrNoArticleDecision, FeatYearOrCommaCandidate},
          12,
@@ -78,14 +102,14 @@ TEST(EnglishGroupEditing, HeadGenderAndNumber) {
          1},
         {"not a cardinal",
          u"247",
-         80,
+         ClassEnNumeral,
          CatNumeral,
          {FeatNumberLikeOrNoArticleDecision, FeatNumberOfItem},
          12,
          0,
          GroupGenderShe,
          1},
-        {"first", u"first", 21, CatAdjective, {}, 12, 0, GroupGenderShe, 1},
+        {"first", u"first", ClassEnAdjective, CatAdjective, {}, 12, 0, GroupGenderShe, 1},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -307,7 +331,7 @@ TEST(EnglishGroupEditing, MoveAdverbIntoNextGroup) {
 }
 
 TEST(EnglishGroupEditing, RemoveFromNounGroupTheRichPaid) {
-    const int richAlternative = 2;
+    const TWordClass richAlternative = ClassEnNounOrAdjective;
     // One-word group, first word, last word, middle word.
     {
         EnglishText text;

@@ -20,10 +20,6 @@ using namespace english;
 using testing::EnglishBuilder;
 using testing::EnglishText;
 
-constexpr int Noun = 1;  // singular noun class
-constexpr int Adj = 21;  // adjective class
-constexpr int Base = 31; // verb base form
-
 // ---- every helper outside the sentence ----
 
 TEST(EnglishHelpers, EveryHelperOutsideTheSentenceAnswersFalseOrNone) {
@@ -32,11 +28,11 @@ TEST(EnglishHelpers, EveryHelperOutsideTheSentenceAnswersFalseOrNone) {
     b.word(u"can"_s, ClassNoOutput, CatVerb)
         .aux()
         .features({FeatModalGoverningOrChainHead})
-        .word(u"go"_s, Base, CatVerb)
+        .word(u"go"_s, ClassEnVerbBase, CatVerb)
         .tense(9)
         .dependent(1)
         .features({FeatModalInfinitiveOrHardlyAfter})
-        .word(u"home"_s, Noun, CatNoun)
+        .word(u"home"_s, ClassEnNounSingular, CatNoun)
         .group(2, 2, GroupTypeNoun, KindObject)
         .end(u"?"_s);
     TExpressionEnHelpers& s = b.sentence();
@@ -102,7 +98,7 @@ TEST(EnglishHelpers, EveryHelperOutsideTheSentenceAnswersFalseOrNone) {
 TEST(EnglishHelpers, FiniteVerbForms) {
     struct Row {
         const char* name;
-        int wordClass;
+        TWordClass wordClass;
         int tense;
         int dependent;
         int edUse;
@@ -110,16 +106,16 @@ TEST(EnglishHelpers, FiniteVerbForms) {
         bool finite;
     };
     const Row rows[] = {
-        {"class 0 auxiliary", 0, 0, 0, 0, true, true},
-        {"class 0 auxiliary, dependent", 0, 0, 1, 0, true, false},
-        {"class 0 without the mark", 0, 1, 0, 0, false, false},
-        {"base form, present", 31, 1, 0, 0, false, true},
-        {"tense 7 independent", 52, 7, 0, 0, false, true},
-        {"tense 7 dependent", 52, 7, 1, 0, false, false},
-        {"tense 8", 32, 8, 0, 0, false, false},
-        {"-ed verbal", 51, 2, 0, 2, false, true},
-        {"-ed adjectival", 51, 2, 0, 1, false, false},
-        {"participle class", 53, 2, 0, 0, false, false},
+        {"class 0 auxiliary", ClassNoOutput, 0, 0, 0, true, true},
+        {"class 0 auxiliary, dependent", ClassNoOutput, 0, 1, 0, true, false},
+        {"class 0 without the mark", ClassNoOutput, 1, 0, 0, false, false},
+        {"base form, present", ClassEnVerbBase, 1, 0, 0, false, true},
+        {"tense 7 independent", ClassEnPastForm, 7, 0, 0, false, true},
+        {"tense 7 dependent", ClassEnPastForm, 7, 1, 0, false, false},
+        {"tense 8", ClassEnVerbThirdPerson, 8, 0, 0, false, false},
+        {"-ed verbal", ClassEnEdForm, 2, 0, 2, false, true},
+        {"-ed adjectival", ClassEnEdForm, 2, 0, 1, false, false},
+        {"participle class", ClassEnPastParticiple, 2, 0, 0, false, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -140,9 +136,9 @@ TEST(EnglishHelpers, BaseFormAfterInOrderToIsAnInfinitiveNotAPredicate) {
     EnglishText text;
     EnglishBuilder b(text);
     b.word(u"in order to"_s, ClassEnPreposition, CatPreposition)
-        .word(u"win"_s, Base, CatVerb)
+        .word(u"win"_s, ClassEnVerbBase, CatVerb)
         .word(u"they"_s, ClassEnPronoun, CatPronoun)
-        .word(u"train"_s, Base, CatVerb)
+        .word(u"train"_s, ClassEnVerbBase, CatVerb)
         .tense(1);
     TExpressionEnHelpers& s = b.sentence();
     EXPECT_FALSE(s.IsVerbOrAuxiliary(1));
@@ -161,20 +157,27 @@ TEST(EnglishHelpers, BaseFormAfterInOrderToIsAnInfinitiveNotAPredicate) {
 
 TEST(EnglishHelpers, AuxiliaryForVerbForm) {
     struct Row {
-        int wordClass;
+        TWordClass wordClass;
         const char16_t* auxiliary;
         bool expected;
     };
     const Row rows[] = {
-        {31, u"can", true},  {31, u"have", false}, {53, u"have", true}, {53, u"can", false},
-        {13, u"must", true}, {13, u"have", false}, {56, u"had", false}, {51, u"hadst", true},
-        {4, u"will", true},  {90, u"can", false},
+        {ClassEnVerbBase, u"can", true},
+        {ClassEnVerbBase, u"have", false},
+        {ClassEnPastParticiple, u"have", true},
+        {ClassEnPastParticiple, u"can", false},
+        {ClassEnNounOrFiniteOrParticiple, u"must", true},
+        {ClassEnNounOrFiniteOrParticiple, u"have", false},
+        {ClassEnFiniteOrParticiple, u"had", false},
+        {ClassEnEdForm, u"hadst", true},
+        {ClassEnNounOrVerb, u"will", true},
+        {ClassEnPreposition, u"can", false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(QString::fromUtf16(r.auxiliary).toStdString() + " " + std::to_string(r.wordClass));
         EnglishText text;
         EnglishBuilder b(text);
-        b.word(QString::fromUtf16(r.auxiliary), 0, CatVerb).word(u"done"_s, r.wordClass, CatVerb);
+        b.word(QString::fromUtf16(r.auxiliary), ClassNoOutput, CatVerb).word(u"done"_s, r.wordClass, CatVerb);
         EXPECT_EQ(b.sentence().IsAuxiliaryForVerbForm(1, 0), r.expected);
     }
 }
@@ -205,7 +208,7 @@ TEST(EnglishHelpers, VerbalAndNominalUsesAndValency) {
         .word(u"smiling"_s, ClassNoOutput, CatVerb)
         .ing(IngUseAdverbial)
         .word(u"to"_s, ClassEnPreposition, CatPreposition)
-        .word(u"open"_s, Base, CatVerb)
+        .word(u"open"_s, ClassEnVerbBase, CatVerb)
         .features({FeatTransitive})
         .word(u"to"_s, ClassEnPreposition, CatPreposition)
         .word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
@@ -303,11 +306,11 @@ TEST(EnglishHelpers, MainVerbThroughToAndBeGoingTo) {
     EnglishText text;
     EnglishBuilder b(text);
     b.word(u"we"_s, ClassEnPronoun, CatPronoun)
-        .word(u"want"_s, Base, CatVerb)
+        .word(u"want"_s, ClassEnVerbBase, CatVerb)
         .tense(1)
         .word(u"to"_s, ClassEnPreposition, CatPreposition)
         .word(u"really"_s, ClassEnAdverb, CatAdverb)
-        .word(u"go"_s, Base, CatVerb)
+        .word(u"go"_s, ClassEnVerbBase, CatVerb)
         .tense(9)
         .word(u"and"_s, ClassEnConjunction, CatConjunction)
         .features({FeatClauseStart})
@@ -316,7 +319,7 @@ TEST(EnglishHelpers, MainVerbThroughToAndBeGoingTo) {
         .aux()
         .tense(1)
         .base(u"be going to"_s)
-        .word(u"rain"_s, Base, CatVerb)
+        .word(u"rain"_s, ClassEnVerbBase, CatVerb)
         .tense(9);
     TExpressionEnHelpers& s = b.sentence();
     EXPECT_EQ(s.FindInfinitiveAfterTo(2), 4);
@@ -337,7 +340,7 @@ TEST(EnglishHelpers, MainVerbThroughToAndBeGoingTo) {
 TEST(EnglishHelpers, CardinalsAndOrdinals) {
     struct Row {
         const char16_t* text;
-        int wordClass;
+        TWordClass wordClass;
         int category;
         std::vector<TFeature> features;
         bool cardinal;
@@ -345,22 +348,34 @@ TEST(EnglishHelpers, CardinalsAndOrdinals) {
         bool ordinal;
     };
     const Row rows[] = {
-        {u"2", 80, CatNumeral, {FeatNumberLikeOrNoArticleDecision}, true, true, false},
-        {u"1.5", 80, CatNumeral, {FeatNumberLikeOrNoArticleDecision}, true, true, false},
-        {u"1", 80, CatNumeral, {FeatNumberLikeOrNoArticleDecision}, true, false, false},
-        {u"one", 80, CatNumeral, {}, true, false, false},
-        {u"247", 80, CatNumeral, {FeatNumberLikeOrNoArticleDecision, FeatNumberOfItem}, false, false, false},
+        {u"2", ClassEnNumeral, CatNumeral, {FeatNumberLikeOrNoArticleDecision}, true, true, false},
+        {u"1.5", ClassEnNumeral, CatNumeral, {FeatNumberLikeOrNoArticleDecision}, true, true, false},
+        {u"1", ClassEnNumeral, CatNumeral, {FeatNumberLikeOrNoArticleDecision}, true, false, false},
+        {u"one", ClassEnNumeral, CatNumeral, {}, true, false, false},
+        {u"247",
+         ClassEnNumeral,
+         CatNumeral,
+         {FeatNumberLikeOrNoArticleDecision, FeatNumberOfItem},
+         false,
+         false,
+         false},
         {u"3rd",
-         80,
+         ClassEnNumeral,
          CatNumeral,
          {FeatNumberLikeOrNoArticleDecision, FeatOrdinalOrDotMoved},
          false,
          false,
          true},
-        {u"12.5.2020", 80, CatNumeral, {FeatNumberLikeOrNoArticleDecision, FeatDate}, false, false, false},
-        {u"first", Adj, CatAdjective, {}, false, false, true},
-        {u"first", 1, CatNoun, {}, false, false, false},
-        {u"last", Adj, CatAdjective, {}, false, false, true},
+        {u"12.5.2020",
+         ClassEnNumeral,
+         CatNumeral,
+         {FeatNumberLikeOrNoArticleDecision, FeatDate},
+         false,
+         false,
+         false},
+        {u"first", ClassEnAdjective, CatAdjective, {}, false, false, true},
+        {u"first", ClassEnNounSingular, CatNoun, {}, false, false, false},
+        {u"last", ClassEnAdjective, CatAdjective, {}, false, false, true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(QString::fromUtf16(r.text).toStdString());
@@ -381,13 +396,13 @@ TEST(EnglishHelpers, DegreeByCodeOrCategory) {
     EnglishBuilder b(text);
     b.word(u"bigger"_s, ClassEnComparative, CatAdjective)
         .degree(1)
-        .word(u"better"_s, Adj, CatAdjective)
+        .word(u"better"_s, ClassEnAdjective, CatAdjective)
         .word(u"the most"_s, ClassEnNounOrModifier, CatAdverb)
-        .word(u"useful"_s, Adj, CatAdjective)
-        .word(u"best"_s, Adj, CatAdjective)
+        .word(u"useful"_s, ClassEnAdjective, CatAdjective)
+        .word(u"best"_s, ClassEnAdjective, CatAdjective)
         .word(u"biggest"_s, ClassEnSuperlative, CatAdjective)
         .degree(2)
-        .word(u"good"_s, Adj, CatAdjective);
+        .word(u"good"_s, ClassEnAdjective, CatAdjective);
     TExpressionEnHelpers& s = b.sentence();
     EXPECT_TRUE(s.IsComparative(0));
     EXPECT_TRUE(s.IsComparative(1));
@@ -404,21 +419,46 @@ TEST(EnglishHelpers, DegreeByCodeOrCategory) {
 TEST(EnglishHelpers, AdjectivalGroupOverCommaAndHyphen) {
     struct Row {
         const char* name;
-        std::vector<std::pair<const char16_t*, int>> words; // text, class (-1 comma-like)
+        std::vector<std::pair<const char16_t*, TWordClass>> words; // text, class (ClassNotSet comma-like)
         std::vector<int> lastPartOf;                        // words with feature 159
         bool expected;
     };
     const Row rows[] = {
-        {"adjectives with a comma", {{u"the", 116}, {u"big", Adj}, {u",", -1}, {u"old", Adj}}, {}, true},
-        {"comma and", {{u"big", Adj}, {u",", -1}, {u"and", 91}, {u"old", Adj}}, {}, true},
-        {"comma and adverb",
-         {{u"big", Adj}, {u",", -1}, {u"and", 91}, {u"very", 99}, {u"old", Adj}},
+        {"adjectives with a comma",
+         {{u"the", ClassEnDefiniteArticle},
+          {u"big", ClassEnAdjective},
+          {u",", ClassNotSet},
+          {u"old", ClassEnAdjective}},
          {},
          true},
-        {"hyphen", {{u"dark", Adj}, {u"-", -1}, {u"green", Adj}}, {2}, true},
-        {"hyphen without the part mark", {{u"dark", Adj}, {u"-", -1}, {u"green", Adj}}, {}, false},
-        {"noun head", {{u"the", 116}, {u"big", Adj}, {u"house", Noun}}, {}, false},
-        {"such", {{u"very", 99}, {u"such", 116}}, {}, true},
+        {"comma and",
+         {{u"big", ClassEnAdjective},
+          {u",", ClassNotSet},
+          {u"and", ClassEnConjunction},
+          {u"old", ClassEnAdjective}},
+         {},
+         true},
+        {"comma and adverb",
+         {{u"big", ClassEnAdjective},
+          {u",", ClassNotSet},
+          {u"and", ClassEnConjunction},
+          {u"very", ClassEnAdverb},
+          {u"old", ClassEnAdjective}},
+         {},
+         true},
+        {"hyphen",
+         {{u"dark", ClassEnAdjective}, {u"-", ClassNotSet}, {u"green", ClassEnAdjective}},
+         {2},
+         true},
+        {"hyphen without the part mark",
+         {{u"dark", ClassEnAdjective}, {u"-", ClassNotSet}, {u"green", ClassEnAdjective}},
+         {},
+         false},
+        {"noun head",
+         {{u"the", ClassEnDefiniteArticle}, {u"big", ClassEnAdjective}, {u"house", ClassEnNounSingular}},
+         {},
+         false},
+        {"such", {{u"very", ClassEnAdverb}, {u"such", ClassEnDefiniteArticle}}, {}, true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -426,12 +466,12 @@ TEST(EnglishHelpers, AdjectivalGroupOverCommaAndHyphen) {
         EnglishBuilder b(text);
         b.word(u"is"_s, ClassNoOutput, CatVerb);
         for (const auto& [word, cls] : r.words) {
-            const int category = cls == Adj    ? CatAdjective
-                                 : cls == 99   ? CatAdverb
-                                 : cls == 116  ? CatDeterminer
-                                 : cls == Noun ? CatNoun
-                                 : cls == 91   ? CatConjunction
-                                               : CatNone;
+            const int category = cls == ClassEnAdjective         ? CatAdjective
+                                 : cls == ClassEnAdverb          ? CatAdverb
+                                 : cls == ClassEnDefiniteArticle ? CatDeterminer
+                                 : cls == ClassEnNounSingular    ? CatNoun
+                                 : cls == ClassEnConjunction     ? CatConjunction
+                                                                 : CatNone;
             b.word(QString::fromUtf16(word), cls, category);
         }
         for (int k : r.lastPartOf)
@@ -449,11 +489,11 @@ TEST(EnglishHelpers, SubjectSearchCrossesLinkedClausesOnly) {
         SCOPED_TRACE(link);
         EnglishText text;
         EnglishBuilder b(text);
-        b.word(u"John"_s, Noun, CatNoun)
+        b.word(u"John"_s, ClassEnNounSingular, CatNoun)
             .word(u"came"_s, ClassEnPastForm, CatVerb)
             .tense(2)
             .word(u","_s)
-            .word(u"Mary"_s, Noun, CatNoun)
+            .word(u"Mary"_s, ClassEnNounSingular, CatNoun)
             .features({FeatClauseStart})
             .word(u"stayed"_s, ClassEnPastForm, CatVerb)
             .tense(2)
@@ -538,7 +578,7 @@ TEST(EnglishHelpers, ObjectLikeAndSilentReflexive) {
         .word(u"seeing"_s, ClassEnIngForm, CatVerb)
         .features({FeatTransitive})
         .word(u"it2"_s, ClassEnPronoun, CatPronoun)
-        .word(u"house"_s, Noun, CatNoun)
+        .word(u"house"_s, ClassEnNounSingular, CatNoun)
         .group(1, 1)
         .group(2, 2)
         .group(3, 3)
@@ -582,10 +622,10 @@ TEST(EnglishHelpers, SkipAdverbialsAndNot) {
     b.word(u"did"_s, ClassNoOutput, CatVerb)
         .word(u"not"_s, ClassEnNounOrPastForm, CatParticle)
         .word(u"really"_s, ClassEnAdverb, CatAdverb)
-        .word(u"go"_s, Base, CatVerb)
+        .word(u"go"_s, ClassEnVerbBase, CatVerb)
         .word(u"never"_s, ClassEnAdverb, CatAdverb)
         .word(u"not"_s, ClassEnNounOrPastForm, CatParticle)
-        .word(u"stop"_s, Base, CatVerb);
+        .word(u"stop"_s, ClassEnVerbBase, CatVerb);
     TExpressionEnHelpers& s = b.sentence();
     EXPECT_EQ(s.SkipAdverbialsAndNot(1), 3);
     EXPECT_EQ(s.SkipAdverbialsAndNot(4), 6);
@@ -598,10 +638,10 @@ TEST(EnglishHelpers, SkipPhrasesAndGroups) {
     b.word(u"went"_s, ClassEnPastForm, CatVerb)
         .word(u"often"_s, ClassEnAdverb, CatAdverb)
         .word(u"praeptime1"_s, ClassEnPreposition, CatPreposition)
-        .word(u"Monday"_s, Noun, CatNoun)
+        .word(u"Monday"_s, ClassEnNounSingular, CatNoun)
         .word(u"to"_s, ClassEnPreposition, CatPreposition)
         .word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
-        .word(u"town"_s, Noun, CatNoun)
+        .word(u"town"_s, ClassEnNounSingular, CatNoun)
         .word(u"and"_s, ClassEnConjunction, CatConjunction)
         .word(u"cats"_s, ClassEnNounPlural, CatNoun)
         .word(u"dogs"_s, ClassEnNounPlural, CatNoun)
@@ -646,7 +686,7 @@ TEST(EnglishHelpers, SkipInvertedSubject) {
         .word(u"John"_s, ClassEnNounSingular, CatNoun)
         .word(u"and"_s, ClassEnConjunction, CatConjunction)
         .word(u"Mary"_s, ClassEnNounSingular, CatNoun)
-        .word(u"happy"_s, Adj, CatAdjective)
+        .word(u"happy"_s, ClassEnAdjective, CatAdjective)
         .word(u","_s)
         .word(u"though"_s, ClassEnConjunction, CatConjunction)
         .word(u","_s)
@@ -679,7 +719,7 @@ TEST(EnglishHelpers, QuestionAfterWell) {
             .aux()
             .features({FeatModalGoverningOrChainHead})
             .word(u"you"_s, ClassEnPronoun, CatPronoun)
-            .word(u"help"_s, Base, CatVerb)
+            .word(u"help"_s, ClassEnVerbBase, CatVerb)
             .tense(9)
             .dependent(1)
             .features({FeatModalInfinitiveOrHardlyAfter})
@@ -707,7 +747,7 @@ TEST(EnglishHelpers, QuestionInALaterClause) {
         .aux()
         .features({FeatClauseStart, FeatWillWouldGoverning})
         .word(u"you"_s, ClassEnPronoun, CatPronoun)
-        .word(u"go"_s, Base, CatVerb)
+        .word(u"go"_s, ClassEnVerbBase, CatVerb)
         .tense(9)
         .dependent(1)
         .features({FeatGovernedWillWould})
@@ -741,7 +781,7 @@ TEST(EnglishHelpers, ThereWithBe) {
         .word(u"these"_s, ClassEnDefiniteArticle, CatPronoun)
         .word(u"are"_s, ClassNoOutput, CatVerb)
         .base(u"be"_s)
-        .word(u"happy"_s, Adj, CatAdjective)
+        .word(u"happy"_s, ClassEnAdjective, CatAdjective)
         .group(11, 11, GroupTypeNoun, KindPredicative);
     TExpressionEnHelpers& s = b.sentence();
     EXPECT_TRUE(s.IsThereWithBe(0));
@@ -784,7 +824,7 @@ TEST(EnglishHelpers, MarkClauseStart) {
         {"how many",
          [](EnglishBuilder& b) {
              b.word(u"I"_s, ClassEnPronoun, CatPronoun)
-                 .word(u"know"_s, Base, CatVerb)
+                 .word(u"know"_s, ClassEnVerbBase, CatVerb)
                  .word(u"how"_s, ClassEnAdverb, CatAdverb)
                  .word(u"many"_s, ClassEnDefiniteArticle, CatDeterminer)
                  .word(u"people"_s, ClassEnNounPlural, CatNoun)
@@ -794,10 +834,10 @@ TEST(EnglishHelpers, MarkClauseStart) {
          4, 2},
         {"how many, group after",
          [](EnglishBuilder& b) {
-             b.word(u"ask"_s, Base, CatVerb)
+             b.word(u"ask"_s, ClassEnVerbBase, CatVerb)
                  .word(u"how"_s, ClassEnAdverb, CatAdverb)
                  .word(u"many"_s, ClassEnDefiniteArticle, CatDeterminer)
-                 .word(u"good"_s, Adj, CatAdjective)
+                 .word(u"good"_s, ClassEnAdjective, CatAdjective)
                  .word(u"ones"_s, ClassEnNounPlural, CatNoun)
                  .group(2, 2)
                  .group(3, 4);
@@ -806,7 +846,7 @@ TEST(EnglishHelpers, MarkClauseStart) {
         {"no matter",
          [](EnglishBuilder& b) {
              b.word(u"I"_s, ClassEnPronoun, CatPronoun)
-                 .word(u"stay"_s, Base, CatVerb)
+                 .word(u"stay"_s, ClassEnVerbBase, CatVerb)
                  .word(u","_s)
                  .word(u"no matter"_s, ClassEnAdverb, CatAdverb)
                  .word(u"what"_s, ClassEnPronoun, CatPronoun)
@@ -834,7 +874,7 @@ TEST(EnglishHelpers, MarkClauseStart) {
          2, 2},
         {"conjunction before a noun group",
          [](EnglishBuilder& b) {
-             b.word(u"tired"_s, Adj, CatAdjective)
+             b.word(u"tired"_s, ClassEnAdjective, CatAdjective)
                  .word(u"as"_s, ClassEnConjunction, CatConjunction)
                  .word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
                  .word(u"men"_s, ClassEnNounPlural, CatNoun)
@@ -892,7 +932,7 @@ TEST(EnglishHelpers, PolishConjunctionsByPerson) {
                      QString::fromUtf16(r.conjunction).toStdString());
         EnglishText text(TargetPolish);
         EnglishBuilder b(text);
-        b.word(QString::fromUtf16(r.subject), 82, CatPronoun)
+        b.word(QString::fromUtf16(r.subject), ClassEnPronoun, CatPronoun)
             .targetPerson(r.targetPerson)
             .group(0, 0, GroupTypeNoun, KindSubject, {},
                    [&](TBaseExprGroup& g) { g.Number = r.pluralGroup ? 2 : 1; });

@@ -46,7 +46,7 @@ TEST(EnglishAgreement, PastTenseLikelihood) {
     };
     for (const auto& r : rows) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
-        Sentence t(text, {{u"said", 51, CatVerb, r.set}}, {});
+        Sentence t(text, {{u"said", ClassEnEdForm, CatVerb, r.set}}, {});
         EXPECT_EQ(t.s->PastTenseLikelihood(0), r.expected);
     }
 }
@@ -54,7 +54,11 @@ TEST(EnglishAgreement, PastTenseLikelihood) {
 TEST(EnglishAgreement, ThirdPersonAfterASingularNoun) {
     // "the man sleeps": no other finite verb, the word ends the group: a verb.
     EnglishText text(TargetGerman, {.Main = Lexicon});
-    Sentence t(text, {{u"the", 104, CatDeterminer}, {u"man", 1, CatNoun}, {u"sleeps", 17, CatUndecided}}, {});
+    Sentence t(text,
+               {{u"the", ClassEnPossessiveDeterminer, CatDeterminer},
+                {u"man", ClassEnNounSingular, CatNoun},
+                {u"sleeps", ClassEnPluralNounOrThirdPerson, CatUndecided}},
+               {});
     t.s->BuildNounGroups();
     ASSERT_EQ(ClassCode(t.word(2)->WordClass), 17);
     t.s->ResolvePluralAndThirdPersonForms();
@@ -63,8 +67,10 @@ TEST(EnglishAgreement, ThirdPersonAfterASingularNoun) {
     // "the car parts were": another finite verb follows, the word stays open for the last pass.
     EnglishText text2(TargetGerman, {.Main = Lexicon});
     Sentence u(text2,
-               {{u"the", 104, CatDeterminer}, {u"car", 1, CatNoun}, {u"parts", 17, CatUndecided},
-                {u"were", 52, CatVerb}},
+               {{u"the", ClassEnPossessiveDeterminer, CatDeterminer},
+                {u"car", ClassEnNounSingular, CatNoun},
+                {u"parts", ClassEnPluralNounOrThirdPerson, CatUndecided},
+                {u"were", ClassEnPastForm, CatVerb}},
                {});
     u.s->BuildNounGroups();
     u.s->ResolvePluralAndThirdPersonForms();
@@ -75,8 +81,10 @@ TEST(EnglishAgreement, ReportsThatAndWhoAfterAPluralGroup) {
     {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text,
-                   {{u"the", 104, CatDeterminer}, {u"agency", 1, CatNoun}, {u"reports", 17, CatUndecided},
-                    {u"that", 91, CatConjunction}},
+                   {{u"the", ClassEnPossessiveDeterminer, CatDeterminer},
+                    {u"agency", ClassEnNounSingular, CatNoun},
+                    {u"reports", ClassEnPluralNounOrThirdPerson, CatUndecided},
+                    {u"that", ClassEnConjunction, CatConjunction}},
                    {{0, 1, 0}});
         t.s->ResolveHomographsByAgreement();
         EXPECT_EQ(t.word(2)->WordClass, ClassEnVerbThirdPerson);
@@ -84,8 +92,11 @@ TEST(EnglishAgreement, ReportsThatAndWhoAfterAPluralGroup) {
     for (const int number : {2, 1}) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text,
-                   {{u"the", 104, CatDeterminer}, {u"men", 15, CatNoun}, {u"who", 82, CatPronoun},
-                    {u"work", 4, CatUndecided}, {u"here", 99, CatAdverb}},
+                   {{u"the", ClassEnPossessiveDeterminer, CatDeterminer},
+                    {u"men", ClassEnNounPlural, CatNoun},
+                    {u"who", ClassEnPronoun, CatPronoun},
+                    {u"work", ClassEnNounOrVerb, CatUndecided},
+                    {u"here", ClassEnAdverb, CatAdverb}},
                    {{0, 1, 0}});
         t.word(1)->AddFeature(FeatGroupHead);
         t.word(1)->GetGroup()->Number = number;
@@ -99,9 +110,9 @@ TEST(EnglishAgreement, PluralNounOpeningTheSentenceBeforeItsVerb) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text, {}, {});
         std::vector<Word> words;
-        if (!first) words.push_back({u"he", 82, CatPronoun});
-        words.push_back({u"reports", 17, CatUndecided});
-        words.push_back({u"were", 52, CatVerb});
+        if (!first) words.push_back({u"he", ClassEnPronoun, CatPronoun});
+        words.push_back({u"reports", ClassEnPluralNounOrThirdPerson, CatUndecided});
+        words.push_back({u"were", ClassEnPastForm, CatVerb});
         t.add(words, {});
         t.s->ResolveHomographsByAgreement();
         EXPECT_EQ(ClassCode(t.word(first ? 0 : 1)->WordClass), first ? 15 : 17) << first;
@@ -111,8 +122,10 @@ TEST(EnglishAgreement, PluralNounOpeningTheSentenceBeforeItsVerb) {
 TEST(EnglishAgreement, LastPassSettlesEveryUndecidedWord) {
     EnglishText text(TargetGerman, {.Main = Lexicon});
     Sentence t(text,
-               {{u"work", 4, CatUndecided}, {u"and", 91, CatConjunction}, {u"reports", 17, CatUndecided},
-                {u"something", 81, CatUndecided}},
+               {{u"work", ClassEnNounOrVerb, CatUndecided},
+                {u"and", ClassEnConjunction, CatConjunction},
+                {u"reports", ClassEnPluralNounOrThirdPerson, CatUndecided},
+                {u"something", ClassEnPronounOrNumeral, CatUndecided}},
                {});
     t.s->ResolveRemainingHomographs();
     EXPECT_NE(t.word(0)->Category, CatUndecided);
@@ -127,7 +140,9 @@ TEST(EnglishAgreement, AChangeIsSeenByALaterWordAtOnce) {
     for (const bool capitalised : {true, false}) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text,
-                   {{u"Cook", 4, CatUndecided, capitalised ? capital : undecided}, {u"drive", 4, CatVerb}}, {});
+                   {{u"Cook", ClassEnNounOrVerb, CatUndecided, capitalised ? capital : undecided},
+                    {u"drive", ClassEnNounOrVerb, CatVerb}},
+                   {});
         t.s->ResolveRemainingHomographs();
         EXPECT_EQ(t.word(0)->WordClass, ClassEnNounSingular);
         EXPECT_EQ(ClassCode(t.word(1)->WordClass), capitalised ? 1 : 4) << capitalised;
@@ -138,7 +153,10 @@ TEST(EnglishAgreement, NounOrVerbAfterANoun) {
     {
         // "police drive cars": "police" counts as a subject: a verb.
         EnglishText text(TargetGerman, {.Main = Lexicon});
-        Sentence t(text, {{u"police", 1, CatNoun}, {u"drive", 4, CatUndecided}, {u"cars", 15, CatNoun}},
+        Sentence t(text,
+                   {{u"police", ClassEnNounSingular, CatNoun},
+                    {u"drive", ClassEnNounOrVerb, CatUndecided},
+                    {u"cars", ClassEnNounPlural, CatNoun}},
                    {{0, 0, 0}, {2, 2, 0}});
         EXPECT_TRUE(ResolveNounVerbAfterNoun(*t.s, 1));
         EXPECT_EQ(t.word(1)->WordClass, ClassEnVerbBase);
@@ -146,7 +164,10 @@ TEST(EnglishAgreement, NounOrVerbAfterANoun) {
     {
         // "the car drive" closing the clause: no subject, a noun joined to the group before.
         EnglishText text(TargetGerman, {.Main = Lexicon});
-        Sentence t(text, {{u"the", 104, CatDeterminer}, {u"car", 1, CatNoun}, {u"drive", 4, CatUndecided}},
+        Sentence t(text,
+                   {{u"the", ClassEnPossessiveDeterminer, CatDeterminer},
+                    {u"car", ClassEnNounSingular, CatNoun},
+                    {u"drive", ClassEnNounOrVerb, CatUndecided}},
                    {{0, 1, 0}});
         EXPECT_TRUE(ResolveNounVerbAfterNoun(*t.s, 2));
         EXPECT_EQ(t.word(2)->WordClass, ClassEnNounSingular);
@@ -156,7 +177,11 @@ TEST(EnglishAgreement, NounOrVerbAfterANoun) {
     {
         // A noun-first word is not this rule's.
         EnglishText text(TargetGerman, {.Main = Lexicon});
-        Sentence t(text, {{u"the", 104, CatDeterminer}, {u"car", 1, CatNoun}, {u"work", 4, CatUndecided}}, {});
+        Sentence t(text,
+                   {{u"the", ClassEnPossessiveDeterminer, CatDeterminer},
+                    {u"car", ClassEnNounSingular, CatNoun},
+                    {u"work", ClassEnNounOrVerb, CatUndecided}},
+                   {});
         EXPECT_FALSE(ResolveNounVerbAfterNoun(*t.s, 2));
     }
 }
@@ -164,9 +189,13 @@ TEST(EnglishAgreement, NounOrVerbAfterANoun) {
 TEST(EnglishAgreement, VerbReadingAfterThatKeepsTheNounBehindIt) {
     EnglishText text(TargetGerman, {.Main = Lexicon});
     Sentence t(text,
-               {{u"the", 104, CatDeterminer}, {u"men", 15, CatNoun}, {u"that", 91, CatConjunction},
-                {u"work", 4, CatUndecided}, {u"in", 90, CatPreposition}, {u"the", 104, CatDeterminer},
-                {u"house", 1, CatNoun}},
+               {{u"the", ClassEnPossessiveDeterminer, CatDeterminer},
+                {u"men", ClassEnNounPlural, CatNoun},
+                {u"that", ClassEnConjunction, CatConjunction},
+                {u"work", ClassEnNounOrVerb, CatUndecided},
+                {u"in", ClassEnPreposition, CatPreposition},
+                {u"the", ClassEnPossessiveDeterminer, CatDeterminer},
+                {u"house", ClassEnNounSingular, CatNoun}},
                {{0, 1, 0}, {5, 6, 5}});
     const int readings = t.word(3)->Meanings.GetCount();
     ASSERT_GT(readings, 0);

@@ -29,7 +29,7 @@ TEST(EnglishDegree, WordFormCodesFromTheClass) {
     struct Row {
         const char* name;
         int target;
-        int wordClass;
+        TWordClass wordClass;
         bool perfect;
         int output;
         int edUse;
@@ -38,20 +38,20 @@ TEST(EnglishDegree, WordFormCodesFromTheClass) {
         int gender;
     };
     const Row rows[] = {
-        {"Polish article silent", TargetPolish, 116, false, 0, 0, 0, -1, -1},
-        {"German article speaks", TargetGerman, 117, false, 1, 0, 0, -1, -1},
+        {"Polish article silent", TargetPolish, ClassEnDefiniteArticle, false, 0, 0, 0, -1, -1},
+        {"German article speaks", TargetGerman, ClassEnIndefiniteArticle, false, 1, 0, 0, -1, -1},
         {"participle adjectival", TargetGerman, ClassEnPastParticiple, false, 1, EdUseAdjectival, 0, -1, -1},
         {"perfect participle open", TargetGerman, ClassEnPastParticiple, true, 1, 0, 0, -1, -1},
         {"comparative", TargetGerman, ClassEnComparative, false, 1, 0, 1, -1, -1},
         {"superlative", TargetGerman, ClassEnSuperlative, false, 1, 0, 2, -1, -1},
-        {"60 Polish", TargetPolish, 60, false, 1, 0, 0, 9, 4},
-        {"61 German", TargetGerman, 61, false, 1, 0, 0, 50, 3},
-        {"62 French", TargetFrench, 62, false, 1, 0, 0, 10, 4},
-        {"60 Italian", TargetItalian, 60, false, 1, 0, 0, 9, 4},
-        {"61 Spanish", TargetSpanish, 61, false, 1, 0, 0, 30, 4},
-        {"62 Portuguese", TargetPortuguese, 62, false, 1, 0, 0, 30, 4},
-        {"60 English: unset", TargetEnglish, 60, false, 1, 0, 0, -1, -1},
-        {"61 Russian: unset", TargetRussian, 61, false, 1, 0, 0, -1, -1},
+        {"60 Polish", TargetPolish, ClassEnPluralNominal, false, 1, 0, 0, 9, 4},
+        {"61 German", TargetGerman, ClassEnNeuterNominal, false, 1, 0, 0, 50, 3},
+        {"62 French", TargetFrench, ClassEnPluralNominalGenitive, false, 1, 0, 0, 10, 4},
+        {"60 Italian", TargetItalian, ClassEnPluralNominal, false, 1, 0, 0, 9, 4},
+        {"61 Spanish", TargetSpanish, ClassEnNeuterNominal, false, 1, 0, 0, 30, 4},
+        {"62 Portuguese", TargetPortuguese, ClassEnPluralNominalGenitive, false, 1, 0, 0, 30, 4},
+        {"60 English: unset", TargetEnglish, ClassEnPluralNominal, false, 1, 0, 0, -1, -1},
+        {"61 Russian: unset", TargetRussian, ClassEnNeuterNominal, false, 1, 0, 0, -1, -1},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -94,7 +94,7 @@ TEST(EnglishDegree, MoreAndMostBeforeAdverbs) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         std::initializer_list<Group> grouped = {{0, 0, 0}, {1, 1, 0}};
         std::initializer_list<Group> alone = {{0, 0, 0}};
-        Sentence t(text, {{r.word, 0, CatAdverb}, {u"often", 0, r.nextCategory}},
+        Sentence t(text, {{r.word, ClassNoOutput, CatAdverb}, {u"often", ClassNoOutput, r.nextCategory}},
                    r.nextInGroup ? grouped : alone);
         t.s->MarkDegreeMoreMost();
         EXPECT_EQ(t.word(0)->Text, QString::fromUtf16(r.expected));
@@ -123,104 +123,103 @@ TEST(EnglishDegree, Comparatives) {
         std::vector<Group> groups;
         const char16_t* expected;
     };
-    const int A = ClassEnAdjective;
     const std::vector<Row> rows = {
         {"more beautiful",
          TargetGerman,
-         {{u"more", 0, CatAdverb}, {u"beautiful", A, CatAdjective}},
+         {{u"more", ClassNoOutput, CatAdverb}, {u"beautiful", ClassEnAdjective, CatAdjective}},
          {},
          u"more- beautiful^1"},
         {"more beautiful and clever: more1",
          TargetGerman,
-         {{u"more", 0, CatAdverb},
-          {u"beautiful", A, CatAdjective},
-          {u"and", 0, CatConjunction},
-          {u"clever", A, CatAdjective}},
+         {{u"more", ClassNoOutput, CatAdverb},
+          {u"beautiful", ClassEnAdjective, CatAdjective},
+          {u"and", ClassNoOutput, CatConjunction},
+          {u"clever", ClassEnAdjective, CatAdjective}},
          {},
          u"more1 beautiful and clever"},
         {"most beautiful",
          TargetGerman,
-         {{u"most", 0, CatAdverb}, {u"beautiful", A, CatAdjective}},
+         {{u"most", ClassNoOutput, CatAdverb}, {u"beautiful", ClassEnAdjective, CatAdjective}},
          {},
          u"most- beautiful^2"},
         {"the most beautiful",
          TargetGerman,
-         {{u"the most", 0, CatAdverb}, {u"beautiful", A, CatAdjective}},
+         {{u"the most", ClassNoOutput, CatAdverb}, {u"beautiful", ClassEnAdjective, CatAdjective}},
          {},
          u"the most- beautiful^2"},
         {"German most + participle",
          TargetGerman,
-         {{u"most", 0, CatAdverb}, {u"used", ClassEnPastParticiple, CatAdjective}},
+         {{u"most", ClassNoOutput, CatAdverb}, {u"used", ClassEnPastParticiple, CatAdjective}},
          {},
          u"most- used^2"},
         {"Polish most + participle: most1",
          TargetPolish,
-         {{u"most", 0, CatAdverb}, {u"used", ClassEnPastParticiple, CatAdjective}},
+         {{u"most", ClassNoOutput, CatAdverb}, {u"used", ClassEnPastParticiple, CatAdjective}},
          {},
          u"most1 used"},
         {"the more tired, the more careless",
          TargetGerman,
-         {{u"the more", 0, CatAdverb},
-          {u"tired", A, CatAdjective},
-          {u",", 0, CatNone},
-          {u"the more", 0, CatAdverb},
-          {u"careless", A, CatAdjective}},
+         {{u"the more", ClassNoOutput, CatAdverb},
+          {u"tired", ClassEnAdjective, CatAdjective},
+          {u",", ClassNoOutput, CatNone},
+          {u"the more", ClassNoOutput, CatAdverb},
+          {u"careless", ClassEnAdjective, CatAdjective}},
          {{1, 1, 0}, {4, 4, 0}},
          u"themore2 tired , themore3 careless"},
         {"the more quickly, the more often: themore1 twice",
          TargetGerman,
-         {{u"the more", 0, CatAdverb},
-          {u"quickly", 0, CatAdverb},
-          {u",", 0, CatNone},
-          {u"the more", 0, CatAdverb},
-          {u"often", 0, CatAdverb}},
+         {{u"the more", ClassNoOutput, CatAdverb},
+          {u"quickly", ClassNoOutput, CatAdverb},
+          {u",", ClassNoOutput, CatNone},
+          {u"the more", ClassNoOutput, CatAdverb},
+          {u"often", ClassNoOutput, CatAdverb}},
          {},
          u"themore1 quickly , themore1 often"},
         {"the more before a comma: nothing",
          TargetGerman,
-         {{u"the more", 0, CatAdverb}, {u",", 0, CatNone}},
+         {{u"the more", ClassNoOutput, CatAdverb}, {u",", ClassNoOutput, CatNone}},
          {},
          u"the more ,"},
         {"the more money",
          TargetGerman,
-         {{u"the more", 0, CatAdverb}, {u"money", 1, CatNoun}},
+         {{u"the more", ClassNoOutput, CatAdverb}, {u"money", ClassEnNounSingular, CatNoun}},
          {},
          u"themore4 money"},
         {"the most often",
          TargetGerman,
-         {{u"the most", 0, CatAdverb}, {u"often", 0, CatAdverb}},
+         {{u"the most", ClassNoOutput, CatAdverb}, {u"often", ClassNoOutput, CatAdverb}},
          {},
          u"themost1 often"},
         {"the most money",
          TargetGerman,
-         {{u"the most", 0, CatAdverb}, {u"money", 1, CatNoun}},
+         {{u"the most", ClassNoOutput, CatAdverb}, {u"money", ClassEnNounSingular, CatNoun}},
          {},
          u"themost2 money"},
         {"both John and Mary",
          TargetGerman,
-         {{u"both", 0, CatDeterminer},
-          {u"John", 1, CatNoun},
-          {u"and", 0, CatConjunction},
-          {u"Mary", 1, CatNoun}},
+         {{u"both", ClassNoOutput, CatDeterminer},
+          {u"John", ClassEnNounSingular, CatNoun},
+          {u"and", ClassNoOutput, CatConjunction},
+          {u"Mary", ClassEnNounSingular, CatNoun}},
          {{0, 1, 0}, {3, 3, 0}},
          u"both3 John and2 Mary"},
         {"both big and small houses",
          TargetGerman,
-         {{u"both", 0, CatDeterminer},
-          {u"big", A, CatAdjective},
-          {u"and", 0, CatConjunction},
-          {u"small", A, CatAdjective},
-          {u"houses", 15, CatNoun}},
+         {{u"both", ClassNoOutput, CatDeterminer},
+          {u"big", ClassEnAdjective, CatAdjective},
+          {u"and", ClassNoOutput, CatConjunction},
+          {u"small", ClassEnAdjective, CatAdjective},
+          {u"houses", ClassEnNounPlural, CatNoun}},
          {{0, 4, 0}},
          u"both3 big and2 small houses"},
         {"both the big and small houses",
          TargetGerman,
-         {{u"both", 0, CatDeterminer},
-          {u"the", 116, CatDeterminer},
-          {u"big", A, CatAdjective},
-          {u"and", 0, CatConjunction},
-          {u"small", A, CatAdjective},
-          {u"houses", 15, CatNoun}},
+         {{u"both", ClassNoOutput, CatDeterminer},
+          {u"the", ClassEnDefiniteArticle, CatDeterminer},
+          {u"big", ClassEnAdjective, CatAdjective},
+          {u"and", ClassNoOutput, CatConjunction},
+          {u"small", ClassEnAdjective, CatAdjective},
+          {u"houses", ClassEnNounPlural, CatNoun}},
          {{0, 5, 0}},
          u"both3 the big and2 small houses"},
     };
@@ -245,22 +244,25 @@ TEST(EnglishDegree, TheTraceNamesTheRuleThatTookTheWord) {
     };
     const std::vector<Case> cases = {
         {"more beautiful",
-         {{u"more", 0, CatAdverb}, {u"beautiful", ClassEnAdjective, CatAdjective}},
+         {{u"more", ClassNoOutput, CatAdverb}, {u"beautiful", ClassEnAdjective, CatAdjective}},
          {},
          u"rule ResolveComparatives 0 more: 1-3 the analytic comparative or superlative of the adjective "
          u"after it"},
         {"the more money",
-         {{u"the more", 0, CatAdverb}, {u"money", 1, CatNoun}},
+         {{u"the more", ClassNoOutput, CatAdverb}, {u"money", ClassEnNounSingular, CatNoun}},
          {},
          u"rule ResolveComparatives 0 themore4: 7 'the more' before a noun"},
         {"both John and Mary",
-         {{u"both", 0, CatDeterminer},
-          {u"John", 1, CatNoun},
-          {u"and", 0, CatConjunction},
-          {u"Mary", 1, CatNoun}},
+         {{u"both", ClassNoOutput, CatDeterminer},
+          {u"John", ClassEnNounSingular, CatNoun},
+          {u"and", ClassNoOutput, CatConjunction},
+          {u"Mary", ClassEnNounSingular, CatNoun}},
          {{0, 1, 0}, {3, 3, 0}},
          u"rule ResolveComparatives 0 both3: 10 'both' before a noun group and 'and'"},
-        {"the more before a comma", {{u"the more", 0, CatAdverb}, {u",", 0, CatNone}}, {}, u""},
+        {"the more before a comma",
+         {{u"the more", ClassNoOutput, CatAdverb}, {u",", ClassNoOutput, CatNone}},
+         {},
+         u""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -284,10 +286,10 @@ TEST(EnglishDegree, TheTraceNamesTheRuleThatTookTheWord) {
 TEST(EnglishDegree, BothLeavesItsGroup) {
     EnglishText text(TargetGerman, {.Main = Lexicon});
     Sentence t(text,
-               {{u"both", 0, CatDeterminer},
-                {u"John", 1, CatNoun},
-                {u"and", 0, CatConjunction},
-                {u"Mary", 1, CatNoun}},
+               {{u"both", ClassNoOutput, CatDeterminer},
+                {u"John", ClassEnNounSingular, CatNoun},
+                {u"and", ClassNoOutput, CatConjunction},
+                {u"Mary", ClassEnNounSingular, CatNoun}},
                {{0, 1, 0}, {3, 3, 0}});
     t.s->ResolveComparatives();
     EXPECT_LT(t.word(0)->GetGroup()->GetIndex(), 0);
@@ -297,7 +299,9 @@ TEST(EnglishDegree, BothLeavesItsGroup) {
 TEST(EnglishDegree, ALittleMoreInPolish) {
     for (int target : {TargetPolish, TargetGerman}) {
         EnglishText text(target, {.Main = Lexicon});
-        Sentence t(text, {{u"a little more", 0, CatAdverb}, {u"money", 1, CatNoun}}, {{0, 1, 0}});
+        Sentence t(text,
+                   {{u"a little more", ClassNoOutput, CatAdverb}, {u"money", ClassEnNounSingular, CatNoun}},
+                   {{0, 1, 0}});
         t.s->ResolveComparatives();
         EXPECT_EQ(t.word(0)->HasFeature(FeatNumeralMark), target == TargetPolish);
     }

@@ -165,8 +165,8 @@ TEST(EnglishGroupRepairs, AdjectivesAsPeople) {
         EnglishText text(row.target);
         EnglishBuilder b(text);
         const int at = row.before[0] ? 1 : 0;
-        if (at) b.word(QString::fromUtf8(row.before), 90, CatPreposition);
-        b.word(at ? u"the"_s : u"The"_s, 116, CatDeterminer);
+        if (at) b.word(QString::fromUtf8(row.before), ClassEnPreposition, CatPreposition);
+        b.word(at ? u"the"_s : u"The"_s, ClassEnDefiniteArticle, CatDeterminer);
         b.word(QString::fromUtf8(row.adjective), ClassEnAdjective, CatAdjective);
         if (row.noun) b.word(u"man"_s, ClassEnNounSingular, CatNoun);
         b.group(at, b.words().GetCount() - 1, GroupTypeNoun, KindNoFunction, {}, [](TBaseExprGroup& g) {

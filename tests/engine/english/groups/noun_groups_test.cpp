@@ -93,7 +93,11 @@ TEST(EnglishNounGroups, ProvisionalClassesAreSetAndRestored) {
     EnglishText text(TargetGerman, {.Main = Lexicon});
     // "need" (noun first) is an auxiliary: provisional while grouping, no group, its class back after.
     // "go" (verb first) takes no provisional class; "runs" (noun first) does and opens a group.
-    Sentence t(text, {{u"need", 4, CatUndecided}, {u"go", 4, CatUndecided}, {u"runs", 17, CatUndecided}}, {});
+    Sentence t(text,
+               {{u"need", ClassEnNounOrVerb, CatUndecided},
+                {u"go", ClassEnNounOrVerb, CatUndecided},
+                {u"runs", ClassEnPluralNounOrThirdPerson, CatUndecided}},
+               {});
     TNounGroupBuilder b(*t.s);
     b.SetProvisionalClasses();
     EXPECT_EQ(t.word(0)->WordClass, ClassEnNounSingular);
@@ -104,7 +108,8 @@ TEST(EnglishNounGroups, ProvisionalClassesAreSetAndRestored) {
     EXPECT_EQ(t.s->EnglishWord(1)->GroupingClass, 4);
 
     EnglishText text2(TargetGerman, {.Main = Lexicon});
-    Sentence u(text2, {{u"need", 4, CatUndecided}, {u"go", 4, CatUndecided}}, {});
+    Sentence u(text2, {{u"need", ClassEnNounOrVerb, CatUndecided}, {u"go", ClassEnNounOrVerb, CatUndecided}},
+               {});
     u.s->BuildNounGroups();
     EXPECT_EQ(groupsOf(*u.s), u""_s);
     EXPECT_EQ(u.word(0)->WordClass, ClassEnNounOrVerb);
@@ -122,76 +127,104 @@ struct Phrase {
 TEST(EnglishNounGroups, PhraseTable) {
     const Phrase phrases[] = {
         {"a compass word before a noun opens, after a preposition",
-         {{u"on", 90, CatPreposition}, {u"north", 99, CatAdverb}, {u"coast", 1, CatNoun}},
+         {{u"on", ClassEnPreposition, CatPreposition},
+          {u"north", ClassEnAdverb, CatAdverb},
+          {u"coast", ClassEnNounSingular, CatNoun}},
          u"1-2:5 n1 h2"_s},
         {"the north coast",
-         {{u"the", 104, CatDeterminer}, {u"north", 1, CatNoun}, {u"coast", 1, CatNoun}},
+         {{u"the", ClassEnPossessiveDeterminer, CatDeterminer},
+          {u"north", ClassEnNounSingular, CatNoun},
+          {u"coast", ClassEnNounSingular, CatNoun}},
          u"0-2:0 n1 h2"_s},
         {"He went home: no group for home",
-         {{u"he", 82, CatPronoun}, {u"went", 52, CatVerb}, {u"home", 1, CatNoun}},
+         {{u"he", ClassEnPronoun, CatPronoun},
+          {u"went", ClassEnPastForm, CatVerb},
+          {u"home", ClassEnNounSingular, CatNoun}},
          u"0-0:0 n1 h0"_s},
         {"the one stays open",
-         {{u"the", 104, CatDeterminer}, {u"one", 80, CatNumeral}, {u"house", 1, CatNoun}},
+         {{u"the", ClassEnPossessiveDeterminer, CatDeterminer},
+          {u"one", ClassEnNumeral, CatNumeral},
+          {u"house", ClassEnNounSingular, CatNoun}},
          u"0-2:0 n1 h2"_s},
         {"the ones closes",
-         {{u"the", 104, CatDeterminer}, {u"ones", 80, CatNumeral}, {u"house", 1, CatNoun}},
+         {{u"the", ClassEnPossessiveDeterminer, CatDeterminer},
+          {u"ones", ClassEnNumeral, CatNumeral},
+          {u"house", ClassEnNounSingular, CatNoun}},
          u"0-1:0 n2 h1; 2-2:0 n1 h2"_s},
         {"on May 5 2001 ends at the year",
-         {{u"on", 90, CatPreposition},
-          {u"May", 1, CatNoun, feature({FeatMonthName})},
-          {u"5", 80, CatNumeral, feature({FeatNumberLikeOrNoArticleDecision, FeatNumberWord})},
-          {u"2001", 80, CatNumeral,
+         {{u"on", ClassEnPreposition, CatPreposition},
+          {u"May", ClassEnNounSingular, CatNoun, feature({FeatMonthName})},
+          {u"5", ClassEnNumeral, CatNumeral, feature({FeatNumberLikeOrNoArticleDecision, FeatNumberWord})},
+          {u"2001", ClassEnNumeral, CatNumeral,
            feature({FeatNumberLikeOrNoArticleDecision, FeatNumberWord, FeatYearOrCommaCandidate})}},
          u"1-3:5 n1 h3"_s},
         {"on May 25 2001: the day rule does not apply",
-         {{u"on", 90, CatPreposition},
-          {u"May", 1, CatNoun, feature({FeatMonthName})},
-          {u"25", 80, CatNumeral, feature({FeatNumberLikeOrNoArticleDecision, FeatNumberWord})},
-          {u"2001", 80, CatNumeral,
+         {{u"on", ClassEnPreposition, CatPreposition},
+          {u"May", ClassEnNounSingular, CatNoun, feature({FeatMonthName})},
+          {u"25", ClassEnNumeral, CatNumeral, feature({FeatNumberLikeOrNoArticleDecision, FeatNumberWord})},
+          {u"2001", ClassEnNumeral, CatNumeral,
            feature({FeatNumberLikeOrNoArticleDecision, FeatNumberWord, FeatYearOrCommaCandidate})}},
          u"1-1:5 n1 h1; 2-3:0 n1 h3"_s},
         {"too big a house",
-         {{u"too", 99, CatAdverb},
-          {u"big", 21, CatAdjective},
-          {u"a", 117, CatDeterminer},
-          {u"house", 1, CatNoun}},
+         {{u"too", ClassEnAdverb, CatAdverb},
+          {u"big", ClassEnAdjective, CatAdjective},
+          {u"a", ClassEnIndefiniteArticle, CatDeterminer},
+          {u"house", ClassEnNounSingular, CatNoun}},
          u"0-3:0 n1 h3"_s,
          u"a too big house"_s},
         {"a leading much is left out",
-         {{u"much", 110, CatDeterminer}, {u"good", 21, CatAdjective}},
+         {{u"much", ClassEnQuantityPronounOrDeterminer, CatDeterminer},
+          {u"good", ClassEnAdjective, CatAdjective}},
          u"1-1:0 n1 h1"_s},
-        {"a lot of", {{u"a lot of", 110, CatDeterminer}, {u"work", 1, CatNoun}}, u"0-1:0 n1 h1"_s},
+        {"a lot of",
+         {{u"a lot of", ClassEnQuantityPronounOrDeterminer, CatDeterminer},
+          {u"work", ClassEnNounSingular, CatNoun}},
+         u"0-1:0 n1 h1"_s},
         {"the whole",
-         {{u"the", 104, CatDeterminer}, {u"whole", 2, CatAdjective}, {u"house", 1, CatNoun}},
+         {{u"the", ClassEnPossessiveDeterminer, CatDeterminer},
+          {u"whole", ClassEnNounOrAdjective, CatAdjective},
+          {u"house", ClassEnNounSingular, CatNoun}},
          u"0-2:0 n1 h2"_s},
         {"such a",
-         {{u"such", 121, CatDeterminer}, {u"a", 117, CatDeterminer}, {u"house", 1, CatNoun}},
+         {{u"such", ClassEnSecondPredeterminer, CatDeterminer},
+          {u"a", ClassEnIndefiniteArticle, CatDeterminer},
+          {u"house", ClassEnNounSingular, CatNoun}},
          u"0-2:0 n1 h2"_s},
-        {"many others", {{u"many", 110, CatDeterminer}, {u"others", 82, CatPronoun}}, u"0-1:0 n2 h1"_s},
+        {"many others",
+         {{u"many", ClassEnQuantityPronounOrDeterminer, CatDeterminer},
+          {u"others", ClassEnPronoun, CatPronoun}},
+         u"0-1:0 n2 h1"_s},
         {"Mr ends a group",
-         {{u"the", 104, CatDeterminer},
-          {u"doctor", 1, CatNoun},
-          {u"Mr", 1, CatNoun},
-          {u"Smith", 65, CatNoun}},
+         {{u"the", ClassEnPossessiveDeterminer, CatDeterminer},
+          {u"doctor", ClassEnNounSingular, CatNoun},
+          {u"Mr", ClassEnNounSingular, CatNoun},
+          {u"Smith", ClassEnGenitiveNoun, CatNoun}},
          u"0-1:0 n1 h1; 2-3:0 n1 h3"_s},
         {"big and old coordinated",
-         {{u"big", 21, CatAdjective},
-          {u"and", 91, CatConjunction},
-          {u"old", 21, CatAdjective},
-          {u"houses", 15, CatNoun}},
+         {{u"big", ClassEnAdjective, CatAdjective},
+          {u"and", ClassEnConjunction, CatConjunction},
+          {u"old", ClassEnAdjective, CatAdjective},
+          {u"houses", ClassEnNounPlural, CatNoun}},
          u"0-3:0 n2 h3"_s},
         {"trailing adverbs and conjunctions are dropped",
-         {{u"2", 80, CatNumeral, feature({FeatNumberLikeOrNoArticleDecision})},
-          {u"here", 99, CatAdverb},
-          {u"and", 91, CatConjunction},
-          {u"there", 99, CatAdverb},
-          {u"went", 52, CatVerb}},
+         {{u"2", ClassEnNumeral, CatNumeral, feature({FeatNumberLikeOrNoArticleDecision})},
+          {u"here", ClassEnAdverb, CatAdverb},
+          {u"and", ClassEnConjunction, CatConjunction},
+          {u"there", ClassEnAdverb, CatAdverb},
+          {u"went", ClassEnPastForm, CatVerb}},
          u"0-0:0 n2 h0"_s},
         {"two dozen eggs",
-         {{u"two", 80, CatNumeral}, {u"dozen", 1, CatNoun}, {u"eggs", 15, CatNoun}},
+         {{u"two", ClassEnNumeral, CatNumeral},
+          {u"dozen", ClassEnNounSingular, CatNoun},
+          {u"eggs", ClassEnNounPlural, CatNoun}},
          u"0-2:0 n2 h1"_s},
-        {"50 B.C.", {{u"50", 1, CatNoun}, {u"B.C.", 1, CatNoun}}, u"0-1:0 n1 h0"_s},
-        {"a host of", {{u"a host of", 110, CatDeterminer}, {u"houses", 15, CatNoun}}, u"0-1:0 n2 h1"_s},
+        {"50 B.C.",
+         {{u"50", ClassEnNounSingular, CatNoun}, {u"B.C.", ClassEnNounSingular, CatNoun}},
+         u"0-1:0 n1 h0"_s},
+        {"a host of",
+         {{u"a host of", ClassEnQuantityPronounOrDeterminer, CatDeterminer},
+          {u"houses", ClassEnNounPlural, CatNoun}},
+         u"0-1:0 n2 h1"_s},
     };
     for (const Phrase& p : phrases) {
         SCOPED_TRACE(p.name);
@@ -213,14 +246,22 @@ TEST(EnglishNounGroups, PhraseTable) {
 
 TEST(EnglishNounGroups, CompassWordTakesClassTwoWhenItOpens) {
     EnglishText text(TargetGerman, {.Main = Lexicon});
-    Sentence t(text, {{u"on", 90, CatPreposition}, {u"north", 99, CatAdverb}, {u"coast", 1, CatNoun}}, {});
+    Sentence t(text,
+               {{u"on", ClassEnPreposition, CatPreposition},
+                {u"north", ClassEnAdverb, CatAdverb},
+                {u"coast", ClassEnNounSingular, CatNoun}},
+               {});
     TNounGroupBuilder b(*t.s);
     b.Run(2);
     EXPECT_EQ(t.word(1)->WordClass, ClassEnNounOrAdjective);
     EXPECT_EQ(t.word(1)->GetGroup()->Kind, KindPrepositional);
     // Stopping after step 3 leaves the group grown but its classes unsettled.
     EnglishText text2(TargetGerman, {.Main = Lexicon});
-    Sentence u(text2, {{u"on", 90, CatPreposition}, {u"north", 99, CatAdverb}, {u"coast", 1, CatNoun}}, {});
+    Sentence u(text2,
+               {{u"on", ClassEnPreposition, CatPreposition},
+                {u"north", ClassEnAdverb, CatAdverb},
+                {u"coast", ClassEnNounSingular, CatNoun}},
+               {});
     TNounGroupBuilder(*u.s).Run(3);
     EXPECT_EQ(u.word(1)->GetGroup()->Last, 2);
     EXPECT_EQ(u.word(1)->WordClass, ClassEnNounOrAdjective);
@@ -233,10 +274,10 @@ TEST(EnglishNounGroups, QuantifierBeforeOfTakesTheNextGroup) {
     {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text,
-                   {{u"some", 110, CatDeterminer},
-                    {u"of", 90, CatPreposition},
-                    {u"the", 104, CatDeterminer},
-                    {u"girls", 15, CatNoun, girls}},
+                   {{u"some", ClassEnQuantityPronounOrDeterminer, CatDeterminer},
+                    {u"of", ClassEnPreposition, CatPreposition},
+                    {u"the", ClassEnPossessiveDeterminer, CatDeterminer},
+                    {u"girls", ClassEnNounPlural, CatNoun, girls}},
                    {});
         t.s->BuildNounGroups();
         TBaseExprGroup* some = t.word(0)->GetGroup();
@@ -251,7 +292,10 @@ TEST(EnglishNounGroups, QuantifierBeforeOfTakesTheNextGroup) {
     }
     {
         EnglishText text(TargetGerman, {.Main = Lexicon});
-        Sentence t(text, {{u"each", 121, CatDeterminer}, {u"of", 90, CatPreposition}, {u"them", 82, CatPronoun}},
+        Sentence t(text,
+                   {{u"each", ClassEnSecondPredeterminer, CatDeterminer},
+                    {u"of", ClassEnPreposition, CatPreposition},
+                    {u"them", ClassEnPronoun, CatPronoun}},
                    {});
         t.s->BuildNounGroups();
         TBaseExprGroup* each = t.word(0)->GetGroup();
@@ -262,7 +306,10 @@ TEST(EnglishNounGroups, QuantifierBeforeOfTakesTheNextGroup) {
     }
     {
         EnglishText text(TargetGerman, {.Main = Lexicon});
-        Sentence t(text, {{u"a host of", 110, CatDeterminer}, {u"houses", 15, CatNoun}}, {});
+        Sentence t(text,
+                   {{u"a host of", ClassEnQuantityPronounOrDeterminer, CatDeterminer},
+                    {u"houses", ClassEnNounPlural, CatNoun}},
+                   {});
         t.s->BuildNounGroups();
         EXPECT_TRUE(t.word(0)->HasFeature(FeatRelatedGenderForwardOrHostOf));
     }
@@ -271,13 +318,13 @@ TEST(EnglishNounGroups, QuantifierBeforeOfTakesTheNextGroup) {
 TEST(EnglishNounGroups, SomethingNewBecomesANeuterNounForGerman) {
     EnglishText text(TargetGerman, {.Main = Lexicon});
     const auto reading = [](TExprWordEn& w) { w.ProvisionalMark = 0; };
-    Sentence t(
-        text,
-        {{u"I", 82, CatPronoun},
-         {u"want", 31, CatVerb},
-         {u"something", 81, CatPronoun, [](TExprWordEn& w) { w.AddFeature(FeatNounAsModifierOrJoined); }},
-         {u"good", 2, CatAdjective, reading}},
-        {});
+    Sentence t(text,
+               {{u"I", ClassEnPronoun, CatPronoun},
+                {u"want", ClassEnVerbBase, CatVerb},
+                {u"something", ClassEnPronounOrNumeral, CatPronoun,
+                 [](TExprWordEn& w) { w.AddFeature(FeatNounAsModifierOrJoined); }},
+                {u"good", ClassEnNounOrAdjective, CatAdjective, reading}},
+               {});
     t.s->BuildNounGroups();
     TBaseExprWord* good = t.word(3);
     EXPECT_EQ(t.word(2)->GetGroup(), good->GetGroup());
@@ -289,14 +336,18 @@ TEST(EnglishNounGroups, SomethingNewBecomesANeuterNounForGerman) {
 
     EnglishText polish(TargetPolish, {.Main = Lexicon});
     Sentence p(polish,
-               {{u"something", 81, CatPronoun}, {u"good", 2, CatAdjective}}, {});
+               {{u"something", ClassEnPronounOrNumeral, CatPronoun},
+                {u"good", ClassEnNounOrAdjective, CatAdjective}},
+               {});
     p.s->BuildNounGroups();
     EXPECT_EQ(p.word(1)->RuleValue2, 2);
     EXPECT_EQ(p.word(1)->TargetGender, 4);
 
     // A plain adjective ("etwas Neues") the same way.
     EnglishText plain(TargetGerman, {.Main = Lexicon});
-    Sentence a(plain, {{u"something", 81, CatPronoun}, {u"new", 21, CatAdjective}}, {});
+    Sentence a(
+        plain,
+        {{u"something", ClassEnPronounOrNumeral, CatPronoun}, {u"new", ClassEnAdjective, CatAdjective}}, {});
     a.s->BuildNounGroups();
     EXPECT_EQ(a.word(1)->WordClass, ClassEnAdjective);
     EXPECT_EQ(a.word(1)->CapitalizedMark, 1);
@@ -306,9 +357,50 @@ TEST(EnglishNounGroups, SomethingNewBecomesANeuterNounForGerman) {
 // Random class sequences: every run ends, the word list stays sound, groups never overlap and no word
 // keeps a provisional mark.
 TEST(EnglishNounGroups, RandomClassSequencesEndSoundly) {
-    const int classes[] = {1,  2,  3,  4,  5,  8,  12, 15, 16,  17,  21,  21,  22,  23,  25,  27,  28,  29,  31, 41, 51,
-                           53, 60, 61, 65, 80, 81, 82, 90, 91,  99,  99,  101, 104, 106, 109, 110, 115, 117, 117, 119,
-                           121, 125, 129};
+    const TEnClass classes[] = {ClassEnNounSingular,
+                                ClassEnNounOrAdjective,
+                                ClassEnNounOrModifier,
+                                ClassEnNounOrVerb,
+                                ClassEnNounVerbOrAdjective,
+                                ClassEnNounAdjectiveOrModifier,
+                                ClassEnNounOrPastParticiple,
+                                ClassEnNounPlural,
+                                ClassEnCollectiveNoun,
+                                ClassEnPluralNounOrThirdPerson,
+                                ClassEnAdjective,
+                                ClassEnAdjective,
+                                ClassEnModifier,
+                                ClassEnAdjectiveOrVerb,
+                                ClassEnAdjectiveOrModifier,
+                                ClassEnAdjectiveOrAdverb,
+                                ClassEnComparative,
+                                ClassEnSuperlative,
+                                ClassEnVerbBase,
+                                ClassEnIngForm,
+                                ClassEnEdForm,
+                                ClassEnPastParticiple,
+                                ClassEnPluralNominal,
+                                ClassEnNeuterNominal,
+                                ClassEnGenitiveNoun,
+                                ClassEnNumeral,
+                                ClassEnPronounOrNumeral,
+                                ClassEnPronoun,
+                                ClassEnPreposition,
+                                ClassEnConjunction,
+                                ClassEnAdverb,
+                                ClassEnAdverb,
+                                ClassEnFirstPronoun,
+                                ClassEnPossessiveDeterminer,
+                                ClassEnAdjectivalPronoun,
+                                ClassEnSingularPronounOrDeterminer,
+                                ClassEnQuantityPronounOrDeterminer,
+                                ClassEnPronounOrDeterminer,
+                                ClassEnIndefiniteArticle,
+                                ClassEnIndefiniteArticle,
+                                ClassEnPredeterminer,
+                                ClassEnSecondPredeterminer,
+                                ClassEnPluralPronoun,
+                                ClassEnProperAdjective};
     const char16_t* tokens[] = {u"the", u"a", u"and", u",", u"-", u"much", u"too", u"too", u"other", u"many",
                                u"one", u"of", u"home", u"north", u"that", u"little", u"more", u"word"};
     std::mt19937 random(4141);
@@ -319,19 +411,21 @@ TEST(EnglishNounGroups, RandomClassSequencesEndSoundly) {
         std::vector<Word> words;
         const int count = 1 + int(random() % 12);
         for (int i = 0; i < count; ++i) {
-            const int c = classes[random() % std::size(classes)];
+            const TEnClass c = classes[random() % std::size(classes)];
             const char16_t* w = tokens[random() % std::size(tokens)];
-            const int category = c == 90   ? CatPreposition
-                                 : c == 99 ? CatAdverb
-                                 : c == 91 ? CatConjunction
-                                 : c == 21 ? CatAdjective
-                                           : CatNoun;
+            const int category = c == ClassEnPreposition   ? CatPreposition
+                                 : c == ClassEnAdverb      ? CatAdverb
+                                 : c == ClassEnConjunction ? CatConjunction
+                                 : c == ClassEnAdjective   ? CatAdjective
+                                                           : CatNoun;
             words.push_back({w, c, category});
         }
         // Now and then a "too big a" run, so the article move meets random neighbours.
         if (random() % 3 == 0) {
             const auto at = words.begin() + std::ptrdiff_t(random() % (words.size() + 1));
-            words.insert(at, {{u"too", 99, CatAdverb}, {u"big", 21, CatAdjective}, {u"a", 117, CatDeterminer}});
+            words.insert(at, {{u"too", ClassEnAdverb, CatAdverb},
+                              {u"big", ClassEnAdjective, CatAdjective},
+                              {u"a", ClassEnIndefiniteArticle, CatDeterminer}});
         }
         t.add(words, {});
         const QString before = texts(*t.s);

@@ -128,28 +128,34 @@ TEST(EnglishPronounCase, ReflexiveAfterVerbPrepositionOrNoun) {
 TEST(EnglishPronounCase, YouAndItBySubjectOrObjectPlace) {
     struct Row {
         const char* name;
-        std::vector<std::tuple<const char*, int, int>> before; // text, class, category
+        std::vector<std::tuple<const char*, TWordClass, int>> before; // text, class, category
         const char* pronoun;
-        std::vector<std::tuple<const char*, int, int>> after;
+        std::vector<std::tuple<const char*, TWordClass, int>> after;
         const char* text;
     };
     const Row rows[] = {
         {"for you",
-         {{"this", 106, CatPronoun}, {"is", 32, CatVerb}, {"for", 90, CatPreposition}},
+         {{"this", ClassEnAdjectivalPronoun, CatPronoun},
+          {"is", ClassEnVerbThirdPerson, CatVerb},
+          {"for", ClassEnPreposition, CatPreposition}},
          "you",
          {},
          "you2"},
         {"you go: a base verb follows", {}, "you", {{"go", ClassEnVerbBase, CatVerb}}, "you1"},
-        {"I love you", {{"I", 82, CatPronoun}, {"love", ClassEnVerbBase, CatVerb}}, "you", {}, "you2"},
+        {"I love you",
+         {{"I", ClassEnPronoun, CatPronoun}, {"love", ClassEnVerbBase, CatVerb}},
+         "you",
+         {},
+         "you2"},
         {"I think you know: a finite verb follows",
-         {{"I", 82, CatPronoun}, {"think", ClassEnVerbBase, CatVerb}},
+         {{"I", ClassEnPronoun, CatPronoun}, {"think", ClassEnVerbBase, CatVerb}},
          "you",
          {{"know", ClassEnVerbBaseOrPresent, CatVerb}},
          "you1"},
         {"I think you will: an auxiliary follows",
-         {{"I", 82, CatPronoun}, {"think", ClassEnVerbBase, CatVerb}},
+         {{"I", ClassEnPronoun, CatPronoun}, {"think", ClassEnVerbBase, CatVerb}},
          "you",
-         {{"will", 38, CatVerb}},
+         {{"will", ClassEnVerbBase, CatVerb}},
          "you1"},
         {"let you go",
          {{"let", ClassEnVerbBase, CatVerb}},
@@ -157,8 +163,8 @@ TEST(EnglishPronounCase, YouAndItBySubjectOrObjectPlace) {
          {{"go", ClassEnVerbBase, CatVerb}},
          "you2"},
         {"it rains", {}, "it", {{"rains", ClassEnVerbThirdPerson, CatVerb}}, "it1"},
-        {"I saw it", {{"I", 82, CatPronoun}, {"saw", ClassEnPastForm, CatVerb}}, "it", {}, "it2"},
-        {"with it", {{"with", 90, CatPreposition}}, "it", {}, "it2"},
+        {"I saw it", {{"I", ClassEnPronoun, CatPronoun}, {"saw", ClassEnPastForm, CatVerb}}, "it", {}, "it2"},
+        {"with it", {{"with", ClassEnPreposition, CatPreposition}}, "it", {}, "it2"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -20,12 +20,6 @@ using namespace Qt::StringLiterals;
 using testing::EnglishBuilder;
 using testing::EnglishText;
 
-constexpr int Pron = 82;
-constexpr int Verb = 32;
-constexpr int Det = 80;
-constexpr int Adj = 21;
-constexpr int Noun = 1;
-
 TEST(GermanWordChoice, PredicativeSuperlativeLosesItsArticle) {
     const struct {
         const char* name;
@@ -45,9 +39,11 @@ TEST(GermanWordChoice, PredicativeSuperlativeLosesItsArticle) {
         SCOPED_TRACE(r.name);
         EnglishText text(TargetGerman);
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
-        b.word(u"he"_s, Pron, CatPronoun).word(u"is"_s, Verb, CatVerb).word(u"the"_s, Det, CatDeterminer);
-        b.word(u"best"_s, Adj, quint8(r.lastCategory)).degree(r.degree);
-        if (r.withNoun) b.word(u"player"_s, Noun, CatNoun);
+        b.word(u"he"_s, ClassEnPronoun, CatPronoun)
+            .word(u"is"_s, ClassEnVerbThirdPerson, CatVerb)
+            .word(u"the"_s, ClassEnNumeral, CatDeterminer);
+        b.word(u"best"_s, ClassEnAdjective, quint8(r.lastCategory)).degree(r.degree);
+        if (r.withNoun) b.word(u"player"_s, ClassEnNounSingular, CatNoun);
         b.group(2, r.withNoun ? 4 : 3, GroupTypeNoun, r.kind, {}, [](TBaseExprGroup& g) { g.ArticleKind = 1; });
         DropArticleOfPredicativeSuperlativeGerman(b.sentence());
         EXPECT_EQ(b.words().WordAt(2)->GetGroup()->ArticleKind, r.article);
@@ -74,13 +70,13 @@ TEST(GermanWordChoice, ForBeforeASpanOfTime) {
         SCOPED_TRACE(r.name);
         EnglishText text(r.target, data);
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
-        b.word(u"we"_s, Pron, CatPronoun).word(u"waited"_s, ClassEnEdForm, CatVerb).base(u"wait"_s);
+        b.word(u"we"_s, ClassEnPronoun, CatPronoun).word(u"waited"_s, ClassEnEdForm, CatVerb).base(u"wait"_s);
         b.word(u"for"_s, ClassEnPreposition, CatPreposition);
         const int first = b.words().GetCount();
         for (const char* w : r.after) {
             const QString t = QString::fromUtf8(w);
             const bool head = w == r.after.back();
-            b.word(t, head ? Noun : Det, head ? CatNoun : CatDeterminer).base(t);
+            b.word(t, head ? ClassEnNounSingular : ClassEnNumeral, head ? CatNoun : CatDeterminer).base(t);
         }
         int groupFirst = first;
         while (groupFirst < b.words().GetCount() && b.words().WordAt(groupFirst)->Text == u"about"_s)
@@ -107,12 +103,13 @@ TEST(GermanWordChoice, AdjectiveAfterCopulaIsNoObject) {
         SCOPED_TRACE(r.verb);
         EnglishText text(TargetGerman);
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
-        b.word(u"he"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-        b.word(QString::fromUtf8(r.verb), 51, CatVerb)
+        b.word(u"he"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+        b.word(QString::fromUtf8(r.verb), ClassEnEdForm, CatVerb)
             .base(QString::fromUtf8(r.base))
             .features({FeatTransitive, FeatIntransitive})
             .tense(2);
-        b.word(u"tired"_s, Adj, CatAdjective).group(2, 2, GroupTypeNoun, KindStandaloneAdjectival);
+        b.word(u"tired"_s, ClassEnAdjective, CatAdjective)
+            .group(2, 2, GroupTypeNoun, KindStandaloneAdjectival);
         dynamic_cast<TExpressionEn&>(b.sentence()).ResolveVerbValency();
         EXPECT_EQ(b.words().WordAt(1)->HasFeature(FeatTransitive), r.transitiveLeft);
     }

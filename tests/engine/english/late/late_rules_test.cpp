@@ -54,9 +54,12 @@ TEST(EnglishLateRules, ReportedSpeechKeepsPolishTenses) {
     for (const auto& r : rows) {
         EnglishText text(TargetPolish);
         Sentence t(text);
-        t.b.word(u"he"_s, 71, CatPronoun).word(u"said"_s, ClassEnPastForm, CatVerb).base(u"say"_s).tense(2);
-        t.b.word(u"that"_s, 70, CatConjunction);
-        if (!r.between.isEmpty()) t.b.word(r.between, 70, CatConjunction);
+        t.b.word(u"he"_s, ClassEnPronoun, CatPronoun)
+            .word(u"said"_s, ClassEnPastForm, CatVerb)
+            .base(u"say"_s)
+            .tense(2);
+        t.b.word(u"that"_s, ClassEnConjunction, CatConjunction);
+        if (!r.between.isEmpty()) t.b.word(r.between, ClassEnConjunction, CatConjunction);
         t.b.word(u"went"_s, ClassEnPastForm, CatVerb).base(u"go"_s).tense(r.tense).aspect(r.aspect);
         const int verb = t.b.words().GetCount() - 1;
         t.s().KeepReportedSpeechTenses();
@@ -80,9 +83,12 @@ TEST(EnglishLateRules, FutureAfterUntilReachesTheVerbAfterTheWholeSubject) {
     for (const auto& r : rows) {
         EnglishText text(r.target);
         Sentence t(text);
-        t.b.word(u"wait"_s, ClassEnVerbBase, CatVerb).tense(7).word(u"until"_s, 70, CatConjunction);
+        t.b.word(u"wait"_s, ClassEnVerbBase, CatVerb)
+            .tense(7)
+            .word(u"until"_s, ClassEnConjunction, CatConjunction);
         for (const QString& word : r.subject)
-            t.b.word(word, word == u"the" ? 111 : 1, word == u"the" ? CatDeterminer : CatNoun);
+            t.b.word(word, word == u"the" ? ClassEnDeterminingPronoun : ClassEnNounSingular,
+                     word == u"the" ? CatDeterminer : CatNoun);
         const int last = t.b.words().GetCount() - 1;
         t.b.group(2, last, GroupTypeNoun, KindSubject);
         t.b.word(u"arrives"_s, ClassEnVerbThirdPerson, CatVerb).base(u"arrive"_s).tense(1).aspect(r.aspect);
@@ -109,13 +115,14 @@ TEST(EnglishLateRules, NegatedThinkHandsItsNegationToTheReportedVerb) {
     for (const auto& r : rows) {
         EnglishText text(TargetGerman);
         Sentence t(text);
-        t.b.word(u"I"_s, 71, CatPronoun)
+        t.b.word(u"I"_s, ClassEnPronoun, CatPronoun)
             .word(u"think"_s, ClassEnVerbBase, CatVerb)
             .base(u"think"_s)
             .tense(1)
             .negation(r.thinkNegation);
-        t.b.word(r.opener, 70, r.opener == u"RELAT1" ? CatPronoun : CatConjunction);
-        t.b.word(u"he"_s, 71, CatPronoun)
+        t.b.word(r.opener, r.opener == u"RELAT1" ? ClassEnPronoun : ClassEnConjunction,
+                 r.opener == u"RELAT1" ? CatPronoun : CatConjunction);
+        t.b.word(u"he"_s, ClassEnPronoun, CatPronoun)
             .word(u"comes"_s, ClassEnVerbThirdPerson, CatVerb)
             .tense(1)
             .negation(r.verbNegation);
@@ -163,7 +170,8 @@ TEST(EnglishLateRules, ThereWithHaveBeenAndWillBe) {
         Sentence t(text);
         t.b.word(u"there"_s, ClassEnAdverb, CatAdverb);
         for (const QString& v : r.verbs)
-            t.b.word(v, v == u"not" ? 99 : 53, v == u"not" ? CatAdverb : CatVerb);
+            t.b.word(v, v == u"not" ? ClassEnAdverb : ClassEnPastParticiple,
+                     v == u"not" ? CatAdverb : CatVerb);
         t.b.word(u"a"_s, ClassEnDeterminingPronoun, CatDeterminer)
             .word(u"fire"_s, ClassEnNounSingular, CatNoun);
         const int n = t.b.words().GetCount();
@@ -199,9 +207,10 @@ TEST(EnglishLateRules, ThereWasAgreement) {
             .base(u"be"_s)
             .tense(2);
         if (r.groupKind == KindNone) {
-            t.b.word(r.next, 71, CatPronoun);
+            t.b.word(r.next, ClassEnPronoun, CatPronoun);
         } else {
-            t.b.word(r.next, 111, CatDeterminer).word(u"fire"_s, ClassEnNounSingular, CatNoun);
+            t.b.word(r.next, ClassEnDeterminingPronoun, CatDeterminer)
+                .word(u"fire"_s, ClassEnNounSingular, CatNoun);
             t.b.group(2, 3, GroupTypeNoun, r.groupKind);
         }
         t.s().ApplyLateWordRules();
@@ -272,21 +281,41 @@ TEST(EnglishLateRules, PolishThereIsGivesSubjectOrNoOutput) {
 
 TEST(EnglishLateRules, VeryMuchInBothContexts) {
     const struct {
-        std::vector<std::pair<QString, int>> words; // text, class
+        std::vector<std::pair<QString, TEnClass>> words; // text, class
         QString expected;
     } rows[] = {
-        {{{u"I"_s, 71}, {u"like"_s, 31}, {u"it"_s, 71}, {u"very"_s, 99}, {u"much"_s, 99}}, u"I like it verymuch1"_s},
-        {{{u"he"_s, 71}, {u"is"_s, 32}, {u"very"_s, 99}, {u"much"_s, 99}, {u"loved"_s, 53}},
+        {{{u"I"_s, ClassEnPronoun},
+          {u"like"_s, ClassEnVerbBase},
+          {u"it"_s, ClassEnPronoun},
+          {u"very"_s, ClassEnAdverb},
+          {u"much"_s, ClassEnAdverb}},
+         u"I like it verymuch1"_s},
+        {{{u"he"_s, ClassEnPronoun},
+          {u"is"_s, ClassEnVerbThirdPerson},
+          {u"very"_s, ClassEnAdverb},
+          {u"much"_s, ClassEnAdverb},
+          {u"loved"_s, ClassEnPastParticiple}},
          u"he is verymuch1 loved"_s},
-        {{{u"very"_s, 99}, {u"much"_s, 99}, {u"the"_s, 111}, {u"best"_s, 29}}, u"verymuch1 the best"_s},
-        {{{u"it"_s, 71}, {u"is"_s, 32}, {u"very"_s, 99}, {u"much"_s, 99}, {u"better"_s, 28}},
+        {{{u"very"_s, ClassEnAdverb},
+          {u"much"_s, ClassEnAdverb},
+          {u"the"_s, ClassEnDeterminingPronoun},
+          {u"best"_s, ClassEnSuperlative}},
+         u"verymuch1 the best"_s},
+        {{{u"it"_s, ClassEnPronoun},
+          {u"is"_s, ClassEnVerbThirdPerson},
+          {u"very"_s, ClassEnAdverb},
+          {u"much"_s, ClassEnAdverb},
+          {u"better"_s, ClassEnComparative}},
          u"it is very much better"_s},
     };
     for (const auto& r : rows) {
         EnglishText text(TargetGerman);
         Sentence t(text);
         for (const auto& [word, cls] : r.words)
-            t.b.word(word, cls, cls == 31 || cls == 32 ? CatVerb : cls == 71 ? CatPronoun : CatAdverb);
+            t.b.word(word, cls,
+                     cls == ClassEnVerbBase || cls == ClassEnVerbThirdPerson ? CatVerb
+                     : cls == ClassEnPronoun                                 ? CatPronoun
+                                                                             : CatAdverb);
         t.s().ApplyLateWordRules();
         EXPECT_EQ(t.texts(), r.expected);
     }
@@ -295,7 +324,7 @@ TEST(EnglishLateRules, VeryMuchInBothContexts) {
 TEST(EnglishLateRules, NotYetBecomesYetNot) {
     EnglishText text(TargetGerman);
     Sentence t(text);
-    t.b.word(u"he"_s, 71, CatPronoun)
+    t.b.word(u"he"_s, ClassEnPronoun, CatPronoun)
         .word(u"has"_s, ClassEnVerbThirdPerson, CatVerb)
         .word(u"not"_s, ClassEnAdverb, CatAdverb);
     t.b.word(u"yet"_s, ClassEnAdverb, CatAdverb).word(u"come"_s, ClassEnPastParticiple, CatVerb);
@@ -305,7 +334,7 @@ TEST(EnglishLateRules, NotYetBecomesYetNot) {
     for (const bool finite : {false, true}) {
         EnglishText other(TargetGerman);
         Sentence v(other);
-        v.b.word(u"he"_s, 71, CatPronoun)
+        v.b.word(u"he"_s, ClassEnPronoun, CatPronoun)
             .word(u"has"_s, ClassEnVerbThirdPerson, CatVerb)
             .tense(1)
             .word(u"not"_s, ClassEnAdverb, CatAdverb);
@@ -350,7 +379,7 @@ TEST(EnglishLateRules, ILikeBecomesPleasesMe) {
     for (const auto& r : rows) {
         EnglishText text(r.target, {.Main = {u"like1a_1 gefallen *52"_s}});
         Sentence t(text);
-        t.b.word(r.subject, 71, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+        t.b.word(r.subject, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
         t.b.word(u"like"_s, ClassEnVerbBase, CatVerb).base(u"like1"_s).tense(1);
         t.b.word(u"the"_s, ClassEnDeterminingPronoun, CatDeterminer)
             .word(u"house"_s, ClassEnNounSingular, CatNoun)
@@ -373,7 +402,7 @@ TEST(EnglishLateRules, ClauseTenseWordsAndParticipleTenses) {
     EnglishText text(TargetPolish);
     Sentence t(text);
     t.b.word(u"went"_s, ClassEnPastForm, CatVerb).tense(2).targetForm(5).person(3).targetPerson(3);
-    t.b.word(u"and"_s, 70, CatConjunction)
+    t.b.word(u"and"_s, ClassEnConjunction, CatConjunction)
         .features({FeatClauseTense1OrTakesTense, FeatClauseTense2OrTenseTaken});
     const struct {
         int ed, ing;
@@ -499,7 +528,7 @@ TEST(EnglishLateRules, FrequencyAdverbVetoesThePerfective) {
     for (const QString& adverb : {u"often"_s, u"every day"_s}) {
         EnglishText text(TargetPolish);
         Sentence t(text);
-        t.b.word(u"went"_s, ClassEnPastForm, CatVerb).tense(2).word(adverb, 99, CatAdverb);
+        t.b.word(u"went"_s, ClassEnPastForm, CatVerb).tense(2).word(adverb, ClassEnAdverb, CatAdverb);
         t.b.word(u"done"_s, ClassEnPastParticiple, CatVerb).ed(1).features({FeatPassiveParticiple});
         t.s().ChooseVerbAspect();
         EXPECT_FALSE(t.w(0)->HasFeature(FeatFirstPairingOrPerfective)) << adverb.toStdString();
@@ -573,16 +602,16 @@ TEST(EnglishLateRules, FutureInConditionClauses) {
         Sentence t(text);
         int d = -1;
         const auto condition = [&]() {
-            t.b.word(u"if"_s, 70, CatConjunction);
+            t.b.word(u"if"_s, ClassEnConjunction, CatConjunction);
             if (t.b.words().GetCount() > 1) t.b.features({FeatClauseStart});
-            t.b.word(u"he"_s, 71, CatPronoun)
+            t.b.word(u"he"_s, ClassEnPronoun, CatPronoun)
                 .word(u"comes"_s, ClassEnVerbThirdPerson, CatVerb)
                 .tense(1)
                 .aspect(1);
             d = t.b.words().GetCount() - 1;
         };
         const auto main = [&]() {
-            t.b.word(u"I"_s, 71, CatPronoun);
+            t.b.word(u"I"_s, ClassEnPronoun, CatPronoun);
             if (t.b.words().GetCount() > 1) t.b.features({FeatClauseStart});
             t.b.word(u"go"_s, ClassEnVerbThirdPerson, CatVerb).tense(3).aspect(1);
         };
@@ -770,11 +799,11 @@ TEST(EnglishLateRules, CommaBeforeAndAndEnoughAfterAnAdjective) {
     for (const int target : {TargetFrench, TargetGerman}) {
         EnglishText text(target);
         Sentence t(text);
-        t.b.word(u"it"_s, 71, CatPronoun).word(u"is"_s, ClassEnVerbThirdPerson, CatVerb).tense(1);
+        t.b.word(u"it"_s, ClassEnPronoun, CatPronoun).word(u"is"_s, ClassEnVerbThirdPerson, CatVerb).tense(1);
         t.b.word(u"good"_s, ClassEnAdjective, CatAdjective).group(2, 2, GroupTypeNoun, KindNoFunction);
         t.b.word(u"enough"_s, ClassEnAdverb, CatAdverb)
             .word(u","_s, ClassNoOutput, CatNone)
-            .word(u"and"_s, 70, CatConjunction);
+            .word(u"and"_s, ClassEnConjunction, CatConjunction);
         t.s().ApplyLateWordRules();
         EXPECT_EQ(t.texts(), target == TargetGerman ? u"it is good enough , and"_s : u"it is enough good , and"_s);
         EXPECT_EQ(t.w(4)->ProducesOutput, 0);
@@ -799,13 +828,13 @@ TEST(EnglishLateRules, PolishItIsWhoLosesTheRelativeWord) {
     for (const auto& r : rows) {
         EnglishText text(r.target, {.Main = {u"is_1 jest"_s}});
         Sentence t(text);
-        t.b.word(r.first, 71, CatPronoun)
+        t.b.word(r.first, ClassEnPronoun, CatPronoun)
             .word(u"is"_s, ClassEnVerbThirdPerson, CatVerb)
             .base(u"be"_s)
             .tense(1);
         t.b.word(u"John"_s, ClassEnNounSingular, CatNoun)
             .group(2, 2, GroupTypeNoun, KindNoFunction)
-            .word(r.relative, 73, CatPronoun);
+            .word(r.relative, ClassEnPronoun, CatPronoun);
         if (r.more) t.b.word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
         t.w(1)->LookUpText();
         t.s().ApplyLateWordRules();
@@ -834,12 +863,15 @@ TEST(EnglishLateRules, PolishWeatherItIsSilent) {
     for (const auto& r : rows) {
         EnglishText text(r.target);
         Sentence t(text);
-        t.b.word(u"it"_s, 71, CatPronoun).base(u"it1"_s).group(0, 0, GroupTypeNoun, r.groupKind);
+        t.b.word(u"it"_s, ClassEnPronoun, CatPronoun).base(u"it1"_s).group(0, 0, GroupTypeNoun, r.groupKind);
         if (r.aux) {
             t.b.word(u"will"_s, ClassNoOutput, CatVerb).aux().tense(3).features({FeatWillWouldGoverning});
-            t.b.word(r.verb, 31, CatVerb).base(r.verb).features({FeatGovernedWillWould}).tense(9);
+            t.b.word(r.verb, ClassEnVerbBase, CatVerb)
+                .base(r.verb)
+                .features({FeatGovernedWillWould})
+                .tense(9);
         } else {
-            t.b.word(r.verb + u"s"_s, 32, CatVerb).base(r.verb).tense(1);
+            t.b.word(r.verb + u"s"_s, ClassEnVerbThirdPerson, CatVerb).base(r.verb).tense(1);
         }
         t.s().ApplyLateWordRules();
         EXPECT_EQ(t.w(0)->ProducesOutput, r.silent ? 0 : 1) << r.verb.toStdString() << r.target;
@@ -862,8 +894,13 @@ TEST(EnglishLateRules, PolishNationalityGoesBehindTheArtNoun) {
         EnglishText text(r.target);
         Sentence t(text);
         for (const QString& word : r.words)
-            t.b.word(word, word == u"the" ? 111 : word == u"English" || word == u"Dutch" ? 21 : 1,
-                     word == u"the" ? CatDeterminer : word == u"English" || word == u"Dutch" ? CatAdjective : CatNoun);
+            t.b.word(word,
+                     word == u"the"                           ? ClassEnDeterminingPronoun
+                     : word == u"English" || word == u"Dutch" ? ClassEnAdjective
+                                                              : ClassEnNounSingular,
+                     word == u"the"                           ? CatDeterminer
+                     : word == u"English" || word == u"Dutch" ? CatAdjective
+                                                              : CatNoun);
         const int n = int(r.words.size());
         t.b.group(0, n - 1, GroupTypeNoun, KindSubject)
             .word(u"hangs"_s, ClassEnVerbThirdPerson, CatVerb)

@@ -163,7 +163,7 @@ TEST(EnglishModifierOrder, FriendOfMineGetsThePossessiveInFront) {
             .features({FeatGroupHead});
         t.b.group(0, 1, GroupTypeNoun, KindSubject);
         t.b.word(u"of"_s, ClassEnPreposition, CatPreposition).noOutput();
-        t.b.word(u"mine"_s, 71, CatPronoun).group(3, 3, GroupTypeNoun, KindAttribute);
+        t.b.word(u"mine"_s, ClassEnPronoun, CatPronoun).group(3, 3, GroupTypeNoun, KindAttribute);
         t.b.word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
         t.s().ReorderNounModifiers();
         if (target == TargetGerman) {
@@ -216,7 +216,7 @@ TEST(EnglishModifierOrder, CapitalisedModifiers) {
     for (const QString& name : {u"EU"_s, u"NATO"_s}) {
         EnglishText text(TargetPolish);
         Sentence t(text);
-        t.b.word(name, 1, CatNoun)
+        t.b.word(name, ClassEnNounSingular, CatNoun)
             .features({FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined})
             .word(u"farm"_s, ClassEnNounSingular, CatNoun)
             .features({FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined});
@@ -294,7 +294,7 @@ TEST(EnglishModifierOrder, PolishReportAboutMovedWords) {
             .word(u"new"_s, ClassEnAdjective, CatAdjective);
         t.b.word(u"city"_s, ClassEnNounSingular, CatNoun)
             .features({FeatNameInGroupOrModifierBefore})
-            .word(head, 1, CatNoun)
+            .word(head, ClassEnNounSingular, CatNoun)
             .features({FeatGroupHead});
         t.b.group(0, 3, GroupTypeNoun, KindSubject);
         t.s().ReorderNounModifiers();

@@ -96,7 +96,11 @@ TEST(EnglishPronounForms, YouByTheAddressOptionOfEachTarget) {
         SCOPED_TRACE(QString::fromUtf16(r.option).toStdString() + " " + std::to_string(r.value) + " " +
                      std::to_string(r.target) + (r.plural ? " plural" : ""));
         EnglishText text = textWith(r.target, QString::fromUtf16(r.option), r.value);
-        Sentence t(text, {{u"I", 71, CatPronoun}, {u"see", 31, CatVerb}, {u"you", 71, CatPronoun}}, {});
+        Sentence t(text,
+                   {{u"I", ClassEnPronoun, CatPronoun},
+                    {u"see", ClassEnVerbBase, CatVerb},
+                    {u"you", ClassEnPronoun, CatPronoun}},
+                   {});
         if (r.plural) plural(*static_cast<TExprWordEn*>(t.word(2)));
         t.s->ChoosePronounForms();
         EXPECT_EQ(rendering(t.word(2)), words(r.expected));
@@ -132,10 +136,10 @@ TEST(EnglishPronounForms, YourByTheOptionAndTheReflexivePossessive) {
         SCOPED_TRACE(QString::fromUtf16(r.expected).toStdString());
         EnglishText text = textWith(r.target, QString::fromUtf16(r.option), r.value);
         Sentence t(text,
-                   {{u"I", 71, CatPronoun},
-                    {u"see", 31, CatVerb},
-                    {u"your", 111, CatDeterminer},
-                    {u"house", 1, CatNoun}},
+                   {{u"I", ClassEnPronoun, CatPronoun},
+                    {u"see", ClassEnVerbBase, CatVerb},
+                    {u"your", ClassEnDeterminingPronoun, CatDeterminer},
+                    {u"house", ClassEnNounSingular, CatNoun}},
                    {{2, 3, 12}});
         if (r.own) ownSubject(*static_cast<TExprWordEn*>(t.word(2)));
         if (r.plural) plural(*static_cast<TExprWordEn*>(t.word(2)));
@@ -167,10 +171,10 @@ TEST(EnglishPronounForms, ValueOutsideTheTableKeepsTheRenderingButNotTheCapitals
         EnglishText text =
             textWith(r.target, QString::fromUtf16(r.option), r.value, QString::fromUtf16(r.capitals));
         Sentence t(text,
-                   {{u"you", 71, CatPronoun},
-                    {u"see", 31, CatVerb},
-                    {u"your", 111, CatDeterminer},
-                    {u"house", 1, CatNoun}},
+                   {{u"you", ClassEnPronoun, CatPronoun},
+                    {u"see", ClassEnVerbBase, CatVerb},
+                    {u"your", ClassEnDeterminingPronoun, CatDeterminer},
+                    {u"house", ClassEnNounSingular, CatNoun}},
                    {{2, 3, 12}});
         t.s->ChoosePronounForms();
         if (r.value > 2) {
@@ -217,7 +221,10 @@ TEST(EnglishPronounForms, OtherPronounsByTarget) {
     for (const Row& r : rows) {
         SCOPED_TRACE(QString::fromUtf16(r.word).toStdString() + " " + std::to_string(r.target));
         EnglishText text(r.target, {.Main = Lexicon});
-        Sentence t(text, {{u"talk", 31, CatVerb}, {u"with", 0, CatPreposition}, {r.word, 71, CatPronoun}},
+        Sentence t(text,
+                   {{u"talk", ClassEnVerbBase, CatVerb},
+                    {u"with", ClassNoOutput, CatPreposition},
+                    {r.word, ClassEnPronoun, CatPronoun}},
                    {});
         if (r.prepositional) t.add({}, {{2, 2, KindPrepositional}});
         t.s->ChoosePronounForms();
@@ -241,11 +248,12 @@ TEST(EnglishPronounForms, TheseBeforeBe) {
     for (const Row& r : rows) {
         SCOPED_TRACE(QString::fromUtf16(r.expected).toStdString());
         EnglishText text(r.target, {.Main = Lexicon});
-        Sentence t(text, {{u"these", 111, CatDeterminer}}, {{0, 0, 7}});
+        Sentence t(text, {{u"these", ClassEnDeterminingPronoun, CatDeterminer}}, {{0, 0, 7}});
         if (r.be)
-            t.add({{u"are", 32, CatVerb, [](TExprWordEn& w) { w.BaseForm = u"be"_s; }}}, {});
+            t.add({{u"are", ClassEnVerbThirdPerson, CatVerb, [](TExprWordEn& w) { w.BaseForm = u"be"_s; }}},
+                  {});
         else
-            t.add({{u"see", 31, CatVerb}}, {});
+            t.add({{u"see", ClassEnVerbBase, CatVerb}}, {});
         t.s->ChoosePronounForms();
         EXPECT_EQ(rendering(t.word(0)), words(r.expected));
         EXPECT_EQ(t.word(0)->GetGroup()->Gender, r.gender);
@@ -276,8 +284,11 @@ TEST(EnglishPronounForms, AboutAtAClauseEndAndBeforeAnIndirectQuestion) {
         SCOPED_TRACE(std::to_string(r.target) + (r.clauseEnd ? " end" : " whether") +
                      (r.fixed ? " fixed" : ""));
         EnglishText text(r.target, {.Main = Lexicon});
-        Sentence t(text, {{u"talk", 31, CatVerb}, {u"about", 0, CatPreposition}}, {});
-        if (!r.clauseEnd) t.add({{u"whether", 70, CatConjunction}, {u"he", 71, CatPronoun}}, {});
+        Sentence t(text, {{u"talk", ClassEnVerbBase, CatVerb}, {u"about", ClassNoOutput, CatPreposition}},
+                   {});
+        if (!r.clauseEnd)
+            t.add({{u"whether", ClassEnConjunction, CatConjunction}, {u"he", ClassEnPronoun, CatPronoun}},
+                  {});
         if (r.fixed) t.word(1)->AddFeature(FeatRenderingFixedByRule);
         t.s->TranslateAbout();
         EXPECT_EQ(rendering(t.word(1)), QString::fromUtf16(r.expected));

@@ -39,25 +39,74 @@ TEST(EnglishPronounOmission, SubjectPronouns) {
         const char16_t* expected;
     };
     const std::vector<Row> rows = {
-        {"I think: the verb alone", TargetPolish, true, 0,
-         {{u"I", 82, CatPronoun}, {u"think", 31, CatVerb, tense(1)}}, {{0, 0, KindSubject}}, u"01"},
-        {"the setting off keeps it", TargetPolish, false, 0,
-         {{u"I", 82, CatPronoun}, {u"think", 31, CatVerb, tense(1)}}, {{0, 0, KindSubject}}, u"11"},
-        {"you and I think: I stays", TargetPolish, true, 0,
-         {{u"you1", 82, CatPronoun}, {u"and", 0, CatConjunction}, {u"I", 82, CatPronoun}, {u"think", 31, CatVerb, tense(1)}},
-         {{0, 0, KindSubject}, {2, 2, KindSubject}}, u"1111"},
-        {"only I know: I stays", TargetPolish, true, 0,
-         {{u"only", 0, CatAdverb}, {u"I", 82, CatPronoun}, {u"know", 31, CatVerb, tense(1)}}, {{1, 1, KindSubject}}, u"111"},
-        {"he thinks: never left out", TargetPolish, true, 0,
-         {{u"he", 82, CatPronoun}, {u"thinks", 32, CatVerb, tense(1)}}, {{0, 0, KindSubject}}, u"11"},
-        {"you: left out below choice 3", TargetPolish, true, 0,
-         {{u"you1", 82, CatPronoun}, {u"think", 31, CatVerb, tense(1)}}, {{0, 0, KindSubject}}, u"01"},
-        {"you: kept from choice 3", TargetPolish, true, 3,
-         {{u"you1", 82, CatPronoun}, {u"think", 31, CatVerb, tense(1)}}, {{0, 0, KindSubject}}, u"11"},
-        {"Italian with its setting", TargetItalian, true, 0,
-         {{u"we", 82, CatPronoun}, {u"go", 31, CatVerb, tense(1)}}, {{0, 0, KindSubject}}, u"01"},
-        {"German never", TargetGerman, true, 0,
-         {{u"we", 82, CatPronoun}, {u"go", 31, CatVerb, tense(1)}}, {{0, 0, KindSubject}}, u"11"},
+        {"I think: the verb alone",
+         TargetPolish,
+         true,
+         0,
+         {{u"I", ClassEnPronoun, CatPronoun}, {u"think", ClassEnVerbBase, CatVerb, tense(1)}},
+         {{0, 0, KindSubject}},
+         u"01"},
+        {"the setting off keeps it",
+         TargetPolish,
+         false,
+         0,
+         {{u"I", ClassEnPronoun, CatPronoun}, {u"think", ClassEnVerbBase, CatVerb, tense(1)}},
+         {{0, 0, KindSubject}},
+         u"11"},
+        {"you and I think: I stays",
+         TargetPolish,
+         true,
+         0,
+         {{u"you1", ClassEnPronoun, CatPronoun},
+          {u"and", ClassNoOutput, CatConjunction},
+          {u"I", ClassEnPronoun, CatPronoun},
+          {u"think", ClassEnVerbBase, CatVerb, tense(1)}},
+         {{0, 0, KindSubject}, {2, 2, KindSubject}},
+         u"1111"},
+        {"only I know: I stays",
+         TargetPolish,
+         true,
+         0,
+         {{u"only", ClassNoOutput, CatAdverb},
+          {u"I", ClassEnPronoun, CatPronoun},
+          {u"know", ClassEnVerbBase, CatVerb, tense(1)}},
+         {{1, 1, KindSubject}},
+         u"111"},
+        {"he thinks: never left out",
+         TargetPolish,
+         true,
+         0,
+         {{u"he", ClassEnPronoun, CatPronoun}, {u"thinks", ClassEnVerbThirdPerson, CatVerb, tense(1)}},
+         {{0, 0, KindSubject}},
+         u"11"},
+        {"you: left out below choice 3",
+         TargetPolish,
+         true,
+         0,
+         {{u"you1", ClassEnPronoun, CatPronoun}, {u"think", ClassEnVerbBase, CatVerb, tense(1)}},
+         {{0, 0, KindSubject}},
+         u"01"},
+        {"you: kept from choice 3",
+         TargetPolish,
+         true,
+         3,
+         {{u"you1", ClassEnPronoun, CatPronoun}, {u"think", ClassEnVerbBase, CatVerb, tense(1)}},
+         {{0, 0, KindSubject}},
+         u"11"},
+        {"Italian with its setting",
+         TargetItalian,
+         true,
+         0,
+         {{u"we", ClassEnPronoun, CatPronoun}, {u"go", ClassEnVerbBase, CatVerb, tense(1)}},
+         {{0, 0, KindSubject}},
+         u"01"},
+        {"German never",
+         TargetGerman,
+         true,
+         0,
+         {{u"we", ClassEnPronoun, CatPronoun}, {u"go", ClassEnVerbBase, CatVerb, tense(1)}},
+         {{0, 0, KindSubject}},
+         u"11"},
     };
     for (const Row& row : rows) {
         EnglishText text(row.target, {}, [&](TSettingsSnapshot& s) {
@@ -74,22 +123,22 @@ TEST(EnglishPronounOmission, SubjectPronouns) {
 
 TEST(EnglishPronounOmission, FrenchOnBeforeDayAndMonth) {
     EnglishText text(TargetFrench);
-    Sentence t(
-        text,
-        {{u"on", 0, CatPreposition},
-         {u"5", 80, CatNumeral, [](TExprWordEn& w) { w.AddFeature(FeatNumberLikeOrNoArticleDecision); }},
-         {u"May", 1, CatNoun, [](TExprWordEn& w) { w.AddFeature(FeatMonthName); }}},
-        {});
+    Sentence t(text,
+               {{u"on", ClassNoOutput, CatPreposition},
+                {u"5", ClassEnNumeral, CatNumeral,
+                 [](TExprWordEn& w) { w.AddFeature(FeatNumberLikeOrNoArticleDecision); }},
+                {u"May", ClassEnNounSingular, CatNoun, [](TExprWordEn& w) { w.AddFeature(FeatMonthName); }}},
+               {});
     t.s->SetFrenchArticles();
     EXPECT_EQ(t.word(0)->FixedRendering, u"le");
 
     EnglishText german(TargetGerman);
-    Sentence g(
-        german,
-        {{u"on", 0, CatPreposition},
-         {u"5", 80, CatNumeral, [](TExprWordEn& w) { w.AddFeature(FeatNumberLikeOrNoArticleDecision); }},
-         {u"May", 1, CatNoun, [](TExprWordEn& w) { w.AddFeature(FeatMonthName); }}},
-        {});
+    Sentence g(german,
+               {{u"on", ClassNoOutput, CatPreposition},
+                {u"5", ClassEnNumeral, CatNumeral,
+                 [](TExprWordEn& w) { w.AddFeature(FeatNumberLikeOrNoArticleDecision); }},
+                {u"May", ClassEnNounSingular, CatNoun, [](TExprWordEn& w) { w.AddFeature(FeatMonthName); }}},
+               {});
     g.s->SetFrenchArticles();
     EXPECT_TRUE(g.word(0)->FixedRendering.isEmpty());
 }
@@ -97,7 +146,9 @@ TEST(EnglishPronounOmission, FrenchOnBeforeDayAndMonth) {
 TEST(EnglishPronounOmission, FrenchPluralArticleNeedsAOneWordGroup) {
     EnglishText text(TargetFrench);
     Sentence t(text,
-               {{u"eat", 31, CatVerb, tense(1)}, {u"the", 116, CatDeterminer}, {u"apples", 15, CatNoun}},
+               {{u"eat", ClassEnVerbBase, CatVerb, tense(1)},
+                {u"the", ClassEnDefiniteArticle, CatDeterminer},
+                {u"apples", ClassEnNounPlural, CatNoun}},
                {{1, 2, KindObject}});
     t.word(1)->GetGroup()->Number = 2;
     t.s->SetFrenchArticles();

@@ -26,15 +26,6 @@ using namespace Qt::StringLiterals;
 using testing::EnglishBuilder;
 using testing::EnglishText;
 
-constexpr int Noun = 1;
-constexpr int Adj = 21;
-constexpr int Pron = 82;
-constexpr int Art = 100;
-constexpr int Prep = 90;
-constexpr int Conj = 91;
-constexpr int Adv = 70;
-constexpr int Verb = 31;
-
 TExpressionEn& en(EnglishBuilder& b) {
     return dynamic_cast<TExpressionEn&>(b.sentence());
 }
@@ -66,9 +57,9 @@ bool named(EnglishText& text, const QString& name) {
 TEST(EnglishTargetRules, SurnameAfterTitleIsKeptInLaterSentences) {
     EnglishText text(TargetGerman);
     EnglishBuilder first(text, std::make_unique<TExpressionEn>(text.List.get()));
-    first.word(u"Mr"_s, Noun, CatNoun)
+    first.word(u"Mr"_s, ClassEnNounSingular, CatNoun)
         .features({FeatTitle})
-        .word(u"Brown"_s, Noun, CatNoun)
+        .word(u"Brown"_s, ClassEnNounSingular, CatNoun)
         .features({FeatLastName});
     first.word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
     en(first).ApplyTargetRules();
@@ -93,7 +84,7 @@ TEST(EnglishTargetRules, SurnameAfterTitleIsKeptInLaterSentences) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         EnglishBuilder later(text, std::make_unique<TExpressionEn>(text.List.get()));
-        later.word(u"brown"_s, Adj, CatAdjective).written(u"Brown"_s).set([&](TExprWordEn& w) {
+        later.word(u"brown"_s, ClassEnAdjective, CatAdjective).written(u"Brown"_s).set([&](TExprWordEn& w) {
             w.TitleCaseMark = r.titleMark;
             w.CapitalizedMark = r.addMark;
         });
@@ -116,32 +107,42 @@ TEST(EnglishTargetRules, PleaseBeforeImperativeAndLeadingHowever) {
     const Row rows[] = {
         {"please come",
          [](EnglishBuilder& b) {
-             b.word(u"please"_s, ClassNoOutput, CatInterjection).word(u"come"_s, Verb, CatVerb).tense(7);
+             b.word(u"please"_s, ClassNoOutput, CatInterjection)
+                 .word(u"come"_s, ClassEnVerbBase, CatVerb)
+                 .tense(7);
          },
          1, FeatNoProszeBeforeImperative, true},
         {"please, quickly come",
          [](EnglishBuilder& b) {
-             b.word(u"please"_s, ClassNoOutput, CatInterjection).word(u"quickly"_s, Adv, CatAdverb);
-             b.word(u"come"_s, Verb, CatVerb).tense(7);
+             b.word(u"please"_s, ClassNoOutput, CatInterjection).word(u"quickly"_s, ClassEnAdverb, CatAdverb);
+             b.word(u"come"_s, ClassEnVerbBase, CatVerb).tense(7);
          },
          2, FeatNoProszeBeforeImperative, true},
         {"come without please",
-         [](EnglishBuilder& b) { b.word(u"now"_s, Adv, CatAdverb).word(u"come"_s, Verb, CatVerb).tense(7); },
+         [](EnglishBuilder& b) {
+             b.word(u"now"_s, ClassEnAdverb, CatAdverb).word(u"come"_s, ClassEnVerbBase, CatVerb).tense(7);
+         },
          1, FeatNoProszeBeforeImperative, false},
         {"please with a present tense",
          [](EnglishBuilder& b) {
-             b.word(u"please"_s, ClassNoOutput, CatInterjection).word(u"come"_s, Verb, CatVerb).tense(1);
+             b.word(u"please"_s, ClassNoOutput, CatInterjection)
+                 .word(u"come"_s, ClassEnVerbBase, CatVerb)
+                 .tense(1);
          },
          1, FeatNoProszeBeforeImperative, false},
         {"however, at the start",
          [](EnglishBuilder& b) {
-             b.word(u"however"_s, Adv, CatAdverb).word(u","_s).word(u"he"_s, Pron, CatPronoun);
+             b.word(u"however"_s, ClassEnAdverb, CatAdverb)
+                 .word(u","_s)
+                 .word(u"he"_s, ClassEnPronoun, CatPronoun);
              b.word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
          },
          1, std::nullopt, true},
         {"however, later",
          [](EnglishBuilder& b) {
-             b.word(u"he"_s, Pron, CatPronoun).word(u"however"_s, Adv, CatAdverb).word(u","_s);
+             b.word(u"he"_s, ClassEnPronoun, CatPronoun)
+                 .word(u"however"_s, ClassEnAdverb, CatAdverb)
+                 .word(u","_s);
              b.word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
          },
          2, std::nullopt, false},
@@ -182,10 +183,10 @@ TEST(EnglishGermanTargetRules, ArticlesGoSilentAndSetTheirGroupsCodes) {
         SCOPED_TRACE(r.name);
         EnglishText text(TargetGerman);
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
-        b.word(u"I"_s, Pron, CatPronoun).word(u"see"_s, Verb, CatVerb).tense(1);
-        b.word(QString::fromUtf16(r.article), Art, CatDeterminer);
+        b.word(u"I"_s, ClassEnPronoun, CatPronoun).word(u"see"_s, ClassEnVerbBase, CatVerb).tense(1);
+        b.word(QString::fromUtf16(r.article), ClassEnNumeral, CatDeterminer);
         if (r.kept) b.features({FeatNotRedeclinedOrArticleKept});
-        b.word(u"house"_s, Noun, CatNoun);
+        b.word(u"house"_s, ClassEnNounSingular, CatNoun);
         const bool grouped = std::string(r.name) != "article outside a group";
         if (grouped) b.group(2, 3, GroupTypeNoun, KindObject);
         en(b).ApplyTargetRules();
@@ -206,11 +207,11 @@ TEST(EnglishGermanTargetRules, BeGoingToBecomesTheFuture) {
         SCOPED_TRACE(r.name);
         EnglishText text(TargetGerman);
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
-        b.word(u"he"_s, Pron, CatPronoun);
+        b.word(u"he"_s, ClassEnPronoun, CatPronoun);
         b.word(u"is going to"_s, ClassEnNounAdjectiveOrModifier, CatVerb)
             .base(u"be going to"_s)
             .tense(r.tense);
-        b.word(u"leave"_s, Verb, CatVerb).tense(9).dependent(1);
+        b.word(u"leave"_s, ClassEnVerbBase, CatVerb).tense(9).dependent(1);
         en(b).ApplyTargetRules();
         EXPECT_EQ(word(b, 1)->ProducesOutput, r.output);
         EXPECT_EQ(word(b, 2)->TargetFormCode, r.targetForm);
@@ -257,10 +258,12 @@ TEST(EnglishGermanTargetRules, WordsBehindTheNoun) {
     EnglishText text(TargetGerman);
     EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
     // "a big house nearby", "something nice"
-    b.word(u"a"_s, Art, CatDeterminer).word(u"big"_s, Adj, CatAdjective).word(u"house"_s, Noun, CatNoun);
-    b.word(u"nearby"_s, Adj, CatAdjective).group(0, 3, GroupTypeNoun, KindObject);
-    b.word(u"and"_s, Conj, CatConjunction);
-    b.word(u"something"_s, Pron, CatPronoun).word(u"nice"_s, Adj, CatAdjective);
+    b.word(u"a"_s, ClassEnNumeral, CatDeterminer)
+        .word(u"big"_s, ClassEnAdjective, CatAdjective)
+        .word(u"house"_s, ClassEnNounSingular, CatNoun);
+    b.word(u"nearby"_s, ClassEnAdjective, CatAdjective).group(0, 3, GroupTypeNoun, KindObject);
+    b.word(u"and"_s, ClassEnConjunction, CatConjunction);
+    b.word(u"something"_s, ClassEnPronoun, CatPronoun).word(u"nice"_s, ClassEnAdjective, CatAdjective);
     b.group(5, 6, GroupTypeNoun, KindObject);
     word(b, 2)->AddFeature(FeatGroupHead);
     word(b, 5)->AddFeature(FeatGroupHead);
@@ -276,8 +279,8 @@ TEST(EnglishGermanTargetRules, WordsBehindTheNoun) {
 TEST(EnglishGermanTargetRules, AdjectiveStandingAsANounIsDeclined) {
     EnglishText text(TargetGerman);
     EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
-    b.word(u"something"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, KindObject);
-    b.word(u"new"_s, Adj, CatAdjective).group(1, 1, GroupTypeNoun, KindPostposedAttribute);
+    b.word(u"something"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindObject);
+    b.word(u"new"_s, ClassEnAdjective, CatAdjective).group(1, 1, GroupTypeNoun, KindPostposedAttribute);
     word(b, 1)->AddFeature(FeatGroupHead);
     word(b, 1)->TargetGender = 3;
     en(b).ApplyTargetRules();
@@ -302,13 +305,13 @@ TEST(EnglishGermanTargetRules, UmBeforeAPurposeInfinitive) {
         SCOPED_TRACE(r.name);
         EnglishText text(TargetGerman);
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
-        b.word(u"he"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-        b.word(QString::fromUtf16(r.verb), 32, CatVerb)
+        b.word(u"he"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+        b.word(QString::fromUtf16(r.verb), ClassEnVerbThirdPerson, CatVerb)
             .base(r.voice == 2 ? u"consider"_s : u"work"_s)
             .tense(1);
         b.voice(r.voice);
-        b.word(u"to"_s, Prep, CatPreposition).noOutput();
-        b.word(u"earn"_s, Verb, CatVerb).tense(r.infinitiveTense).dependent(1);
+        b.word(u"to"_s, ClassEnPreposition, CatPreposition).noOutput();
+        b.word(u"earn"_s, ClassEnVerbBase, CatVerb).tense(r.infinitiveTense).dependent(1);
         en(b).ApplyTargetRules();
         EXPECT_EQ(word(b, 2)->FixedRendering == u"um"_s, r.um);
         EXPECT_EQ(word(b, 2)->HasFeature(FeatClauseEndOrUmInfinitive), r.um);
@@ -338,8 +341,9 @@ TEST(EnglishGermanTargetRules, MostOf) {
                                                  u"it_50 es *60"_s, u"them_50 sie *60"_s}});
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
         b.word(u"most"_s, ClassEnAdjectivalPronoun, CatDeterminer).group(0, 0, GroupTypeNoun, KindSubject);
-        b.word(u"of"_s, Prep, CatPreposition);
-        b.word(QString::fromUtf16(r.third), r.category == CatPronoun ? Pron : 15, r.category);
+        b.word(u"of"_s, ClassEnPreposition, CatPreposition);
+        b.word(QString::fromUtf16(r.third), r.category == CatPronoun ? ClassEnPronoun : ClassEnNounPlural,
+               r.category);
         b.group(2, 2, GroupTypeNoun, KindAttribute);
         b.word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
         for (int i : {0, 1, 2})
@@ -374,60 +378,65 @@ TEST(EnglishGermanTargetRules, WhenSuchAsFellowAndToo) {
     const Row rows[] = {
         {"when at the start",
          [](EnglishBuilder& b) {
-             b.word(u"when"_s, Conj, CatConjunction).word(u"he"_s, Pron, CatPronoun);
+             b.word(u"when"_s, ClassEnConjunction, CatConjunction).word(u"he"_s, ClassEnPronoun, CatPronoun);
              b.word(u"comes"_s, ClassEnVerbThirdPerson, CatVerb)
                  .tense(1)
                  .word(u","_s)
-                 .word(u"we"_s, Pron, CatPronoun);
-             b.word(u"eat"_s, Verb, CatVerb).tense(1);
+                 .word(u"we"_s, ClassEnPronoun, CatPronoun);
+             b.word(u"eat"_s, ClassEnVerbBase, CatVerb).tense(1);
          },
          0, u"wenn", 1},
         {"when in a past clause",
          [](EnglishBuilder& b) {
-             b.word(u"when"_s, Conj, CatConjunction).word(u"he"_s, Pron, CatPronoun);
+             b.word(u"when"_s, ClassEnConjunction, CatConjunction).word(u"he"_s, ClassEnPronoun, CatPronoun);
              b.word(u"came"_s, ClassEnPastForm, CatVerb)
                  .tense(2)
                  .word(u","_s)
-                 .word(u"we"_s, Pron, CatPronoun);
+                 .word(u"we"_s, ClassEnPronoun, CatPronoun);
              b.word(u"ate"_s, ClassEnPastForm, CatVerb).tense(2);
          },
          0, u"als", 1},
         {"when ever in a past clause",
          [](EnglishBuilder& b) {
-             b.word(u"when"_s, Conj, CatConjunction).word(u"he"_s, Pron, CatPronoun);
-             b.word(u"ever"_s, Adv, CatAdverb).word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
+             b.word(u"when"_s, ClassEnConjunction, CatConjunction).word(u"he"_s, ClassEnPronoun, CatPronoun);
+             b.word(u"ever"_s, ClassEnAdverb, CatAdverb).word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
          },
          0, u"wenn", 1},
         {"when as a question word",
          [](EnglishBuilder& b) {
-             b.word(u"when"_s, Adv, CatAdverb).features({FeatQuestionWord});
-             b.word(u"did"_s, ClassEnPastForm, CatVerb).tense(2).word(u"he"_s, Pron, CatPronoun);
-             b.word(u"come"_s, Verb, CatVerb).tense(9);
+             b.word(u"when"_s, ClassEnAdverb, CatAdverb).features({FeatQuestionWord});
+             b.word(u"did"_s, ClassEnPastForm, CatVerb).tense(2).word(u"he"_s, ClassEnPronoun, CatPronoun);
+             b.word(u"come"_s, ClassEnVerbBase, CatVerb).tense(9);
          },
          0, u"", 1},
         {"when inside a clause",
          [](EnglishBuilder& b) {
-             b.word(u"we"_s, Pron, CatPronoun).word(u"eat"_s, Verb, CatVerb).tense(1);
-             b.word(u"when"_s, Conj, CatConjunction).word(u"he"_s, Pron, CatPronoun);
+             b.word(u"we"_s, ClassEnPronoun, CatPronoun).word(u"eat"_s, ClassEnVerbBase, CatVerb).tense(1);
+             b.word(u"when"_s, ClassEnConjunction, CatConjunction).word(u"he"_s, ClassEnPronoun, CatPronoun);
          },
          2, u"", 1},
         {"such as",
          [](EnglishBuilder& b) {
-             b.word(u"birds"_s, ClassEnNounPlural, CatNoun).word(u"such"_s, Adj, CatAdjective);
-             b.word(u"as"_s, Prep, CatPreposition).word(u"owls"_s, ClassEnNounPlural, CatNoun);
+             b.word(u"birds"_s, ClassEnNounPlural, CatNoun).word(u"such"_s, ClassEnAdjective, CatAdjective);
+             b.word(u"as"_s, ClassEnPreposition, CatPreposition).word(u"owls"_s, ClassEnNounPlural, CatNoun);
          },
          1, u"", 0},
         {"fellow citizens",
          [](EnglishBuilder& b) {
-             b.word(u"fellow"_s, Adj, CatAdjective).word(u"citizens"_s, ClassEnNounPlural, CatNoun);
+             b.word(u"fellow"_s, ClassEnAdjective, CatAdjective)
+                 .word(u"citizens"_s, ClassEnNounPlural, CatNoun);
          },
          0, u"Mit-", 1},
         {"fellow alone",
-         [](EnglishBuilder& b) { b.word(u"a"_s, Art, CatDeterminer).word(u"fellow"_s, Adj, CatAdjective); },
+         [](EnglishBuilder& b) {
+             b.word(u"a"_s, ClassEnNumeral, CatDeterminer).word(u"fellow"_s, ClassEnAdjective, CatAdjective);
+         },
          1, u"", 1},
         {", too",
          [](EnglishBuilder& b) {
-             b.word(u"he"_s, Pron, CatPronoun).word(u","_s).word(u"too2"_s, Adv, CatAdverb);
+             b.word(u"he"_s, ClassEnPronoun, CatPronoun)
+                 .word(u","_s)
+                 .word(u"too2"_s, ClassEnAdverb, CatAdverb);
          },
          1, u"", 0},
     };
@@ -462,7 +471,7 @@ TEST(EnglishGermanTargetRules, PassiveBeMergesIntoItsParticiple) {
         SCOPED_TRACE(r.name);
         EnglishText text(r.target);
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
-        b.word(u"it"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+        b.word(u"it"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
         b.word(u"was"_s, ClassEnPastForm, CatVerb)
             .features({FeatBeOfPassiveOrChainTail})
             .tense(2)
@@ -470,7 +479,7 @@ TEST(EnglishGermanTargetRules, PassiveBeMergesIntoItsParticiple) {
             .person(3)
             .negation(1);
         b.targetForm(4).targetPerson(3);
-        b.word(u"not"_s, Adv, CatAdverb);
+        b.word(u"not"_s, ClassEnAdverb, CatAdverb);
         b.word(u"seen"_s, ClassEnPastParticiple, CatVerb)
             .features({FeatPassiveParticiple})
             .targetForm(r.participleTargetForm);
@@ -499,8 +508,8 @@ TEST(EnglishGermanTargetRules, OtherTargetsLeaveGermanRulesAlone) {
         SCOPED_TRACE(target);
         EnglishText text(target);
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
-        b.word(u"the"_s, Art, CatDeterminer)
-            .word(u"house"_s, Noun, CatNoun)
+        b.word(u"the"_s, ClassEnNumeral, CatDeterminer)
+            .word(u"house"_s, ClassEnNounSingular, CatNoun)
             .group(0, 1, GroupTypeNoun, KindSubject);
         en(b).ApplyTargetRules();
         EXPECT_EQ(word(b, 0)->ProducesOutput, 1);
@@ -520,16 +529,16 @@ QString textsOf(EnglishBuilder& b) {
 TEST(EnglishRomanceTargetRules, FrenchItAndReflexiveAndAgo) {
     EnglishText text(TargetFrench);
     EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
-    b.word(u"it1"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+    b.word(u"it1"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
     b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb).base(u"be"_s).tense(1).person(3);
-    b.word(u"late"_s, Adj, CatAdjective);
+    b.word(u"late"_s, ClassEnAdjective, CatAdjective);
     en(b).ApplyTargetRules();
     EXPECT_EQ(word(b, 0)->Text, u"it11"_s);
 
     EnglishBuilder c(text, std::make_unique<TExpressionEn>(text.List.get()));
-    c.word(u"he"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+    c.word(u"he"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
     c.word(u"washes"_s, ClassEnVerbThirdPerson, CatVerb).base(u"wash"_s).tense(1).person(3);
-    c.word(u"self1V"_s, Pron, CatPronoun);
+    c.word(u"self1V"_s, ClassEnPronoun, CatPronoun);
     en(c).ApplyTargetRules();
     EXPECT_EQ(textsOf(c), u"he self1V washes"_s);
 
@@ -538,11 +547,11 @@ TEST(EnglishRomanceTargetRules, FrenchItAndReflexiveAndAgo) {
         SCOPED_TRACE(target);
         EnglishText t(target);
         EnglishBuilder d(t, std::make_unique<TExpressionEn>(t.List.get()));
-        d.word(u"he"_s, Pron, CatPronoun).word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
+        d.word(u"he"_s, ClassEnPronoun, CatPronoun).word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
         d.word(u"two"_s, ClassEnNumeral, CatNumeral)
             .word(u"days"_s, ClassEnNounPlural, CatNoun)
             .group(2, 3, GroupTypeNoun, KindTimeAdverbial);
-        d.word(u"ago"_s, Adv, CatAdverb);
+        d.word(u"ago"_s, ClassEnAdverb, CatAdverb);
         en(d).ApplyTargetRules();
         const bool moved = target == TargetFrench || target == TargetSpanish;
         EXPECT_EQ(textsOf(d), moved ? u"he came ago two days"_s : u"he came two days ago"_s);
@@ -562,7 +571,7 @@ TEST(EnglishPolishTargetRules, TheyFindsItsAntecedent) {
             });
         first.word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
-        b.word(u"they"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+        b.word(u"they"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
         b.word(u"left"_s, ClassEnPastForm, CatVerb).tense(2);
         lookedUpMain(b, 0);
         en(b).ApplyTargetRules();
@@ -580,7 +589,7 @@ TEST(EnglishPolishTargetRules, TheyFindsItsAntecedent) {
             text.List->Subjects.Add(subject);
         }
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
-        b.word(u"they"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+        b.word(u"they"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
         b.word(u"left"_s, ClassEnPastForm, CatVerb).tense(2);
         lookedUpMain(b, 0);
         en(b).ApplyTargetRules();
@@ -606,8 +615,9 @@ TEST(EnglishPolishTargetRules, DecimalCommaBeforeABigNumber) {
                      QString::fromUtf16(r.next).toStdString());
         EnglishText text(TargetPolish, {.Categories = {u"million=bignumber$"_s, u"thousand=bignumber$"_s}});
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
-        b.word(QString::fromUtf16(r.number), 80, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
-        b.word(QString::fromUtf16(r.next), Noun, CatNoun);
+        b.word(QString::fromUtf16(r.number), ClassEnNumeral, CatNumeral)
+            .features({FeatNumberLikeOrNoArticleDecision});
+        b.word(QString::fromUtf16(r.next), ClassEnNounSingular, CatNoun);
         en(b).ApplyTargetRules();
         EXPECT_EQ(word(b, 0)->FixedRendering, QString::fromUtf16(r.kept));
     }
@@ -616,12 +626,12 @@ TEST(EnglishPolishTargetRules, DecimalCommaBeforeABigNumber) {
 TEST(EnglishHungarianTargetRules, YouObjectAndPostposition) {
     EnglishText text(TargetHungarian, {.Main = {u"in_51 in *61"_s}});
     EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
-    b.word(u"I"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-    b.word(u"see"_s, Verb, CatVerb).tense(1).person(1);
-    b.word(u"you2"_s, Pron, CatPronoun).group(2, 2, GroupTypeNoun, KindObject);
-    b.word(u"in"_s, Prep, CatPreposition);
-    b.word(u"the"_s, Art, CatDeterminer)
-        .word(u"house"_s, Noun, CatNoun)
+    b.word(u"I"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+    b.word(u"see"_s, ClassEnVerbBase, CatVerb).tense(1).person(1);
+    b.word(u"you2"_s, ClassEnPronoun, CatPronoun).group(2, 2, GroupTypeNoun, KindObject);
+    b.word(u"in"_s, ClassEnPreposition, CatPreposition);
+    b.word(u"the"_s, ClassEnNumeral, CatDeterminer)
+        .word(u"house"_s, ClassEnNounSingular, CatNoun)
         .group(4, 5, GroupTypeNoun, KindPrepositional);
     lookedUpMain(b, 3);
     en(b).ApplyTargetRules();
@@ -649,15 +659,19 @@ TEST(EnglishHungarianTargetRules, ModalsAndDefiniteObjects) {
         SCOPED_TRACE(r.name);
         EnglishText text(TargetHungarian, {.Main = {u"must_8 müssen *50"_s, u"can_8 können *50"_s}});
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
-        b.word(u"he"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-        b.word(QString::fromUtf16(r.modal), 0, CatVerb)
+        b.word(u"he"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+        b.word(QString::fromUtf16(r.modal), ClassNoOutput, CatVerb)
             .base(QString::fromUtf16(r.modal))
             .aux()
             .features({FeatModalGoverningOrChainHead});
         b.tense(1).person(3);
-        b.word(u"go"_s, Verb, CatVerb).features({FeatModalInfinitiveOrHardlyAfter}).tense(9).dependent(1);
+        b.word(u"go"_s, ClassEnVerbBase, CatVerb)
+            .features({FeatModalInfinitiveOrHardlyAfter})
+            .tense(9)
+            .dependent(1);
         if (r.object[0])
-            b.word(QString::fromUtf16(r.object), Pron, CatPronoun).group(3, 3, GroupTypeNoun, KindObject);
+            b.word(QString::fromUtf16(r.object), ClassEnPronoun, CatPronoun)
+                .group(3, 3, GroupTypeNoun, KindObject);
         lookedUpMain(b, 1);
         en(b).ApplyTargetRules();
         EXPECT_EQ(word(b, 1)->ProducesOutput, r.modalOutput);
@@ -681,19 +695,21 @@ TEST(EnglishRomanceTargetRules, SharedRulesOfTheRomanceTargets) {
         // "May you live long": "may" goes behind its subject.
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
         b.word(u"may"_s, ClassNoOutput, CatVerb).base(u"may"_s).inverted();
-        b.word(u"you"_s, Pron, CatPronoun).group(1, 1, GroupTypeNoun, KindSubject);
-        b.word(u"live"_s, Verb, CatVerb).tense(9);
+        b.word(u"you"_s, ClassEnPronoun, CatPronoun).group(1, 1, GroupTypeNoun, KindSubject);
+        b.word(u"live"_s, ClassEnVerbBase, CatVerb).tense(9);
         en(b).ApplyTargetRules();
         EXPECT_EQ(textsOf(b), u"you may live"_s);
 
         // Articles, superlatives, "be born" in the past.
         EnglishBuilder c(text, std::make_unique<TExpressionEn>(text.List.get()));
-        c.word(u"a"_s, Art, CatDeterminer)
-            .word(u"child"_s, Noun, CatNoun)
+        c.word(u"a"_s, ClassEnNumeral, CatDeterminer)
+            .word(u"child"_s, ClassEnNounSingular, CatNoun)
             .group(0, 1, GroupTypeNoun, KindSubject);
         c.word(u"was born"_s, ClassEnPastForm, CatVerb).base(u"be born"_s).tense(2);
-        c.word(u"in"_s, Prep, CatPreposition);
-        c.word(u"biggest"_s, ClassEnSuperlative, CatAdjective).degree(2).word(u"city"_s, Noun, CatNoun);
+        c.word(u"in"_s, ClassEnPreposition, CatPreposition);
+        c.word(u"biggest"_s, ClassEnSuperlative, CatAdjective)
+            .degree(2)
+            .word(u"city"_s, ClassEnNounSingular, CatNoun);
         c.group(4, 5, GroupTypeNoun, KindPrepositional);
         en(c).ApplyTargetRules();
         EXPECT_EQ(word(c, 0)->ProducesOutput, 0);

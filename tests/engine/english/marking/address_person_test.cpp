@@ -115,30 +115,45 @@ TEST(EnglishAddressPerson, YouAllEndingTheGroupIsPlural) {
 // other choices of the option stay as they are.
 TEST(EnglishAddressPerson, GermanYouByTheText) {
     struct Case {
-        std::vector<std::pair<QString, int>> words; // text and word class
+        std::vector<std::pair<QString, TWordClass>> words; // text and word class
         int option;
         bool byText;
         int choice;
     };
-    const int Verb = ClassEnVerbBase;
-    const int Noun = 1;
-    const int Other = 80;
     const Case cases[] = {
-        {{{u"Dear"_s, 21}, {u"Mr"_s, Noun}, {u"Becker"_s, Noun}}, 0, true, 2},
-        {{{u"click"_s, Verb}, {u"the"_s, Other}, {u"button"_s, Noun}}, 0, true, 2},
-        {{{u"please"_s, 99},
-          {u"do"_s, Other},
-          {u"not"_s, Other},
-          {u"open"_s, Verb},
+        {{{u"Dear"_s, ClassEnAdjective}, {u"Mr"_s, ClassEnNounSingular}, {u"Becker"_s, ClassEnNounSingular}},
+         0,
+         true,
+         2},
+        {{{u"click"_s, ClassEnVerbBase}, {u"the"_s, ClassEnNumeral}, {u"button"_s, ClassEnNounSingular}},
+         0,
+         true,
+         2},
+        {{{u"please"_s, ClassEnAdverb},
+          {u"do"_s, ClassEnNumeral},
+          {u"not"_s, ClassEnNumeral},
+          {u"open"_s, ClassEnVerbBase},
           {u"it"_s, ClassEnPronoun}},
          0,
          true,
          2},
-        {{{u"call"_s, Verb}, {u"me"_s, ClassEnPronoun}}, 0, true, 0},
-        {{{u"click"_s, Verb}, {u"it"_s, ClassEnPronoun}, {u","_s, -1}, {u"darling"_s, Noun}}, 0, true, 0},
-        {{{u"can"_s, Other}, {u"you"_s, ClassEnPronoun}, {u"help"_s, Verb}}, 0, true, 0},
-        {{{u"click"_s, Verb}, {u"the"_s, Other}, {u"button"_s, Noun}}, 0, false, 0},
-        {{{u"Dear"_s, 21}, {u"Mr"_s, Noun}, {u"Becker"_s, Noun}}, 1, true, 1},
+        {{{u"call"_s, ClassEnVerbBase}, {u"me"_s, ClassEnPronoun}}, 0, true, 0},
+        {{{u"click"_s, ClassEnVerbBase},
+          {u"it"_s, ClassEnPronoun},
+          {u","_s, ClassNotSet},
+          {u"darling"_s, ClassEnNounSingular}},
+         0,
+         true,
+         0},
+        {{{u"can"_s, ClassEnNumeral}, {u"you"_s, ClassEnPronoun}, {u"help"_s, ClassEnVerbBase}}, 0, true, 0},
+        {{{u"click"_s, ClassEnVerbBase}, {u"the"_s, ClassEnNumeral}, {u"button"_s, ClassEnNounSingular}},
+         0,
+         false,
+         0},
+        {{{u"Dear"_s, ClassEnAdjective}, {u"Mr"_s, ClassEnNounSingular}, {u"Becker"_s, ClassEnNounSingular}},
+         1,
+         true,
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words.front().first.toStdString() + " option " + std::to_string(c.option) +
@@ -149,7 +164,7 @@ TEST(EnglishAddressPerson, GermanYouByTheText) {
         });
         EnglishBuilder b(text);
         for (const auto& [word, wordClass] : c.words)
-            b.word(word, wordClass, wordClass == Verb ? CatVerb : CatNone);
+            b.word(word, wordClass, wordClass == ClassEnVerbBase ? CatVerb : CatNone);
         EXPECT_EQ(englishSentence(b).YouChoice(&TTransOptions::EnPronounYouEnDe), c.choice);
     }
 }

@@ -61,7 +61,8 @@ TEST(EnglishClauseBoundaries, SecondFiniteVerbOpensClause) {
          [](EnglishBuilder& b) {
              b.word(u"He"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              pastVerb(b, u"came"_s);
-             b.word(u"home"_s, ClassEnNounVerbOrAdjective, CatAdverb).word(u"and"_s, 70, CatConjunction);
+             b.word(u"home"_s, ClassEnNounVerbOrAdjective, CatAdverb)
+                 .word(u"and"_s, ClassEnConjunction, CatConjunction);
              pastVerb(b, u"sat"_s);
              b.word(u"down"_s, ClassEnNounVerbOrAdjective, CatAdverb);
          },
@@ -74,7 +75,7 @@ TEST(EnglishClauseBoundaries, SecondFiniteVerbOpensClause) {
              b.word(u"a"_s, ClassEnAdjectivalPronoun, CatDeterminer)
                  .word(u"house"_s, ClassEnNounSingular, CatNoun)
                  .group(2, 3);
-             b.word(u"and"_s, 70, CatConjunction);
+             b.word(u"and"_s, ClassEnConjunction, CatConjunction);
              b.word(u"she"_s, ClassEnPronoun, CatPronoun).group(5, 5, GroupTypeNoun, KindSubject);
              pastVerb(b, u"sold"_s);
          },
@@ -97,7 +98,7 @@ TEST(EnglishClauseBoundaries, SecondFiniteVerbOpensClause) {
          [](EnglishBuilder& b) {
              b.word(u"He"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              pastVerb(b, u"said"_s);
-             b.word(u"because"_s, 70, CatConjunction);
+             b.word(u"because"_s, ClassEnConjunction, CatConjunction);
              b.word(u"it"_s, ClassEnPronoun, CatPronoun);
              pastVerb(b, u"rained"_s);
          },
@@ -107,8 +108,10 @@ TEST(EnglishClauseBoundaries, SecondFiniteVerbOpensClause) {
          [](EnglishBuilder& b) {
              b.word(u"He"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              pastVerb(b, u"refused"_s);
-             b.word(u"on"_s, 40, CatPreposition).word(u"the"_s, ClassEnAdjectivalPronoun, CatDeterminer);
-             b.word(u"grounds"_s, ClassEnNounPlural, CatNoun).word(u"that"_s, 70, CatConjunction);
+             b.word(u"on"_s, ClassEnPreposition, CatPreposition)
+                 .word(u"the"_s, ClassEnAdjectivalPronoun, CatDeterminer);
+             b.word(u"grounds"_s, ClassEnNounPlural, CatNoun)
+                 .word(u"that"_s, ClassEnConjunction, CatConjunction);
              b.word(u"it"_s, ClassEnPronoun, CatPronoun);
              pastVerb(b, u"was"_s);
          },
@@ -316,7 +319,7 @@ TEST(EnglishVerbValency, LayWithoutObjectIsThePastOfLie) {
             .word(u"hen"_s, ClassEnNounSingular, CatNoun)
             .group(0, 1, GroupTypeNoun, KindSubject);
         b.word(u"lay"_s, ClassEnPastForm, CatVerb).tense(2).features({FeatTransitive, FeatIntransitive});
-        b.word(u"in"_s, 40, CatPreposition)
+        b.word(u"in"_s, ClassEnPreposition, CatPreposition)
             .word(u"the"_s, ClassEnAdjectivalPronoun, CatDeterminer)
             .word(u"sun"_s, ClassEnNounSingular, CatNoun);
         b.group(4, 5, GroupTypeNoun, KindPrepositional);

@@ -49,7 +49,8 @@ TEST(EnglishInfinitiveKinds, TenseCodeOfTheInfinitive) {
          [](EnglishBuilder& b) {
              b.word(u"He"_s, ClassEnPronoun, CatPronoun);
              b.word(u"works"_s, ClassEnVerbThirdPerson, CatVerb).base(u"work"_s).tense(1);
-             b.word(u"hard"_s, ClassEnAdjective, CatAdjective).word(u"to"_s, 40, CatPreposition);
+             b.word(u"hard"_s, ClassEnAdjective, CatAdjective)
+                 .word(u"to"_s, ClassEnPreposition, CatPreposition);
              b.word(u"earn"_s, ClassEnVerbBase, CatVerb).word(u"money"_s, ClassEnNounSingular, CatNoun);
          },
          4, TenseInfinitive2, true, false},
@@ -57,7 +58,8 @@ TEST(EnglishInfinitiveKinds, TenseCodeOfTheInfinitive) {
          [](EnglishBuilder& b) {
              b.word(u"He"_s, ClassEnPronoun, CatPronoun);
              b.word(u"works"_s, ClassEnVerbThirdPerson, CatVerb).base(u"work"_s).tense(1);
-             b.word(u"hard"_s, ClassEnNounVerbOrAdjective, CatAdverb).word(u"to"_s, 40, CatPreposition);
+             b.word(u"hard"_s, ClassEnNounVerbOrAdjective, CatAdverb)
+                 .word(u"to"_s, ClassEnPreposition, CatPreposition);
              b.word(u"earn"_s, ClassEnVerbBase, CatVerb);
          },
          4, TenseInfinitive2, true, false},
@@ -65,12 +67,12 @@ TEST(EnglishInfinitiveKinds, TenseCodeOfTheInfinitive) {
          [](EnglishBuilder& b) {
              b.word(u"She"_s, ClassEnPronoun, CatPronoun);
              b.word(u"began"_s, ClassEnPastForm, CatVerb).base(u"begin"_s).tense(2);
-             b.word(u"to"_s, 40, CatPreposition).word(u"sing"_s, ClassEnVerbBase, CatVerb);
+             b.word(u"to"_s, ClassEnPreposition, CatPreposition).word(u"sing"_s, ClassEnVerbBase, CatVerb);
          },
          3, TenseInfinitive, true, true},
         {"what to say", TargetGerman,
          [](EnglishBuilder& b) {
-             b.word(u"what"_s, ClassEnPronoun, CatPronoun).word(u"to"_s, 40, CatPreposition);
+             b.word(u"what"_s, ClassEnPronoun, CatPronoun).word(u"to"_s, ClassEnPreposition, CatPreposition);
              b.word(u"say"_s, ClassEnVerbBase, CatVerb);
          },
          2, TenseInfinitive, true, false},
@@ -78,7 +80,8 @@ TEST(EnglishInfinitiveKinds, TenseCodeOfTheInfinitive) {
          [](EnglishBuilder& b) {
              b.word(u"He"_s, ClassEnPronoun, CatPronoun);
              b.word(u"tries"_s, ClassEnVerbThirdPerson, CatVerb).base(u"try"_s).tense(1);
-             b.word(u"again"_s, ClassEnNounVerbOrAdjective, CatAdverb).word(u"to"_s, 40, CatPreposition);
+             b.word(u"again"_s, ClassEnNounVerbOrAdjective, CatAdverb)
+                 .word(u"to"_s, ClassEnPreposition, CatPreposition);
              b.word(u"earn"_s, ClassEnVerbBase, CatVerb);
          },
          4, TenseInfinitive, true, false},
@@ -87,7 +90,8 @@ TEST(EnglishInfinitiveKinds, TenseCodeOfTheInfinitive) {
          [](EnglishBuilder& b) {
              b.word(u"He"_s, ClassEnPronoun, CatPronoun);
              b.word(u"works"_s, ClassEnVerbThirdPerson, CatVerb).base(u"work"_s).tense(1);
-             b.word(u"late"_s, ClassEnNounVerbOrAdjective, CatAdverb).word(u"to"_s, 40, CatPreposition);
+             b.word(u"late"_s, ClassEnNounVerbOrAdjective, CatAdverb)
+                 .word(u"to"_s, ClassEnPreposition, CatPreposition);
              b.word(u"earn"_s, ClassEnVerbBase, CatVerb);
          },
          4, TenseInfinitive2, true, false},
@@ -141,7 +145,7 @@ void cleft(EnglishBuilder& b) {
     b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb).tense(1).person(3);
     b.word(u"the"_s, ClassEnAdjectivalPronoun, CatDeterminer).word(u"teachers"_s, ClassEnNounPlural, CatNoun);
     b.group(2, 3, GroupTypeNoun, KindNoFunction, {}, [](TBaseExprGroup& g) { g.Number = 2; });
-    b.word(u"that"_s, 70, CatConjunction);
+    b.word(u"that"_s, ClassEnConjunction, CatConjunction);
 }
 
 TEST(EnglishInfinitiveComplements, CleftItIsPluralThat) {
@@ -172,7 +176,9 @@ TEST(EnglishInfinitiveComplements, PolishVerbalNounAfterAvailable) {
         b.word(u"tickets"_s, ClassEnNounPlural, CatNoun).group(0, 0);
         b.word(u"available"_s, ClassEnAdjective, CatAdjective)
             .group(1, 1, GroupTypeNoun, KindPostposedAttribute);
-        b.word(u"to"_s, 40, CatPreposition).word(u"buy"_s, ClassEnVerbBase, CatVerb).negation(row.negation);
+        b.word(u"to"_s, ClassEnPreposition, CatPreposition)
+            .word(u"buy"_s, ClassEnVerbBase, CatVerb)
+            .negation(row.negation);
         englishSentence(b).RenderInfinitiveComplements();
         TBaseExprWord* buy = b.words().WordAt(3);
         EXPECT_EQ(buy->TargetFormCode, TargetFormVerbalNoun);
@@ -190,8 +196,8 @@ TEST(EnglishInfinitiveKinds, PolishGladToTakesGenitiveVerbalNoun) {
         SCOPED_TRACE(row.target);
         EnglishText text(row.target);
         EnglishBuilder b(text);
-        b.word(u"I"_s, ClassEnPronoun, CatPronoun).word(u"am"_s, 34, CatVerb).tense(1);
-        b.word(u"glad"_s, ClassEnAdjective, CatAdjective).word(u"to"_s, 40, CatPreposition);
+        b.word(u"I"_s, ClassEnPronoun, CatPronoun).word(u"am"_s, ClassEnVerbBase, CatVerb).tense(1);
+        b.word(u"glad"_s, ClassEnAdjective, CatAdjective).word(u"to"_s, ClassEnPreposition, CatPreposition);
         b.word(u"see"_s, ClassEnVerbBase, CatVerb);
         englishSentence(b).SetInfinitiveKinds();
         TBaseExprWord* see = b.words().WordAt(4);
@@ -208,7 +214,7 @@ TEST(EnglishInfinitiveComplements, PolishProblemToBeSolved) {
         .word(u"problem"_s, ClassEnNounSingular, CatNoun)
         .base(u"problem"_s);
     b.group(0, 1);
-    b.word(u"to"_s, 40, CatPreposition).word(u"be"_s, ClassEnVerbBase, CatVerb).base(u"be"_s);
+    b.word(u"to"_s, ClassEnPreposition, CatPreposition).word(u"be"_s, ClassEnVerbBase, CatVerb).base(u"be"_s);
     b.word(u"solved"_s, ClassEnEdForm, CatVerb).ed(EdUseAdjectival);
     englishSentence(b).RenderInfinitiveComplements();
     EXPECT_EQ(b.words().WordAt(3)->ProducesOutput, 0);

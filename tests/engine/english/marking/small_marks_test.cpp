@@ -54,12 +54,12 @@ TEST(EnglishSmallMarks, BeforeAfterSinceAsConjunction) {
         const char* name;
         bool verbAfter;
         const char* before; // word before the verb ("" none)
-        int verbClass;
+        TWordClass verbClass;
         bool conjunction;
     };
     const Row rows[] = {
         {"after the meeting ended", true, "", ClassEnPastForm, true},
-        {"after the meeting alone", false, "", 0, false},
+        {"after the meeting alone", false, "", ClassNoOutput, false},
         {"after the meeting being held", true, "being", ClassEnPastParticiple, false},
         {"after the meeting, running", true, "", ClassEnIngForm, false},
     };
@@ -67,7 +67,7 @@ TEST(EnglishSmallMarks, BeforeAfterSinceAsConjunction) {
         SCOPED_TRACE(row.name);
         EnglishText text;
         EnglishBuilder b(text);
-        b.word(u"after"_s, 40, CatPreposition);
+        b.word(u"after"_s, ClassEnPreposition, CatPreposition);
         b.word(u"the"_s, ClassEnAdjectivalPronoun, CatDeterminer)
             .word(u"meeting"_s, ClassEnNounSingular, CatNoun);
         b.group(1, 2, GroupTypeNoun, KindPrepositional);
@@ -91,7 +91,7 @@ TEST(EnglishSmallMarks, CouldAfterPastMainVerbIsPast) {
         b.word(u"He"_s, ClassEnPronoun, CatPronoun);
         b.word(u"said"_s, ClassEnPastForm, CatVerb).tense(row.mainTense).aspect(row.mainAspect);
         b.word(u"he"_s, ClassEnPronoun, CatPronoun);
-        b.word(u"could"_s, 38, CatVerb).tense(6).aux();
+        b.word(u"could"_s, ClassEnVerbBase, CatVerb).tense(6).aux();
         englishSentence(b).ResolveBeforeAfterSince();
         EXPECT_EQ(b.words().WordAt(3)->FormCode, row.couldTense) << row.mainTense << " " << row.mainAspect;
     }
@@ -102,7 +102,7 @@ TEST(EnglishSmallMarks, Countability) {
         const char* first;
         int firstCategory;
         const char* head;
-        int headClass;
+        TWordClass headClass;
         std::vector<TFeature> present;
         std::vector<TFeature> absent;
     };
@@ -138,7 +138,7 @@ TEST(EnglishSmallMarks, Countability) {
         SCOPED_TRACE(row.head);
         EnglishText text;
         EnglishBuilder b(text);
-        b.word(QString::fromUtf8(row.first), 106, row.firstCategory);
+        b.word(QString::fromUtf8(row.first), ClassEnAdjectivalPronoun, row.firstCategory);
         b.word(QString::fromUtf8(row.head), row.headClass, CatNoun).group(0, 1);
         englishSentence(b).MarkCountability();
         for (TFeature f : row.present)
@@ -150,7 +150,7 @@ TEST(EnglishSmallMarks, Countability) {
 
 // "About what he said": about, what (its own group), he (its own group), said; "?" closes a question.
 void aboutWhat(EnglishBuilder& b) {
-    b.word(u"About"_s, 40, CatPreposition);
+    b.word(u"About"_s, ClassEnPreposition, CatPreposition);
     b.word(u"what"_s, ClassEnPronoun, CatPronoun).group(1, 1);
     b.word(u"he"_s, ClassEnPronoun, CatPronoun).group(2, 2);
     b.word(u"said"_s, ClassEnPastForm, CatVerb).tense(2);

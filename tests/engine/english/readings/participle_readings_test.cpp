@@ -71,46 +71,54 @@ void runCases(const std::vector<Case>& cases) {
 TEST(EnglishParticipleReadings, VerbOrAdjective) {
     runCases({
         {"after has: the verb",
-         {{u"he", 82, CatPronoun}, {u"has", 32, CatVerb}, {u"advised", 53, CatVerb, readings({21, 53})}},
+         {{u"he", ClassEnPronoun, CatPronoun},
+          {u"has", ClassEnVerbThirdPerson, CatVerb},
+          {u"advised", ClassEnPastParticiple, CatVerb, readings({21, 53})}},
          2,
          CatVerb,
          53},
         {"after has not and an adverb",
-         {{u"he", 82, CatPronoun},
-          {u"has", 32, CatVerb},
-          {u"not", 99, CatAdverb},
-          {u"always", 99, CatAdverb},
-          {u"advised", 53, CatVerb, readings({21, 53})}},
+         {{u"he", ClassEnPronoun, CatPronoun},
+          {u"has", ClassEnVerbThirdPerson, CatVerb},
+          {u"not", ClassEnAdverb, CatAdverb},
+          {u"always", ClassEnAdverb, CatAdverb},
+          {u"advised", ClassEnPastParticiple, CatVerb, readings({21, 53})}},
          4,
          CatVerb,
          53},
         {"after had: a joint past form becomes the participle",
-         {{u"she", 82, CatPronoun}, {u"had", 52, CatVerb}, {u"closed", 51, CatVerb, readings({21, 51})}},
+         {{u"she", ClassEnPronoun, CatPronoun},
+          {u"had", ClassEnPastForm, CatVerb},
+          {u"closed", ClassEnEdForm, CatVerb, readings({21, 51})}},
          2,
          CatVerb,
          53},
         {"before a noun: the adjective",
-         {{u"the", 116, CatDeterminer}, {u"tired", 53, CatVerb, readings({53, 21})}, {u"man", 1, CatNoun}},
+         {{u"the", ClassEnDefiniteArticle, CatDeterminer},
+          {u"tired", ClassEnPastParticiple, CatVerb, readings({53, 21})},
+          {u"man", ClassEnNounSingular, CatNoun}},
          1,
          CatAdjective,
          21},
         {"after be without the passive exceptions: the adjective",
-         {{u"he", 82, CatPronoun}, {u"is", 32, CatVerb}, {u"tired", 53, CatVerb, readings({53, 21})}},
+         {{u"he", ClassEnPronoun, CatPronoun},
+          {u"is", ClassEnVerbThirdPerson, CatVerb},
+          {u"tired", ClassEnPastParticiple, CatVerb, readings({53, 21})}},
          2,
          CatAdjective,
          21},
         {"a passive given stays a verb",
-         {{u"he", 82, CatPronoun},
-          {u"was", 52, CatVerb},
-          {u"given", 53, CatVerb, readings({21, 53}, passive())}},
+         {{u"he", ClassEnPronoun, CatPronoun},
+          {u"was", ClassEnPastForm, CatVerb},
+          {u"given", ClassEnPastParticiple, CatVerb, readings({21, 53}, passive())}},
          2,
          CatVerb,
          53},
         {"the participle closing a passive chain stays a verb",
-         {{u"the", 116, CatDeterminer},
-          {u"door", 1, CatNoun},
-          {u"was", 52, CatVerb, features({FeatBeOfPassiveOrChainTail})},
-          {u"closed", 53, CatVerb,
+         {{u"the", ClassEnDefiniteArticle, CatDeterminer},
+          {u"door", ClassEnNounSingular, CatNoun},
+          {u"was", ClassEnPastForm, CatVerb, features({FeatBeOfPassiveOrChainTail})},
+          {u"closed", ClassEnPastParticiple, CatVerb,
            readings({21, 53},
                     [](TExprWordEn& w) {
                         w.Voice = 2;
@@ -120,69 +128,77 @@ TEST(EnglishParticipleReadings, VerbOrAdjective) {
          CatVerb,
          53},
         {"the same word not passive is the adjective",
-         {{u"he", 82, CatPronoun}, {u"was", 52, CatVerb}, {u"given", 53, CatVerb, readings({21, 53})}},
+         {{u"he", ClassEnPronoun, CatPronoun},
+          {u"was", ClassEnPastForm, CatVerb},
+          {u"given", ClassEnPastParticiple, CatVerb, readings({21, 53})}},
          2,
          CatAdjective,
          21},
         {"passive forbidden before to and an infinitive",
-         {{u"it", 82, CatPronoun},
-          {u"is", 32, CatVerb},
-          {u"forbidden", 53, CatVerb, readings({21, 53}, passive())},
-          {u"to", 87, CatNone},
-          {u"smoke", 31, CatVerb}},
+         {{u"it", ClassEnPronoun, CatPronoun},
+          {u"is", ClassEnVerbThirdPerson, CatVerb},
+          {u"forbidden", ClassEnPastParticiple, CatVerb, readings({21, 53}, passive())},
+          {u"to", ClassEnParticle, CatNone},
+          {u"smoke", ClassEnVerbBase, CatVerb}},
          2,
          CatVerb,
          53},
         {"passive forbidden without an infinitive",
-         {{u"it", 82, CatPronoun},
-          {u"is", 32, CatVerb},
-          {u"forbidden", 53, CatVerb, readings({21, 53}, passive())}},
+         {{u"it", ClassEnPronoun, CatPronoun},
+          {u"is", ClassEnVerbThirdPerson, CatVerb},
+          {u"forbidden", ClassEnPastParticiple, CatVerb, readings({21, 53}, passive())}},
          2,
          CatAdjective,
          21},
         {"a form already decided stays a verb",
-         {{u"the", 116, CatDeterminer},
-          {u"written", 53, CatVerb, readings({21, 53}, features({FeatFormDecidedOrSayingVerb}))},
-          {u"word", 1, CatNoun}},
+         {{u"the", ClassEnDefiniteArticle, CatDeterminer},
+          {u"written", ClassEnPastParticiple, CatVerb,
+           readings({21, 53}, features({FeatFormDecidedOrSayingVerb}))},
+          {u"word", ClassEnNounSingular, CatNoun}},
          1,
          CatVerb,
          53},
         {"a verbal -ed use stays a verb",
-         {{u"the", 116, CatDeterminer},
-          {u"written", 53, CatVerb, readings({21, 53}, [](TExprWordEn& w) { w.CategoryMark1 = 2; })},
-          {u"word", 1, CatNoun}},
+         {{u"the", ClassEnDefiniteArticle, CatDeterminer},
+          {u"written", ClassEnPastParticiple, CatVerb,
+           readings({21, 53}, [](TExprWordEn& w) { w.CategoryMark1 = 2; })},
+          {u"word", ClassEnNounSingular, CatNoun}},
          1,
          CatVerb,
          53},
         {"advanced with a rendering set by a rule stays a verb",
-         {{u"an", 116, CatDeterminer},
-          {u"advanced", 53, CatVerb, readings({21, 53}, features({FeatTranslationSetByRule}))},
-          {u"course", 1, CatNoun}},
+         {{u"an", ClassEnDefiniteArticle, CatDeterminer},
+          {u"advanced", ClassEnPastParticiple, CatVerb,
+           readings({21, 53}, features({FeatTranslationSetByRule}))},
+          {u"course", ClassEnNounSingular, CatNoun}},
          1,
          CatVerb,
          53},
         {"after having",
-         {{u"having", 41, CatVerb},
-          {u"finished", 53, CatVerb, readings({21, 53}, features({FeatHavingParticipleOrIngReading}))}},
+         {{u"having", ClassEnIngForm, CatVerb},
+          {u"finished", ClassEnPastParticiple, CatVerb,
+           readings({21, 53}, features({FeatHavingParticipleOrIngReading}))}},
          1,
          CatVerb,
          53},
         {"no participle reading: the adjective",
-         {{u"the", 116, CatDeterminer},
-          {u"open", 21, CatAdjective, readings({31, 21})},
-          {u"door", 1, CatNoun}},
+         {{u"the", ClassEnDefiniteArticle, CatDeterminer},
+          {u"open", ClassEnAdjective, CatAdjective, readings({31, 21})},
+          {u"door", ClassEnNounSingular, CatNoun}},
          1,
          CatAdjective,
          21},
         {"one reading only is left alone",
-         {{u"he", 82, CatPronoun}, {u"has", 32, CatVerb}, {u"gone", 53, CatVerb, readings({53})}},
+         {{u"he", ClassEnPronoun, CatPronoun},
+          {u"has", ClassEnVerbThirdPerson, CatVerb},
+          {u"gone", ClassEnPastParticiple, CatVerb, readings({53})}},
          2,
          CatVerb,
          53},
         {"a noun reading as well: not a verb-or-adjective word",
-         {{u"the", 116, CatDeterminer},
-          {u"wounded", 53, CatVerb, readings({53, 21, 1})},
-          {u"left", 52, CatVerb}},
+         {{u"the", ClassEnDefiniteArticle, CatDeterminer},
+          {u"wounded", ClassEnPastParticiple, CatVerb, readings({53, 21, 1})},
+          {u"left", ClassEnPastForm, CatVerb}},
          1,
          CatVerb,
          53},
@@ -193,50 +209,73 @@ TEST(EnglishParticipleReadings, VerbOrAdjective) {
 TEST(EnglishParticipleReadings, IngForms) {
     runCases({
         {"adjectival use: the adjective",
-         {{u"an", 116, CatDeterminer},
-          {u"interesting", 41, CatVerb, readings({41, 21}, ingUse(1))},
-          {u"book", 1, CatNoun}},
-         1, CatAdjective, 21},
+         {{u"an", ClassEnDefiniteArticle, CatDeterminer},
+          {u"interesting", ClassEnIngForm, CatVerb, readings({41, 21}, ingUse(1))},
+          {u"book", ClassEnNounSingular, CatNoun}},
+         1,
+         CatAdjective,
+         21},
         {"adjectival growing stays a verb",
-         {{u"a", 116, CatDeterminer}, {u"growing", 41, CatVerb, readings({41, 21}, ingUse(1))}, {u"town", 1, CatNoun}},
-         1, CatVerb, 41},
+         {{u"a", ClassEnDefiniteArticle, CatDeterminer},
+          {u"growing", ClassEnIngForm, CatVerb, readings({41, 21}, ingUse(1))},
+          {u"town", ClassEnNounSingular, CatNoun}},
+         1,
+         CatVerb,
+         41},
         {"after be (progressive): the verb",
-         {{u"he", 82, CatPronoun},
-          {u"is", 32, CatVerb},
-          {u"boring", 41, CatVerb, readings({21, 41}, [](TExprWordEn& w) {
-               w.CategoryMark2 = 1;
-               w.AddFeature(FeatProgressive);
-           })}},
-         2, CatVerb, 41},
+         {{u"he", ClassEnPronoun, CatPronoun},
+          {u"is", ClassEnVerbThirdPerson, CatVerb},
+          {u"boring", ClassEnIngForm, CatVerb,
+           readings({21, 41},
+                    [](TExprWordEn& w) {
+                        w.CategoryMark2 = 1;
+                        w.AddFeature(FeatProgressive);
+                    })}},
+         2,
+         CatVerb,
+         41},
         {"nominal use: the noun",
-         {{u"I", 82, CatPronoun},
-          {u"like", 31, CatVerb},
-          {u"swimming", 41, CatVerb, readings({41, 1}, ingUse(2))}},
-         2, CatNoun, 1},
+         {{u"I", ClassEnPronoun, CatPronoun},
+          {u"like", ClassEnVerbBase, CatVerb},
+          {u"swimming", ClassEnIngForm, CatVerb, readings({41, 1}, ingUse(2))}},
+         2,
+         CatNoun,
+         1},
         {"adverbial use: the adverb",
-         {{u"it", 82, CatPronoun},
-          {u"is", 32, CatVerb},
-          {u"freezing", 41, CatVerb, readings({41, 99}, ingUse(3))},
-          {u"cold", 21, CatAdjective}},
-         2, CatAdverb, 99},
+         {{u"it", ClassEnPronoun, CatPronoun},
+          {u"is", ClassEnVerbThirdPerson, CatVerb},
+          {u"freezing", ClassEnIngForm, CatVerb, readings({41, 99}, ingUse(3))},
+          {u"cold", ClassEnAdjective, CatAdjective}},
+         2,
+         CatAdverb,
+         99},
         {"no use mark: the verb",
-         {{u"he", 82, CatPronoun}, {u"likes", 32, CatVerb}, {u"running", 41, CatVerb, readings({1, 41})}},
-         2, CatVerb, 41},
+         {{u"he", ClassEnPronoun, CatPronoun},
+          {u"likes", ClassEnVerbThirdPerson, CatVerb},
+          {u"running", ClassEnIngForm, CatVerb, readings({1, 41})}},
+         2,
+         CatVerb,
+         41},
         {"no verb reading and no use: left alone",
-         {{u"the", 116, CatDeterminer}, {u"building", 41, CatVerb, readings({1, 21})}},
-         1, CatVerb, 41},
+         {{u"the", ClassEnDefiniteArticle, CatDeterminer},
+          {u"building", ClassEnIngForm, CatVerb, readings({1, 21})}},
+         1,
+         CatVerb,
+         41},
     });
 }
 
 TEST(EnglishParticipleReadings, NominalIngHeadsItsGroup) {
     EnglishText text(TargetGerman);
     Sentence t(text,
-               {{u"the", 116, CatDeterminer},
-                {u"swimming", 41, CatVerb, readings({41, 1}, [](TExprWordEn& w) {
-                     w.CategoryMark2 = 2;
-                     w.TargetNumber = 2;
-                     w.TargetGender = 1;
-                 })}},
+               {{u"the", ClassEnDefiniteArticle, CatDeterminer},
+                {u"swimming", ClassEnIngForm, CatVerb,
+                 readings({41, 1},
+                          [](TExprWordEn& w) {
+                              w.CategoryMark2 = 2;
+                              w.TargetNumber = 2;
+                              w.TargetGender = 1;
+                          })}},
                {{0, 1, KindSubject}});
     t.s->SetGroupHead(1);
     t.s->RenderGerundsAndParticiples();
@@ -272,12 +311,12 @@ TEST(EnglishBelievedParenthesis, PolishParenthesis) {
     EnglishText polish(TargetPolish);
     // "He was believed to be rich": the "be" is silent, the infinitive takes its tense and aspect
     Sentence t(polish,
-               {{u"he", 82, CatPronoun},
-                {u"was", 52, CatVerb, chainHead(2, 4)},
-                {u"believed", 53, CatVerb, believed(2)},
-                {u"to", 87, CatNone},
-                {u"be", 31, CatVerb, infinitive()},
-                {u"rich", 21, CatAdjective}},
+               {{u"he", ClassEnPronoun, CatPronoun},
+                {u"was", ClassEnPastForm, CatVerb, chainHead(2, 4)},
+                {u"believed", ClassEnPastParticiple, CatVerb, believed(2)},
+                {u"to", ClassEnParticle, CatNone},
+                {u"be", ClassEnVerbBase, CatVerb, infinitive()},
+                {u"rich", ClassEnAdjective, CatAdjective}},
                {{0, 0, KindSubject}});
     t.s->RenderBelievedAsParenthesis();
     EXPECT_EQ(t.word(2)->FixedRendering, u", jak się uważa, ");
@@ -288,13 +327,13 @@ TEST(EnglishBelievedParenthesis, PolishParenthesis) {
 
     // ", believed to be": no passive, but the comma and the infinitive
     Sentence comma(polish,
-                   {{u"the", 116, CatDeterminer},
-                    {u"man", 1, CatNoun},
-                    {u",", -1, CatNone},
-                    {u"believed", 52, CatVerb},
-                    {u"to", 87, CatNone},
-                    {u"be", 31, CatVerb, infinitive()},
-                    {u"rich", 21, CatAdjective}},
+                   {{u"the", ClassEnDefiniteArticle, CatDeterminer},
+                    {u"man", ClassEnNounSingular, CatNoun},
+                    {u",", ClassNotSet, CatNone},
+                    {u"believed", ClassEnPastForm, CatVerb},
+                    {u"to", ClassEnParticle, CatNone},
+                    {u"be", ClassEnVerbBase, CatVerb, infinitive()},
+                    {u"rich", ClassEnAdjective, CatAdjective}},
                    {{0, 1, KindSubject}});
     const int form = comma.word(5)->TargetFormCode;
     comma.s->RenderBelievedAsParenthesis();
@@ -304,7 +343,9 @@ TEST(EnglishBelievedParenthesis, PolishParenthesis) {
 
     // an active "believed" is left alone
     Sentence active(polish,
-                    {{u"I", 82, CatPronoun}, {u"believed", 52, CatVerb}, {u"him", 82, CatPronoun}},
+                    {{u"I", ClassEnPronoun, CatPronoun},
+                     {u"believed", ClassEnPastForm, CatVerb},
+                     {u"him", ClassEnPronoun, CatPronoun}},
                     {{0, 0, KindSubject}, {2, 2, KindObject}});
     active.s->RenderBelievedAsParenthesis();
     EXPECT_TRUE(active.word(1)->FixedRendering.isEmpty());
@@ -314,11 +355,11 @@ TEST(EnglishBelievedParenthesis, OtherTargetsKeepTheVerb) {
     for (int target : {TargetGerman, TargetFrench}) {
         EnglishText text(target);
         Sentence t(text,
-                   {{u"he", 82, CatPronoun},
-                    {u"is", 32, CatVerb, chainHead(1, 1)},
-                    {u"believed", 53, CatVerb, believed(2)},
-                    {u"to", 87, CatNone},
-                    {u"be", 31, CatVerb, infinitive()}},
+                   {{u"he", ClassEnPronoun, CatPronoun},
+                    {u"is", ClassEnVerbThirdPerson, CatVerb, chainHead(1, 1)},
+                    {u"believed", ClassEnPastParticiple, CatVerb, believed(2)},
+                    {u"to", ClassEnParticle, CatNone},
+                    {u"be", ClassEnVerbBase, CatVerb, infinitive()}},
                    {{0, 0, KindSubject}});
         t.s->RenderBelievedAsParenthesis();
         EXPECT_TRUE(t.word(2)->FixedRendering.isEmpty()) << target;
@@ -331,11 +372,11 @@ TEST(EnglishBelievedParenthesis, OtherTargetsKeepTheVerb) {
 TEST(EnglishConditionalClauseStart, UnlessOpensItsClause) {
     EnglishText text(TargetGerman);
     Sentence t(text,
-               {{u"I", 82, CatPronoun},
-                {u"go", 31, CatVerb, [](TExprWordEn& w) { w.FormCode = 1; }},
-                {u"unless", 0, CatConjunction},
-                {u"he", 82, CatPronoun, features({FeatClauseStart})},
-                {u"comes", 32, CatVerb, [](TExprWordEn& w) { w.FormCode = 1; }}},
+               {{u"I", ClassEnPronoun, CatPronoun},
+                {u"go", ClassEnVerbBase, CatVerb, [](TExprWordEn& w) { w.FormCode = 1; }},
+                {u"unless", ClassNoOutput, CatConjunction},
+                {u"he", ClassEnPronoun, CatPronoun, features({FeatClauseStart})},
+                {u"comes", ClassEnVerbThirdPerson, CatVerb, [](TExprWordEn& w) { w.FormCode = 1; }}},
                {{0, 0, KindSubject}, {3, 3, KindSubject}});
     t.s->MarkConditionalClauses();
     EXPECT_EQ(t.word(2)->Text, u"unless1");
@@ -345,11 +386,11 @@ TEST(EnglishConditionalClauseStart, UnlessOpensItsClause) {
 
     // a clause start already on the conjunction stays where it is
     Sentence marked(text,
-                    {{u"I", 82, CatPronoun},
-                     {u"go", 31, CatVerb, [](TExprWordEn& w) { w.FormCode = 1; }},
-                     {u"unless", 0, CatConjunction, features({FeatClauseStart})},
-                     {u"he", 82, CatPronoun},
-                     {u"comes", 32, CatVerb, [](TExprWordEn& w) { w.FormCode = 1; }}},
+                    {{u"I", ClassEnPronoun, CatPronoun},
+                     {u"go", ClassEnVerbBase, CatVerb, [](TExprWordEn& w) { w.FormCode = 1; }},
+                     {u"unless", ClassNoOutput, CatConjunction, features({FeatClauseStart})},
+                     {u"he", ClassEnPronoun, CatPronoun},
+                     {u"comes", ClassEnVerbThirdPerson, CatVerb, [](TExprWordEn& w) { w.FormCode = 1; }}},
                     {{0, 0, KindSubject}, {3, 3, KindSubject}});
     marked.s->MarkConditionalClauses();
     EXPECT_TRUE(marked.word(2)->HasFeature(FeatClauseStart));
@@ -365,8 +406,9 @@ TEST(EnglishFirstNames, CapitalisedFirstNameKeptAsWritten) {
         bool name;       // taken as the name
     };
     const Row rows[] = {
-        {u"Tom", 2, true},   {u"Mary", 2, true},  {u"Tom", 0, false},
-        {u"tom", 2, false},  {u"TOM", 2, false},  {u"May", 2, false},
+        {u"Tom", ClassEnNounOrAdjective, true},  {u"Mary", ClassEnNounOrAdjective, true},
+        {u"Tom", ClassNoOutput, false},          {u"tom", ClassEnNounOrAdjective, false},
+        {u"TOM", ClassEnNounOrAdjective, false}, {u"May", ClassEnNounOrAdjective, false},
     };
     for (const Row& row : rows) {
         const QString written = QString::fromUtf16(row.written);
@@ -380,9 +422,13 @@ TEST(EnglishFirstNames, CapitalisedFirstNameKeptAsWritten) {
         std::vector<Word> words;
         if (row.at == 0) {
             // at the start only what follows can show a name: not "the page" ("Mark the page")
-            words = {{u"x", 1, CatNoun, asLooked}, {u"the", 106, CatDeterminer}, {u"page", 1, CatNoun}};
+            words = {{u"x", ClassEnNounSingular, CatNoun, asLooked},
+                     {u"the", ClassEnAdjectivalPronoun, CatDeterminer},
+                     {u"page", ClassEnNounSingular, CatNoun}};
         } else {
-            words = {{u"written", 53, CatVerb}, {u"by", 90, CatPreposition}, {u"x", 1, CatNoun, asLooked}};
+            words = {{u"written", ClassEnPastParticiple, CatVerb},
+                     {u"by", ClassEnPreposition, CatPreposition},
+                     {u"x", ClassEnNounSingular, CatNoun, asLooked}};
         }
         Sentence t(text, {}, {});
         t.add(words, {});

@@ -106,34 +106,36 @@ TEST(EnglishQuantifiers, Partitives) {
     const std::vector<Row> rows = {
         {"German some of the houses: the genitive with its article, of silent",
          TargetGerman,
-         {{u"some", 82, CatPronoun},
-          {u"of", 90, CatPreposition},
-          {u"the", 116, CatDeterminer},
-          {u"houses", 15, CatNoun}},
+         {{u"some", ClassEnPronoun, CatPronoun},
+          {u"of", ClassEnPreposition, CatPreposition},
+          {u"the", ClassEnDefiniteArticle, CatDeterminer},
+          {u"houses", ClassEnNounPlural, CatNoun}},
          {{0, 0, 0}, {2, 3, 5}},
          u"some of- the houses | 0-0:0n2 2-3:5c2a1n2",
          plural(1)},
         {"German some of the money: etwas, of kept, the dative",
          TargetGerman,
-         {{u"some", 82, CatPronoun},
-          {u"of", 90, CatPreposition},
-          {u"the", 116, CatDeterminer},
-          {u"money", 1, CatNoun}},
+         {{u"some", ClassEnPronoun, CatPronoun},
+          {u"of", ClassEnPreposition, CatPreposition},
+          {u"the", ClassEnDefiniteArticle, CatDeterminer},
+          {u"money", ClassEnNounSingular, CatNoun}},
          {{0, 0, 0}, {2, 3, 5}},
          u"some* of the money | 0-0:0 2-3:5c3"},
         {"Polish some of the houses after a preposition: flag on the group, no case",
          TargetPolish,
-         {{u"with", 90, CatPreposition},
-          {u"some", 82, CatPronoun},
-          {u"of", 90, CatPreposition},
-          {u"the", 116, CatDeterminer},
-          {u"houses", 15, CatNoun}},
+         {{u"with", ClassEnPreposition, CatPreposition},
+          {u"some", ClassEnPronoun, CatPronoun},
+          {u"of", ClassEnPreposition, CatPreposition},
+          {u"the", ClassEnDefiniteArticle, CatDeterminer},
+          {u"houses", ClassEnNounPlural, CatNoun}},
          {{1, 1, 0}, {3, 4, 5}},
          u"with some* of- the houses | 1-1:0n2 3-4:5n2",
          plural(1)},
         {"all of them: the plural goes to all's group",
          TargetGerman,
-         {{u"all", 82, CatPronoun}, {u"of", 90, CatPreposition}, {u"them", 82, CatPronoun}},
+         {{u"all", ClassEnPronoun, CatPronoun},
+          {u"of", ClassEnPreposition, CatPreposition},
+          {u"them", ClassEnPronoun, CatPronoun}},
          {{0, 0, 0}, {2, 2, 5}},
          u"all of them | 0-0:0n2 2-2:5n2",
          plural(1)},
@@ -145,37 +147,44 @@ TEST(EnglishQuantifiers, SomeReadings) {
     const std::vector<Row> rows = {
         {"some people came: some2",
          TargetGerman,
-         {{u"some", 82, CatDeterminer}, {u"people", 15, CatNoun}, {u"came", 52, CatVerb}},
+         {{u"some", ClassEnPronoun, CatDeterminer},
+          {u"people", ClassEnNounPlural, CatNoun},
+          {u"came", ClassEnPastForm, CatVerb}},
          {{0, 1, 7}},
          u"some2 people came | 0-1:7n2",
          plural(0)},
         {"some 20 people: some5",
          TargetGerman,
-         {{u"some", 82, CatDeterminer},
-          {u"20", 80, CatNumeral, with(nullptr, {FeatNumberLikeOrNoArticleDecision})},
-          {u"people", 15, CatNoun}},
+         {{u"some", ClassEnPronoun, CatDeterminer},
+          {u"20", ClassEnNumeral, CatNumeral, with(nullptr, {FeatNumberLikeOrNoArticleDecision})},
+          {u"people", ClassEnNounPlural, CatNoun}},
          {{0, 2, 7}},
          u"some5 20 people | 0-2:7n2",
          plural(0)},
         {"Some say: some4",
          TargetGerman,
-         {{u"some", 82, CatPronoun}, {u"say", 31, CatVerb, [](TExprWordEn& w) { w.FormCode = 1; }}},
+         {{u"some", ClassEnPronoun, CatPronoun},
+          {u"say", ClassEnVerbBase, CatVerb, [](TExprWordEn& w) { w.FormCode = 1; }}},
          {{0, 0, 7}},
          u"some4 say | 0-0:7n2",
          plural(0)},
         {"some water: some1 (uncountable)",
          TargetGerman,
-         {{u"want", 31, CatVerb}, {u"some", 82, CatDeterminer}, {u"water", 1, CatNoun}},
+         {{u"want", ClassEnVerbBase, CatVerb},
+          {u"some", ClassEnPronoun, CatDeterminer},
+          {u"water", ClassEnNounSingular, CatNoun}},
          {{2, 2, 0}},
          u"want some1 water | 2-2:0"},
         {"some man (German): etwas",
          TargetGerman,
-         {{u"some", 82, CatDeterminer}, {u"man", 1, CatNoun}},
+         {{u"some", ClassEnPronoun, CatDeterminer}, {u"man", ClassEnNounSingular, CatNoun}},
          {{1, 1, 0}},
          u"some* man | 1-1:0"},
         {"some alone: some3",
          TargetGerman,
-         {{u"I", 82, CatPronoun}, {u"want", 31, CatVerb}, {u"some", 82, CatPronoun}},
+         {{u"I", ClassEnPronoun, CatPronoun},
+          {u"want", ClassEnVerbBase, CatVerb},
+          {u"some", ClassEnPronoun, CatPronoun}},
          {},
          u"I want some3 |"},
     };
@@ -186,57 +195,62 @@ TEST(EnglishQuantifiers, ParticlesAndCorrelatives) {
     const std::vector<Row> rows = {
         {"due to the rain: due1 leaves its group",
          TargetGerman,
-         {{u"due", 21, CatAdjective},
-          {u"to", 90, CatPreposition},
-          {u"the", 116, CatDeterminer},
-          {u"rain", 1, CatNoun}},
+         {{u"due", ClassEnAdjective, CatAdjective},
+          {u"to", ClassEnPreposition, CatPreposition},
+          {u"the", ClassEnDefiniteArticle, CatDeterminer},
+          {u"rain", ClassEnNounSingular, CatNoun}},
          {{0, 0, 0}, {2, 3, 5}},
          u"due1 to the rain | 2-3:5"},
         {"due to arrive: due2",
          TargetGerman,
-         {{u"due", 21, CatAdjective}, {u"to", 90, CatPreposition}, {u"arrive", 31, CatVerb}},
+         {{u"due", ClassEnAdjective, CatAdjective},
+          {u"to", ClassEnPreposition, CatPreposition},
+          {u"arrive", ClassEnVerbBase, CatVerb}},
          {},
          u"due2 to arrive |"},
         {"the sooner, the better",
          TargetGerman,
-         {{u"the", 116, CatDeterminer},
-          {u"sooner", 28, CatAdjective, [](TExprWordEn& w) { w.DerivedValue = 1; }},
-          {u",", 0, CatNone},
-          {u"the", 116, CatDeterminer},
-          {u"better", 28, CatAdjective, [](TExprWordEn& w) { w.DerivedValue = 1; }}},
+         {{u"the", ClassEnDefiniteArticle, CatDeterminer},
+          {u"sooner", ClassEnComparative, CatAdjective, [](TExprWordEn& w) { w.DerivedValue = 1; }},
+          {u",", ClassNoOutput, CatNone},
+          {u"the", ClassEnDefiniteArticle, CatDeterminer},
+          {u"better", ClassEnComparative, CatAdjective, [](TExprWordEn& w) { w.DerivedValue = 1; }}},
          {{0, 1, 0}, {3, 4, 0}},
          u"the2 sooner , the3 better | 0-1:0 3-4:0"},
         {"into the well: well2 joins the article's group",
          TargetGerman,
-         {{u"into", 90, CatPreposition}, {u"the", 116, CatDeterminer}, {u"well", 0, CatAdverb}},
+         {{u"into", ClassEnPreposition, CatPreposition},
+          {u"the", ClassEnDefiniteArticle, CatDeterminer},
+          {u"well", ClassNoOutput, CatAdverb}},
          {{1, 1, 5}},
          u"into the well2 | 1-2:5n1"},
         {"as well: no noun",
          TargetGerman,
-         {{u"he", 82, CatPronoun},
-          {u"sings", 32, CatVerb},
-          {u"as", 0, CatConjunction},
-          {u"well", 0, CatAdverb}},
+         {{u"he", ClassEnPronoun, CatPronoun},
+          {u"sings", ClassEnVerbThirdPerson, CatVerb},
+          {u"as", ClassNoOutput, CatConjunction},
+          {u"well", ClassNoOutput, CatAdverb}},
          {},
          u"he sings as well |"},
         {"too with nothing after it: too2",
          TargetGerman,
-         {{u"me", 82, CatPronoun}, {u"too", 0, CatAdverb}},
+         {{u"me", ClassEnPronoun, CatPronoun}, {u"too", ClassNoOutput, CatAdverb}},
          {},
          u"me too2 |"},
         {"too big: too1",
          TargetGerman,
-         {{u"too", 0, CatAdverb}, {u"big", 21, CatAdjective}},
+         {{u"too", ClassNoOutput, CatAdverb}, {u"big", ClassEnAdjective, CatAdjective}},
          {},
          u"too1 big |"},
         {"all the more: all3",
          TargetGerman,
-         {{u"all", 82, CatDeterminer}, {u"the more", 0, CatAdverb}},
+         {{u"all", ClassEnPronoun, CatDeterminer}, {u"the more", ClassNoOutput, CatAdverb}},
          {},
          u"all3 the more |"},
         {"German while reading: bei, the nominal form in the dative with its article",
          TargetGerman,
-         {{u"while", 91, CatConjunction}, {u"reading", ClassEnIngForm, CatVerb, with(u"read")}},
+         {{u"while", ClassEnConjunction, CatConjunction},
+          {u"reading", ClassEnIngForm, CatVerb, with(u"read")}},
          {},
          u"while* reading | 1-1:0c3a1n1"},
     };
@@ -245,10 +259,10 @@ TEST(EnglishQuantifiers, ParticlesAndCorrelatives) {
     SCOPED_TRACE("three times a day: a means per");
     EnglishText text(TargetPolish, {.Main = Lexicon, .Categories = Categories});
     Sentence t(text,
-               {{u"three", 80, CatNumeral, with(nullptr, {FeatNumberLikeOrNoArticleDecision})},
-                {u"times", 15, CatNoun, with(u"time")},
-                {u"a", 117, CatDeterminer},
-                {u"day", 1, CatNoun}},
+               {{u"three", ClassEnNumeral, CatNumeral, with(nullptr, {FeatNumberLikeOrNoArticleDecision})},
+                {u"times", ClassEnNounPlural, CatNoun, with(u"time")},
+                {u"a", ClassEnIndefiniteArticle, CatDeterminer},
+                {u"day", ClassEnNounSingular, CatNoun}},
                {{0, 1, 0}, {2, 3, 0}});
     t.s->ResolveQuantifiersAndParticles();
     EXPECT_EQ(t.word(2)->Text, u"a2"_s);
@@ -271,19 +285,21 @@ TEST(EnglishQuantifiers, TheTraceNamesTheRuleOfTheParticleChain) {
     };
     const std::vector<Case> cases = {
         {"the sooner, the better",
-         {{u"the", 116, CatDeterminer},
-          {u"sooner", 28, CatAdjective, [](TExprWordEn& w) { w.DerivedValue = 1; }},
-          {u",", 0, CatNone},
-          {u"the", 116, CatDeterminer},
-          {u"better", 28, CatAdjective, [](TExprWordEn& w) { w.DerivedValue = 1; }}},
+         {{u"the", ClassEnDefiniteArticle, CatDeterminer},
+          {u"sooner", ClassEnComparative, CatAdjective, [](TExprWordEn& w) { w.DerivedValue = 1; }},
+          {u",", ClassNoOutput, CatNone},
+          {u"the", ClassEnDefiniteArticle, CatDeterminer},
+          {u"better", ClassEnComparative, CatAdjective, [](TExprWordEn& w) { w.DerivedValue = 1; }}},
          {{0, 1, 0}, {3, 4, 0}},
          u"rule resolveParticleChain 0 the2: 5a the correlative 'the ..., the ...' opening the sentence"},
         {"into the well",
-         {{u"into", 90, CatPreposition}, {u"the", 116, CatDeterminer}, {u"well", 0, CatAdverb}},
+         {{u"into", ClassEnPreposition, CatPreposition},
+          {u"the", ClassEnDefiniteArticle, CatDeterminer},
+          {u"well", ClassNoOutput, CatAdverb}},
          {{1, 1, 5}},
          u"rule resolveParticleChain 2 well2: 7c 'well' as the noun"},
         {"all the more",
-         {{u"all", 82, CatDeterminer}, {u"the more", 0, CatAdverb}},
+         {{u"all", ClassEnPronoun, CatDeterminer}, {u"the more", ClassNoOutput, CatAdverb}},
          {},
          u"rule resolveParticleChain 0 all3: 7d 'all the more'"},
     };
@@ -313,12 +329,13 @@ TEST(EnglishQuantifiers, PolishFraction) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         EnglishText text(TargetPolish, {.Main = Lexicon});
-        Sentence t(text,
-                   {{u"a", 117, CatDeterminer, [](TExprWordEn& w) { w.ProducesOutput = 0; }},
-                    {r.ordinal, 21, r.category},
-                    {u"of", 90, CatPreposition},
-                    {u"cake", 1, CatNoun}},
-                   {{0, 1, 0}, {3, 3, 5}});
+        Sentence t(
+            text,
+            {{u"a", ClassEnIndefiniteArticle, CatDeterminer, [](TExprWordEn& w) { w.ProducesOutput = 0; }},
+             {r.ordinal, ClassEnAdjective, r.category},
+             {u"of", ClassEnPreposition, CatPreposition},
+             {u"cake", ClassEnNounSingular, CatNoun}},
+            {{0, 1, 0}, {3, 3, 5}});
         t.s->ResolveQuantifiersAndParticles();
         EXPECT_EQ(t.word(0)->ProducesOutput, r.fraction ? 1 : 0);
         EXPECT_EQ(t.word(0)->GetGroup()->TargetGender, r.fraction ? 3 : -1);
@@ -327,7 +344,9 @@ TEST(EnglishQuantifiers, PolishFraction) {
 
 TEST(EnglishQuantifiers, WhileReadingPolish) {
     EnglishText text(TargetPolish, {.Main = Lexicon, .Categories = Categories});
-    Sentence t(text, {{u"while", 91, CatConjunction}, {u"reading", ClassEnIngForm, CatVerb, with(u"read")}},
+    Sentence t(text,
+               {{u"while", ClassEnConjunction, CatConjunction},
+                {u"reading", ClassEnIngForm, CatVerb, with(u"read")}},
                {});
     t.s->ResolveQuantifiersAndParticles();
     EXPECT_EQ(t.word(0)->FixedRendering, u"podczas"_s);
@@ -341,10 +360,10 @@ TEST(EnglishQuantifiers, MergedWordsAndSubjunctive) {
         SCOPED_TRACE("two merged words in a row are deleted");
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text,
-                   {{u"he", 82, CatPronoun},
-                    {u"x", 0, CatNone, with(nullptr, {FeatMarkedForDeletion})},
-                    {u"y", 0, CatNone, with(nullptr, {FeatMarkedForDeletion})},
-                    {u"came", 52, CatVerb}},
+                   {{u"he", ClassEnPronoun, CatPronoun},
+                    {u"x", ClassNoOutput, CatNone, with(nullptr, {FeatMarkedForDeletion})},
+                    {u"y", ClassNoOutput, CatNone, with(nullptr, {FeatMarkedForDeletion})},
+                    {u"came", ClassEnPastForm, CatVerb}},
                    {});
         t.s->ResolveQuantifiersAndParticles();
         EXPECT_EQ(state(t), u"he came |"_s);
@@ -353,10 +372,10 @@ TEST(EnglishQuantifiers, MergedWordsAndSubjunctive) {
         SCOPED_TRACE("It is no use crying: no use, it and is silent, use deleted");
         EnglishText text(TargetPolish, {.Main = Lexicon});
         Sentence t(text,
-                   {{u"it1", 82, CatPronoun},
-                    {u"is", 32, CatVerb},
-                    {u"no2", 82, CatDeterminer},
-                    {u"use", 1, CatNoun},
+                   {{u"it1", ClassEnPronoun, CatPronoun},
+                    {u"is", ClassEnVerbThirdPerson, CatVerb},
+                    {u"no2", ClassEnPronoun, CatDeterminer},
+                    {u"use", ClassEnNounSingular, CatNoun},
                     {u"crying", ClassEnIngForm, CatVerb, with(u"cry")}},
                    {});
         t.s->ResolveQuantifiersAndParticles();
@@ -367,8 +386,10 @@ TEST(EnglishQuantifiers, MergedWordsAndSubjunctive) {
     {
         SCOPED_TRACE("No smoking: no1, the nominal form an infinitive in Polish");
         EnglishText text(TargetPolish, {.Main = Lexicon});
-        Sentence t(text, {{u"no2", 82, CatDeterminer}, {u"smoking", ClassEnIngForm, CatVerb, with(u"smoke")}},
-                   {});
+        Sentence t(
+            text,
+            {{u"no2", ClassEnPronoun, CatDeterminer}, {u"smoking", ClassEnIngForm, CatVerb, with(u"smoke")}},
+            {});
         t.s->ResolveQuantifiersAndParticles();
         EXPECT_EQ(t.word(0)->Text, u"no1"_s);
         EXPECT_EQ(t.word(1)->CategoryMark2, IngUseNominal);
@@ -382,7 +403,10 @@ TEST(EnglishQuantifiers, MergedWordsAndSubjunctive) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         EnglishText text(TargetGerman, {.Main = Lexicon});
-        Sentence t(text, {{u"if", 91, CatConjunction}, {u"I", 82, CatPronoun}, {u"were", 52, CatVerb}},
+        Sentence t(text,
+                   {{u"if", ClassEnConjunction, CatConjunction},
+                    {u"I", ClassEnPronoun, CatPronoun},
+                    {u"were", ClassEnPastForm, CatVerb}},
                    {{1, 1, 7}});
         t.word(1)->GetGroup()->PersonNumber = r.person;
         t.s->ResolveQuantifiersAndParticles();

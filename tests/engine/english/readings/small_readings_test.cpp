@@ -39,7 +39,8 @@ struct Sentence {
     EnglishBuilder b;
 };
 
-void grouped(EnglishBuilder& b, const QString& t, int cls, int cat, testing::TKindArg kind = KindNoFunction) {
+void grouped(EnglishBuilder& b, const QString& t, TWordClass cls, int cat,
+             testing::TKindArg kind = KindNoFunction) {
     const int at = b.words().GetCount();
     b.word(t, cls, cat).group(at, at, GroupTypeNoun, kind);
 }
@@ -50,18 +51,18 @@ TEST(EnglishLike, Readings) {
         std::function<void(EnglishBuilder&)> build;
         int at;
         QString text;
-        int wordClass;
+        TWordClass wordClass;
     } rows[] = {
         {"I like music",
          [](EnglishBuilder& b) {
-             grouped(b, u"I"_s, 71, CatPronoun, 7);
+             grouped(b, u"I"_s, ClassEnPronoun, CatPronoun, 7);
              b.word(u"like"_s, ClassEnVerbBaseOrPresent, CatUndecided);
-             grouped(b, u"music"_s, 1, CatNoun);
+             grouped(b, u"music"_s, ClassEnNounSingular, CatNoun);
          },
          1, u"like1"_s, ClassEnVerbBase},
         {"they do like",
          [](EnglishBuilder& b) {
-             grouped(b, u"they"_s, 71, CatPronoun, 7);
+             grouped(b, u"they"_s, ClassEnPronoun, CatPronoun, 7);
              b.word(u"do"_s, ClassNoOutput, CatVerb).aux();
              b.word(u"like"_s, ClassEnVerbBaseOrPresent, CatUndecided);
          },
@@ -71,12 +72,12 @@ TEST(EnglishLike, Readings) {
              b.word(u"a"_s, ClassEnDefiniteArticle, CatDeterminer);
              b.word(u"man"_s, ClassEnNounSingular, CatNoun).group(0, 1);
              b.word(u"like"_s, ClassEnVerbBaseOrPresent, CatUndecided);
-             grouped(b, u"him"_s, 71, CatPronoun);
+             grouped(b, u"him"_s, ClassEnPronoun, CatPronoun);
          },
          2, u"like2"_s, ClassEnPreposition},
         {"he is like",
          [](EnglishBuilder& b) {
-             grouped(b, u"he"_s, 71, CatPronoun, 7);
+             grouped(b, u"he"_s, ClassEnPronoun, CatPronoun, 7);
              b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb).base(u"be"_s).tense(1);
              b.word(u"like"_s, ClassEnVerbBaseOrPresent, CatUndecided);
          },
@@ -96,7 +97,7 @@ TEST(EnglishLike, Readings) {
         r.build(t.b);
         t.s().ResolveLike(r.at);
         EXPECT_EQ(t.w(r.at)->Text, r.text);
-        EXPECT_EQ(ClassCode(t.w(r.at)->WordClass), r.wordClass);
+        EXPECT_EQ(t.w(r.at)->WordClass, r.wordClass);
     }
 }
 
@@ -104,9 +105,9 @@ TEST(EnglishLike, ObjectAfterTheVerbAndTheModalChain) {
     {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text);
-        grouped(t.b, u"I"_s, 71, CatPronoun, 7);
+        grouped(t.b, u"I"_s, ClassEnPronoun, CatPronoun, 7);
         t.b.word(u"like"_s, ClassEnVerbBaseOrPresent, CatUndecided);
-        grouped(t.b, u"it1"_s, 71, CatPronoun, 7);
+        grouped(t.b, u"it1"_s, ClassEnPronoun, CatPronoun, 7);
         t.s().ResolveLike(1);
         EXPECT_EQ(t.w(2)->Text, u"it2"_s);
         EXPECT_EQ(t.g(2)->Kind, KindObject);
@@ -115,7 +116,7 @@ TEST(EnglishLike, ObjectAfterTheVerbAndTheModalChain) {
         // "I can like it": the modal governs the infinitive.
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text);
-        grouped(t.b, u"I"_s, 71, CatPronoun, 7);
+        grouped(t.b, u"I"_s, ClassEnPronoun, CatPronoun, 7);
         t.b.word(u"can"_s, ClassNoOutput, CatVerb).aux();
         t.b.word(u"like"_s, ClassEnVerbBaseOrPresent, CatUndecided);
         t.s().ResolveLike(2);
@@ -137,12 +138,12 @@ TEST(EnglishLeft, Readings) {
         std::function<void(EnglishBuilder&)> build;
         int at;
         QString text;
-        int wordClass;
+        TWordClass wordClass;
         int edUse;
     } rows[] = {
         {"he has left: the perfect",
          [](EnglishBuilder& b) {
-             grouped(b, u"he"_s, 71, CatPronoun, 7);
+             grouped(b, u"he"_s, ClassEnPronoun, CatPronoun, 7);
              b.word(u"has"_s, ClassEnVerbThirdPerson, CatVerb).base(u"have"_s);
              b.word(u"left"_s, ClassEnEdForm, CatUndecided);
          },
@@ -151,13 +152,13 @@ TEST(EnglishLeft, Readings) {
          [](EnglishBuilder& b) {
              b.word(u"there"_s, ClassEnAdverb, CatAdverb);
              b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb).base(u"be"_s).tense(1);
-             b.word(u"nothing"_s, 71, CatPronoun);
+             b.word(u"nothing"_s, ClassEnPronoun, CatPronoun);
              b.word(u"left"_s, ClassEnEdForm, CatUndecided).group(2, 3);
          },
          3, u"left4"_s, ClassEnPastParticiple, EdUseAdjectival},
         {"he left the house",
          [](EnglishBuilder& b) {
-             grouped(b, u"he"_s, 71, CatPronoun, 7);
+             grouped(b, u"he"_s, ClassEnPronoun, CatPronoun, 7);
              b.word(u"left"_s, ClassEnEdForm, CatUndecided);
              b.word(u"the"_s, ClassEnIndefiniteArticle, CatDeterminer);
              b.word(u"house"_s, ClassEnNounSingular, CatNoun).group(2, 3);
@@ -169,10 +170,10 @@ TEST(EnglishLeft, Readings) {
              b.word(u"left"_s, ClassEnAdjective, CatUndecided);
              b.word(u"hand"_s, ClassEnNounSingular, CatNoun).group(0, 2);
          },
-         1, u"left0"_s, 21, 0},
+         1, u"left0"_s, ClassEnAdjective, 0},
         {"the parcel left by him",
          [](EnglishBuilder& b) {
-             grouped(b, u"he"_s, 71, CatPronoun, 7);
+             grouped(b, u"he"_s, ClassEnPronoun, CatPronoun, 7);
              b.word(u"saw"_s, ClassEnPastForm, CatVerb).tense(2);
              b.word(u"parcels"_s, ClassEnNounPlural, CatNoun).group(2, 2);
              b.word(u"left"_s, ClassEnEdForm, CatUndecided);
@@ -183,7 +184,7 @@ TEST(EnglishLeft, Readings) {
          [](EnglishBuilder& b) {
              b.word(u"the"_s, ClassEnIndefiniteArticle, CatDeterminer);
              b.word(u"man"_s, ClassEnNounSingular, CatNoun).group(0, 1);
-             b.word(u"who"_s, 71, CatPronoun);
+             b.word(u"who"_s, ClassEnPronoun, CatPronoun);
              b.word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
              b.word(u"yesterday"_s, ClassEnAdverb, CatAdverb);
              b.word(u"left"_s, ClassEnEdForm, CatUndecided);
@@ -213,7 +214,7 @@ TEST(EnglishLeft, Readings) {
         r.build(t.b);
         t.s().ResolveLeft(r.at);
         EXPECT_EQ(t.w(r.at)->Text, r.text);
-        EXPECT_EQ(ClassCode(t.w(r.at)->WordClass), r.wordClass);
+        EXPECT_EQ(t.w(r.at)->WordClass, r.wordClass);
         EXPECT_EQ(t.w(r.at)->CategoryMark1, r.edUse);
     }
 }
@@ -222,7 +223,7 @@ TEST(EnglishLeft, GroupsAfterTheReading) {
     {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text);
-        grouped(t.b, u"he"_s, 71, CatPronoun, 7);
+        grouped(t.b, u"he"_s, ClassEnPronoun, CatPronoun, 7);
         t.b.word(u"has"_s, ClassEnVerbThirdPerson, CatVerb).base(u"have"_s);
         t.b.word(u"left"_s, ClassEnEdForm, CatUndecided);
         t.s().ResolveLeft(2);
@@ -235,7 +236,7 @@ TEST(EnglishLeft, GroupsAfterTheReading) {
         Sentence t(text);
         t.b.word(u"there"_s, ClassEnAdverb, CatAdverb);
         t.b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb).base(u"be"_s).tense(1);
-        t.b.word(u"nothing"_s, 71, CatPronoun);
+        t.b.word(u"nothing"_s, ClassEnPronoun, CatPronoun);
         t.b.word(u"left"_s, ClassEnEdForm, CatUndecided).group(2, 3);
         t.s().ResolveLeft(3);
         ASSERT_TRUE(t.b.words().IsRealGroup(t.g(3)));
@@ -246,7 +247,7 @@ TEST(EnglishLeft, GroupsAfterTheReading) {
     {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text);
-        grouped(t.b, u"he"_s, 71, CatPronoun, 7);
+        grouped(t.b, u"he"_s, ClassEnPronoun, CatPronoun, 7);
         t.b.word(u"left"_s, ClassEnEdForm, CatUndecided);
         t.b.word(u"the"_s, ClassEnIndefiniteArticle, CatDeterminer);
         t.b.word(u"house"_s, ClassEnNounSingular, CatNoun).group(2, 3);
@@ -260,23 +261,23 @@ TEST(EnglishOne, Readings) {
         const char* name;
         int target;
         const char16_t* next;
-        int nextClass;
+        TWordClass nextClass;
         QString text;
         int output;
         bool marked;
     } rows[] = {
-        {"One must: German man", TargetGerman, u"must", 0, u"one1"_s, 1, true},
-        {"One must: silent for Polish", TargetPolish, u"must", 0, u"one1"_s, 0, true},
-        {"one needs: French", TargetFrench, u"needs", 32, u"one1"_s, 0, true},
-        {"one works: third person", TargetGerman, u"works", 32, u"one1"_s, 1, true},
-        {"one is: only Polish", TargetPolish, u"is", 32, u"one1"_s, 1, false},
-        {"one is: not for German", TargetGerman, u"is", 32, u"one"_s, 1, false},
+        {"One must: German man", TargetGerman, u"must", ClassNoOutput, u"one1"_s, 1, true},
+        {"One must: silent for Polish", TargetPolish, u"must", ClassNoOutput, u"one1"_s, 0, true},
+        {"one needs: French", TargetFrench, u"needs", ClassEnVerbThirdPerson, u"one1"_s, 0, true},
+        {"one works: third person", TargetGerman, u"works", ClassEnVerbThirdPerson, u"one1"_s, 1, true},
+        {"one is: only Polish", TargetPolish, u"is", ClassEnVerbThirdPerson, u"one1"_s, 1, false},
+        {"one is: not for German", TargetGerman, u"is", ClassEnVerbThirdPerson, u"one"_s, 1, false},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         EnglishText text(r.target, {.Main = Lexicon});
         Sentence t(text);
-        grouped(t.b, u"one"_s, 80, CatPronoun, 7);
+        grouped(t.b, u"one"_s, ClassEnNumeral, CatPronoun, 7);
         t.b.word(QString::fromUtf16(r.next), r.nextClass, CatVerb);
         t.s().ResolveOne(0);
         EXPECT_EQ(t.w(0)->Text, r.text);
@@ -290,7 +291,7 @@ TEST(EnglishOne, OneOfTheMenTakesTheGermanGenitive) {
         SCOPED_TRACE(target);
         EnglishText text(target, {.Main = Lexicon});
         Sentence t(text);
-        grouped(t.b, u"one"_s, 80, CatPronoun, 7);
+        grouped(t.b, u"one"_s, ClassEnNumeral, CatPronoun, 7);
         t.b.word(u"of"_s, ClassEnPreposition, CatPreposition);
         t.b.word(u"the"_s, ClassEnIndefiniteArticle, CatDeterminer);
         t.b.word(u"men"_s, ClassEnNounPlural, CatNoun).group(2, 3, GroupTypeNoun, KindPrepositional);
@@ -307,12 +308,12 @@ TEST(EnglishOne, GenderFromTheNounItStandsFor) {
     // "I lost my umbrella. I need a new one.": the umbrella of the sentence before.
     EnglishText text(TargetGerman, {.Main = Lexicon});
     Sentence first(text);
-    grouped(first.b, u"I"_s, 71, CatPronoun, 7);
+    grouped(first.b, u"I"_s, ClassEnPronoun, CatPronoun, 7);
     first.b.word(u"lost"_s, ClassEnPastForm, CatVerb);
-    grouped(first.b, u"umbrella"_s, 1, CatNoun, 12);
+    grouped(first.b, u"umbrella"_s, ClassEnNounSingular, CatNoun, 12);
     first.b.set([](TExprWordEn& w) { w.TargetGender = 0; });
     Sentence t(text);
-    grouped(t.b, u"I"_s, 71, CatPronoun, 7);
+    grouped(t.b, u"I"_s, ClassEnPronoun, CatPronoun, 7);
     t.b.word(u"need"_s, ClassEnVerbBaseOrPresent, CatVerb);
     t.b.word(u"a"_s, ClassEnDefiniteArticle, CatDeterminer);
     t.b.word(u"new"_s, ClassEnAdjective, CatAdjective);
@@ -344,11 +345,12 @@ TEST(EnglishLittleAndTheWay, PolishOnly) {
         SCOPED_TRACE(target);
         EnglishText text(target, {.Main = Lexicon});
         // "a little boy": a person after it.
-        testing::Sentence t(text,
-                            {{u"a", 116, CatDeterminer},
-                             {u"little", 21, CatAdjective},
-                             {u"boy", 1, CatNoun, [](TExprWordEn& w) { w.AddFeature(FeatPerson); }}},
-                            {{0, 2, 0}});
+        testing::Sentence t(
+            text,
+            {{u"a", ClassEnDefiniteArticle, CatDeterminer},
+             {u"little", ClassEnAdjective, CatAdjective},
+             {u"boy", ClassEnNounSingular, CatNoun, [](TExprWordEn& w) { w.AddFeature(FeatPerson); }}},
+            {{0, 2, 0}});
         t.s->ResolveLittle(1);
         const bool polish = target == TargetPolish;
         EXPECT_EQ(t.word(1)->HasFeature(FeatTranslationSetByRule), polish);
@@ -359,8 +361,9 @@ TEST(EnglishLittleAndTheWay, PolishOnly) {
         }
 
         // "a little tired": the group goes on after "a little", and is adjective-only.
-        testing::Sentence tired(text, {{u"a little", 99, CatAdverb}, {u"tired", 21, CatAdjective}},
-                                {{0, 1, 18}});
+        testing::Sentence tired(
+            text, {{u"a little", ClassEnAdverb, CatAdverb}, {u"tired", ClassEnAdjective, CatAdjective}},
+            {{0, 1, 18}});
         tired.s->ResolveLittle(0);
         EXPECT_EQ(tired.word(0)->HasFeature(FeatNoPolishNumberFormOrDegree), polish);
         if (polish) {
@@ -370,12 +373,13 @@ TEST(EnglishLittleAndTheWay, PolishOnly) {
         }
 
         // "the way he talks".
-        testing::Sentence w(text,
-                            {{u"the", 117, CatDeterminer},
-                             {u"way", 1, CatNoun},
-                             {u"he", 71, CatPronoun},
-                             {u"talks", 32, CatVerb, [](TExprWordEn& x) { x.FormCode = 1; }}},
-                            {{0, 1, 0}, {2, 2, 7}});
+        testing::Sentence w(
+            text,
+            {{u"the", ClassEnIndefiniteArticle, CatDeterminer},
+             {u"way", ClassEnNounSingular, CatNoun},
+             {u"he", ClassEnPronoun, CatPronoun},
+             {u"talks", ClassEnVerbThirdPerson, CatVerb, [](TExprWordEn& x) { x.FormCode = 1; }}},
+            {{0, 1, 0}, {2, 2, 7}});
         EXPECT_TRUE(w.s->ResolveTheWay(1));
         EXPECT_EQ(w.word(2)->HasFeature(FeatNoContactRelative), polish);
         EXPECT_EQ(w.word(2)->HasFeature(FeatClauseStart), polish);

@@ -36,7 +36,7 @@ struct Sentence {
 
 void pronoun(EnglishBuilder& b, const QString& t) {
     const int at = b.words().GetCount();
-    b.word(t, 71, CatPronoun).group(at, at);
+    b.word(t, ClassEnPronoun, CatPronoun).group(at, at);
 }
 void noun(EnglishBuilder& b, const QString& t, bool grouped = true) {
     const int at = b.words().GetCount();
@@ -44,7 +44,7 @@ void noun(EnglishBuilder& b, const QString& t, bool grouped = true) {
     if (grouped) b.group(at, at);
 }
 void that(EnglishBuilder& b, const QString& t = u"that"_s) {
-    b.word(t, 0, CatUndecided);
+    b.word(t, ClassNoOutput, CatUndecided);
 }
 void verb(EnglishBuilder& b, const QString& t, const QString& base, std::initializer_list<TFeature> f = {}) {
     b.word(t, ClassEnPastForm, CatVerb).base(base).tense(2).features(f);
@@ -128,7 +128,7 @@ const Case Cases[] = {
      [](EnglishBuilder& b) {
          pronoun(b, u"he"_s);
          verb(b, u"shot"_s, u"shoot"_s);
-         b.word(u"anything"_s, 71, CatPronoun);
+         b.word(u"anything"_s, ClassEnPronoun, CatPronoun);
          that(b);
          b.word(u"moves"_s, ClassEnVerbThirdPerson, CatVerb).tense(1);
      },

@@ -83,7 +83,7 @@ const QStringList Lexicon = {
 struct Word {
     const char* text;
     const char* base;
-    int wordClass;
+    TWordClass wordClass;
     int category;
 };
 struct Group {
@@ -91,8 +91,6 @@ struct Group {
     int last;
     testing::TKindArg kind;
 };
-
-constexpr int Pron = 71, Art = 116, Noun = 1, Verb = 31, Past = 52, Prep = 90, Adv = 5;
 
 // What a word shows after the pass: "" for a word left as it was, "-" for a word that produces no
 // output, else the start of its new rendering.
@@ -103,98 +101,156 @@ struct Row {
     std::vector<const char*> expected;
 };
 
-const Word We{"we", "we", Pron, CatPronoun};
-const Word A{"a", "a", Art, CatDeterminer};
-const Word The{"the", "the", Art, CatDeterminer};
+const Word We{"we", "we", ClassEnPronoun, CatPronoun};
+const Word A{"a", "a", ClassEnDefiniteArticle, CatDeterminer};
+const Word The{"the", "the", ClassEnDefiniteArticle, CatDeterminer};
 
 TEST(EnglishCollocationLines, EachWordOfThePhraseGetsItsGermanPart) {
     const Row rows[] = {
         {"we make a mistake",
-         {We, {"make", "make", Verb, CatVerb}, A, {"mistake", "mistake", Noun, CatNoun}},
+         {We,
+          {"make", "make", ClassEnVerbBase, CatVerb},
+          A,
+          {"mistake", "mistake", ClassEnNounSingular, CatNoun}},
          {{0, 0, KindSubject}, {2, 3, KindObject}},
          {"", "machen", "", ""}},
         {"we make friends",
-         {We, {"make", "make", Verb, CatVerb}, {"friends", "friend", Noun, CatNoun}},
+         {We,
+          {"make", "make", ClassEnVerbBase, CatVerb},
+          {"friends", "friend", ClassEnNounSingular, CatNoun}},
          {{0, 0, KindSubject}, {2, 2, KindObject}},
          {"", "finden", ""}},
         {"it makes sense",
-         {{"it", "it", Pron, CatPronoun}, {"makes", "make", Verb, CatVerb}, {"sense", "sense", Noun, CatNoun}},
+         {{"it", "it", ClassEnPronoun, CatPronoun},
+          {"makes", "make", ClassEnVerbBase, CatVerb},
+          {"sense", "sense", ClassEnNounSingular, CatNoun}},
          {{0, 0, KindSubject}, {2, 2, KindObject}},
          {"", "ergeben", "Sinn"}},
         {"we make an effort",
-         {We, {"make", "make", Verb, CatVerb}, {"an", "a", Art, CatDeterminer}, {"effort", "effort", Noun, CatNoun}},
+         {We,
+          {"make", "make", ClassEnVerbBase, CatVerb},
+          {"an", "a", ClassEnDefiniteArticle, CatDeterminer},
+          {"effort", "effort", ClassEnNounSingular, CatNoun}},
          {{0, 0, KindSubject}, {2, 3, KindObject}},
          {"", "unternehmen", "", "Anstrengung"}},
         {"we make progress",
-         {We, {"make", "make", Verb, CatVerb}, {"progress", "progress", Noun, CatNoun}},
+         {We,
+          {"make", "make", ClassEnVerbBase, CatVerb},
+          {"progress", "progress", ClassEnNounSingular, CatNoun}},
          {{0, 0, KindSubject}, {2, 2, KindObject}},
          {"", "vorankommen", "-"}},
         {"we make a decision",
-         {We, {"make", "make", Verb, CatVerb}, A, {"decision", "decision", Noun, CatNoun}},
+         {We,
+          {"make", "make", ClassEnVerbBase, CatVerb},
+          A,
+          {"decision", "decision", ClassEnNounSingular, CatNoun}},
          {{0, 0, KindSubject}, {2, 3, KindObject}},
          {"", "treffen", "", ""}},
         {"we take a photo",
-         {We, {"take", "take", Verb, CatVerb}, A, {"photo", "photo", Noun, CatNoun}},
+         {We,
+          {"take", "take", ClassEnVerbBase, CatVerb},
+          A,
+          {"photo", "photo", ClassEnNounSingular, CatNoun}},
          {{0, 0, KindSubject}, {2, 3, KindObject}},
          {"", "machen", "", ""}},
         {"it took place",
-         {{"it", "it", Pron, CatPronoun}, {"took", "take", Past, CatVerb}, {"place", "place", Noun, CatNoun}},
+         {{"it", "it", ClassEnPronoun, CatPronoun},
+          {"took", "take", ClassEnPastForm, CatVerb},
+          {"place", "place", ClassEnNounSingular, CatNoun}},
          {{0, 0, KindSubject}, {2, 2, KindObject}},
          {"", "stattfinden", "-"}},
         {"we take part in the game",
-         {We, {"take", "take", Verb, CatVerb}, {"part", "part", Noun, CatNoun}, {"in", "in", Prep, CatPreposition},
-          The, {"game", "game", Noun, CatNoun}},
+         {We,
+          {"take", "take", ClassEnVerbBase, CatVerb},
+          {"part", "part", ClassEnNounSingular, CatNoun},
+          {"in", "in", ClassEnPreposition, CatPreposition},
+          The,
+          {"game", "game", ClassEnNounSingular, CatNoun}},
          {{0, 0, KindSubject}, {2, 2, KindObject}, {4, 5, KindPrepositional}},
          {"", "teilnehmen", "-", "an", "", ""}},
         {"we take care of him",
-         {We, {"take", "take", Verb, CatVerb}, {"care", "care", Noun, CatNoun}, {"of", "of", Prep, CatPreposition},
-          {"him", "him", Pron, CatPronoun}},
+         {We,
+          {"take", "take", ClassEnVerbBase, CatVerb},
+          {"care", "care", ClassEnNounSingular, CatNoun},
+          {"of", "of", ClassEnPreposition, CatPreposition},
+          {"him", "him", ClassEnPronoun, CatPronoun}},
          {{0, 0, KindSubject}, {2, 2, KindObject}, {4, 4, KindPrepositional}},
          {"", "sich", "-", "um", ""}},
         {"we pay attention to him",
-         {We, {"pay", "pay", Verb, CatVerb}, {"attention", "attention", Noun, CatNoun},
-          {"to", "to", Prep, CatPreposition}, {"him", "him", Pron, CatPronoun}},
+         {We,
+          {"pay", "pay", ClassEnVerbBase, CatVerb},
+          {"attention", "attention", ClassEnNounSingular, CatNoun},
+          {"to", "to", ClassEnPreposition, CatPreposition},
+          {"him", "him", ClassEnPronoun, CatPronoun}},
          {{0, 0, KindSubject}, {2, 2, KindObject}, {4, 4, KindPrepositional}},
          {"", "achten", "-", "auf", ""}},
         {"we pay attention",
-         {We, {"pay", "pay", Verb, CatVerb}, {"attention", "attention", Noun, CatNoun}},
+         {We,
+          {"pay", "pay", ClassEnVerbBase, CatVerb},
+          {"attention", "attention", ClassEnNounSingular, CatNoun}},
          {{0, 0, KindSubject}, {2, 2, KindObject}},
          {"", "schenken", ""}},
         {"we have a look at the house",
-         {We, {"have", "have", Verb, CatVerb}, A, {"look", "look", Noun, CatNoun}, {"at", "at", Prep, CatPreposition},
-          The, {"house", "house", Noun, CatNoun}},
+         {We,
+          {"have", "have", ClassEnVerbBase, CatVerb},
+          A,
+          {"look", "look", ClassEnNounSingular, CatNoun},
+          {"at", "at", ClassEnPreposition, CatPreposition},
+          The,
+          {"house", "house", ClassEnNounSingular, CatNoun}},
          {{0, 0, KindSubject}, {2, 3, KindObject}, {5, 6, KindPrepositional}},
          {"", "werfen", "", "Blick", "auf", "", ""}},
         {"we give up smoking (up a preposition)",
-         {We, {"give", "give", Verb, CatVerb}, {"up", "up", Prep, CatPreposition},
-          {"smoking", "smoking", Noun, CatNoun}},
+         {We,
+          {"give", "give", ClassEnVerbBase, CatVerb},
+          {"up", "up", ClassEnPreposition, CatPreposition},
+          {"smoking", "smoking", ClassEnNounSingular, CatNoun}},
          {{0, 0, KindSubject}, {3, 3, KindPrepositional}},
          {"", "aufgeben", "-", ""}},
         {"we give up (up an adverb)",
-         {We, {"give", "give", Verb, CatVerb}, {"up", "up", Adv, CatAdverb}},
+         {We,
+          {"give", "give", ClassEnVerbBase, CatVerb},
+          {"up", "up", ClassEnNounVerbOrAdjective, CatAdverb}},
          {{0, 0, KindSubject}},
          {"", "aufgeben", "-"}},
         {"we look forward to the game",
-         {We, {"look", "look", Verb, CatVerb}, {"forward", "forward", Adv, CatAdverb},
-          {"to", "to", Prep, CatPreposition}, The, {"game", "game", Noun, CatNoun}},
+         {We,
+          {"look", "look", ClassEnVerbBase, CatVerb},
+          {"forward", "forward", ClassEnNounVerbOrAdjective, CatAdverb},
+          {"to", "to", ClassEnPreposition, CatPreposition},
+          The,
+          {"game", "game", ClassEnNounSingular, CatNoun}},
          {{0, 0, KindSubject}, {4, 5, KindPrepositional}},
          {"", "sich", "-", "auf", "", ""}},
         {"it took place, before noun groups are formed",
-         {{"it", "it", Pron, CatPronoun}, {"took", "take", Past, CatVerb}, {"place", "place", Noun, CatNoun}},
+         {{"it", "it", ClassEnPronoun, CatPronoun},
+          {"took", "take", ClassEnPastForm, CatVerb},
+          {"place", "place", ClassEnNounSingular, CatNoun}},
          {},
          {"", "stattfinden", "-"}},
         // Outside the phrases the words keep their own renderings.
         {"we take the place",
-         {We, {"take", "take", Verb, CatVerb}, The, {"place", "place", Noun, CatNoun}},
+         {We,
+          {"take", "take", ClassEnVerbBase, CatVerb},
+          The,
+          {"place", "place", ClassEnNounSingular, CatNoun}},
          {{0, 0, KindSubject}, {2, 3, KindObject}},
          {"", "", "", ""}},
         {"we see the part in the film",
-         {We, {"see", "see", Verb, CatVerb}, The, {"part", "part", Noun, CatNoun}, {"in", "in", Prep, CatPreposition},
-          The, {"film", "film", Noun, CatNoun}},
+         {We,
+          {"see", "see", ClassEnVerbBase, CatVerb},
+          The,
+          {"part", "part", ClassEnNounSingular, CatNoun},
+          {"in", "in", ClassEnPreposition, CatPreposition},
+          The,
+          {"film", "film", ClassEnNounSingular, CatNoun}},
          {{0, 0, KindSubject}, {2, 3, KindObject}, {5, 6, KindPrepositional}},
          {"", "", "", "", "", "", ""}},
         {"we pay to him",
-         {We, {"pay", "pay", Verb, CatVerb}, {"to", "to", Prep, CatPreposition}, {"him", "him", Pron, CatPronoun}},
+         {We,
+          {"pay", "pay", ClassEnVerbBase, CatVerb},
+          {"to", "to", ClassEnPreposition, CatPreposition},
+          {"him", "him", ClassEnPronoun, CatPronoun}},
          {{0, 0, KindSubject}, {3, 3, KindPrepositional}},
          {"", "", "", ""}},
     };
@@ -208,7 +264,7 @@ TEST(EnglishCollocationLines, EachWordOfThePhraseGetsItsGermanPart) {
             last->LookUpText();
             last->Text = QString::fromLatin1(w.text);
             last->BaseForm = QString::fromLatin1(w.base);
-            last->WordClass = WordClassFromCode(w.wordClass);
+            last->WordClass = w.wordClass;
             last->Category = quint8(w.category);
         }
         for (const Group& g : r.groups) {

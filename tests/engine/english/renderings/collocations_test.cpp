@@ -24,13 +24,6 @@ using namespace english;
 using testing::EnglishBuilder;
 using testing::EnglishText;
 
-constexpr int Pron = 71;
-constexpr int Art = 116;
-constexpr int Noun = 1;
-constexpr int Verb = 31;
-constexpr int Past = 52;
-constexpr int Adj = 21;
-
 const QStringList Lexicon = {
     u"make_6 machen *40t"_s,     u"made_6 machen *40t"_s, u"decision_1 Entscheidung *21"_s,
     u"lie_6 liegen *50i"_s,      u"lay_6 liegen *50i"_s,  u"house_1 Haus *11"_s,
@@ -43,13 +36,13 @@ struct Sentence {
     explicit Sentence(EnglishText& text) : b(text, std::make_unique<TExpressionEn>(text.List.get())) {}
     TExpressionEn& s() { return static_cast<TExpressionEn&>(b.sentence()); }
     TBaseExprWord* w(int i) { return b.words().GetWord(i); }
-    Sentence& word(const QString& text, int wordClass, int category, const QString& base = {}) {
+    Sentence& word(const QString& text, TWordClass wordClass, int category, const QString& base = {}) {
         b.word(text, wordClass, category);
         TBaseExprWord* last = b.last();
         last->LookUpText();
         last->Text = text;
         last->BaseForm = base.isEmpty() ? text : base;
-        last->WordClass = WordClassFromCode(wordClass);
+        last->WordClass = wordClass;
         last->Category = quint8(category);
         return *this;
     }
@@ -64,8 +57,10 @@ struct Sentence {
 
 // "we make a decision": we (subject), make, a decision (object, head "decision").
 void weMakeADecision(Sentence& t) {
-    t.word(u"we"_s, Pron, CatPronoun).word(u"make"_s, Verb, CatVerb).word(u"a"_s, Art, CatDeterminer);
-    t.word(u"decision"_s, Noun, CatNoun);
+    t.word(u"we"_s, ClassEnPronoun, CatPronoun)
+        .word(u"make"_s, ClassEnVerbBase, CatVerb)
+        .word(u"a"_s, ClassEnDefiniteArticle, CatDeterminer);
+    t.word(u"decision"_s, ClassEnNounSingular, CatNoun);
     t.b.group(0, 0, GroupTypeNoun, KindSubject).group(2, 3, GroupTypeNoun, KindObject);
     t.w(0)->AddFeature(FeatGroupHead);
     t.w(3)->AddFeature(FeatGroupHead);
@@ -138,10 +133,10 @@ TEST(EnglishCollocations, TheBaseFormsLinesHideTheTexts) {
         if (baseHasLines) lines << u"make_mistake = begehen *50t"_s;
         EnglishText text(TargetGerman, {.Main = Lexicon, .Collocations = lines});
         Sentence t(text);
-        t.word(u"we"_s, Pron, CatPronoun)
-            .word(u"made"_s, Past, CatVerb, u"make"_s)
-            .word(u"a"_s, Art, CatDeterminer);
-        t.word(u"decision"_s, Noun, CatNoun);
+        t.word(u"we"_s, ClassEnPronoun, CatPronoun)
+            .word(u"made"_s, ClassEnPastForm, CatVerb, u"make"_s)
+            .word(u"a"_s, ClassEnDefiniteArticle, CatDeterminer);
+        t.word(u"decision"_s, ClassEnNounSingular, CatNoun);
         t.b.group(0, 0, GroupTypeNoun, KindSubject).group(2, 3, GroupTypeNoun, KindObject);
         t.w(3)->AddFeature(FeatGroupHead);
         t.s().ApplyCollocations();
@@ -154,8 +149,10 @@ TEST(EnglishCollocations, PassiveVerbFindsItsObjectAsSubject) {
     for (int voice : {2, 0}) {
         EnglishText text(TargetGerman, {.Main = Lexicon, .Collocations = {u"make_D = getroffen *50t"_s}});
         Sentence t(text);
-        t.word(u"the"_s, Art, CatDeterminer).word(u"decision"_s, Noun, CatNoun);
-        t.word(u"was"_s, Past, CatVerb, u"be"_s).word(u"made"_s, ClassEnPastParticiple, CatVerb, u"make"_s);
+        t.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+            .word(u"decision"_s, ClassEnNounSingular, CatNoun);
+        t.word(u"was"_s, ClassEnPastForm, CatVerb, u"be"_s)
+            .word(u"made"_s, ClassEnPastParticiple, CatVerb, u"make"_s);
         t.b.group(0, 1, GroupTypeNoun, KindSubject);
         t.w(1)->AddFeature(FeatGroupHead);
         t.w(3)->Voice = voice;
@@ -172,7 +169,8 @@ TEST(EnglishCollocations, FormsOfLie) {
     for (const auto& r : rows) {
         EnglishText text(TargetGerman, {.Main = Lexicon, .Collocations = {u"lie_ v. {lay} = lag *50i"_s}});
         Sentence t(text);
-        t.word(u"it"_s, Pron, CatPronoun).word(QString::fromLatin1(r.text), Past, CatVerb, u"lie"_s);
+        t.word(u"it"_s, ClassEnPronoun, CatPronoun)
+            .word(QString::fromLatin1(r.text), ClassEnPastForm, CatVerb, u"lie"_s);
         t.s().ApplyCollocations();
         EXPECT_EQ(t.main(1) == u"lag", r.applies) << r.text;
     }
@@ -196,7 +194,9 @@ TEST(EnglishCollocations, NounLines) {
     for (const auto& r : rows) {
         EnglishText text(TargetGerman, {.Main = Lexicon, .Collocations = {r.line}});
         Sentence t(text);
-        t.word(u"the"_s, Art, CatDeterminer).word(u"house"_s, Noun, CatNoun).word(u"number"_s, Noun, CatNoun);
+        t.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+            .word(u"house"_s, ClassEnNounSingular, CatNoun)
+            .word(u"number"_s, ClassEnNounSingular, CatNoun);
         t.b.group(0, 2, GroupTypeNoun, KindObject);
         t.w(2)->AddFeature(FeatGroupHead);
         t.w(1)->Number = r.number;
@@ -230,9 +230,9 @@ TEST(EnglishCollocations, AdjectiveLines) {
     for (const auto& r : rows) {
         EnglishText text(TargetGerman, {.Main = Lexicon, .Collocations = {r.line}});
         Sentence t(text);
-        t.word(u"he"_s, Pron, CatPronoun)
+        t.word(u"he"_s, ClassEnPronoun, CatPronoun)
             .word(u"is"_s, ClassEnVerbThirdPerson, CatVerb, u"be"_s)
-            .word(u"late"_s, Adj, r.category);
+            .word(u"late"_s, ClassEnAdjective, r.category);
         t.b.group(0, 0, GroupTypeNoun, KindSubject).group(2, 2, GroupTypeNoun, r.kind);
         if (r.feature10) t.w(2)->AddFeature(FeatPersonPredicateOrAdjectiveCollocations);
         t.s().ApplyCollocations();
@@ -244,7 +244,7 @@ TEST(EnglishCollocations, PronounLinesNeedAPositionMarker) {
     for (const QString& line : {u"it_ z. AF = das *60"_s, u"it_ z. = das *60"_s}) {
         EnglishText text(TargetGerman, {.Main = Lexicon, .Collocations = {line}});
         Sentence t(text);
-        t.word(u"it"_s, Pron, CatPronoun).word(u"lay"_s, Past, CatVerb, u"lie"_s);
+        t.word(u"it"_s, ClassEnPronoun, CatPronoun).word(u"lay"_s, ClassEnPastForm, CatVerb, u"lie"_s);
         t.s().ApplyCollocations();
         EXPECT_EQ(t.main(0), line.contains(u"AF") ? u"das"_s : u"es"_s) << line.toStdString();
     }
@@ -255,8 +255,8 @@ TEST(EnglishCollocations, DroppedTokenStaysInTheDictionary) {
     EnglishText text(TargetGerman, {.Main = Lexicon, .Collocations = {u"side_on X s. = Seite2 *21"_s}});
     Sentence t(text);
     t.word(u"on"_s, ClassEnPreposition, CatPreposition)
-        .word(u"the"_s, Art, CatDeterminer)
-        .word(u"side"_s, Noun, CatNoun);
+        .word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+        .word(u"side"_s, ClassEnNounSingular, CatNoun);
     t.b.group(1, 2, GroupTypeNoun, KindPrepositional);
     t.w(2)->AddFeature(FeatGroupHead);
     t.s().ApplyCollocations();
@@ -270,9 +270,9 @@ TEST(EnglishCollocations, DroppedTokenStaysInTheDictionary) {
     EnglishText second(TargetGerman, {.Main = Lexicon, .Collocations = {u"side_on X s. = Seite2 *21"_s}});
     Sentence u(second);
     u.word(u"on"_s, ClassEnPreposition, CatPreposition)
-        .word(u"the"_s, Art, CatDeterminer)
-        .word(u"side"_s, Noun, CatNoun);
-    u.word(u"door"_s, Noun, CatNoun);
+        .word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+        .word(u"side"_s, ClassEnNounSingular, CatNoun);
+    u.word(u"door"_s, ClassEnNounSingular, CatNoun);
     u.b.group(1, 3, GroupTypeNoun, KindPrepositional);
     u.w(3)->AddFeature(FeatGroupHead);
     u.s().ApplyCollocations();
@@ -298,8 +298,8 @@ TEST(EnglishCollocations, InfinitiveForms) {
     for (const auto& r : rows) {
         EnglishText text(r.target, {.Main = Lexicon, .Collocations = {r.line}});
         Sentence t(text);
-        t.word(u"they"_s, Pron, CatPronoun).word(u"avoid"_s, Verb, CatVerb);
-        t.word(u"to"_s, ClassEnPreposition, CatParticle).word(u"go"_s, Verb, CatVerb);
+        t.word(u"they"_s, ClassEnPronoun, CatPronoun).word(u"avoid"_s, ClassEnVerbBase, CatVerb);
+        t.word(u"to"_s, ClassEnPreposition, CatParticle).word(u"go"_s, ClassEnVerbBase, CatVerb);
         t.w(3)->FormCode = TenseInfinitive;
         t.w(3)->Negation1 = r.negation;
         t.s().ApplyCollocations();

@@ -59,10 +59,10 @@ TEST(EnglishGovernments, PrepositionalObjectsTakeTheTargetPreposition) {
         SCOPED_TRACE(r.name);
         EnglishText text(r.target, {.Main = Lexicon});
         Sentence t(text,
-                   {{u"I", 82, CatPronoun},
-                    {r.verb, 31, CatVerb, verb()},
-                    {u"for", 0, CatPreposition},
-                    {u"him", 82, CatPronoun}},
+                   {{u"I", ClassEnPronoun, CatPronoun},
+                    {r.verb, ClassEnVerbBase, CatVerb, verb()},
+                    {u"for", ClassNoOutput, CatPreposition},
+                    {u"him", ClassEnPronoun, CatPronoun}},
                    {{0, 0, KindSubject}, {3, 3, KindNoFunction}});
         t.s->AssignGovernedCases();
         EXPECT_EQ(t.word(2)->ProducesOutput, r.prepositionOutput);
@@ -91,13 +91,14 @@ TEST(EnglishGovernments, TwoDigitDirectGovernments) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         EnglishText text(TargetGerman, {.Main = Lexicon});
-        std::initializer_list<Word> two = {{u"we", 82, CatPronoun},
-                                           {r.verb, 31, CatVerb, verb(r.voice)},
-                                           {u"him", 82, CatPronoun},
-                                           {u"the", 0, CatDeterminer},
-                                           {u"book", 1, CatNoun}};
-        std::initializer_list<Word> one = {
-            {u"we", 82, CatPronoun}, {r.verb, 31, CatVerb, verb(r.voice)}, {u"him", 82, CatPronoun}};
+        std::initializer_list<Word> two = {{u"we", ClassEnPronoun, CatPronoun},
+                                           {r.verb, ClassEnVerbBase, CatVerb, verb(r.voice)},
+                                           {u"him", ClassEnPronoun, CatPronoun},
+                                           {u"the", ClassNoOutput, CatDeterminer},
+                                           {u"book", ClassEnNounSingular, CatNoun}};
+        std::initializer_list<Word> one = {{u"we", ClassEnPronoun, CatPronoun},
+                                           {r.verb, ClassEnVerbBase, CatVerb, verb(r.voice)},
+                                           {u"him", ClassEnPronoun, CatPronoun}};
         Sentence t =
             r.secondObject
                 ? Sentence(text, two, {{0, 0, KindSubject}, {2, 2, KindFirstObject}, {3, 4, KindObject}})
@@ -113,14 +114,14 @@ TEST(EnglishGovernments, TwoDigitDirectGovernments) {
 TEST(EnglishGovernments, ASetCaseIsNeverChanged) {
     EnglishText text(TargetGerman, {.Main = Lexicon});
     Sentence t(text,
-               {{u"we", 82, CatPronoun},
-                {u"give", 31, CatVerb, verb()},
-                {u"him", 82, CatPronoun},
-                {u"the", 0, CatDeterminer},
-                {u"book", 1, CatNoun},
-                {u"wait", 31, CatVerb, verb()},
-                {u"for", 0, CatPreposition},
-                {u"her", 82, CatPronoun}},
+               {{u"we", ClassEnPronoun, CatPronoun},
+                {u"give", ClassEnVerbBase, CatVerb, verb()},
+                {u"him", ClassEnPronoun, CatPronoun},
+                {u"the", ClassNoOutput, CatDeterminer},
+                {u"book", ClassEnNounSingular, CatNoun},
+                {u"wait", ClassEnVerbBase, CatVerb, verb()},
+                {u"for", ClassNoOutput, CatPreposition},
+                {u"her", ClassEnPronoun, CatPronoun}},
                {{0, 0, KindSubject, 1}, {2, 2, KindFirstObject, 1}, {3, 4, KindObject, 2}, {7, 7, 0, 3}});
     t.s->AssignGovernedCases();
     EXPECT_EQ(t.groupCase(0), 1);
@@ -134,7 +135,10 @@ TEST(EnglishGovernments, SubjectGovernment) {
     for (const auto& [verbText, expected] : {std::pair{u"like", 3}, std::pair{u"wait", 0}}) {
         SCOPED_TRACE(QString::fromUtf16(verbText).toStdString());
         EnglishText text(TargetGerman, {.Main = Lexicon});
-        Sentence t(text, {{u"I", 82, CatPronoun}, {verbText, 31, CatVerb, verb()}, {u"it", 82, CatPronoun}},
+        Sentence t(text,
+                   {{u"I", ClassEnPronoun, CatPronoun},
+                    {verbText, ClassEnVerbBase, CatVerb, verb()},
+                    {u"it", ClassEnPronoun, CatPronoun}},
                    {{0, 0, KindSubject}, {2, 2, KindObject}});
         EXPECT_FALSE(t.s->ApplyObjectGovernment(1, 0));
         EXPECT_EQ(t.groupCase(0), expected);
@@ -145,13 +149,13 @@ TEST(EnglishGovernments, AccuseOfAndASecondOf) {
     EnglishText text(TargetGerman, {.Main = Lexicon});
     // accuse him of theft again of fraud: the verb governs the first "of" only
     Sentence t(text,
-               {{u"accuse", 31, CatVerb, verb()},
-                {u"him", 82, CatPronoun},
-                {u"of", 0, CatPreposition},
-                {u"theft", 1, CatNoun},
-                {u"again", 0, CatAdverb},
-                {u"of", 0, CatPreposition},
-                {u"fraud", 1, CatNoun}},
+               {{u"accuse", ClassEnVerbBase, CatVerb, verb()},
+                {u"him", ClassEnPronoun, CatPronoun},
+                {u"of", ClassNoOutput, CatPreposition},
+                {u"theft", ClassEnNounSingular, CatNoun},
+                {u"again", ClassNoOutput, CatAdverb},
+                {u"of", ClassNoOutput, CatPreposition},
+                {u"fraud", ClassEnNounSingular, CatNoun}},
                {{1, 1, KindObject}, {3, 3, 0}, {6, 6, 0}});
     t.s->AssignGovernedCases();
     EXPECT_EQ(t.groupCase(1), 4);
@@ -177,14 +181,14 @@ TEST(EnglishGovernments, DueToAndPrepositionCases) {
         SCOPED_TRACE(r.name);
         EnglishText text(r.target, {.Main = Lexicon});
         Sentence t(text,
-                   {{u"we", 82, CatPronoun},
-                    {u"stayed", 52, CatVerb},
-                    {u"due1", 0, CatPreposition},
-                    {u"to", 0, CatPreposition},
-                    {u"the", 0, CatDeterminer},
-                    {u"rain", 1, CatNoun},
-                    {u"with", 0, CatPreposition},
-                    {u"them", 82, CatPronoun}},
+                   {{u"we", ClassEnPronoun, CatPronoun},
+                    {u"stayed", ClassEnPastForm, CatVerb},
+                    {u"due1", ClassNoOutput, CatPreposition},
+                    {u"to", ClassNoOutput, CatPreposition},
+                    {u"the", ClassNoOutput, CatDeterminer},
+                    {u"rain", ClassEnNounSingular, CatNoun},
+                    {u"with", ClassNoOutput, CatPreposition},
+                    {u"them", ClassEnPronoun, CatPronoun}},
                    {{0, 0, KindSubject}, {4, 5, KindPrepositional}, {7, 7, KindPrepositional}});
         t.s->AssignGovernedCases();
         EXPECT_EQ(t.word(3)->ProducesOutput, r.toOutput);
@@ -214,7 +218,7 @@ TEST(EnglishGovernments, NominalIngObjectTakesTheGenitive) {
         Sentence t(text,
                    {{u"reading", ClassEnIngForm, CatNoun,
                      [&](TExprWordEn& w) { w.CategoryMark2 = quint8(r.ingUse); }},
-                    {u"books", 15, CatNoun}},
+                    {u"books", ClassEnNounPlural, CatNoun}},
                    {{0, 0, KindNoFunction}, {1, 1, r.kind}});
         t.s->ApplyObjectGovernment(0, 1);
         EXPECT_EQ(t.groupCase(1), r.expected);
@@ -223,7 +227,8 @@ TEST(EnglishGovernments, NominalIngObjectTakesTheGenitive) {
 
 TEST(EnglishGovernments, SetObjectCasePlacesTheTextBefore) {
     EnglishText text(TargetGerman, {.Main = Lexicon});
-    Sentence t(text, {{u"him", 82, CatPronoun}, {u"home", 0, CatAdverb}}, {{0, 0, KindObject}});
+    Sentence t(text, {{u"him", ClassEnPronoun, CatPronoun}, {u"home", ClassNoOutput, CatAdverb}},
+               {{0, 0, KindObject}});
     t.s->SetObjectCase(0, 3, u"zu"_s);
     t.s->SetObjectCase(1, 4, u"nach"_s);
     t.s->SetObjectCase(5, 4, u"x"_s); // outside the sentence: nothing
@@ -252,7 +257,9 @@ TEST(EnglishGovernments, TellShowPromiseBeforeAClause) {
         SCOPED_TRACE(r.name);
         EnglishText text(r.target, {.Main = Lexicon});
         Sentence t(text,
-                   {{u"tell", 31, CatVerb, verb()}, {r.object, 1, CatNoun}, {r.next, 91, CatConjunction}},
+                   {{u"tell", ClassEnVerbBase, CatVerb, verb()},
+                    {r.object, ClassEnNounSingular, CatNoun},
+                    {r.next, ClassEnConjunction, CatConjunction}},
                    {{1, 1, KindObject}});
         EXPECT_TRUE(t.s->ApplyObjectGovernment(0, 1));
         EXPECT_EQ(t.groupCase(1), r.expected);
@@ -275,7 +282,10 @@ TEST(EnglishGovernments, FrontedObjectTakesTheCaseOfTheFollowingVerb) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         EnglishText text(TargetGerman, {.Main = Lexicon});
-        Sentence t(text, {{r.fronted, 1, CatNoun}, {u"I", 82, CatPronoun}, {u"give", 31, CatVerb}},
+        Sentence t(text,
+                   {{r.fronted, ClassEnNounSingular, CatNoun},
+                    {u"I", ClassEnPronoun, CatPronoun},
+                    {u"give", ClassEnVerbBase, CatVerb}},
                    {{0, 0, r.kind, 0, {GFlagFrontedObject}}, {1, 1, KindSubject, 1}});
         t.s->AssignGovernedCases();
         EXPECT_EQ(t.groupCase(0), r.expected);
@@ -304,19 +314,20 @@ TEST(EnglishGovernments, TheOneObjectOfGiveIsDativeOnlyForAPerson) {
         int expected;
     };
     const Row rows[] = {
-        {"Ich gebe ihm.", {u"him", 82, CatPronoun}, 3},
-        {"Ich gebe es.", {u"it", 82, CatPronoun}, 4},
-        {"a person noun: dative", {u"man", 1, CatNoun, person}, 3},
-        {"a thing: accusative", {u"book", 1, CatNoun}, 4},
-        {"them may be things: accusative", {u"them", 82, CatPronoun}, 4},
+        {"Ich gebe ihm.", {u"him", ClassEnPronoun, CatPronoun}, 3},
+        {"Ich gebe es.", {u"it", ClassEnPronoun, CatPronoun}, 4},
+        {"a person noun: dative", {u"man", ClassEnNounSingular, CatNoun, person}, 3},
+        {"a thing: accusative", {u"book", ClassEnNounSingular, CatNoun}, 4},
+        {"them may be things: accusative", {u"them", ClassEnPronoun, CatPronoun}, 4},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         EnglishText text(TargetGerman, {.Main = {u"give_6 geben *50t $34"_s}});
-        Sentence t(text,
-                   {{u"we", 82, CatPronoun},
-                    {u"give", 31, CatVerb, [](TExprWordEn& w) { w.AddFeature(FeatTransitive); }}},
-                   {{0, 0, KindSubject, 1}});
+        Sentence t(
+            text,
+            {{u"we", ClassEnPronoun, CatPronoun},
+             {u"give", ClassEnVerbBase, CatVerb, [](TExprWordEn& w) { w.AddFeature(FeatTransitive); }}},
+            {{0, 0, KindSubject, 1}});
         t.add({r.object}, {{2, 2, KindObject}});
         t.s->AssignGovernedCases();
         EXPECT_EQ(t.groupCase(2), r.expected);

@@ -53,8 +53,9 @@ std::function<void(TExprWordEn&)> with(std::initializer_list<TFeature> features)
     };
 }
 Word number(const char16_t* text) {
-    if (QChar(text[0]).isDigit()) return {text, 80, CatNone, with({FeatNumberLikeOrNoArticleDecision})};
-    return {text, 80, CatDeterminer};
+    if (QChar(text[0]).isDigit())
+        return {text, ClassEnNumeral, CatNone, with({FeatNumberLikeOrNoArticleDecision})};
+    return {text, ClassEnNumeral, CatDeterminer};
 }
 const auto finite = [](TExprWordEn& w) { w.FormCode = 1; };
 const auto beForm = [](TExprWordEn& w) {
@@ -72,13 +73,15 @@ TEST(EnglishOfPhrases, TimeUnitsGetTheInvisiblePreposition) {
         bool inserted;
     } rows[] = {
         {"I saw him last year.",
-         {{u"saw", 52, CatVerb, finite}, {u"last", 21, CatAdjective}, {u"year", 1, CatNoun}},
+         {{u"saw", ClassEnPastForm, CatVerb, finite},
+          {u"last", ClassEnAdjective, CatAdjective},
+          {u"year", ClassEnNounSingular, CatNoun}},
          true},
         {"last year was good: a subject",
-         {{u"saw", 52, CatVerb, finite},
-          {u"last", 21, CatAdjective},
-          {u"year", 1, CatNoun},
-          {u"was", 52, CatVerb, finite}},
+         {{u"saw", ClassEnPastForm, CatVerb, finite},
+          {u"last", ClassEnAdjective, CatAdjective},
+          {u"year", ClassEnNounSingular, CatNoun},
+          {u"was", ClassEnPastForm, CatVerb, finite}},
          false},
     };
     for (const auto& r : rows) {
@@ -117,39 +120,39 @@ TEST(EnglishOfPhrases, RenderingsOfOf) {
     const OfCase cases[] = {
         {"a table of wood, Polish",
          TargetPolish,
-         {{u"a", 111, CatDeterminer},
-          {u"table", 1, CatNoun},
-          {u"of", 90, CatPreposition},
-          {u"wood", 1, CatNoun}},
+         {{u"a", ClassEnDeterminingPronoun, CatDeterminer},
+          {u"table", ClassEnNounSingular, CatNoun},
+          {u"of", ClassEnPreposition, CatPreposition},
+          {u"wood", ClassEnNounSingular, CatNoun}},
          {{0, 1, 0}, {3, 3, 0}},
          u"z"_s,
          KindAttribute},
         {"the roof of the house, Polish: the genitive alone",
          TargetPolish,
-         {{u"roof", 1, CatNoun},
-          {u"of", 90, CatPreposition},
-          {u"the", 111, CatDeterminer},
-          {u"house", 1, CatNoun}},
+         {{u"roof", ClassEnNounSingular, CatNoun},
+          {u"of", ClassEnPreposition, CatPreposition},
+          {u"the", ClassEnDeterminingPronoun, CatDeterminer},
+          {u"house", ClassEnNounSingular, CatNoun}},
          {{0, 0, 0}, {2, 3, 0}},
          QString(),
          KindAttribute,
          2},
         {"the roof of the house, German",
          TargetGerman,
-         {{u"roof", 1, CatNoun},
-          {u"of", 90, CatPreposition},
-          {u"the", 111, CatDeterminer},
-          {u"house", 1, CatNoun}},
+         {{u"roof", ClassEnNounSingular, CatNoun},
+          {u"of", ClassEnPreposition, CatPreposition},
+          {u"the", ClassEnDeterminingPronoun, CatDeterminer},
+          {u"house", ClassEnNounSingular, CatNoun}},
          {{0, 0, 0}, {2, 3, 0}},
          QString(),
          KindAttribute,
          2},
         {"half of the cake, German",
          TargetGerman,
-         {{u"half", 106, CatDeterminer},
-          {u"of", 90, CatPreposition},
-          {u"the", 111, CatDeterminer},
-          {u"cake", 1, CatNoun}},
+         {{u"half", ClassEnAdjectivalPronoun, CatDeterminer},
+          {u"of", ClassEnPreposition, CatPreposition},
+          {u"the", ClassEnDeterminingPronoun, CatDeterminer},
+          {u"cake", ClassEnNounSingular, CatNoun}},
          {{0, 0, 0}, {2, 3, 0}},
          QString(),
          0,
@@ -157,9 +160,9 @@ TEST(EnglishOfPhrases, RenderingsOfOf) {
         {"two kilos of apples, German",
          TargetGerman,
          {number(u"two"),
-          {u"kilos", 15, CatNoun, with({FeatMeasureUnit})},
-          {u"of", 90, CatPreposition},
-          {u"apples", 15, CatNoun}},
+          {u"kilos", ClassEnNounPlural, CatNoun, with({FeatMeasureUnit})},
+          {u"of", ClassEnPreposition, CatPreposition},
+          {u"apples", ClassEnNounPlural, CatNoun}},
          {{0, 1, 12}, {3, 3, 0}},
          QString(),
          KindAttribute},
@@ -196,21 +199,25 @@ TEST(EnglishQuantities, QuantityWordsPerTarget) {
     } rows[] = {
         {"a lot of money, German",
          TargetGerman,
-         {{u"a lot of", 106, CatDeterminer}, {u"money", 1, CatNoun}},
+         {{u"a lot of", ClassEnAdjectivalPronoun, CatDeterminer}, {u"money", ClassEnNounSingular, CatNoun}},
          {{0, 1, 0}},
          u"viel"_s},
         {"many people, Polish",
          TargetPolish,
-         {{u"many", 106, CatDeterminer}, {u"people", 15, CatNoun}},
+         {{u"many", ClassEnAdjectivalPronoun, CatDeterminer}, {u"people", ClassEnNounPlural, CatNoun}},
          {{0, 1, 0}},
          u"wiele"_s},
         {"many who1, Polish",
          TargetPolish,
-         {{u"many", 106, CatDeterminer}, {u"who1", 82, CatPronoun}},
+         {{u"many", ClassEnAdjectivalPronoun, CatDeterminer}, {u"who1", ClassEnPronoun, CatPronoun}},
          {{0, 0, 0}},
          u"wielu"_s,
          0},
-        {"many, French", TargetFrench, {{u"many", 106, CatDeterminer}}, {{0, 0, 0}}, u"beaucoup"_s},
+        {"many, French",
+         TargetFrench,
+         {{u"many", ClassEnAdjectivalPronoun, CatDeterminer}},
+         {{0, 0, 0}},
+         u"beaucoup"_s},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -229,7 +236,8 @@ TEST(EnglishQuantities, QuantityWordsPerTarget) {
     // German "many" before a plural group keeps its own rendering.
     EnglishText text(TargetGerman, {.Main = Lexicon});
     Sentence t(text, {}, {});
-    t.add({{u"many", 106, CatDeterminer}, {u"people", 15, CatNoun}}, {{0, 0, 0}, {1, 1, 0}});
+    t.add({{u"many", ClassEnAdjectivalPronoun, CatDeterminer}, {u"people", ClassEnNounPlural, CatNoun}},
+          {{0, 0, 0}, {1, 1, 0}});
     t.word(1)->GetGroup()->Number = 2;
     t.s->RenderQuantitiesAndAges();
     EXPECT_EQ(rendering(t.word(0)), u"viel"_s);
@@ -241,7 +249,9 @@ TEST(EnglishQuantities, AgesClockTimesAndNumbers) {
     {
         EnglishText text(TargetPolish, {.Main = Lexicon});
         Sentence t(text, {}, {});
-        t.add({{u"he", 82, CatPronoun, person}, {u"is", 32, CatVerb, beForm}, number(u"30")},
+        t.add({{u"he", ClassEnPronoun, CatPronoun, person},
+               {u"is", ClassEnVerbThirdPerson, CatVerb, beForm},
+               number(u"30")},
               {{0, 0, KindSubject}, {2, 2, 0}});
         t.s->RenderQuantitiesAndAges();
         EXPECT_EQ(rendering(t.word(1)), u"mieć"_s);
@@ -252,11 +262,11 @@ TEST(EnglishQuantities, AgesClockTimesAndNumbers) {
     {
         EnglishText text(TargetFrench, {.Main = Lexicon});
         Sentence t(text, {}, {});
-        t.add({{u"a", 111, CatDeterminer},
+        t.add({{u"a", ClassEnDeterminingPronoun, CatDeterminer},
                number(u"5"),
-               {u"-", 0, CatNone},
-               {u"year-old", 21, CatAdjective},
-               {u"boy", 1, CatNoun}},
+               {u"-", ClassNoOutput, CatNone},
+               {u"year-old", ClassEnAdjective, CatAdjective},
+               {u"boy", ClassEnNounSingular, CatNoun}},
               {{0, 4, 0}});
         t.s->RenderQuantitiesAndAges();
         EXPECT_EQ(t.word(1)->RuleList1, QStringList{u"de "_s});
@@ -266,8 +276,8 @@ TEST(EnglishQuantities, AgesClockTimesAndNumbers) {
          {std::tuple{u"5", u"o'clock", true}, std::tuple{u"5", u"", true}, std::tuple{u"25", u"", false}}) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text, {}, {});
-        std::vector<Word> words = {{u"at", 90, CatPreposition}, number(hour)};
-        if (*after) words.push_back({after, 1, CatNoun});
+        std::vector<Word> words = {{u"at", ClassEnPreposition, CatPreposition}, number(hour)};
+        if (*after) words.push_back({after, ClassEnNounSingular, CatNoun});
         t.add(words, {{1, int(words.size()) - 1, KindPrepositional}});
         t.s->RenderQuantitiesAndAges();
         EXPECT_EQ(t.word(1)->HasFeature(FeatClockTime), clock) << QString::fromUtf16(hour).toStdString();
@@ -276,7 +286,11 @@ TEST(EnglishQuantities, AgesClockTimesAndNumbers) {
     {
         EnglishText text(TargetPolish, {.Main = Lexicon});
         Sentence t(text, {}, {});
-        t.add({number(u"two"), number(u"hundred"), {u"and", 70, CatConjunction}, number(u"five")}, {});
+        t.add({number(u"two"),
+               number(u"hundred"),
+               {u"and", ClassEnConjunction, CatConjunction},
+               number(u"five")},
+              {});
         t.s->RenderQuantitiesAndAges();
         EXPECT_EQ(t.word(2)->ProducesOutput, 0);
     }
@@ -284,10 +298,10 @@ TEST(EnglishQuantities, AgesClockTimesAndNumbers) {
     {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text, {}, {});
-        t.add({{u"one thousand", 80, CatDeterminer},
-               {u"a", 111, CatDeterminer},
-               {u"thousand", 80, CatDeterminer},
-               {u"people", 15, CatNoun}},
+        t.add({{u"one thousand", ClassEnNumeral, CatDeterminer},
+               {u"a", ClassEnDeterminingPronoun, CatDeterminer},
+               {u"thousand", ClassEnNumeral, CatDeterminer},
+               {u"people", ClassEnNounPlural, CatNoun}},
               {{0, 0, 0}, {1, 3, 0}});
         t.s->RenderQuantitiesAndAges();
         EXPECT_EQ(t.word(0)->TargetNumber, 1);
@@ -297,7 +311,7 @@ TEST(EnglishQuantities, AgesClockTimesAndNumbers) {
     {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text, {}, {});
-        t.add({number(u"five"), {u"percent", 1, CatNoun}}, {{0, 1, 0}});
+        t.add({number(u"five"), {u"percent", ClassEnNounSingular, CatNoun}}, {{0, 1, 0}});
         t.s->RenderQuantitiesAndAges();
         EXPECT_EQ(t.word(1)->RuleValue2, 1);
     }
@@ -308,15 +322,15 @@ TEST(EnglishQuantities, YearOldMarkHoldsForItsOwnGroup) {
     // keeps its number.
     EnglishText text(TargetGerman, {.Main = Lexicon});
     Sentence t(text, {}, {});
-    t.add({{u"a", 111, CatDeterminer},
+    t.add({{u"a", ClassEnDeterminingPronoun, CatDeterminer},
            number(u"5"),
-           {u"-", 0, CatNone},
-           {u"year-old", 21, CatAdjective},
-           {u"boy", 1, CatNoun},
-           {u"with", 90, CatPreposition},
-           {u"his", 82, CatPronoun},
-           {u"old", 21, CatAdjective},
-           {u"dogs", 15, CatNoun}},
+           {u"-", ClassNoOutput, CatNone},
+           {u"year-old", ClassEnAdjective, CatAdjective},
+           {u"boy", ClassEnNounSingular, CatNoun},
+           {u"with", ClassEnPreposition, CatPreposition},
+           {u"his", ClassEnPronoun, CatPronoun},
+           {u"old", ClassEnAdjective, CatAdjective},
+           {u"dogs", ClassEnNounPlural, CatNoun}},
           {{0, 4, 0}, {6, 8, KindPrepositional}});
     t.s->RenderQuantitiesAndAges();
     for (int i : {0, 2, 3})

@@ -78,12 +78,13 @@ TEST(EnglishPhraseRenderings, Whose) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         EnglishText text(r.target, {.Main = Lexicon});
-        Sentence t(text,
-                   {{u"the", 111, CatDeterminer},
-                    {r.thingBefore ? u"house" : u"man", 1, CatNoun, r.thingBefore ? thing : none},
-                    {u"whose", 111, CatDeterminer},
-                    {r.thingBefore ? u"roof" : u"car", 1, CatNoun}},
-                   {{0, 1, 7}});
+        Sentence t(
+            text,
+            {{u"the", ClassEnDeterminingPronoun, CatDeterminer},
+             {r.thingBefore ? u"house" : u"man", ClassEnNounSingular, CatNoun, r.thingBefore ? thing : none},
+             {u"whose", ClassEnDeterminingPronoun, CatDeterminer},
+             {r.thingBefore ? u"roof" : u"car", ClassEnNounSingular, CatNoun}},
+            {{0, 1, 7}});
         if (r.closesGroup)
             t.add({}, {{2, 2, 0}, {3, 3, 7}});
         else
@@ -110,15 +111,17 @@ TEST(EnglishPhraseRenderings, TheTraceNamesTheRuleEachWordTook) {
     const std::vector<Row> rows = {
         {"relative whose",
          TargetGerman,
-         {{u"the", 111, CatDeterminer},
-          {u"man", 1, CatNoun},
-          {u"whose", 111, CatDeterminer},
-          {u"car", 1, CatNoun}},
+         {{u"the", ClassEnDeterminingPronoun, CatDeterminer},
+          {u"man", ClassEnNounSingular, CatNoun},
+          {u"whose", ClassEnDeterminingPronoun, CatDeterminer},
+          {u"car", ClassEnNounSingular, CatNoun}},
          {{0, 1, 7}, {2, 3, 7}},
          u"rule SelectPhraseTranslations 2 whose: 2 relative 'whose'"},
         {"since as a conjunction",
          TargetPolish,
-         {{u"since", 70, CatConjunction}, {u"he", 71, CatPronoun}, {u"left", 52, CatVerb, verb(u"leave", 2)}},
+         {{u"since", ClassEnConjunction, CatConjunction},
+          {u"he", ClassEnPronoun, CatPronoun},
+          {u"left", ClassEnPastForm, CatVerb, verb(u"leave", 2)}},
          {{1, 1, 7}},
          u"rule SelectPhraseTranslations 0 since: 1 'since' as a conjunction"},
     };
@@ -140,7 +143,9 @@ TEST(EnglishPhraseRenderings, TheTraceNamesTheRuleEachWordTook) {
 
 TEST(EnglishPhraseRenderings, WhoseOpeningAQuestionIsLeftAlone) {
     EnglishText text(TargetGerman, {.Main = Lexicon});
-    Sentence t(text, {{u"whose", 111, CatDeterminer}, {u"car", 1, CatNoun}}, {{0, 1, 7}});
+    Sentence t(text,
+               {{u"whose", ClassEnDeterminingPronoun, CatDeterminer}, {u"car", ClassEnNounSingular, CatNoun}},
+               {{0, 1, 7}});
     t.s->GetWords()->WordAt(1)->TrailingText = u"?"_s;
     t.s->SelectPhraseTranslations();
     EXPECT_FALSE(t.word(0)->HasFeature(FeatRelatedGenderBack));
@@ -157,9 +162,9 @@ TEST(EnglishPhraseRenderings, SinceByTenseAndAspect) {
         SCOPED_TRACE(r.tense * 10 + r.aspect);
         EnglishText text(TargetPolish, {.Main = Lexicon});
         Sentence t(text,
-                   {{u"since", 70, CatConjunction},
-                    {u"he", 71, CatPronoun},
-                    {u"left", 52, CatVerb, verb(u"leave", r.tense, r.aspect)}},
+                   {{u"since", ClassEnConjunction, CatConjunction},
+                    {u"he", ClassEnPronoun, CatPronoun},
+                    {u"left", ClassEnPastForm, CatVerb, verb(u"leave", r.tense, r.aspect)}},
                    {{1, 1, 7}});
         t.s->SelectPhraseTranslations();
         EXPECT_EQ(rendering(t.word(0)), QString::fromUtf16(r.expected));
@@ -182,12 +187,14 @@ TEST(EnglishPhraseRenderings, EvenIfAndEvenBeforeAComparative) {
         SCOPED_TRACE(std::to_string(r.target) + (r.beforeIf ? " if" : " better"));
         EnglishText text(r.target, {.Main = Lexicon});
         Sentence t(text,
-                   {{u"he", 71, CatPronoun}, {u"is", 32, CatVerb, verb(u"be", 1)}, {u"even", 5, CatAdverb}},
+                   {{u"he", ClassEnPronoun, CatPronoun},
+                    {u"is", ClassEnVerbThirdPerson, CatVerb, verb(u"be", 1)},
+                    {u"even", ClassEnNounVerbOrAdjective, CatAdverb}},
                    {});
         if (r.beforeIf)
-            t.add({{u"if", 70, CatConjunction}}, {});
+            t.add({{u"if", ClassEnConjunction, CatConjunction}}, {});
         else
-            t.add({{u"better", 4, CatAdjective, comparative}}, {});
+            t.add({{u"better", ClassEnNounOrVerb, CatAdjective, comparative}}, {});
         t.s->SelectPhraseTranslations();
         EXPECT_EQ(rendering(t.word(2)), QString::fromUtf16(r.expected));
         EXPECT_EQ(t.word(3)->HasFeature(FeatVerbFinalClauseStartOrInserted),
@@ -201,11 +208,11 @@ TEST(EnglishPhraseRenderings, AgoGivesVorWithTheDative) {
         SCOPED_TRACE(target);
         EnglishText text(target, {.Main = Lexicon});
         Sentence t(text,
-                   {{u"he", 71, CatPronoun},
-                    {u"came", 52, CatVerb, verb(u"come", 2)},
-                    {u"three", 1, CatNumeral},
-                    {u"years", 1, CatNoun},
-                    {u"ago", 5, CatAdverb}},
+                   {{u"he", ClassEnPronoun, CatPronoun},
+                    {u"came", ClassEnPastForm, CatVerb, verb(u"come", 2)},
+                    {u"three", ClassEnNounSingular, CatNumeral},
+                    {u"years", ClassEnNounSingular, CatNoun},
+                    {u"ago", ClassEnNounVerbOrAdjective, CatAdverb}},
                    {{0, 0, 7}, {2, 3, 0}});
         t.s->SelectPhraseTranslations();
         const TBaseExprGroup* g = t.word(3)->GetGroup();
@@ -220,7 +227,10 @@ TEST(EnglishPhraseRenderings, AgoGivesVorWithTheDative) {
 
 TEST(EnglishPhraseRenderings, AgoAfterAPrepositionalGroupIsLeftAlone) {
     EnglishText text(TargetGerman, {.Main = Lexicon});
-    Sentence t(text, {{u"in", 0, CatPreposition}, {u"years", 1, CatNoun}, {u"ago", 5, CatAdverb}},
+    Sentence t(text,
+               {{u"in", ClassNoOutput, CatPreposition},
+                {u"years", ClassEnNounSingular, CatNoun},
+                {u"ago", ClassEnNounVerbOrAdjective, CatAdverb}},
                {{1, 1, 5}});
     t.s->SelectPhraseTranslations();
     EXPECT_EQ(t.word(2)->ProducesOutput, 1);
@@ -233,10 +243,10 @@ TEST(EnglishPhraseRenderings, CalledAsANamingParticiple) {
         EnglishText text(target, {.Main = Lexicon});
         // "a man called Tom"
         Sentence t(text,
-                   {{u"a", 111, CatDeterminer},
-                    {u"man", 1, CatNoun},
-                    {u"called", 51, CatVerb, [](TExprWordEn& w) { w.CategoryMark1 = 1; }},
-                    {u"Tom", 1, CatNoun}},
+                   {{u"a", ClassEnDeterminingPronoun, CatDeterminer},
+                    {u"man", ClassEnNounSingular, CatNoun},
+                    {u"called", ClassEnEdForm, CatVerb, [](TExprWordEn& w) { w.CategoryMark1 = 1; }},
+                    {u"Tom", ClassEnNounSingular, CatNoun}},
                    {{0, 2, 7}, {3, 3, 0}});
         t.s->SelectPhraseTranslations();
         const QString expected = target == TargetGerman   ? u"nennen"_s
@@ -262,9 +272,9 @@ TEST(EnglishPhraseRenderings, CupInANameAndCapitalsInMidSentence) {
         SCOPED_TRACE(r.name);
         EnglishText text(TargetPolish, {.Main = Lexicon});
         Sentence t(text,
-                   {{u"the", 111, CatDeterminer},
-                    {r.capitalPrevious ? u"World" : u"small", 1, CatNoun},
-                    {u"cup", 1, CatNoun, r.capitalCup ? capitalised : none}},
+                   {{u"the", ClassEnDeterminingPronoun, CatDeterminer},
+                    {r.capitalPrevious ? u"World" : u"small", ClassEnNounSingular, CatNoun},
+                    {u"cup", ClassEnNounSingular, CatNoun, r.capitalCup ? capitalised : none}},
                    {{0, 2, 7}});
         t.s->SelectPhraseTranslations();
         EXPECT_EQ(rendering(t.word(2)), QString::fromUtf16(r.expected));
@@ -287,11 +297,12 @@ TEST(EnglishPhraseRenderings, ForALongTimeAndCapitalisedWordsSkipTheSecondHalf) 
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         EnglishText text(TargetPolish, {.Main = Lexicon});
-        Sentence t(text,
-                   {{u"he", 71, CatPronoun},
-                    {u"waited", 52, CatVerb, verb(u"wait", r.tense)},
-                    {u"for a long time", 5, CatAdverb, r.capital ? capitalised : none}},
-                   {{0, 0, 7}});
+        Sentence t(
+            text,
+            {{u"he", ClassEnPronoun, CatPronoun},
+             {u"waited", ClassEnPastForm, CatVerb, verb(u"wait", r.tense)},
+             {u"for a long time", ClassEnNounVerbOrAdjective, CatAdverb, r.capital ? capitalised : none}},
+            {{0, 0, 7}});
         t.s->SelectPhraseTranslations();
         EXPECT_EQ(rendering(t.word(2)), QString::fromUtf16(r.expected));
     }
@@ -300,10 +311,11 @@ TEST(EnglishPhraseRenderings, ForALongTimeAndCapitalisedWordsSkipTheSecondHalf) 
 TEST(EnglishPhraseRenderings, IntellectualLifeOnlyForPolish) {
     for (int target : {TargetPolish, TargetGerman}) {
         EnglishText text(target, {.Main = Lexicon});
-        Sentence t(
-            text,
-            {{u"social", 21, CatAdjective}, {u"and", 70, CatConjunction}, {u"intellectual life", 1, CatNoun}},
-            {{0, 2, 7}});
+        Sentence t(text,
+                   {{u"social", ClassEnAdjective, CatAdjective},
+                    {u"and", ClassEnConjunction, CatConjunction},
+                    {u"intellectual life", ClassEnNounSingular, CatNoun}},
+                   {{0, 2, 7}});
         t.s->SelectPhraseTranslations();
         EXPECT_EQ(rendering(t.word(2)),
                   target == TargetPolish ? u"intelektualne życie"_s : u"Geistesleben"_s);
@@ -314,12 +326,12 @@ TEST(EnglishPhraseRenderings, IntellectualLifeOnlyForPolish) {
 // dictionary's entry keeps its order for the next lookup.
 TEST(EnglishPhraseRenderings, PeoplesMovesItsOwnCopyOfTheSubentry) {
     EnglishText text(TargetGerman, {.Main = Lexicon});
-    Sentence t(text, {{u"peoples", 1, CatNoun}}, {{0, 0, 7}});
+    Sentence t(text, {{u"peoples", ClassEnNounSingular, CatNoun}}, {{0, 0, 7}});
     ASSERT_GT(t.word(0)->Meanings.GetCount(), 0);
     ASSERT_EQ(t.word(0)->Meanings.GetItem(0).Entry.Subentries.Items(0)->Code, u"0"_s);
     t.s->SelectPhraseTranslations();
     EXPECT_EQ(t.word(0)->Meanings.GetItem(0).Entry.Subentries.Items(0)->Code, u"1"_s);
-    Sentence again(text, {{u"peoples", 1, CatNoun}}, {{0, 0, 7}});
+    Sentence again(text, {{u"peoples", ClassEnNounSingular, CatNoun}}, {{0, 0, 7}});
     EXPECT_EQ(again.word(0)->Meanings.GetItem(0).Entry.Subentries.Items(0)->Code, u"0"_s);
 }
 
@@ -353,44 +365,56 @@ TEST(EnglishPhraseRenderings, PolishTokensByTheirNeighbours) {
         const char16_t* german;
     };
     const Row rows[] = {
-        {"too much money", {{u"too much", 5, CatAdverb}, {u"money", 1, CatNoun}}, 0, u"za dużo", u"zu viel"},
+        {"too much money",
+         {{u"too much", ClassEnNounVerbOrAdjective, CatAdverb}, {u"money", ClassEnNounSingular, CatNoun}},
+         0,
+         u"za dużo",
+         u"zu viel"},
         {"too much at the end",
-         {{u"eat", 31, CatVerb}, {u"too much", 5, CatAdverb}},
+         {{u"eat", ClassEnVerbBase, CatVerb}, {u"too much", ClassEnNounVerbOrAdjective, CatAdverb}},
          1,
          u"zu viel",
          u"zu viel"},
         {"no more than",
-         {{u"no more", 5, CatAdverb}, {u"than", 70, CatConjunction}},
+         {{u"no more", ClassEnNounVerbOrAdjective, CatAdverb}, {u"than", ClassEnConjunction, CatConjunction}},
          0,
          u"nie więcej",
          u"nicht mehr"},
-        {"sorry alone", {{u"sorry", 4, CatAdjective}}, 0, u"przepraszam", u"traurig"},
+        {"sorry alone", {{u"sorry", ClassEnNounOrVerb, CatAdjective}}, 0, u"przepraszam", u"traurig"},
         {"sorry in a sentence",
-         {{u"I", 71, CatPronoun}, {u"sorry", 4, CatAdjective}},
+         {{u"I", ClassEnPronoun, CatPronoun}, {u"sorry", ClassEnNounOrVerb, CatAdjective}},
          1,
          u"traurig",
          u"traurig"},
         {"the former alone",
-         {{u"the former", 4, CatAdjective}, {u"money", 1, CatNoun}},
+         {{u"the former", ClassEnNounOrVerb, CatAdjective}, {u"money", ClassEnNounSingular, CatNoun}},
          0,
          u"dawny",
          u"erstere"},
         {"the former before the latter",
-         {{u"the former", 4, CatAdjective}, {u"and", 70, CatConjunction}, {u"the latter", 4, CatAdjective}},
+         {{u"the former", ClassEnNounOrVerb, CatAdjective},
+          {u"and", ClassEnConjunction, CatConjunction},
+          {u"the latter", ClassEnNounOrVerb, CatAdjective}},
          0,
          u"erstere",
          u"erstere"},
         {"not just",
-         {{u"not", 5, CatAdverb}, {u"just", 5, CatAdverb}, {u"money", 1, CatNoun}},
+         {{u"not", ClassEnNounVerbOrAdjective, CatAdverb},
+          {u"just", ClassEnNounVerbOrAdjective, CatAdverb},
+          {u"money", ClassEnNounSingular, CatNoun}},
          1,
          u"tylko",
          u"gerade"},
         {"vice before a title",
-         {{u"vice", 1, CatNoun}, {u"president", 1, CatNoun, title}},
+         {{u"vice", ClassEnNounSingular, CatNoun}, {u"president", ClassEnNounSingular, CatNoun, title}},
          0,
          u"wice",
          u"Vize"},
-        {"No. before a number", {{u"No.", 1, CatNoun}, {u"5", 1, CatNumeral, number}}, 0, u"nr", u"Nummer"},
+        {"No. before a number",
+         {{u"No.", ClassEnNounSingular, CatNoun}, {u"5", ClassEnNounSingular, CatNumeral, number}},
+         0,
+         u"nr",
+         u"Nummer"},
     };
     for (const Row& r : rows) {
         for (int target : {TargetPolish, TargetGerman}) {

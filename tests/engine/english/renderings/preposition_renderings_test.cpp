@@ -91,13 +91,13 @@ void check(const Case& c, const QStringList& collocations = {}) {
 
 // "The law applies from 1990 (to 2000)."
 std::vector<Word> lawFrom(bool toYear) {
-    std::vector<Word> w = {{u"law", 1, CatNoun},
-                           {u"applies", 32, CatVerb, verb(u"apply", 1)},
-                           {u"from", 0, CatPreposition},
-                           {u"1990", 1, CatNumeral, year}};
+    std::vector<Word> w = {{u"law", ClassEnNounSingular, CatNoun},
+                           {u"applies", ClassEnVerbThirdPerson, CatVerb, verb(u"apply", 1)},
+                           {u"from", ClassNoOutput, CatPreposition},
+                           {u"1990", ClassEnNounSingular, CatNumeral, year}};
     if (toYear) {
-        w.push_back({u"to", 0, CatPreposition});
-        w.push_back({u"2000", 1, CatNumeral, year});
+        w.push_back({u"to", ClassNoOutput, CatPreposition});
+        w.push_back({u"2000", ClassEnNounSingular, CatNumeral, year});
     }
     return w;
 }
@@ -114,13 +114,17 @@ TEST(EnglishPrepositionRenderings, FromBeforeYearsAndPersons) {
         {"from 1990, Italian: no rule", TargetItalian, lawFrom(false), one, 2, u"von"_s},
         {"from Tom, Polish",
          TargetPolish,
-         {{u"letter", 1, CatNoun}, {u"from", 0, CatPreposition}, {u"Tom", 1, CatNoun, person}},
+         {{u"letter", ClassEnNounSingular, CatNoun},
+          {u"from", ClassNoOutput, CatPreposition},
+          {u"Tom", ClassEnNounSingular, CatNoun, person}},
          {{0, 0, 7}, {2, 2, 5}},
          1,
          u"od"_s},
         {"from Tom, German: no rule",
          TargetGerman,
-         {{u"letter", 1, CatNoun}, {u"from", 0, CatPreposition}, {u"Tom", 1, CatNoun, person}},
+         {{u"letter", ClassEnNounSingular, CatNoun},
+          {u"from", ClassNoOutput, CatPreposition},
+          {u"Tom", ClassEnNounSingular, CatNoun, person}},
          {{0, 0, 7}, {2, 2, 5}},
          1,
          u"von"_s},
@@ -131,11 +135,11 @@ TEST(EnglishPrepositionRenderings, FromBeforeYearsAndPersons) {
 
 TEST(EnglishPrepositionRenderings, ByAsAgentTransportAndAuthor) {
     // "The book was written by Tom."
-    const std::vector<Word> written = {{u"book", 1, CatNoun},
-                                       {u"was", 52, CatVerb, verb(u"be", 2)},
-                                       {u"written", 51, CatVerb, adjectivalEd},
-                                       {u"by", 0, CatPreposition},
-                                       {u"Tom", 1, CatNoun, person}};
+    const std::vector<Word> written = {{u"book", ClassEnNounSingular, CatNoun},
+                                       {u"was", ClassEnPastForm, CatVerb, verb(u"be", 2)},
+                                       {u"written", ClassEnEdForm, CatVerb, adjectivalEd},
+                                       {u"by", ClassNoOutput, CatPreposition},
+                                       {u"Tom", ClassEnNounSingular, CatNoun, person}};
     std::vector<Word> passive = written;
     passive[2].values = [](TExprWordEn& w) {
         w.BaseForm = u"write"_s;
@@ -150,29 +154,33 @@ TEST(EnglishPrepositionRenderings, ByAsAgentTransportAndAuthor) {
         {"neither passive nor adjectival: no rule", TargetGerman, active, groups, 3, u"von"_s},
         {"by Tom opening the sentence, Polish",
          TargetPolish,
-         {{u"by", 0, CatPreposition}, {u"Tom", 1, CatNoun, person}},
+         {{u"by", ClassNoOutput, CatPreposition}, {u"Tom", ClassEnNounSingular, CatNoun, person}},
          {{1, 1, 5}},
          0,
          u"autorstwa"_s},
         {"by train, Polish",
          TargetPolish,
-         {{u"go", 31, CatVerb, verb(u"go", 1)}, {u"by", 0, CatPreposition}, {u"train", 1, CatNoun}},
+         {{u"go", ClassEnVerbBase, CatVerb, verb(u"go", 1)},
+          {u"by", ClassNoOutput, CatPreposition},
+          {u"train", ClassEnNounSingular, CatNoun}},
          {{2, 2, 5}},
          1,
          u""_s,
          0},
         {"by the train, Polish: not transport",
          TargetPolish,
-         {{u"go", 31, CatVerb, verb(u"go", 1)},
-          {u"by", 0, CatPreposition},
-          {u"the", 111, CatDeterminer},
-          {u"train", 1, CatNoun}},
+         {{u"go", ClassEnVerbBase, CatVerb, verb(u"go", 1)},
+          {u"by", ClassNoOutput, CatPreposition},
+          {u"the", ClassEnDeterminingPronoun, CatDeterminer},
+          {u"train", ClassEnNounSingular, CatNoun}},
          {{2, 3, 5}},
          1,
          u"von"_s},
         {"by night, Polish",
          TargetPolish,
-         {{u"go", 31, CatVerb, verb(u"go", 1)}, {u"by", 0, CatPreposition}, {u"night", 1, CatNoun, timeNoun}},
+         {{u"go", ClassEnVerbBase, CatVerb, verb(u"go", 1)},
+          {u"by", ClassNoOutput, CatPreposition},
+          {u"night", ClassEnNounSingular, CatNoun, timeNoun}},
          {{2, 2, 5}},
          1,
          u""_s,
@@ -183,20 +191,21 @@ TEST(EnglishPrepositionRenderings, ByAsAgentTransportAndAuthor) {
 }
 
 TEST(EnglishPrepositionRenderings, OverAfterANounAndAroundNumbers) {
-    const std::vector<Word> victory = {{u"a", 111, CatDeterminer},
-                                       {u"victory", 1, CatNoun},
-                                       {u"over", 0, CatPreposition},
-                                       {u"the", 111, CatDeterminer},
-                                       {u"enemy", 1, CatNoun}};
+    const std::vector<Word> victory = {{u"a", ClassEnDeterminingPronoun, CatDeterminer},
+                                       {u"victory", ClassEnNounSingular, CatNoun},
+                                       {u"over", ClassNoOutput, CatPreposition},
+                                       {u"the", ClassEnDeterminingPronoun, CatDeterminer},
+                                       {u"enemy", ClassEnNounSingular, CatNoun}};
     const std::vector<Group> groups = {{0, 1, 7}, {3, 4, 5}};
     const Case cases[] = {
         {"a victory over the enemy, German", TargetGerman, victory, groups, 2, u"über"_s},
         {"Polish: not a number after it", TargetPolish, victory, groups, 2, u"über"_s},
         {"over 100, Polish",
          TargetPolish,
-         {{u"cost", 31, CatVerb, verb(u"cost", 1)},
-          {u"over", 0, CatPreposition},
-          {u"100", 1, CatNumeral, [](TExprWordEn& w) { w.AddFeature(FeatNumberLikeOrNoArticleDecision); }}},
+         {{u"cost", ClassEnVerbBase, CatVerb, verb(u"cost", 1)},
+          {u"over", ClassNoOutput, CatPreposition},
+          {u"100", ClassEnNounSingular, CatNumeral,
+           [](TExprWordEn& w) { w.AddFeature(FeatNumberLikeOrNoArticleDecision); }}},
          {{2, 2, 5}},
          1,
          u"ponad"_s},
@@ -222,13 +231,14 @@ TEST(EnglishPrepositionRenderings, TimeForByTenseAndAspect) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         EnglishText text(TargetPolish, {.Main = Lexicon});
-        Sentence t(text,
-                   {{u"he", 71, CatPronoun},
-                    {u"lives", 32, CatVerb, verb(u"live", r.tense, r.aspect, 0, r.negation)},
-                    {u"for", 0, CatPreposition},
-                    {u"two", 1, CatNumeral},
-                    {u"weeks", 1, CatNoun, timeNoun}},
-                   {{0, 0, 7}, {3, 4, 5}});
+        Sentence t(
+            text,
+            {{u"he", ClassEnPronoun, CatPronoun},
+             {u"lives", ClassEnVerbThirdPerson, CatVerb, verb(u"live", r.tense, r.aspect, 0, r.negation)},
+             {u"for", ClassNoOutput, CatPreposition},
+             {u"two", ClassEnNounSingular, CatNumeral},
+             {u"weeks", ClassEnNounSingular, CatNoun, timeNoun}},
+            {{0, 0, 7}, {3, 4, 5}});
         t.s->SelectPrepositionTranslations();
         EXPECT_EQ(rendering(t.word(2)), QString::fromUtf16(r.expected));
         EXPECT_EQ(t.word(1)->TargetFormCode, r.verbForm);
@@ -254,11 +264,11 @@ TEST(EnglishPrepositionRenderings, WithAsBarePolishInstrumental) {
         SCOPED_TRACE(r.name);
         EnglishText text(r.target, {.Main = Lexicon});
         Sentence t(text,
-                   {{u"I", 71, CatPronoun},
-                    {r.verb, 31, CatVerb, verb(r.verb, 1)},
-                    {u"letters", 1, CatNoun},
-                    {u"with", 0, CatPreposition},
-                    {r.noun, 1, CatNoun}},
+                   {{u"I", ClassEnPronoun, CatPronoun},
+                    {r.verb, ClassEnVerbBase, CatVerb, verb(r.verb, 1)},
+                    {u"letters", ClassEnNounSingular, CatNoun},
+                    {u"with", ClassNoOutput, CatPreposition},
+                    {r.noun, ClassEnNounSingular, CatNoun}},
                    {{0, 0, 7}, {2, 2, 12}, {4, 4, 5}});
         t.s->SelectPrepositionTranslations();
         EXPECT_EQ(t.word(3)->ProducesOutput, r.silent ? 0 : 1);
@@ -283,11 +293,11 @@ TEST(EnglishPrepositionRenderings, ToAsBarePolishDative) {
         SCOPED_TRACE(r.name);
         EnglishText text(TargetPolish, {.Main = Lexicon});
         Sentence t(text,
-                   {{u"he", 71, CatPronoun},
-                    {u"hands", 32, CatVerb, verb(u"hand", 1, 1, r.voice)},
-                    {u"book", 1, CatNoun},
-                    {u"to", 0, CatPreposition},
-                    {u"teacher", 1, CatNoun, person}},
+                   {{u"he", ClassEnPronoun, CatPronoun},
+                    {u"hands", ClassEnVerbThirdPerson, CatVerb, verb(u"hand", 1, 1, r.voice)},
+                    {u"book", ClassEnNounSingular, CatNoun},
+                    {u"to", ClassNoOutput, CatPreposition},
+                    {u"teacher", ClassEnNounSingular, CatNoun, person}},
                    {{0, 0, 7}, {2, 2, r.object ? 12 : 5}, {4, 4, 5}});
         t.s->SelectPrepositionTranslations();
         EXPECT_EQ(t.word(3)->ProducesOutput, r.silent ? 0 : 1);
@@ -297,13 +307,13 @@ TEST(EnglishPrepositionRenderings, ToAsBarePolishDative) {
 
 TEST(EnglishPrepositionRenderings, AtAnAgeAddsTheYears) {
     EnglishText text(TargetPolish, {.Main = Lexicon});
-    Sentence t(
-        text,
-        {{u"he", 71, CatPronoun},
-         {u"died", 52, CatVerb, verb(u"die", 2)},
-         {u"at", 0, CatPreposition},
-         {u"25", 1, CatNumeral, [](TExprWordEn& w) { w.AddFeature(FeatNumberLikeOrNoArticleDecision); }}},
-        {{0, 0, 7}, {3, 3, 5}});
+    Sentence t(text,
+               {{u"he", ClassEnPronoun, CatPronoun},
+                {u"died", ClassEnPastForm, CatVerb, verb(u"die", 2)},
+                {u"at", ClassNoOutput, CatPreposition},
+                {u"25", ClassEnNounSingular, CatNumeral,
+                 [](TExprWordEn& w) { w.AddFeature(FeatNumberLikeOrNoArticleDecision); }}},
+               {{0, 0, 7}, {3, 3, 5}});
     t.s->SelectPrepositionTranslations();
     EXPECT_EQ(rendering(t.word(2)), u"w wieku"_s);
     EXPECT_EQ(t.word(3)->TargetGender, 1);
@@ -341,10 +351,10 @@ TEST(EnglishPrepositionRenderings, CollocationFallback) {
         SCOPED_TRACE(r.name);
         EnglishText text(r.target, {.Main = Lexicon, .Collocations = collocations});
         Sentence t(text,
-                   {{u"he", 71, CatPronoun},
-                    {u"stays", 32, CatVerb, verb(u"stay", 3)},
-                    {u"for", 0, CatPreposition},
-                    {u"weeks", 1, CatNoun, r.noun}},
+                   {{u"he", ClassEnPronoun, CatPronoun},
+                    {u"stays", ClassEnVerbThirdPerson, CatVerb, verb(u"stay", 3)},
+                    {u"for", ClassNoOutput, CatPreposition},
+                    {u"weeks", ClassEnNounSingular, CatNoun, r.noun}},
                    {{0, 0, 7}, {3, 3, 5}});
         t.s->SelectPrepositionTranslations();
         EXPECT_EQ(rendering(t.word(2)), r.expected);
@@ -376,27 +386,33 @@ TEST(EnglishPrepositionRenderings, ThanksAuthorsAndCapitalisedPlaces) {
     };
     const Row rows[] = {
         {"thank you for the help",
-         {{u"thank you", 31, CatVerb}, {u"for", 0, CatPreposition}, {u"help", 1, CatNoun}},
+         {{u"thank you", ClassEnVerbBase, CatVerb},
+          {u"for", ClassNoOutput, CatPreposition},
+          {u"help", ClassEnNounSingular, CatNoun}},
          {{2, 2, 5}},
          {},
          1,
          u"za"_s},
         {"thank you for the help, with a collocation",
-         {{u"thank you", 31, CatVerb}, {u"for", 0, CatPreposition}, {u"help", 1, CatNoun}},
+         {{u"thank you", ClassEnVerbBase, CatVerb},
+          {u"for", ClassNoOutput, CatPreposition},
+          {u"help", ClassEnNounSingular, CatNoun}},
          {{2, 2, 5}},
          {u"for_X = dla"_s},
          1,
          u"dla"_s},
         {"a symphony by Brahms",
-         {{u"symphony", 1, CatNoun},
-          {u"by", 0, CatPreposition},
-          {u"Brahms", 1, CatNoun, [](TExprWordEn& w) { w.CapitalizedMark = 1; }}},
+         {{u"symphony", ClassEnNounSingular, CatNoun},
+          {u"by", ClassNoOutput, CatPreposition},
+          {u"Brahms", ClassEnNounSingular, CatNoun, [](TExprWordEn& w) { w.CapitalizedMark = 1; }}},
          {{0, 0, 7}, {2, 2, 5}},
          {},
          1,
          u"autorstwa"_s},
         {"at Oxford",
-         {{u"study", 31, CatVerb}, {u"at", 0, CatPreposition}, {u"Oxford", 1, CatNoun}},
+         {{u"study", ClassEnVerbBase, CatVerb},
+          {u"at", ClassNoOutput, CatPreposition},
+          {u"Oxford", ClassEnNounSingular, CatNoun}},
          {{2, 2, 5}},
          {},
          1,

@@ -21,17 +21,6 @@ using namespace english;
 using testing::EnglishBuilder;
 using testing::EnglishText;
 
-constexpr int Pron = 71;
-constexpr int Art = 116;
-constexpr int Noun = 1;
-constexpr int Plural = 15;
-constexpr int Numeral = 80;
-constexpr int Verb = 31;
-constexpr int Third = 32;
-constexpr int Past = 52;
-constexpr int Adj = 21;
-constexpr int Possessive = 61;
-
 const QStringList Lexicon = {u"number_1 Zahl *21"_s,
                              u"deputy_1 Stellvertreter *13"_s,
                              u"minister_1 Minister *13"_s,
@@ -57,13 +46,13 @@ struct Sentence {
     explicit Sentence(EnglishText& text) : b(text, std::make_unique<TExpressionEn>(text.List.get())) {}
     TExpressionEn& s() { return static_cast<TExpressionEn&>(b.sentence()); }
     TBaseExprWord* w(int i) { return b.words().GetWord(i); }
-    Sentence& word(const QString& text, int wordClass, int category, const QString& base = {}) {
+    Sentence& word(const QString& text, TWordClass wordClass, int category, const QString& base = {}) {
         b.word(text, wordClass, category);
         TBaseExprWord* last = b.last();
         last->LookUpText();
         last->Text = text;
         last->BaseForm = base.isEmpty() ? text : base;
-        last->WordClass = WordClassFromCode(wordClass);
+        last->WordClass = wordClass;
         last->Category = quint8(category);
         return *this;
     }
@@ -92,7 +81,7 @@ TEST(EnglishNounRenderings, NumberBeforeANumeral) {
     for (const auto& r : rows) {
         EnglishText text(r.target, {.Main = Lexicon});
         Sentence t(text);
-        t.word(u"number"_s, Noun, CatNoun).word(u"5"_s, Numeral, CatNumeral);
+        t.word(u"number"_s, ClassEnNounSingular, CatNoun).word(u"5"_s, ClassEnNumeral, CatNumeral);
         if (r.oneGroup)
             t.group(0, 1, KindObject, 1);
         else
@@ -110,7 +99,9 @@ TEST(EnglishNounRenderings, NumberBeforeANumeral) {
 TEST(EnglishNounRenderings, NumberWithoutANumeralKeepsItsRendering) {
     EnglishText text(TargetGerman, {.Main = Lexicon});
     Sentence t(text);
-    t.word(u"the"_s, Art, CatDeterminer).word(u"number"_s, Noun, CatNoun).group(0, 1, KindObject, 1);
+    t.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+        .word(u"number"_s, ClassEnNounSingular, CatNoun)
+        .group(0, 1, KindObject, 1);
     t.s().SelectNounTranslations();
     EXPECT_EQ(t.main(1), u"Zahl");
     EXPECT_FALSE(t.w(1)->HasFeature(FeatConditionPrep));
@@ -129,7 +120,9 @@ TEST(EnglishNounRenderings, DeputyBeforeATitle) {
     for (const auto& r : rows) {
         EnglishText text(r.target, {.Main = Lexicon});
         Sentence t(text);
-        t.word(u"deputy"_s, Noun, CatNoun).word(u"minister"_s, Noun, CatNoun).group(0, 1, KindSubject, 1);
+        t.word(u"deputy"_s, ClassEnNounSingular, CatNoun)
+            .word(u"minister"_s, ClassEnNounSingular, CatNoun)
+            .group(0, 1, KindSubject, 1);
         if (r.title) t.w(1)->AddFeature(FeatTitle);
         t.s().SelectNounTranslations();
         EXPECT_EQ(t.main(0), QString::fromLatin1(r.expected)) << r.target;
@@ -143,29 +136,31 @@ TEST(EnglishNounRenderings, People) {
     const struct {
         int target;
         const char* before; // the word before "people"
-        int beforeClass;
+        TWordClass beforeClass;
         const char* expected;
     } rows[] = {
-        {TargetItalian, "two", Numeral, "persone"},
-        {TargetFrench, "two", Numeral, "personnes"},
-        {TargetSpanish, "two", Numeral, "personas"},
-        {TargetPortuguese, "two", Numeral, "pessoas"},
-        {TargetPolish, "two", Numeral, "Leute"},
-        {TargetItalian, "one", Numeral, "Leute"},
-        {TargetPolish, "a", Art, "lud"},
-        {TargetPolish, "another", Art, "lud"},
+        {TargetItalian, "two", ClassEnNumeral, "persone"},
+        {TargetFrench, "two", ClassEnNumeral, "personnes"},
+        {TargetSpanish, "two", ClassEnNumeral, "personas"},
+        {TargetPortuguese, "two", ClassEnNumeral, "pessoas"},
+        {TargetPolish, "two", ClassEnNumeral, "Leute"},
+        {TargetItalian, "one", ClassEnNumeral, "Leute"},
+        {TargetPolish, "a", ClassEnDefiniteArticle, "lud"},
+        {TargetPolish, "another", ClassEnDefiniteArticle, "lud"},
     };
     for (const auto& r : rows) {
         EnglishText text(r.target, {.Main = Lexicon});
         Sentence t(text);
         const QString before = QString::fromLatin1(r.before);
-        t.word(before, r.beforeClass, r.beforeClass == Numeral ? CatNumeral : CatDeterminer);
-        t.word(u"people"_s, Plural, CatNoun).group(0, 1, KindSubject, 1);
-        if (r.beforeClass == Numeral) t.w(0)->AddFeature(FeatNumberLikeOrNoArticleDecision);
+        t.word(before, r.beforeClass, r.beforeClass == ClassEnNumeral ? CatNumeral : CatDeterminer);
+        t.word(u"people"_s, ClassEnNounPlural, CatNoun).group(0, 1, KindSubject, 1);
+        if (r.beforeClass == ClassEnNumeral) t.w(0)->AddFeature(FeatNumberLikeOrNoArticleDecision);
         t.s().SelectNounTranslations();
         EXPECT_EQ(t.main(1), QString::fromLatin1(r.expected)) << r.target << r.before;
         // "a people" is a singular noun.
-        EXPECT_EQ(ClassCode(t.w(1)->WordClass), r.beforeClass == Art ? Noun : Plural) << r.before;
+        EXPECT_EQ(ClassCode(t.w(1)->WordClass),
+                  r.beforeClass == ClassEnDefiniteArticle ? ClassEnNounSingular : ClassEnNounPlural)
+            << r.before;
     }
 }
 
@@ -174,7 +169,9 @@ TEST(EnglishNounRenderings, SiteRemembersAnInternetSiteOfAnEarlierSentence) {
         EnglishText text(TargetPolish, {.Main = Lexicon});
         if (earlier) text.List->Terms << u"web site"_s;
         Sentence t(text);
-        t.word(u"the"_s, Art, CatDeterminer).word(u"site"_s, Noun, CatNoun).group(0, 1, KindObject, 1);
+        t.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+            .word(u"site"_s, ClassEnNounSingular, CatNoun)
+            .group(0, 1, KindObject, 1);
         t.s().SelectNounTranslations();
         EXPECT_EQ(t.main(1), earlier ? u"witryna"_s : u"Stelle"_s);
     }
@@ -186,18 +183,23 @@ TEST(EnglishNounRenderings, PolishNumberAndPoint) {
     {
         EnglishText text(TargetPolish, {.Main = Lexicon});
         Sentence t(text);
-        t.word(u"a"_s, Art, CatDeterminer)
-            .word(u"number"_s, Noun, CatNoun)
+        t.word(u"a"_s, ClassEnDefiniteArticle, CatDeterminer)
+            .word(u"number"_s, ClassEnNounSingular, CatNoun)
             .word(u"of"_s, ClassEnPreposition, CatPreposition);
-        t.word(u"books"_s, Plural, CatNoun).group(0, 1, KindSubject, 1).group(3, 3, KindPrepositional, 3);
+        t.word(u"books"_s, ClassEnNounPlural, CatNoun)
+            .group(0, 1, KindSubject, 1)
+            .group(3, 3, KindPrepositional, 3);
         t.s().SelectNounTranslations();
         EXPECT_EQ(t.main(1), u"pewna liczba");
     }
     for (bool both : {true, false}) {
         EnglishText text(TargetPolish, {.Main = Lexicon});
         Sentence t(text);
-        t.word(both ? u"3"_s : u"the"_s, both ? Numeral : Art, both ? CatNumeral : CatDeterminer);
-        t.word(u"point"_s, Noun, CatNoun).word(u"5"_s, Numeral, CatNumeral).group(0, 2, KindObject, 1);
+        t.word(both ? u"3"_s : u"the"_s, both ? ClassEnNumeral : ClassEnDefiniteArticle,
+               both ? CatNumeral : CatDeterminer);
+        t.word(u"point"_s, ClassEnNounSingular, CatNoun)
+            .word(u"5"_s, ClassEnNumeral, CatNumeral)
+            .group(0, 2, KindObject, 1);
         if (both) t.w(0)->AddFeature(FeatNumberLikeOrNoArticleDecision);
         t.w(2)->AddFeature(FeatNumberLikeOrNoArticleDecision);
         t.s().SelectNounTranslations();
@@ -222,13 +224,15 @@ TEST(EnglishAdjectiveRenderings, YourWithItsOwnSubject) {
         for (const auto& r : rows) {
             EnglishText text(target, {.Main = Lexicon});
             Sentence t(text);
-            t.word(QString::fromLatin1(r.subject), Pron, CatPronoun).word(u"love"_s, Verb, CatVerb);
-            t.word(QString::fromLatin1(r.possessive), Possessive, CatDeterminer)
-                .word(u"home"_s, Noun, CatNoun);
+            t.word(QString::fromLatin1(r.subject), ClassEnPronoun, CatPronoun)
+                .word(u"love"_s, ClassEnVerbBase, CatVerb);
+            t.word(QString::fromLatin1(r.possessive), ClassEnNeuterNominal, CatDeterminer)
+                .word(u"home"_s, ClassEnNounSingular, CatNoun);
             t.group(0, 0, KindSubject, 0).group(2, 3, KindObject, 3);
             t.w(1)->FormCode = 1;
             if (r.secondVerb) {
-                t.word(u"and"_s, ClassEnConjunction, CatConjunction).word(u"stay"_s, Verb, CatVerb);
+                t.word(u"and"_s, ClassEnConjunction, CatConjunction)
+                    .word(u"stay"_s, ClassEnVerbBase, CatVerb);
                 t.w(5)->FormCode = 1;
             }
             t.s().SelectAdjectiveTranslations();
@@ -245,7 +249,7 @@ TEST(EnglishAdjectiveRenderings, RememberedInAClauseWithAndWithoutNegation) {
     for (int negation : {-1, 1}) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text);
-        t.word(u"he"_s, Pron, CatPronoun).word(u"is"_s, Third, CatVerb, u"be"_s);
+        t.word(u"he"_s, ClassEnPronoun, CatPronoun).word(u"is"_s, ClassEnVerbThirdPerson, CatVerb, u"be"_s);
         t.word(u"remembered"_s, ClassEnPastParticiple, CatAdjective, u"remember"_s)
             .group(0, 0, KindSubject, 0);
         t.group(2, 2, KindPredicative, 2);
@@ -260,10 +264,10 @@ TEST(EnglishAdjectiveRenderings, RememberedInAClauseWithAndWithoutNegation) {
 TEST(EnglishAdjectiveRenderings, PolishAdjectiveWithPreposition) {
     EnglishText text(TargetPolish, {.Main = Lexicon});
     Sentence t(text);
-    t.word(u"he"_s, Pron, CatPronoun)
-        .word(u"is"_s, Third, CatVerb, u"be"_s)
-        .word(u"rude"_s, Adj, CatAdjective);
-    t.word(u"to"_s, ClassEnPreposition, CatPreposition).word(u"me"_s, Pron, CatPronoun);
+    t.word(u"he"_s, ClassEnPronoun, CatPronoun)
+        .word(u"is"_s, ClassEnVerbThirdPerson, CatVerb, u"be"_s)
+        .word(u"rude"_s, ClassEnAdjective, CatAdjective);
+    t.word(u"to"_s, ClassEnPreposition, CatPreposition).word(u"me"_s, ClassEnPronoun, CatPronoun);
     t.group(0, 0, KindSubject, 0).group(2, 2, KindPredicative, 2).group(4, 4, KindPrepositional, 4);
     t.s().SelectAdjectiveTranslations();
     EXPECT_EQ(t.main(2), u"niegrzeczny");
@@ -285,8 +289,9 @@ TEST(EnglishVerbRenderings, BeRight) {
     for (const auto& r : rows) {
         EnglishText text(r.target, {.Main = Lexicon});
         Sentence t(text);
-        t.word(r.person ? u"he"_s : u"it"_s, Pron, CatPronoun).word(u"is"_s, Third, CatVerb, u"be"_s);
-        t.word(u"right"_s, Adj, CatAdjective).group(0, 0, KindSubject, 0);
+        t.word(r.person ? u"he"_s : u"it"_s, ClassEnPronoun, CatPronoun)
+            .word(u"is"_s, ClassEnVerbThirdPerson, CatVerb, u"be"_s);
+        t.word(u"right"_s, ClassEnAdjective, CatAdjective).group(0, 0, KindSubject, 0);
         if (r.person) t.w(0)->AddFeature(FeatPerson);
         t.w(1)->FormCode = 1;
         t.s().SelectVerbTranslations();
@@ -301,8 +306,10 @@ TEST(EnglishVerbRenderings, BeRightNeedsTheComplementAlone) {
     // "he is right here": a noun group after "right" leaves "be" alone; "not" and adverbs are passed.
     EnglishText text(TargetGerman, {.Main = Lexicon});
     Sentence t(text);
-    t.word(u"he"_s, Pron, CatPronoun).word(u"is"_s, Third, CatVerb, u"be"_s).word(u"not"_s, 70, CatAdverb);
-    t.word(u"right"_s, Adj, CatAdjective).group(0, 0, KindSubject, 0);
+    t.word(u"he"_s, ClassEnPronoun, CatPronoun)
+        .word(u"is"_s, ClassEnVerbThirdPerson, CatVerb, u"be"_s)
+        .word(u"not"_s, ClassEnAdverb, CatAdverb);
+    t.word(u"right"_s, ClassEnAdjective, CatAdjective).group(0, 0, KindSubject, 0);
     t.w(0)->AddFeature(FeatPerson);
     t.w(1)->FormCode = 1;
     t.s().SelectVerbTranslations();
@@ -310,10 +317,12 @@ TEST(EnglishVerbRenderings, BeRightNeedsTheComplementAlone) {
 
     EnglishText second(TargetGerman, {.Main = Lexicon});
     Sentence u(second);
-    u.word(u"he"_s, Pron, CatPronoun)
-        .word(u"is"_s, Third, CatVerb, u"be"_s)
-        .word(u"right"_s, Adj, CatAdjective);
-    u.word(u"minister"_s, Noun, CatNoun).group(0, 0, KindSubject, 0).group(3, 3, KindObject, 3);
+    u.word(u"he"_s, ClassEnPronoun, CatPronoun)
+        .word(u"is"_s, ClassEnVerbThirdPerson, CatVerb, u"be"_s)
+        .word(u"right"_s, ClassEnAdjective, CatAdjective);
+    u.word(u"minister"_s, ClassEnNounSingular, CatNoun)
+        .group(0, 0, KindSubject, 0)
+        .group(3, 3, KindObject, 3);
     u.w(0)->AddFeature(FeatPerson);
     u.w(1)->FormCode = 1;
     u.s().SelectVerbTranslations();
@@ -331,10 +340,10 @@ TEST(EnglishVerbRenderings, PolishBringSomebodyTo) {
     for (const auto& r : rows) {
         EnglishText text(r.target, {.Main = Lexicon});
         Sentence t(text);
-        t.word(u"bring"_s, Verb, CatVerb)
-            .word(u"him"_s, Pron, CatPronoun)
+        t.word(u"bring"_s, ClassEnVerbBase, CatVerb)
+            .word(u"him"_s, ClassEnPronoun, CatPronoun)
             .word(u"to"_s, ClassEnPreposition, CatParticle);
-        t.word(u"do"_s, Verb, CatVerb).group(1, 1, KindFirstObject, 1);
+        t.word(u"do"_s, ClassEnVerbBase, CatVerb).group(1, 1, KindFirstObject, 1);
         t.w(1)->AddFeature(FeatPerson);
         t.w(3)->FormCode = TenseInfinitive;
         t.w(3)->Negation1 = r.negation;
@@ -354,9 +363,9 @@ TEST(EnglishVerbRenderings, PolishWouldYouCareFor) {
         EnglishText text(TargetPolish, {.Main = Lexicon});
         Sentence t(text);
         t.word(u"would"_s, ClassEnNounAdjectiveOrModifier, CatVerb)
-            .word(u"you"_s, Pron, CatPronoun)
-            .word(u"care"_s, Verb, CatVerb);
-        t.word(u"for"_s, ClassEnPreposition, CatPreposition).word(u"tea"_s, Noun, CatNoun);
+            .word(u"you"_s, ClassEnPronoun, CatPronoun)
+            .word(u"care"_s, ClassEnVerbBase, CatVerb);
+        t.word(u"for"_s, ClassEnPreposition, CatPreposition).word(u"tea"_s, ClassEnNounSingular, CatNoun);
         t.w(0)->AddFeature(FeatWillWouldGoverning);
         t.b.end(question ? u"?"_s : u"."_s);
         t.s().SelectVerbTranslations();
@@ -367,10 +376,10 @@ TEST(EnglishVerbRenderings, PolishWouldYouCareFor) {
 TEST(EnglishVerbRenderings, PolishYearsOld) {
     EnglishText text(TargetPolish, {.Main = Lexicon});
     Sentence t(text);
-    t.word(u"she"_s, Pron, CatPronoun)
-        .word(u"is"_s, Third, CatVerb, u"be"_s)
-        .word(u"20"_s, Numeral, CatNumeral);
-    t.word(u"years old"_s, Adj, CatAdjective).group(0, 0, KindSubject, 0);
+    t.word(u"she"_s, ClassEnPronoun, CatPronoun)
+        .word(u"is"_s, ClassEnVerbThirdPerson, CatVerb, u"be"_s)
+        .word(u"20"_s, ClassEnNumeral, CatNumeral);
+    t.word(u"years old"_s, ClassEnAdjective, CatAdjective).group(0, 0, KindSubject, 0);
     t.w(0)->AddFeature(FeatPerson);
     t.w(1)->FormCode = 1;
     t.w(2)->AddFeature(FeatNumberLikeOrNoArticleDecision);

@@ -60,8 +60,9 @@ const auto finite = [](TExprWordEn& w) { w.FormCode = 1; };
 
 // A number word (its numeral code reads as a determiner's) or a number token.
 Word number(const char16_t* text) {
-    if (QChar(text[0]).isDigit()) return {text, 80, CatNone, with({FeatNumberLikeOrNoArticleDecision})};
-    return {text, 80, CatDeterminer};
+    if (QChar(text[0]).isDigit())
+        return {text, ClassEnNumeral, CatNone, with({FeatNumberLikeOrNoArticleDecision})};
+    return {text, ClassEnNumeral, CatDeterminer};
 }
 
 // ---- bare time groups, measure groups, while/if ----
@@ -74,20 +75,21 @@ TEST(EnglishTimeGroups, DayNameAsAdverbialGetsTheInvisiblePreposition) {
         bool inserted;
     } rows[] = {
         {"He came Monday.",
-         {{u"he", 82, CatPronoun},
-          {u"came", 52, CatVerb, finite},
-          {u"Monday", 1, CatNoun, with({FeatDayName})}},
+         {{u"he", ClassEnPronoun, CatPronoun},
+          {u"came", ClassEnPastForm, CatVerb, finite},
+          {u"Monday", ClassEnNounSingular, CatNoun, with({FeatDayName})}},
          0,
          true},
         {"kind 51 without a verb before",
-         {{u"he", 82, CatPronoun}, {u"Monday", 1, CatNoun, with({FeatDayName})}},
+         {{u"he", ClassEnPronoun, CatPronoun},
+          {u"Monday", ClassEnNounSingular, CatNoun, with({FeatDayName})}},
          KindTimeAdverbial,
          true},
         {"Monday is the day: a subject",
-         {{u"he", 82, CatPronoun},
-          {u"came", 52, CatVerb, finite},
-          {u"Monday", 1, CatNoun, with({FeatDayName})},
-          {u"is", 32, CatVerb, finite}},
+         {{u"he", ClassEnPronoun, CatPronoun},
+          {u"came", ClassEnPastForm, CatVerb, finite},
+          {u"Monday", ClassEnNounSingular, CatNoun, with({FeatDayName})},
+          {u"is", ClassEnVerbThirdPerson, CatVerb, finite}},
          0,
          false},
     };
@@ -122,10 +124,11 @@ TEST(EnglishTimeGroups, WhatOpeningAClauseAfterAPrepositionIsDoubled) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.target);
         EnglishText text(r.target, {.Main = Lexicon});
-        Sentence t(
-            text,
-            {{u"about", 90, CatPreposition}, {u"what", 82, CatPronoun}, {u"happened", 52, CatVerb, finite}},
-            {{1, 1, KindPrepositional}});
+        Sentence t(text,
+                   {{u"about", ClassEnPreposition, CatPreposition},
+                    {u"what", ClassEnPronoun, CatPronoun},
+                    {u"happened", ClassEnPastForm, CatVerb, finite}},
+                   {{1, 1, KindPrepositional}});
         t.s->MarkBareTimeGroups();
         ASSERT_EQ(texts(t), u"about what what happened"_s);
         EXPECT_EQ(rendering(t.word(1)), r.first);
@@ -147,23 +150,34 @@ TEST(EnglishTimeGroups, TimeAndMeasureAdverbials) {
         int markedWord; // the word that gets feature 6, -1 for none
     } rows[] = {
         {"three years ago",
-         {number(u"three"), {u"years", 15, CatNoun}, {u"ago", 3, CatAdverb}},
+         {number(u"three"),
+          {u"years", ClassEnNounPlural, CatNoun},
+          {u"ago", ClassEnNounOrModifier, CatAdverb}},
          1,
          KindTimeAdverbial,
          2},
         {"ten miles away",
-         {number(u"ten"), {u"miles", 15, CatNoun, with({FeatMeasureUnit})}, {u"away", 3, CatAdverb}},
+         {number(u"ten"),
+          {u"miles", ClassEnNounPlural, CatNoun, with({FeatMeasureUnit})},
+          {u"away", ClassEnNounOrModifier, CatAdverb}},
          1,
          KindMeasureAdverbial,
          2},
-        {"three times", {number(u"three"), {u"times", 15, CatNoun}}, 1, KindMeasureAdverbial, 1},
+        {"three times",
+         {number(u"three"), {u"times", ClassEnNounPlural, CatNoun}},
+         1,
+         KindMeasureAdverbial,
+         1},
         {"every day",
-         {{u"every", 56, CatDeterminer}, {u"day", 1, CatNoun, with({FeatTimeExpression})}},
+         {{u"every", ClassEnFiniteOrParticiple, CatDeterminer},
+          {u"day", ClassEnNounSingular, CatNoun, with({FeatTimeExpression})}},
          1,
          KindTimeAdverbial,
          -1},
         {"three years later, an attribute",
-         {number(u"three"), {u"years", 15, CatNoun}, {u"later", 3, CatAdverb}},
+         {number(u"three"),
+          {u"years", ClassEnNounPlural, CatNoun},
+          {u"later", ClassEnNounOrModifier, CatAdverb}},
          1,
          KindAttribute,
          -1},
@@ -189,20 +203,22 @@ TEST(EnglishTimeGroups, WhileAndIfOpenClauses) {
         int marked; // the word with the clause start, -1 for none
     } rows[] = {
         {"..., while he sleeps",
-         {{u"it", 82, CatPronoun},
-          {u"while", 70, CatConjunction},
-          {u"he", 82, CatPronoun},
-          {u"sleeps", 32, CatVerb, finite}},
+         {{u"it", ClassEnPronoun, CatPronoun},
+          {u"while", ClassEnConjunction, CatConjunction},
+          {u"he", ClassEnPronoun, CatPronoun},
+          {u"sleeps", ClassEnVerbThirdPerson, CatVerb, finite}},
          1},
         {"... even if he sleeps",
-         {{u"it", 82, CatPronoun},
-          {u"even", 99, CatAdverb},
-          {u"if", 70, CatConjunction},
-          {u"he", 82, CatPronoun},
-          {u"sleeps", 32, CatVerb, finite}},
+         {{u"it", ClassEnPronoun, CatPronoun},
+          {u"even", ClassEnAdverb, CatAdverb},
+          {u"if", ClassEnConjunction, CatConjunction},
+          {u"he", ClassEnPronoun, CatPronoun},
+          {u"sleeps", ClassEnVerbThirdPerson, CatVerb, finite}},
          1},
         {"while he, no verb",
-         {{u"it", 82, CatPronoun}, {u"while", 70, CatConjunction}, {u"he", 82, CatPronoun}},
+         {{u"it", ClassEnPronoun, CatPronoun},
+          {u"while", ClassEnConjunction, CatConjunction},
+          {u"he", ClassEnPronoun, CatPronoun}},
          -1},
     };
     for (const auto& r : rows) {
@@ -243,16 +259,17 @@ void checkDate(const DateCase& c) {
 }
 
 std::vector<Word> atFive(const char16_t* hour, bool oclock) {
-    std::vector<Word> w = {{u"meet", 31, CatVerb}, {u"at", 90, CatPreposition}, number(hour)};
-    if (oclock) w.push_back({u"o'clock", 1, CatNoun});
+    std::vector<Word> w = {
+        {u"meet", ClassEnVerbBase, CatVerb}, {u"at", ClassEnPreposition, CatPreposition}, number(hour)};
+    if (oclock) w.push_back({u"o'clock", ClassEnNounSingular, CatNoun});
     return w;
 }
 
 std::vector<Word> halfPast(const char16_t* hour) {
-    return {{u"it", 82, CatPronoun},
-            {u"is", 32, CatVerb, finite},
+    return {{u"it", ClassEnPronoun, CatPronoun},
+            {u"is", ClassEnVerbThirdPerson, CatVerb, finite},
             number(u"half"),
-            {u"past", 90, CatPreposition},
+            {u"past", ClassEnPreposition, CatPreposition},
             number(hour)};
 }
 
@@ -264,7 +281,9 @@ TEST(EnglishDates, PrepositionsOfDatesAndClockTimes) {
         {"at 25 is no clock time", TargetGerman, atFive(u"25", false), {{2, 2, 5}}, 1, u"an"_s, 2, 0},
         {"on Monday, German",
          TargetGerman,
-         {{u"came", 52, CatVerb}, {u"on", 90, CatPreposition}, {u"Monday", 1, CatNoun, with({FeatDayName})}},
+         {{u"came", ClassEnPastForm, CatVerb},
+          {u"on", ClassEnPreposition, CatPreposition},
+          {u"Monday", ClassEnNounSingular, CatNoun, with({FeatDayName})}},
          {{2, 2, 5}},
          1,
          u"am"_s,
@@ -272,15 +291,17 @@ TEST(EnglishDates, PrepositionsOfDatesAndClockTimes) {
          3},
         {"on Monday, French: silent",
          TargetFrench,
-         {{u"came", 52, CatVerb}, {u"on", 90, CatPreposition}, {u"Monday", 1, CatNoun, with({FeatDayName})}},
+         {{u"came", ClassEnPastForm, CatVerb},
+          {u"on", ClassEnPreposition, CatPreposition},
+          {u"Monday", ClassEnNounSingular, CatNoun, with({FeatDayName})}},
          {{2, 2, 5}},
          1,
          QString()},
         {"by 1990, German",
          TargetGerman,
-         {{u"done", 53, CatVerb},
-          {u"by", 90, CatPreposition},
-          {u"1990", 1, CatNoun, with({FeatYearOrCommaCandidate})}},
+         {{u"done", ClassEnPastParticiple, CatVerb},
+          {u"by", ClassEnPreposition, CatPreposition},
+          {u"1990", ClassEnNounSingular, CatNoun, with({FeatYearOrCommaCandidate})}},
          {{2, 2, 5}},
          1,
          u"bis"_s,
@@ -288,9 +309,9 @@ TEST(EnglishDates, PrepositionsOfDatesAndClockTimes) {
          4},
         {"by 1990, Polish",
          TargetPolish,
-         {{u"done", 53, CatVerb},
-          {u"by", 90, CatPreposition},
-          {u"1990", 1, CatNoun, with({FeatYearOrCommaCandidate})}},
+         {{u"done", ClassEnPastParticiple, CatVerb},
+          {u"by", ClassEnPreposition, CatPreposition},
+          {u"1990", ClassEnNounSingular, CatNoun, with({FeatYearOrCommaCandidate})}},
          {{2, 2, 5}},
          1,
          u"do"_s,
@@ -298,7 +319,9 @@ TEST(EnglishDates, PrepositionsOfDatesAndClockTimes) {
          2},
         {"by 3000 is no time limit",
          TargetGerman,
-         {{u"done", 53, CatVerb}, {u"by", 90, CatPreposition}, number(u"3000")},
+         {{u"done", ClassEnPastParticiple, CatVerb},
+          {u"by", ClassEnPreposition, CatPreposition},
+          number(u"3000")},
          {{2, 2, 5}},
          1,
          u"von"_s,
@@ -315,10 +338,10 @@ TEST(EnglishDates, PrepositionsOfDatesAndClockTimes) {
         {"half past six, German: past is silent", TargetGerman, halfPast(u"six"), {{4, 4, 0}}, 3, QString()},
         {"quarter past six, German",
          TargetGerman,
-         {{u"it", 82, CatPronoun},
-          {u"is", 32, CatVerb, finite},
-          {u"quarter", 1, CatNoun},
-          {u"past", 90, CatPreposition},
+         {{u"it", ClassEnPronoun, CatPronoun},
+          {u"is", ClassEnVerbThirdPerson, CatVerb, finite},
+          {u"quarter", ClassEnNounSingular, CatNoun},
+          {u"past", ClassEnPreposition, CatPreposition},
           number(u"six")},
          {{2, 2, 0}, {4, 4, 0}},
          3,
@@ -358,12 +381,12 @@ TEST(EnglishDates, DayOfMonthAndClockFeatures) {
     // Polish "on the fifth of May": "on" and "of" silent, the month in the genitive.
     EnglishText text(TargetPolish, {.Main = Lexicon});
     Sentence t(text,
-               {{u"came", 52, CatVerb},
-                {u"on", 90, CatPreposition},
-                {u"the", 111, CatDeterminer},
-                {u"fifth", 80, CatDeterminer, with({FeatOrdinalOrDotMoved})},
-                {u"of", 90, CatPreposition},
-                {u"May", 1, CatNoun, with({FeatMonthName})}},
+               {{u"came", ClassEnPastForm, CatVerb},
+                {u"on", ClassEnPreposition, CatPreposition},
+                {u"the", ClassEnDeterminingPronoun, CatDeterminer},
+                {u"fifth", ClassEnNumeral, CatDeterminer, with({FeatOrdinalOrDotMoved})},
+                {u"of", ClassEnPreposition, CatPreposition},
+                {u"May", ClassEnNounSingular, CatNoun, with({FeatMonthName})}},
                {{2, 3, 5}, {5, 5, 0}});
     t.s->RenderDatesAndClockTimes();
     EXPECT_EQ(t.word(1)->ProducesOutput, 0);
@@ -387,10 +410,10 @@ TEST(EnglishDates, NumberWordReadAsANounBeforeOClockIsTheNumeral) {
     // "at ten o'clock" with "ten" taken for the noun ("Zehner"): the numeral reading comes back.
     EnglishText text(TargetGerman, {.Main = {u"ten_1 Zehner *13#55 zehn *65"_s, u"at_51 an *61 $3"_s}});
     Sentence t(text, {}, {});
-    t.add({{u"meet", 31, CatVerb},
-           {u"at", 90, CatPreposition},
-           {u"ten", 1, CatNoun, with({FeatNounAsModifierOrJoined})},
-           {u"o'clock", 1, CatNoun}},
+    t.add({{u"meet", ClassEnVerbBase, CatVerb},
+           {u"at", ClassEnPreposition, CatPreposition},
+           {u"ten", ClassEnNounSingular, CatNoun, with({FeatNounAsModifierOrJoined})},
+           {u"o'clock", ClassEnNounSingular, CatNoun}},
           {{2, 3, 5}});
     t.s->RenderDatesAndClockTimes();
     EXPECT_EQ(rendering(t.word(1)), u"um"_s);
@@ -404,11 +427,11 @@ TEST(EnglishDates, GermanQuarterHourAfterAt) {
     // "at a quarter to six": "um Viertel vor sechs", the article silent and out of the group.
     EnglishText text(TargetGerman, {.Main = Lexicon});
     Sentence t(text, {}, {});
-    t.add({{u"met", 52, CatVerb, finite},
-           {u"at", 90, CatPreposition},
-           {u"a", 111, CatDeterminer},
-           {u"quarter", 1, CatNoun},
-           {u"to", 90, CatPreposition},
+    t.add({{u"met", ClassEnPastForm, CatVerb, finite},
+           {u"at", ClassEnPreposition, CatPreposition},
+           {u"a", ClassEnDeterminingPronoun, CatDeterminer},
+           {u"quarter", ClassEnNounSingular, CatNoun},
+           {u"to", ClassEnPreposition, CatPreposition},
            number(u"six")},
           {{2, 3, KindPrepositional}, {5, 5, 0}});
     t.s->RenderDatesAndClockTimes();
@@ -426,10 +449,11 @@ TEST(EnglishDates, MonthMovesBehindTheDay) {
     {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text,
-                   {{u"opened", 52, CatVerb},
-                    {u"May", 1, CatNoun, with({FeatMonthName})},
-                    {u"5th", 80, CatNone, with({FeatOrdinalOrDotMoved, FeatNumberLikeOrNoArticleDecision})},
-                    {u"here", 99, CatAdverb}},
+                   {{u"opened", ClassEnPastForm, CatVerb},
+                    {u"May", ClassEnNounSingular, CatNoun, with({FeatMonthName})},
+                    {u"5th", ClassEnNumeral, CatNone,
+                     with({FeatOrdinalOrDotMoved, FeatNumberLikeOrNoArticleDecision})},
+                    {u"here", ClassEnAdverb, CatAdverb}},
                    {{1, 1, 0}, {2, 2, 0}});
         t.s->RenderDatesAndClockTimes();
         EXPECT_EQ(texts(t), u"opened 5th May here"_s);
@@ -441,12 +465,12 @@ TEST(EnglishDates, MonthMovesBehindTheDay) {
     {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text,
-                   {{u"came", 52, CatVerb},
-                    {u"on", 90, CatPreposition},
-                    {u"May", 1, CatNoun, with({FeatMonthName})},
+                   {{u"came", ClassEnPastForm, CatVerb},
+                    {u"on", ClassEnPreposition, CatPreposition},
+                    {u"May", ClassEnNounSingular, CatNoun, with({FeatMonthName})},
                     number(u"5"),
-                    {u",", 0, CatNone},
-                    {u"1990", 1, CatNoun, with({FeatYearOrCommaCandidate})}},
+                    {u",", ClassNoOutput, CatNone},
+                    {u"1990", ClassEnNounSingular, CatNoun, with({FeatYearOrCommaCandidate})}},
                    {{3, 3, 5}, {5, 5, 0}});
         t.s->RenderDatesAndClockTimes();
         EXPECT_EQ(texts(t), u"came on 5 May , 1990"_s);

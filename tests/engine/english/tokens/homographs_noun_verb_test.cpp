@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 struct W {
     QString text;
-    int wordClass = -1;
+    TWordClass wordClass = ClassNotSet;
     int category = CatNone;
     std::function<void(TBaseExprWord&)> values = {};
 };
@@ -41,45 +41,49 @@ QString afterNounVerbStep(const std::vector<W>& built) {
 }
 
 TEST(EnglishEverydayNounVerb, Resolution) {
-    const auto alt = [](int c) { return [=](TBaseExprWord& w) { w.AltWordClass = WordClassFromCode(c); }; };
+    const auto alt = [](TWordClass c) { return [=](TBaseExprWord& w) { w.AltWordClass = c; }; };
     const struct {
         const char* name;
         std::vector<W> words;
         QString expected;
     } cases[] = {
         {"did you put: the base form",
-         {{u"where"_s, 99, CatAdverb},
-          {u"did"_s, 52, CatVerb},
-          {u"you"_s, 82, CatPronoun},
-          {u"put"_s, 11, CatUndecided, alt(11)},
-          {u"my"_s, 80, CatDeterminer},
-          {u"keys"_s, 15, CatNoun}},
+         {{u"where"_s, ClassEnAdverb, CatAdverb},
+          {u"did"_s, ClassEnPastForm, CatVerb},
+          {u"you"_s, ClassEnPronoun, CatPronoun},
+          {u"put"_s, ClassEnNounOrEdForm, CatUndecided, alt(ClassEnNounOrEdForm)},
+          {u"my"_s, ClassEnNumeral, CatDeterminer},
+          {u"keys"_s, ClassEnNounPlural, CatNoun}},
          u"where:99 did:52 you:82 put:31 my:80 keys:15"_s},
         {"did not he put: the base form past the negation",
-         {{u"did"_s, 52, CatVerb},
-          {u"not"_s, 99, CatAdverb},
-          {u"he"_s, 82, CatPronoun},
-          {u"put"_s, 11, CatUndecided, alt(11)}},
+         {{u"did"_s, ClassEnPastForm, CatVerb},
+          {u"not"_s, ClassEnAdverb, CatAdverb},
+          {u"he"_s, ClassEnPronoun, CatPronoun},
+          {u"put"_s, ClassEnNounOrEdForm, CatUndecided, alt(ClassEnNounOrEdForm)}},
          u"did:52 not:99 he:82 put:31"_s},
         {"you put without do stays the past",
-         {{u"you"_s, 82, CatPronoun}, {u"put"_s, 11, CatUndecided, alt(11)}, {u"it"_s, 82, CatPronoun}},
+         {{u"you"_s, ClassEnPronoun, CatPronoun},
+          {u"put"_s, ClassEnNounOrEdForm, CatUndecided, alt(ClassEnNounOrEdForm)},
+          {u"it"_s, ClassEnPronoun, CatPronoun}},
          u"you:82 put:52 it:82"_s},
         {"the meeting starts at nine: the verb",
-         {{u"the"_s, 80, CatDeterminer},
-          {u"meeting"_s, 41, CatVerb},
-          {u"starts"_s, 17, CatUndecided},
-          {u"at"_s, 90, CatPreposition},
-          {u"nine"_s, 80, CatDeterminer}},
+         {{u"the"_s, ClassEnNumeral, CatDeterminer},
+          {u"meeting"_s, ClassEnIngForm, CatVerb},
+          {u"starts"_s, ClassEnPluralNounOrThirdPerson, CatUndecided},
+          {u"at"_s, ClassEnPreposition, CatPreposition},
+          {u"nine"_s, ClassEnNumeral, CatDeterminer}},
          u"the:80 meeting:41 starts:32 at:90 nine:80"_s},
         {"the swimming pools are open: the noun",
-         {{u"the"_s, 80, CatDeterminer},
-          {u"swimming"_s, 41, CatVerb},
-          {u"pools"_s, 17, CatUndecided},
-          {u"are"_s, 32, CatVerb},
-          {u"open"_s, 21, CatAdjective}},
+         {{u"the"_s, ClassEnNumeral, CatDeterminer},
+          {u"swimming"_s, ClassEnIngForm, CatVerb},
+          {u"pools"_s, ClassEnPluralNounOrThirdPerson, CatUndecided},
+          {u"are"_s, ClassEnVerbThirdPerson, CatVerb},
+          {u"open"_s, ClassEnAdjective, CatAdjective}},
          u"the:80 swimming:41 pools:15 are:32 open:21"_s},
         {"he lives near: the verb although near reads as a verb",
-         {{u"he"_s, 82, CatPronoun}, {u"lives"_s, 17, CatUndecided}, {u"near"_s, 31, CatVerb}},
+         {{u"he"_s, ClassEnPronoun, CatPronoun},
+          {u"lives"_s, ClassEnPluralNounOrThirdPerson, CatUndecided},
+          {u"near"_s, ClassEnVerbBase, CatVerb}},
          u"he:82 lives:32 near:31"_s},
     };
     for (const auto& c : cases) {

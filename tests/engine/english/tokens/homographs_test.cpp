@@ -18,12 +18,12 @@ namespace {
 using namespace Qt::StringLiterals;
 
 // A reading of the class and category with one subentry per code.
-std::function<void(TBaseExprWord&)> reading(int wordClass, int category,
+std::function<void(TBaseExprWord&)> reading(TWordClass wordClass, int category,
                                             const QStringList& codes = {u"1"_s}) {
     return [=](TBaseExprWord& w) {
         TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
         m.DictionaryKind = DictKindMain;
-        m.WordClass = WordClassFromCode(wordClass);
+        m.WordClass = wordClass;
         m.Category = quint8(category);
         m.BaseForm = w.Text;
         for (const QString& code : codes)
@@ -33,7 +33,7 @@ std::function<void(TBaseExprWord&)> reading(int wordClass, int category,
 
 struct W {
     QString text;
-    int wordClass = -1;
+    TWordClass wordClass = ClassNotSet;
     int category = CatNone;
     std::function<void(TBaseExprWord&)> values = {};
 };
@@ -58,10 +58,10 @@ QString afterStep(QStringView step, const std::vector<W>& built, int target = La
 const auto sentenceStart = [](TBaseExprWord& w) { w.SentenceStart = 1; };
 
 TEST(EnglishHomographs, MixedReadingClasses) {
-    const auto readings = [](std::initializer_list<int> list, int priority = PriorityNormal) {
-        const std::vector<int> classes(list);
+    const auto readings = [](std::initializer_list<TEnClass> list, int priority = PriorityNormal) {
+        const std::vector<TEnClass> classes(list);
         return [=](TBaseExprWord& w) {
-            for (int c : classes)
+            for (TEnClass c : classes)
                 reading(c, CatUndecided)(w);
             w.Meanings.GetItem(0).Priority = priority;
         };
@@ -71,19 +71,42 @@ TEST(EnglishHomographs, MixedReadingClasses) {
         std::vector<W> words;
         QString expected;
     } cases[] = {
-        {"{1, 51} gives 11", {{u"cut"_s, 1, CatUndecided, readings({1, 51})}}, u"cut:11"_s},
-        {"{1, 52} gives 10", {{u"saw"_s, 52, CatUndecided, readings({1, 52})}}, u"saw:10"_s},
-        {"{15, 32} gives 17", {{u"works"_s, 15, CatUndecided, readings({15, 32})}}, u"works:17"_s},
+        {"{1, 51} gives 11",
+         {{u"cut"_s, ClassEnNounSingular, CatUndecided, readings({ClassEnNounSingular, ClassEnEdForm})}},
+         u"cut:11"_s},
+        {"{1, 52} gives 10",
+         {{u"saw"_s, ClassEnPastForm, CatUndecided, readings({ClassEnNounSingular, ClassEnPastForm})}},
+         u"saw:10"_s},
+        {"{15, 32} gives 17",
+         {{u"works"_s, ClassEnNounPlural, CatUndecided,
+           readings({ClassEnNounPlural, ClassEnVerbThirdPerson})}},
+         u"works:17"_s},
         // A noun headword of its own beside the plural and third-person readings of another.
-        {"{1, 17} gives 17", {{u"works"_s, 1, CatUndecided, readings({1, 17})}}, u"works:17"_s},
-        {"{1, 15, 17} gives 17", {{u"leaves"_s, 1, CatUndecided, readings({1, 15, 17})}}, u"leaves:17"_s},
+        {"{1, 17} gives 17",
+         {{u"works"_s, ClassEnNounSingular, CatUndecided,
+           readings({ClassEnNounSingular, ClassEnPluralNounOrThirdPerson})}},
+         u"works:17"_s},
+        {"{1, 15, 17} gives 17",
+         {{u"leaves"_s, ClassEnNounSingular, CatUndecided,
+           readings({ClassEnNounSingular, ClassEnNounPlural, ClassEnPluralNounOrThirdPerson})}},
+         u"leaves:17"_s},
         // A noun and verb headword beside the past of another verb ("saw": "see").
-        {"{4, 52} gives 10", {{u"saw"_s, 4, CatUndecided, readings({4, 4, 52})}}, u"saw:10"_s},
-        {"{4, 51} gives 11", {{u"felt"_s, 4, CatUndecided, readings({4, 51})}}, u"felt:11"_s},
-        {"{1, 35} gives 4", {{u"set"_s, 35, CatUndecided, readings({1, 35})}}, u"set:4"_s},
-        {"shot is 11", {{u"shot"_s, 1, CatUndecided, readings({1})}}, u"shot:11"_s},
+        {"{4, 52} gives 10",
+         {{u"saw"_s, ClassEnNounOrVerb, CatUndecided,
+           readings({ClassEnNounOrVerb, ClassEnNounOrVerb, ClassEnPastForm})}},
+         u"saw:10"_s},
+        {"{4, 51} gives 11",
+         {{u"felt"_s, ClassEnNounOrVerb, CatUndecided, readings({ClassEnNounOrVerb, ClassEnEdForm})}},
+         u"felt:11"_s},
+        {"{1, 35} gives 4",
+         {{u"set"_s, ClassEnVerbBaseOrPresent, CatUndecided,
+           readings({ClassEnNounSingular, ClassEnVerbBaseOrPresent})}},
+         u"set:4"_s},
+        {"shot is 11",
+         {{u"shot"_s, ClassEnNounSingular, CatUndecided, readings({ClassEnNounSingular})}},
+         u"shot:11"_s},
         {"a class not among the readings stays",
-         {{u"cut"_s, 4, CatUndecided, readings({1, 51})}},
+         {{u"cut"_s, ClassEnNounOrVerb, CatUndecided, readings({ClassEnNounSingular, ClassEnEdForm})}},
          u"cut:4"_s},
     };
     for (const auto& c : cases) {
@@ -93,12 +116,13 @@ TEST(EnglishHomographs, MixedReadingClasses) {
     // The rule's class carries feature 244.
     testing::EnglishPair en;
     testing::SentenceBuilder b(en.list());
-    b.word(u"cut"_s, ClassEnNounSingular, CatUndecided).set(readings({1, 51}));
+    b.word(u"cut"_s, ClassEnNounSingular, CatUndecided).set(readings({ClassEnNounSingular, ClassEnEdForm}));
     testing::runEnglishStep(b, u"ResolveMixedReadingClasses");
     EXPECT_TRUE(b.words()->WordAt(0)->HasFeature(FeatClassDecidedByRule));
     // The readings of the other verb's past go first, the verb's renderings; the noun's stay after them.
     testing::SentenceBuilder saw(en.list());
-    saw.word(u"saw"_s, ClassEnNounOrVerb, CatUndecided).set(readings({51, 4, 4, 51, 51}));
+    saw.word(u"saw"_s, ClassEnNounOrVerb, CatUndecided)
+        .set(readings({ClassEnEdForm, ClassEnNounOrVerb, ClassEnNounOrVerb, ClassEnEdForm, ClassEnEdForm}));
     testing::runEnglishStep(saw, u"ResolveMixedReadingClasses");
     TMeanings& meanings = saw.words()->WordAt(0)->Meanings;
     QStringList order;
@@ -124,15 +148,15 @@ TEST(EnglishHomographs, LexicalHomographsLookedUp) {
         int word;
         QString expected;
     } cases[] = {
-        {u"May I go?"_s, 0, u"may"_s},
-        {u"May, the month."_s, 0, u"May"_s},
-        {u"May 5 is warm."_s, 0, u"May"_s},
-        {u"May is warm."_s, 0, u"May1"_s},
-        {u"The will is clear."_s, 1, u"will2"_s},
-        {u"I have a can."_s, 3, u"can1"_s},
-        {u"I have no money."_s, 2, u"no2"_s},
-        {u"I say no, thanks."_s, 2, u"no1"_s},
-        {u"I go this time."_s, 2, u"this time"_s},
+        {u"May I go?"_s, ClassNoOutput, u"may"_s},
+        {u"May, the month."_s, ClassNoOutput, u"May"_s},
+        {u"May 5 is warm."_s, ClassNoOutput, u"May"_s},
+        {u"May is warm."_s, ClassNoOutput, u"May1"_s},
+        {u"The will is clear."_s, ClassEnNounSingular, u"will2"_s},
+        {u"I have a can."_s, ClassEnNounOrModifier, u"can1"_s},
+        {u"I have no money."_s, ClassEnNounOrAdjective, u"no2"_s},
+        {u"I say no, thanks."_s, ClassEnNounOrAdjective, u"no1"_s},
+        {u"I go this time."_s, ClassEnNounOrAdjective, u"this time"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
@@ -158,26 +182,37 @@ TEST(EnglishHomographs, LexicalHomographClasses) {
         std::vector<W> words;
         QString expected;
     } cases[] = {
-        {"I last", {{u"I"_s, 50, CatPronoun}, {u"last"_s, 21, CatUndecided}}, u"I:50 last:99"_s},
-        {"the past", {{u"the"_s, 116, CatDeterminer}, {u"past"_s, 90, CatUndecided}}, u"the:116 past:2"_s},
+        {"I last",
+         {{u"I"_s, ClassEnPronoun, CatPronoun}, {u"last"_s, ClassEnAdjective, CatUndecided}},
+         u"I:82 last:99"_s},
+        {"the past",
+         {{u"the"_s, ClassEnDefiniteArticle, CatDeterminer}, {u"past"_s, ClassEnPreposition, CatUndecided}},
+         u"the:116 past:2"_s},
         {"past 5",
-         {{u"past"_s, 90, CatUndecided},
-          {u"5"_s, 80, CatNumeral,
+         {{u"past"_s, ClassEnPreposition, CatUndecided},
+          {u"5"_s, ClassEnNumeral, CatNumeral,
            [](TBaseExprWord& w) { w.AddFeature(FeatNumberLikeOrNoArticleDecision); }}},
          u"past:21 5:80"_s},
         {"past the house",
-         {{u"past"_s, 2, CatUndecided}, {u"the"_s, 116, CatDeterminer}},
+         {{u"past"_s, ClassEnNounOrAdjective, CatUndecided},
+          {u"the"_s, ClassEnDefiniteArticle, CatDeterminer}},
          u"past:90 the:116"_s},
         {"next before the",
-         {{u"next"_s, 21, CatUndecided}, {u"the"_s, 116, CatDeterminer}},
+         {{u"next"_s, ClassEnAdjective, CatUndecided}, {u"the"_s, ClassEnDefiniteArticle, CatDeterminer}},
          u"next:90 the:116"_s},
-        {"next alone", {{u"next"_s, 21, CatUndecided}, {u"week"_s, 1, CatNoun}}, u"next:80 week:1"_s},
+        {"next alone",
+         {{u"next"_s, ClassEnAdjective, CatUndecided}, {u"week"_s, ClassEnNounSingular, CatNoun}},
+         u"next:80 week:1"_s},
         {"plane passengers",
-         {{u"plane"_s, 4, CatUndecided}, {u"passengers"_s, 15, CatNoun}},
+         {{u"plane"_s, ClassEnNounOrVerb, CatUndecided}, {u"passengers"_s, ClassEnNounPlural, CatNoun}},
          u"plane:1 passengers:15"_s},
-        {"a modal verb is 31", {{u"they"_s, 50, CatPronoun}, {u"must"_s, 8, CatVerb}}, u"they:50 must:31"_s},
-        {"other", {{u"other"_s, 21, CatUndecided}}, u"other:81"_s},
-        {"use of", {{u"use"_s, 4, CatUndecided}, {u"of"_s, 90, CatPreposition}}, u"use:1 of:90"_s},
+        {"a modal verb is 31",
+         {{u"they"_s, ClassEnPronoun, CatPronoun}, {u"must"_s, ClassEnNounAdjectiveOrModifier, CatVerb}},
+         u"they:82 must:31"_s},
+        {"other", {{u"other"_s, ClassEnAdjective, CatUndecided}}, u"other:81"_s},
+        {"use of",
+         {{u"use"_s, ClassEnNounOrVerb, CatUndecided}, {u"of"_s, ClassEnPreposition, CatPreposition}},
+         u"use:1 of:90"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,15 +225,17 @@ TEST(EnglishHomographs, PrayIsPleaseInGerman) {
         // Not before a verb: the verb stays.
         testing::EnglishPair en;
         testing::SentenceBuilder b(en.list());
-        b.word(u"we"_s, 50, CatPronoun)
+        b.word(u"we"_s, ClassEnPronoun, CatPronoun)
             .word(u"pray"_s, ClassEnVerbBase, CatVerb)
-            .set(reading(31, CatVerb, {u"6"_s}));
+            .set(reading(ClassEnVerbBase, CatVerb, {u"6"_s}));
         testing::runEnglishStep(b, u"ResolveLexicalHomographs");
         EXPECT_EQ(b.words()->WordAt(1)->WordClass, ClassEnVerbBase);
     }
     testing::EnglishPair en;
     testing::SentenceBuilder b(en.list());
-    b.word(u"pray"_s, ClassEnVerbBase, CatVerb).set(reading(31, CatVerb, {u"6"_s})).set(sentenceStart);
+    b.word(u"pray"_s, ClassEnVerbBase, CatVerb)
+        .set(reading(ClassEnVerbBase, CatVerb, {u"6"_s}))
+        .set(sentenceStart);
     b.word(u"tell"_s, ClassEnVerbBase, CatVerb);
     testing::runEnglishStep(b, u"ResolveLexicalHomographs");
     TBaseExprWord* pray = b.words()->WordAt(0);
@@ -212,7 +249,9 @@ TEST(EnglishHomographs, PrayIsPleaseInGerman) {
 TEST(EnglishHomographs, PrayIsPleaseInPolish) {
     testing::EnglishPair en(LanguagePolish);
     testing::SentenceBuilder b(en.list());
-    b.word(u"pray"_s, ClassEnVerbBase, CatVerb).set(reading(31, CatVerb, {u"6"_s})).set(sentenceStart);
+    b.word(u"pray"_s, ClassEnVerbBase, CatVerb)
+        .set(reading(ClassEnVerbBase, CatVerb, {u"6"_s}))
+        .set(sentenceStart);
     b.word(u"tell"_s, ClassEnVerbBase, CatVerb);
     testing::runEnglishStep(b, u"ResolveLexicalHomographs");
     QString rendering;
@@ -229,23 +268,23 @@ TEST(EnglishHomographs, PrepositionsAndParticiples) {
         int markWord;
     } cases[] = {
         {"till + past form",
-         {{u"till"_s, 90, CatPreposition}, {u"finished"_s, 51, CatVerb}},
+         {{u"till"_s, ClassEnPreposition, CatPreposition}, {u"finished"_s, ClassEnEdForm, CatVerb}},
          u"till:90 finished:53"_s,
          1},
         {"please after to",
-         {{u"to"_s, 90, CatPreposition}, {u"please"_s, 87, CatUndecided}},
+         {{u"to"_s, ClassEnPreposition, CatPreposition}, {u"please"_s, ClassEnParticle, CatUndecided}},
          u"to:90 please:31"_s,
          -1},
         {"please alone",
-         {{u"please"_s, 31, CatUndecided}, {u"sit"_s, 31, CatVerb}},
+         {{u"please"_s, ClassEnVerbBase, CatUndecided}, {u"sit"_s, ClassEnVerbBase, CatVerb}},
          u"please:87 sit:31"_s,
          -1},
         {"past form after a possessive",
-         {{u"my"_s, 61, CatPronoun}, {u"broken"_s, 51, CatVerb}},
+         {{u"my"_s, ClassEnNeuterNominal, CatPronoun}, {u"broken"_s, ClassEnEdForm, CatVerb}},
          u"my:61 broken:53"_s,
          1},
         {"that after a preposition",
-         {{u"for"_s, 90, CatPreposition}, {u"that"_s, 81, CatPronoun}},
+         {{u"for"_s, ClassEnPreposition, CatPreposition}, {u"that"_s, ClassEnPronounOrNumeral, CatPronoun}},
          u"for:90 that:80"_s,
          -1},
     };
@@ -274,15 +313,19 @@ TEST(EnglishHomographs, MiscVerbReadings) {
         QString expected;
     } cases[] = {
         {"still before a verb",
-         {{u"still"_s, 27, CatUndecided}, {u"works"_s, 32, CatVerb}},
+         {{u"still"_s, ClassEnAdjectiveOrAdverb, CatUndecided},
+          {u"works"_s, ClassEnVerbThirdPerson, CatVerb}},
          u"still:99 works:32"_s},
         {"past form marked as participle",
-         {{u"done"_s, 51, CatVerb, feature(FeatPastAsParticiple)}},
+         {{u"done"_s, ClassEnEdForm, CatVerb, feature(FeatPastAsParticiple)}},
          u"done:53"_s},
         {"27 after the",
-         {{u"the"_s, 116, CatDeterminer}, {u"fast"_s, 27, CatUndecided}},
+         {{u"the"_s, ClassEnDefiniteArticle, CatDeterminer},
+          {u"fast"_s, ClassEnAdjectiveOrAdverb, CatUndecided}},
          u"the:116 fast:21"_s},
-        {"to round up", {{u"to"_s, 90}, {u"round"_s, 27}, {u"up"_s, 99}}, u"to:90 round:31 up:99"_s},
+        {"to round up",
+         {{u"to"_s, ClassEnPreposition}, {u"round"_s, ClassEnAdjectiveOrAdverb}, {u"up"_s, ClassEnAdverb}},
+         u"to:90 round:31 up:99"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -303,16 +346,24 @@ TEST(EnglishHomographs, ClassesAfterDeterminers) {
         QString expected;
     } cases[] = {
         {"these + 17 + mixed",
-         {{u"these"_s, 125, CatDeterminer}, {u"works"_s, 17, CatUndecided}, {u"change"_s, 4, CatUndecided}},
+         {{u"these"_s, ClassEnPluralPronoun, CatDeterminer},
+          {u"works"_s, ClassEnPluralNounOrThirdPerson, CatUndecided},
+          {u"change"_s, ClassEnNounOrVerb, CatUndecided}},
          u"these:125 works:15 change:31"_s},
         {"a + mixed + 17",
-         {{u"a"_s, 116, CatDeterminer}, {u"cook"_s, 4, CatUndecided}, {u"works"_s, 17, CatUndecided}},
+         {{u"a"_s, ClassEnDefiniteArticle, CatDeterminer},
+          {u"cook"_s, ClassEnNounOrVerb, CatUndecided},
+          {u"works"_s, ClassEnPluralNounOrThirdPerson, CatUndecided}},
          u"a:116 cook:1 works:32"_s},
         {"a + 5 after a noun is 4",
-         {{u"a"_s, 116, CatDeterminer}, {u"cook"_s, 1, CatNoun}, {u"light"_s, 5, CatUndecided}},
+         {{u"a"_s, ClassEnDefiniteArticle, CatDeterminer},
+          {u"cook"_s, ClassEnNounSingular, CatNoun},
+          {u"light"_s, ClassEnNounVerbOrAdjective, CatUndecided}},
          u"a:116 cook:1 light:4"_s},
         {"those + mixed + plural: the mixed word is its noun reading",
-         {{u"those"_s, 125, CatDeterminer}, {u"light"_s, 5, CatUndecided}, {u"cars"_s, 15, CatNoun}},
+         {{u"those"_s, ClassEnPluralPronoun, CatDeterminer},
+          {u"light"_s, ClassEnNounVerbOrAdjective, CatUndecided},
+          {u"cars"_s, ClassEnNounPlural, CatNoun}},
          u"those:125 light:2 cars:15"_s},
     };
     for (const auto& c : cases) {
@@ -325,8 +376,9 @@ TEST(EnglishHomographs, ClassesAfterDeterminers) {
 }
 
 TEST(EnglishHomographs, ChiefBeforeName) {
-    EXPECT_EQ(afterStep(u"ResolveChiefBeforeName", {{u"chief"_s, 21, CatUndecided},
-                             {u"Smith"_s, 1, CatNoun, [](TBaseExprWord& w) { w.AddFeature(FeatLastName); }}})
+    EXPECT_EQ(afterStep(u"ResolveChiefBeforeName", {{u"chief"_s, ClassEnAdjective, CatUndecided},
+                                                    {u"Smith"_s, ClassEnNounSingular, CatNoun,
+                                                     [](TBaseExprWord& w) { w.AddFeature(FeatLastName); }}})
                   .toStdString(),
               "chief:1 Smith:1");
 }
@@ -348,43 +400,64 @@ TEST(EnglishHomographs, VerbReadingDroppedInPhrase) {
 }
 
 TEST(EnglishNounVerb, Resolution) {
-    const auto alt = [](int c) { return [=](TBaseExprWord& w) { w.AltWordClass = WordClassFromCode(c); }; };
+    const auto alt = [](TWordClass c) { return [=](TBaseExprWord& w) { w.AltWordClass = c; }; };
     const struct {
         const char* name;
         std::vector<W> words;
         QString expected;
     } cases[] = {
-        {"to + mixed", {{u"to"_s, 90, CatPreposition}, {u"work"_s, 4, CatUndecided}}, u"to:90 work:31"_s},
-        {"the + mixed", {{u"the"_s, 116, CatDeterminer}, {u"work"_s, 4, CatUndecided}}, u"the:116 work:1"_s},
-        {"I + mixed", {{u"I"_s, 50, CatPronoun}, {u"work"_s, 4, CatUndecided}}, u"I:50 work:31"_s},
-        {"he + 17", {{u"he"_s, 50, CatPronoun}, {u"works"_s, 17, CatUndecided}}, u"he:50 works:32"_s},
+        {"to + mixed",
+         {{u"to"_s, ClassEnPreposition, CatPreposition}, {u"work"_s, ClassEnNounOrVerb, CatUndecided}},
+         u"to:90 work:31"_s},
+        {"the + mixed",
+         {{u"the"_s, ClassEnDefiniteArticle, CatDeterminer}, {u"work"_s, ClassEnNounOrVerb, CatUndecided}},
+         u"the:116 work:1"_s},
+        {"I + mixed",
+         {{u"I"_s, ClassEnPronoun, CatPronoun}, {u"work"_s, ClassEnNounOrVerb, CatUndecided}},
+         u"I:82 work:31"_s},
+        {"he + 17",
+         {{u"he"_s, ClassEnPronoun, CatPronoun}, {u"works"_s, ClassEnPluralNounOrThirdPerson, CatUndecided}},
+         u"he:82 works:32"_s},
         {"these + 17",
-         {{u"these"_s, 125, CatDeterminer}, {u"works"_s, 17, CatUndecided}},
+         {{u"these"_s, ClassEnPluralPronoun, CatDeterminer},
+          {u"works"_s, ClassEnPluralNounOrThirdPerson, CatUndecided}},
          u"these:125 works:15"_s},
         {"he + auxiliary 17 before not and a verb",
-         {{u"he"_s, 50, CatPronoun},
-          {u"does"_s, 17, CatUndecided},
-          {u"not"_s, 99, CatAdverb},
-          {u"know"_s, 31, CatVerb}},
-         u"he:50 does:32 not:99 know:31"_s},
-        {"the + auxiliary 17", {{u"the"_s, 116, CatDeterminer}, {u"does"_s, 17, CatUndecided}},
+         {{u"he"_s, ClassEnPronoun, CatPronoun},
+          {u"does"_s, ClassEnPluralNounOrThirdPerson, CatUndecided},
+          {u"not"_s, ClassEnAdverb, CatAdverb},
+          {u"know"_s, ClassEnVerbBase, CatVerb}},
+         u"he:82 does:32 not:99 know:31"_s},
+        {"the + auxiliary 17",
+         {{u"the"_s, ClassEnDefiniteArticle, CatDeterminer},
+          {u"does"_s, ClassEnPluralNounOrThirdPerson, CatUndecided}},
          u"the:116 does:15"_s},
-        {"was + 11", {{u"was"_s, 52, CatVerb}, {u"cut"_s, 11, CatUndecided}}, u"was:52 cut:53"_s},
+        {"was + 11",
+         {{u"was"_s, ClassEnPastForm, CatVerb}, {u"cut"_s, ClassEnNounOrEdForm, CatUndecided}},
+         u"was:52 cut:53"_s},
         {"the + 11 is 10 then a noun",
-         {{u"the"_s, 116, CatDeterminer}, {u"cut"_s, 11, CatUndecided, alt(10)}},
+         {{u"the"_s, ClassEnDefiniteArticle, CatDeterminer},
+          {u"cut"_s, ClassEnNounOrEdForm, CatUndecided, alt(ClassEnNounOrPastForm)}},
          u"the:116 cut:1"_s},
         {"cut off",
-         {{u"they"_s, 50, CatPronoun}, {u"cut"_s, 13, CatUndecided, alt(13)}, {u"off"_s, 99, CatAdverb}},
-         u"they:50 cut:56 off:99"_s},
+         {{u"they"_s, ClassEnPronoun, CatPronoun},
+          {u"cut"_s, ClassEnNounOrFiniteOrParticiple, CatUndecided, alt(ClassEnNounOrFiniteOrParticiple)},
+          {u"off"_s, ClassEnAdverb, CatAdverb}},
+         u"they:82 cut:56 off:99"_s},
         {"by + cut off",
-         {{u"by"_s, 90, CatPreposition}, {u"cut"_s, 13, CatUndecided}, {u"off"_s, 99, CatAdverb}},
+         {{u"by"_s, ClassEnPreposition, CatPreposition},
+          {u"cut"_s, ClassEnNounOrFiniteOrParticiple, CatUndecided},
+          {u"off"_s, ClassEnAdverb, CatAdverb}},
          u"by:90 cut:53 off:99"_s},
         {"alternative 13 gives 35",
-         {{u"to"_s, 90, CatPreposition}, {u"set"_s, 4, CatUndecided, alt(13)}},
+         {{u"to"_s, ClassEnPreposition, CatPreposition},
+          {u"set"_s, ClassEnNounOrVerb, CatUndecided, alt(ClassEnNounOrFiniteOrParticiple)}},
          u"to:90 set:35"_s},
-        {"the + past form", {{u"the"_s, 116, CatDeterminer}, {u"used"_s, 51, CatVerb}}, u"the:116 used:53"_s},
+        {"the + past form",
+         {{u"the"_s, ClassEnDefiniteArticle, CatDeterminer}, {u"used"_s, ClassEnEdForm, CatVerb}},
+         u"the:116 used:53"_s},
         {"each + past form",
-         {{u"each"_s, 81, CatDeterminer}, {u"used"_s, 51, CatVerb}},
+         {{u"each"_s, ClassEnPronounOrNumeral, CatDeterminer}, {u"used"_s, ClassEnEdForm, CatVerb}},
          u"each:81 used:51"_s},
     };
     for (const auto& c : cases) {
@@ -394,11 +467,11 @@ TEST(EnglishNounVerb, Resolution) {
 }
 
 TEST(EnglishNounVerb, AdjectiveAdverbKeepsItsClass) {
-    EXPECT_EQ(
-        afterStep(
-            u"ResolveNounVerbHomographs", {{u"the"_s, 116, CatDeterminer}, {u"fast"_s, 27, CatUndecided}, {u"work"_s, 4, CatUndecided}})
-            .toStdString(),
-        "the:116 fast:27 work:1");
+    EXPECT_EQ(afterStep(u"ResolveNounVerbHomographs", {{u"the"_s, ClassEnDefiniteArticle, CatDeterminer},
+                                                       {u"fast"_s, ClassEnAdjectiveOrAdverb, CatUndecided},
+                                                       {u"work"_s, ClassEnNounOrVerb, CatUndecided}})
+                  .toStdString(),
+              "the:116 fast:27 work:1");
 }
 
 TEST(EnglishNounVerb, ContextTestsAlone) {
@@ -408,33 +481,84 @@ TEST(EnglishNounVerb, ContextTestsAlone) {
         int a;
         int expected;
     } cases[] = {
-        {"HasNominalLeftContext", {{u"the"_s, 116, CatDeterminer}, {u"work"_s, 4}}, 1, 1},
-        {"HasNominalLeftContext", {{u"I"_s, 50, CatPronoun}, {u"work"_s, 4}}, 1, 0},
-        {"HasNominalLeftContext", {{u"is"_s, 32, CatVerb}, {u"work"_s, 4}}, 1, 1},
-        {"FollowsInfinitiveMarker", {{u"to"_s, 90}, {u"very"_s, 99, CatAdverb}, {u"work"_s, 4}}, 2, 1},
-        {"FollowsInfinitiveMarker", {{u"the"_s, 116}, {u"work"_s, 4}}, 1, 0},
-        {"HasVerbalContext", {{u"we"_s, 50}, {u"work"_s, 4}}, 1, 1},
-        {"HasVerbalContext", {{u"the"_s, 116}, {u"work"_s, 4}}, 1, 0},
-        {"IsBesideFiniteVerb", {{u"work"_s, 4}, {u"is"_s, 32, CatVerb}}, 0, 0},
-        {"IsBesideFiniteVerb", {{u"work"_s, 4}, {u"stops"_s, 32, CatVerb}}, 0, 1},
-        {"IsNounAfterTo", {{u"to"_s, 90}, {u"school"_s, 4}}, 1, 1},
-        {"IsNounAfterTo", {{u"to"_s, 90}, {u"go"_s, 4}}, 1, 0},
-        {"IsPluralNounContext", {{u"those"_s, 125}, {u"works"_s, 17}}, 1, 1},
-        {"IsThirdPersonVerbContext", {{u"she"_s, 50}, {u"works"_s, 17}}, 1, 1},
-        {"IsBeforeParticiple", {{u"works"_s, 17}, {u"done"_s, 53}}, 0, 1},
-        {"FollowsSingularDeterminer", {{u"another"_s, 81}, {u"work"_s, 4}}, 1, 1},
-        {"IsVerbAfterYouOrIt", {{u"you"_s, 50}, {u"work"_s, 4}}, 1, 1},
-        {"IsVerbAfterYouOrIt", {{u"it"_s, 50}, {u"works"_s, 17}}, 1, 1},
-        {"IsCoordinatedAdjective",
-         {{u"old"_s, 21}, {u","_s}, {u"light"_s, 5}, {u"and"_s, 91}, {u"new"_s, 21}},
+        {"HasNominalLeftContext",
+         {{u"the"_s, ClassEnDefiniteArticle, CatDeterminer}, {u"work"_s, ClassEnNounOrVerb}},
+         1,
+         1},
+        {"HasNominalLeftContext",
+         {{u"I"_s, ClassEnPronoun, CatPronoun}, {u"work"_s, ClassEnNounOrVerb}},
+         1,
+         0},
+        {"HasNominalLeftContext",
+         {{u"is"_s, ClassEnVerbThirdPerson, CatVerb}, {u"work"_s, ClassEnNounOrVerb}},
+         1,
+         1},
+        {"FollowsInfinitiveMarker",
+         {{u"to"_s, ClassEnPreposition},
+          {u"very"_s, ClassEnAdverb, CatAdverb},
+          {u"work"_s, ClassEnNounOrVerb}},
          2,
          1},
-        {"IsAdjectivePosition", {{u"the"_s, 116}, {u"fast"_s, 27}}, 1, 1},
-        {"IsAdjectivePosition", {{u"runs"_s, 32}, {u"fast"_s, 27}}, 1, 1},
-        {"IsAdjectivePosition", {{u"to"_s, 90}, {u"fast"_s, 27}}, 1, 0},
-        {"IsNounContextForPastForm", {{u"these"_s, 125}, {u"saw"_s, 10}}, 1, 1},
-        {"IsVerbContextForPastForm", {{u"we"_s, 50}, {u"saw"_s, 10}}, 1, 1},
-        {"IsVerbContextForPastForm", {{u"old"_s, 21}, {u"saw"_s, 10}}, 1, 0},
+        {"FollowsInfinitiveMarker",
+         {{u"the"_s, ClassEnDefiniteArticle}, {u"work"_s, ClassEnNounOrVerb}},
+         1,
+         0},
+        {"HasVerbalContext", {{u"we"_s, ClassEnPronoun}, {u"work"_s, ClassEnNounOrVerb}}, 1, 1},
+        {"HasVerbalContext", {{u"the"_s, ClassEnDefiniteArticle}, {u"work"_s, ClassEnNounOrVerb}}, 1, 0},
+        {"IsBesideFiniteVerb",
+         {{u"work"_s, ClassEnNounOrVerb}, {u"is"_s, ClassEnVerbThirdPerson, CatVerb}},
+         0,
+         0},
+        {"IsBesideFiniteVerb",
+         {{u"work"_s, ClassEnNounOrVerb}, {u"stops"_s, ClassEnVerbThirdPerson, CatVerb}},
+         0,
+         1},
+        {"IsNounAfterTo", {{u"to"_s, ClassEnPreposition}, {u"school"_s, ClassEnNounOrVerb}}, 1, 1},
+        {"IsNounAfterTo", {{u"to"_s, ClassEnPreposition}, {u"go"_s, ClassEnNounOrVerb}}, 1, 0},
+        {"IsPluralNounContext",
+         {{u"those"_s, ClassEnPluralPronoun}, {u"works"_s, ClassEnPluralNounOrThirdPerson}},
+         1,
+         1},
+        {"IsThirdPersonVerbContext",
+         {{u"she"_s, ClassEnPronoun}, {u"works"_s, ClassEnPluralNounOrThirdPerson}},
+         1,
+         1},
+        {"IsBeforeParticiple",
+         {{u"works"_s, ClassEnPluralNounOrThirdPerson}, {u"done"_s, ClassEnPastParticiple}},
+         0,
+         1},
+        {"FollowsSingularDeterminer",
+         {{u"another"_s, ClassEnPronounOrNumeral}, {u"work"_s, ClassEnNounOrVerb}},
+         1,
+         1},
+        {"IsVerbAfterYouOrIt", {{u"you"_s, ClassEnPronoun}, {u"work"_s, ClassEnNounOrVerb}}, 1, 1},
+        {"IsVerbAfterYouOrIt",
+         {{u"it"_s, ClassEnPronoun}, {u"works"_s, ClassEnPluralNounOrThirdPerson}},
+         1,
+         1},
+        {"IsCoordinatedAdjective",
+         {{u"old"_s, ClassEnAdjective},
+          {u","_s},
+          {u"light"_s, ClassEnNounVerbOrAdjective},
+          {u"and"_s, ClassEnConjunction},
+          {u"new"_s, ClassEnAdjective}},
+         2,
+         1},
+        {"IsAdjectivePosition",
+         {{u"the"_s, ClassEnDefiniteArticle}, {u"fast"_s, ClassEnAdjectiveOrAdverb}},
+         1,
+         1},
+        {"IsAdjectivePosition",
+         {{u"runs"_s, ClassEnVerbThirdPerson}, {u"fast"_s, ClassEnAdjectiveOrAdverb}},
+         1,
+         1},
+        {"IsAdjectivePosition", {{u"to"_s, ClassEnPreposition}, {u"fast"_s, ClassEnAdjectiveOrAdverb}}, 1, 0},
+        {"IsNounContextForPastForm",
+         {{u"these"_s, ClassEnPluralPronoun}, {u"saw"_s, ClassEnNounOrPastForm}},
+         1,
+         1},
+        {"IsVerbContextForPastForm", {{u"we"_s, ClassEnPronoun}, {u"saw"_s, ClassEnNounOrPastForm}}, 1, 1},
+        {"IsVerbContextForPastForm", {{u"old"_s, ClassEnAdjective}, {u"saw"_s, ClassEnNounOrPastForm}}, 1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.test) + " at " + std::to_string(c.a));
@@ -454,12 +578,22 @@ TEST(EnglishNounVerb, FixedWordsAfterPluralDeterminers) {
         std::vector<W> words;
         QString expected;
     } cases[] = {
-        {"these + mixed", {{u"these"_s, 125}, {u"cook"_s, 4}}, u"these:125 cook:31"_s},
-        {"major stays", {{u"those"_s, 125}, {u"major"_s, 5}}, u"those:125 major:5"_s},
-        {"upset", {{u"upset"_s, 1}}, u"upset:21"_s},
-        {"point to", {{u"point"_s, 4}, {u"to"_s, 90}}, u"point:31 to:90"_s},
-        {"grapple with", {{u"grapple"_s, 4}, {u"with"_s, 90}}, u"grapple:31 with:90"_s},
-        {"source", {{u"rivers"_s, 15}, {u"source"_s, 4}, {u"the"_s, 116}}, u"rivers:15 source:31 the:116"_s},
+        {"these + mixed",
+         {{u"these"_s, ClassEnPluralPronoun}, {u"cook"_s, ClassEnNounOrVerb}},
+         u"these:125 cook:31"_s},
+        {"major stays",
+         {{u"those"_s, ClassEnPluralPronoun}, {u"major"_s, ClassEnNounVerbOrAdjective}},
+         u"those:125 major:5"_s},
+        {"upset", {{u"upset"_s, ClassEnNounSingular}}, u"upset:21"_s},
+        {"point to", {{u"point"_s, ClassEnNounOrVerb}, {u"to"_s, ClassEnPreposition}}, u"point:31 to:90"_s},
+        {"grapple with",
+         {{u"grapple"_s, ClassEnNounOrVerb}, {u"with"_s, ClassEnPreposition}},
+         u"grapple:31 with:90"_s},
+        {"source",
+         {{u"rivers"_s, ClassEnNounPlural},
+          {u"source"_s, ClassEnNounOrVerb},
+          {u"the"_s, ClassEnDefiniteArticle}},
+         u"rivers:15 source:31 the:116"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

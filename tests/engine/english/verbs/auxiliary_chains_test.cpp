@@ -22,10 +22,6 @@ using namespace english;
 using testing::EnglishBuilder;
 using testing::EnglishText;
 
-constexpr int ClassModal = 38;
-constexpr int ClassPreposition = 40;
-constexpr int ClassDeterminer = 106;
-
 const QStringList Lexicon = {
     u"must2_8 dürfen *50"_s,        u"like1_6 mögen *50"_s,
     u"like3_6 mögen *50"_s,         u"have1_6 haben *50t"_s,
@@ -97,78 +93,81 @@ TEST(EnglishAuxiliaryChains, ModalsAndWillWould) {
         {"She must not go: must2, the governed infinitive", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"She"_s);
-             b.word(u"must"_s, ClassModal, CatVerb).word(u"not"_s, ClassEnAdverb, CatAdverb);
+             b.word(u"must"_s, ClassEnVerbBase, CatVerb).word(u"not"_s, ClassEnAdverb, CatAdverb);
              b.word(u"go"_s, ClassEnVerbBase, CatVerb);
          },
-         u"She c82 | must2 c38 t1 a1 p123456 {51} | not c99 | go c31 t9 p7 d {45}"_s},
+         u"She c82 | must2 c31 t1 a1 p123456 {51} | not c99 | go c31 t9 p7 d {45}"_s},
         {"He might not go: negation 4, the silent not, the past modal", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
-             b.word(u"might"_s, ClassModal, CatVerb).word(u"not"_s, ClassEnAdverb, CatAdverb);
+             b.word(u"might"_s, ClassEnVerbBase, CatVerb).word(u"not"_s, ClassEnAdverb, CatAdverb);
              b.word(u"go"_s, ClassEnVerbBase, CatVerb);
          },
-         u"He c82 | might c38 t6 a1 p123456 n4 {51} | not c87 - | go c31 t9 p7 d {45}"_s},
+         u"He c82 | might c31 t6 a1 p123456 n4 {51} | not c87 - | go c31 t9 p7 d {45}"_s},
         {"I cannot go: the fused negation", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"I"_s);
-             b.word(u"cannot"_s, ClassModal, CatVerb).word(u"go"_s, ClassEnVerbBase, CatVerb);
+             b.word(u"cannot"_s, ClassEnVerbBase, CatVerb).word(u"go"_s, ClassEnVerbBase, CatVerb);
          },
-         u"I c82 | cannot c38 t1 a1 p123456 n1 {51} | go c31 t9 p7 d {45}"_s},
+         u"I c82 | cannot c31 t1 a1 p123456 n1 {51} | go c31 t9 p7 d {45}"_s},
         {"You ought to go home: the verb after to", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"You"_s);
-             b.word(u"ought"_s, ClassModal, CatVerb).word(u"to"_s, ClassPreposition, CatPreposition);
+             b.word(u"ought"_s, ClassEnVerbBase, CatVerb).word(u"to"_s, ClassEnPreposition, CatPreposition);
              b.word(u"go"_s, ClassEnVerbBase, CatVerb).word(u"home"_s, ClassEnAdverb, CatAdverb);
          },
-         u"You c82 | ought c38 t1 a1 p123456 {51} | to c40 | go c31 t9 p8 d {45} | home c99"_s},
+         u"You c82 | ought c31 t1 a1 p123456 {51} | to c90 | go c31 t9 p8 d {45} | home c99"_s},
         {"She must have gone: the perfect have after a modal keeps tense 8 (Polish: the modal's form 2)",
          TargetPolish,
          [](EnglishBuilder& b) {
              pronoun(b, u"She"_s);
-             b.word(u"must"_s, ClassModal, CatVerb).word(u"have"_s, ClassEnVerbBase, CatVerb).base(u"have"_s);
+             b.word(u"must"_s, ClassEnVerbBase, CatVerb)
+                 .word(u"have"_s, ClassEnVerbBase, CatVerb)
+                 .base(u"have"_s);
              b.word(u"gone"_s, ClassEnPastParticiple, CatVerb).base(u"go"_s);
          },
-         u"She c82 | must c38 t1 a1 p123456 {51} | have c0 t8 p7 d - {45,48} | gone c53 t9 a3 p7 d {42}"_s},
+         u"She c82 | must c31 t1 a1 p123456 {51} | have c0 t8 p7 d - {45,48} | gone c53 t9 a3 p7 d {42}"_s},
         {"We used to play: a past habit is \"früher\" with the verb's own past; used and to are silent",
          TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"We"_s);
-             b.word(u"used"_s, ClassEnEdForm, CatVerb).word(u"to"_s, ClassPreposition, CatPreposition);
+             b.word(u"used"_s, ClassEnEdForm, CatVerb).word(u"to"_s, ClassEnPreposition, CatPreposition);
              b.word(u"play"_s, ClassEnVerbBase, CatVerb);
          },
          u"We c82 | used c0 - | formerly c99 | play c31 t2 a1"_s},
         {"I used a knife: a plain used is left to the defaults", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"I"_s);
-             b.word(u"used"_s, ClassEnEdForm, CatVerb).word(u"a"_s, ClassDeterminer, CatDeterminer);
+             b.word(u"used"_s, ClassEnEdForm, CatVerb).word(u"a"_s, ClassEnNumeral, CatDeterminer);
              b.word(u"knife"_s, ClassEnNounSingular, CatNoun).group(2, 3);
          },
-         u"I c82 | used c51 | a c106 | knife c1"_s},
+         u"I c82 | used c51 | a c80 | knife c1"_s},
         {"I would like tea: like3 in the conditional", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"I"_s);
-             b.word(u"would"_s, ClassModal, CatVerb).word(u"like"_s, ClassEnVerbBaseOrPresent, CatUndecided);
+             b.word(u"would"_s, ClassEnVerbBase, CatVerb)
+                 .word(u"like"_s, ClassEnVerbBaseOrPresent, CatUndecided);
              b.word(u"tea"_s, ClassEnNounSingular, CatNoun).group(3, 3);
          },
          u"I c82 | would c0 p123456 - {52} | like3 c31 t4 p123456 {46} | tea c1"_s},
         {"She will come: future, the auxiliary silent", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"She"_s);
-             b.word(u"will"_s, ClassModal, CatVerb).word(u"come"_s, ClassEnVerbBase, CatVerb);
+             b.word(u"will"_s, ClassEnVerbBase, CatVerb).word(u"come"_s, ClassEnVerbBase, CatVerb);
          },
          u"She c82 | will c0 p123456 - {52} | come c31 t3 p123456 d {46}"_s},
         {"It will: no governed verb, will1", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"It"_s);
-             b.word(u"will"_s, ClassModal, CatVerb);
+             b.word(u"will"_s, ClassEnVerbBase, CatVerb);
          },
-         u"It c82 | will1 c38 t3 p123456"_s},
+         u"It c82 | will1 c31 t3 p123456"_s},
         {"He would: would1 in the conditional", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
-             b.word(u"would"_s, ClassModal, CatVerb);
+             b.word(u"would"_s, ClassEnVerbBase, CatVerb);
          },
-         u"He c82 | would1 c38 t4 p123456"_s},
+         u"He c82 | would1 c31 t4 p123456"_s},
     };
     runChains(rows, std::size(rows));
 }
@@ -180,10 +179,10 @@ TEST(EnglishAuxiliaryChains, HaveAndDo) {
              pronoun(b, u"He"_s);
              b.word(u"has"_s, ClassEnVerbThirdPerson, CatVerb).base(u"have"_s);
              b.word(u"seen"_s, ClassEnPastParticiple, CatVerb).base(u"see"_s);
-             b.word(u"the"_s, ClassDeterminer, CatDeterminer).word(u"house"_s, ClassEnNounSingular, CatNoun);
+             b.word(u"the"_s, ClassEnNumeral, CatDeterminer).word(u"house"_s, ClassEnNounSingular, CatNoun);
              b.group(3, 4);
          },
-         u"He c82 | has c0 - {48} | seen c53 t1 a3 p3 {42} | the c106 | house c1"_s},
+         u"He c82 | has c0 - {48} | seen c53 t1 a3 p3 {42} | the c80 | house c1"_s},
         {"He has had lunch: the participle had becomes had4", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
@@ -196,9 +195,9 @@ TEST(EnglishAuxiliaryChains, HaveAndDo) {
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
              b.word(u"has"_s, ClassEnVerbThirdPerson, CatVerb).base(u"have"_s);
-             b.word(u"to"_s, ClassPreposition, CatPreposition).word(u"go"_s, ClassEnVerbBase, CatVerb);
+             b.word(u"to"_s, ClassEnPreposition, CatPreposition).word(u"go"_s, ClassEnVerbBase, CatVerb);
          },
-         u"He c82 | has c32 t1 p3 | to c40 | go c31 t9 p8 d"_s},
+         u"He c82 | has c32 t1 p3 | to c90 | go c31 t9 p8 d"_s},
         {"having done: the participle after having, one group", TargetGerman,
          [](EnglishBuilder& b) {
              b.word(u"having"_s, ClassEnIngForm, CatVerb).base(u"have"_s);
@@ -230,11 +229,11 @@ TEST(EnglishAuxiliaryChains, HaveAndDo) {
          u"They c82 | did c0 - {53} | go c31 t2 a1 {47}"_s},
         {"in order to do it: do is the main verb", TargetGerman,
          [](EnglishBuilder& b) {
-             b.word(u"in order to"_s, ClassPreposition, CatPreposition)
+             b.word(u"in order to"_s, ClassEnPreposition, CatPreposition)
                  .word(u"do"_s, ClassEnVerbBase, CatVerb);
              pronoun(b, u"it"_s);
          },
-         u"in order to c40 | do c31 | it c82"_s},
+         u"in order to c90 | do c31 | it c82"_s},
     };
     runChains(rows, std::size(rows));
     // The perfect branch on its own, from "have" alone.
@@ -254,13 +253,13 @@ TEST(EnglishAuxiliaryChains, Be) {
     const ChainRow rows[] = {
         {"The house was built: the passive", TargetGerman,
          [](EnglishBuilder& b) {
-             b.word(u"The"_s, ClassDeterminer, CatDeterminer).word(u"house"_s, ClassEnNounSingular, CatNoun);
+             b.word(u"The"_s, ClassEnNumeral, CatDeterminer).word(u"house"_s, ClassEnNounSingular, CatNoun);
              b.group(0, 1);
              b.word(u"was"_s, ClassEnPastForm, CatVerb)
                  .word(u"built"_s, ClassEnEdForm, CatVerb)
                  .base(u"build"_s);
          },
-         u"The c106 | house c1 | was c52 t2 v3 p31 {50} | built c53 t2 v2 p31 {44}"_s},
+         u"The c80 | house c1 | was c52 t2 v3 p31 {50} | built c53 t2 v2 p31 {44}"_s},
         {"You are tired: a state participle stays out of the passive", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"You"_s);
@@ -275,9 +274,9 @@ TEST(EnglishAuxiliaryChains, Be) {
              b.word(u"was"_s, ClassEnPastForm, CatVerb)
                  .word(u"tired"_s, ClassEnEdForm, CatVerb)
                  .base(u"tire"_s);
-             b.word(u"by"_s, ClassPreposition, CatPreposition);
+             b.word(u"by"_s, ClassEnPreposition, CatPreposition);
          },
-         u"She c82 | was c52 t2 v3 p31 {50} | tired c53 t2 v2 p31 {44} | by c40"_s},
+         u"She c82 | was c52 t2 v3 p31 {50} | tired c53 t2 v2 p31 {44} | by c90"_s},
         {"She is singing: the progressive", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"She"_s);
@@ -288,21 +287,21 @@ TEST(EnglishAuxiliaryChains, Be) {
          [](EnglishBuilder& b) {
              pronoun(b, u"They"_s);
              b.word(u"are"_s, ClassEnVerbBase, CatVerb).word(u"going"_s, ClassEnIngForm, CatVerb);
-             b.word(u"to"_s, ClassPreposition, CatPreposition).word(u"leave"_s, ClassEnVerbBase, CatVerb);
+             b.word(u"to"_s, ClassEnPreposition, CatPreposition).word(u"leave"_s, ClassEnVerbBase, CatVerb);
          },
          u"They c82 | are going to c31 t1 a1 p2456 | leave c31 t9"_s},
         {"They are going to leave (Spanish): a before the infinitive", TargetSpanish,
          [](EnglishBuilder& b) {
              pronoun(b, u"They"_s);
              b.word(u"are"_s, ClassEnVerbBase, CatVerb).word(u"going"_s, ClassEnIngForm, CatVerb);
-             b.word(u"to"_s, ClassPreposition, CatPreposition).word(u"leave"_s, ClassEnVerbBase, CatVerb);
+             b.word(u"to"_s, ClassEnPreposition, CatPreposition).word(u"leave"_s, ClassEnVerbBase, CatVerb);
          },
          u"They c82 | are going to c31 t1 a1 p2456 | leave c31 t9 {9}"_s},
         {"He will be going to leave: the walk steps back and ends", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
-             b.word(u"will"_s, ClassModal, CatVerb).word(u"be"_s, ClassEnVerbBase, CatVerb);
-             b.word(u"going"_s, ClassEnIngForm, CatVerb).word(u"to"_s, ClassPreposition, CatPreposition);
+             b.word(u"will"_s, ClassEnVerbBase, CatVerb).word(u"be"_s, ClassEnVerbBase, CatVerb);
+             b.word(u"going"_s, ClassEnIngForm, CatVerb).word(u"to"_s, ClassEnPreposition, CatPreposition);
              b.word(u"leave"_s, ClassEnVerbBase, CatVerb);
          },
          u"He c82 | will c0 p123456 - {52} | be going to c31 t3 a1 p123456 d {46} | leave c31 t9"_s},
@@ -310,14 +309,14 @@ TEST(EnglishAuxiliaryChains, Be) {
          [](EnglishBuilder& b) {
              pronoun(b, u"It"_s);
              b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb).word(u"going"_s, ClassEnIngForm, CatVerb);
-             b.word(u"to"_s, ClassPreposition, CatPreposition).word(u"be"_s, ClassEnVerbBase, CatVerb);
+             b.word(u"to"_s, ClassEnPreposition, CatPreposition).word(u"be"_s, ClassEnVerbBase, CatVerb);
              b.word(u"cold"_s, ClassEnAdjective, CatAdjective).group(5, 5);
          },
          u"It c82 | is going to c32 t1 a1 p3 | be c31 t9 | cold c21"_s},
         {"I am gonna go", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"I"_s);
-             b.word(u"am"_s, ClassEnVerbBase, CatVerb).word(u"gonna"_s, ClassModal, CatVerb);
+             b.word(u"am"_s, ClassEnVerbBase, CatVerb).word(u"gonna"_s, ClassEnVerbBase, CatVerb);
              b.word(u"go"_s, ClassEnVerbBase, CatVerb);
          },
          u"I c82 | am gonna c31 t1 a1 p1 | go c31 t9"_s},
@@ -325,25 +324,26 @@ TEST(EnglishAuxiliaryChains, Be) {
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
              b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb)
-                 .word(u"about"_s, ClassPreposition, CatPreposition);
-             b.word(u"to"_s, ClassPreposition, CatPreposition).word(u"leave"_s, ClassEnVerbBase, CatVerb);
+                 .word(u"about"_s, ClassEnPreposition, CatPreposition);
+             b.word(u"to"_s, ClassEnPreposition, CatPreposition).word(u"leave"_s, ClassEnVerbBase, CatVerb);
          },
-         u"He c82 | is about c32 t1 a1 p3 | to c40 | leave c31 t9"_s},
+         u"He c82 | is about c32 t1 a1 p3 | to c90 | leave c31 t9"_s},
         {"You are to leave now: be to", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"You"_s);
-             b.word(u"are"_s, ClassEnVerbBase, CatVerb).word(u"to"_s, ClassPreposition, CatPreposition);
+             b.word(u"are"_s, ClassEnVerbBase, CatVerb).word(u"to"_s, ClassEnPreposition, CatPreposition);
              b.word(u"leave"_s, ClassEnVerbBase, CatVerb).word(u"now"_s, ClassEnAdverb, CatAdverb);
          },
          u"You c82 | are to c31 t1 a1 p2456 | leave c31 t9 | now c99"_s},
         {"The aim is to win: no be to after aim", TargetGerman,
          [](EnglishBuilder& b) {
-             b.word(u"The"_s, ClassDeterminer, CatDeterminer).word(u"aim"_s, ClassEnNounSingular, CatNoun);
+             b.word(u"The"_s, ClassEnNumeral, CatDeterminer).word(u"aim"_s, ClassEnNounSingular, CatNoun);
              b.group(0, 1);
-             b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb).word(u"to"_s, ClassPreposition, CatPreposition);
+             b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb)
+                 .word(u"to"_s, ClassEnPreposition, CatPreposition);
              b.word(u"win"_s, ClassEnVerbBase, CatVerb);
          },
-         u"The c106 | aim c1 | is c32 t1 p3 | to c40 | win c31"_s},
+         u"The c80 | aim c1 | is c32 t1 p3 | to c90 | win c31"_s},
         {"He ain't here: negation 1", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
@@ -358,7 +358,7 @@ TEST(EnglishAuxiliaryChains, BeforeGroupsAndLookups) {
     // The passive participle gets a predicative group of its own; "be going to" takes its entry's readings.
     EnglishText text(TargetGerman, {.Main = Lexicon});
     EnglishBuilder b(text);
-    b.word(u"The"_s, ClassDeterminer, CatDeterminer)
+    b.word(u"The"_s, ClassEnNumeral, CatDeterminer)
         .word(u"house"_s, ClassEnNounSingular, CatNoun)
         .group(0, 1);
     b.word(u"was"_s, ClassEnPastForm, CatVerb).word(u"built"_s, ClassEnEdForm, CatVerb).base(u"build"_s);
@@ -370,7 +370,7 @@ TEST(EnglishAuxiliaryChains, BeforeGroupsAndLookups) {
     EnglishBuilder c(text);
     pronoun(c, u"They"_s);
     c.word(u"are"_s, ClassEnVerbBase, CatVerb).word(u"going"_s, ClassEnIngForm, CatVerb);
-    c.word(u"to"_s, ClassPreposition, CatPreposition).word(u"leave"_s, ClassEnVerbBase, CatVerb);
+    c.word(u"to"_s, ClassEnPreposition, CatPreposition).word(u"leave"_s, ClassEnVerbBase, CatVerb);
     en(c).AnalyzeAuxiliaryChains();
     EXPECT_EQ(c.words().WordAt(1)->BaseForm, u"be going to"_s);
     EXPECT_EQ(c.sentence().MainTranslationOf(1), u"werden"_s);
@@ -378,7 +378,7 @@ TEST(EnglishAuxiliaryChains, BeforeGroupsAndLookups) {
     EnglishBuilder d(text);
     pronoun(d, u"He"_s);
     d.word(u"has"_s, ClassEnVerbThirdPerson, CatVerb).base(u"have"_s);
-    d.word(u"to"_s, ClassPreposition, CatPreposition).word(u"go"_s, ClassEnVerbBase, CatVerb);
+    d.word(u"to"_s, ClassEnPreposition, CatPreposition).word(u"go"_s, ClassEnVerbBase, CatVerb);
     en(d).AnalyzeAuxiliaryChains();
     EXPECT_EQ(d.words().WordAt(1)->Text, u"has"_s);
     EXPECT_EQ(d.words().WordAt(1)->BaseForm, u"have2"_s);
@@ -406,10 +406,10 @@ TEST(EnglishVerbForms, BareInfinitives) {
          u"I c82 | saw c52 | they c82 | leave c31"_s},
         {"to always win: the silent marker", TargetGerman,
          [](EnglishBuilder& b) {
-             b.word(u"to"_s, ClassPreposition, CatPreposition).word(u"always"_s, ClassEnAdverb, CatAdverb);
+             b.word(u"to"_s, ClassEnPreposition, CatPreposition).word(u"always"_s, ClassEnAdverb, CatAdverb);
              b.word(u"win"_s, ClassEnVerbBase, CatVerb);
          },
-         u"to c40 - | always c99 | win c31 d"_s},
+         u"to c90 - | always c99 | win c31 d"_s},
         {"You need go: need", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"You"_s);
@@ -420,9 +420,9 @@ TEST(EnglishVerbForms, BareInfinitives) {
          u"You c82 | need c31 | go c31 d"_s},
         {"wanna go", TargetGerman,
          [](EnglishBuilder& b) {
-             b.word(u"wanna"_s, ClassModal, CatVerb).word(u"go"_s, ClassEnVerbBase, CatVerb);
+             b.word(u"wanna"_s, ClassEnVerbBase, CatVerb).word(u"go"_s, ClassEnVerbBase, CatVerb);
          },
-         u"wanna c38 | go c31 t9 d"_s},
+         u"wanna c31 | go c31 t9 d"_s},
     };
     for (const ChainRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -523,19 +523,25 @@ TEST(EnglishVerbForms, SecondRunFillsOnlyWhatIsStillUnset) {
 TEST(EnglishVerbForms, NounOrVerbAfterWhichAndPluralGroup) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"the"_s, ClassDeterminer, CatDeterminer).word(u"cars"_s, ClassEnNounPlural, CatNoun);
+    b.word(u"the"_s, ClassEnNumeral, CatDeterminer).word(u"cars"_s, ClassEnNounPlural, CatNoun);
     b.group(0, 1, GroupTypeNoun, KindNoFunction, {}, [](TBaseExprGroup& g) { g.Number = 2; });
     b.word(u"which"_s, ClassEnPronoun, CatPronoun);
-    b.word(u"park"_s, ClassEnNounSingular, CatNoun).alt(4).features({FeatUndecidedNounOrVerb}).group(3, 3);
+    b.word(u"park"_s, ClassEnNounSingular, CatNoun)
+        .alt(ClassEnNounOrVerb)
+        .features({FeatUndecidedNounOrVerb})
+        .group(3, 3);
     en(b).ResolveNounVerbByGroups();
     EXPECT_EQ(b.words().WordAt(3)->Category, CatVerb);
     EXPECT_FALSE(b.sentence().IsInNounGroup(3));
 
     // Without the plural group before "which" the word stays a noun.
     EnglishBuilder c(text);
-    c.word(u"the"_s, ClassDeterminer, CatDeterminer).word(u"car"_s, ClassEnNounSingular, CatNoun).group(0, 1);
+    c.word(u"the"_s, ClassEnNumeral, CatDeterminer).word(u"car"_s, ClassEnNounSingular, CatNoun).group(0, 1);
     c.word(u"which"_s, ClassEnPronoun, CatPronoun);
-    c.word(u"park"_s, ClassEnNounSingular, CatNoun).alt(4).features({FeatUndecidedNounOrVerb}).group(3, 3);
+    c.word(u"park"_s, ClassEnNounSingular, CatNoun)
+        .alt(ClassEnNounOrVerb)
+        .features({FeatUndecidedNounOrVerb})
+        .group(3, 3);
     en(c).ResolveNounVerbByGroups();
     EXPECT_EQ(c.words().WordAt(3)->WordClass, ClassEnNounSingular);
 }

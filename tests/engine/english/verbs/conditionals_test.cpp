@@ -36,13 +36,11 @@ QString texts(Sentence& t) {
 }
 
 std::vector<Word> bookWrittenByTom() {
-    return {{u"the", 116, CatDeterminer},
-            {u"book", 1, CatNoun},
-            {u"written", 51, CatVerb, ed(1)},
-            {u"by", 0, CatPreposition},
-            {u"Tom", 1, CatNoun},
-            {u"is", 32, CatVerb, verb(1)},
-            {u"good", 21, CatAdjective}};
+    return {
+        {u"the", ClassEnDefiniteArticle, CatDeterminer}, {u"book", ClassEnNounSingular, CatNoun},
+        {u"written", ClassEnEdForm, CatVerb, ed(1)},     {u"by", ClassNoOutput, CatPreposition},
+        {u"Tom", ClassEnNounSingular, CatNoun},          {u"is", ClassEnVerbThirdPerson, CatVerb, verb(1)},
+        {u"good", ClassEnAdjective, CatAdjective}};
 }
 
 TEST(EnglishConditionals, ParticiplePhraseBecomesRelativeClause) {
@@ -82,31 +80,37 @@ TEST(EnglishConditionals, ParticiplePhraseBecomesRelativeClause) {
 
 TEST(EnglishConditionals, GermanGerunds) {
     EnglishText text(TargetGerman);
-    Sentence without(text, {{u"without", 0, CatPreposition}, {u"asking", 41, CatVerb, ing(2)}}, {{1, 1, KindPrepositional}});
+    Sentence without(
+        text, {{u"without", ClassNoOutput, CatPreposition}, {u"asking", ClassEnIngForm, CatVerb, ing(2)}},
+        {{1, 1, KindPrepositional}});
     without.s->RenderGerundsAndParticiples();
     EXPECT_EQ(without.word(1)->TargetFormCode, 19);
     EXPECT_TRUE(without.word(1)->HasFeature(FeatFormDecidedOrSayingVerb));
 
     Sentence way(text,
-                 {{u"the", 116, CatDeterminer},
-                  {u"way", 1, CatNoun},
-                  {u"of", 0, CatPreposition},
-                  {u"doing", 41, CatVerb, ing(2)},
-                  {u"things", 15, CatNoun}},
+                 {{u"the", ClassEnDefiniteArticle, CatDeterminer},
+                  {u"way", ClassEnNounSingular, CatNoun},
+                  {u"of", ClassNoOutput, CatPreposition},
+                  {u"doing", ClassEnIngForm, CatVerb, ing(2)},
+                  {u"things", ClassEnNounPlural, CatNoun}},
                  {{0, 1, KindSubject}, {3, 3, KindPrepositional}, {4, 4, KindNominalObject}});
     way.s->RenderGerundsAndParticiples();
     EXPECT_EQ(way.word(2)->ProducesOutput, 0);
     EXPECT_EQ(way.word(3)->TargetFormCode, 19);
     EXPECT_EQ(way.groupCase(4), 4);
 
-    Sentence being(text, {{u"being", 41, CatVerb, ing(2)}, {u"built", 51, CatVerb, ed(1)}}, {{0, 1, KindSubject}});
+    Sentence being(text,
+                   {{u"being", ClassEnIngForm, CatVerb, ing(2)}, {u"built", ClassEnEdForm, CatVerb, ed(1)}},
+                   {{0, 1, KindSubject}});
     being.s->RenderGerundsAndParticiples();
     EXPECT_EQ(being.word(0)->ProducesOutput, 0);
     EXPECT_EQ(being.word(1)->TargetFormCode, 35);
     EXPECT_EQ(being.word(1)->TargetVoice, 99);
 
     EnglishText french(TargetFrench);
-    Sentence before(french, {{u"before", 0, CatPreposition}, {u"leaving", 41, CatVerb, ing(2)}}, {{1, 1, KindPrepositional}});
+    Sentence before(
+        french, {{u"before", ClassNoOutput, CatPreposition}, {u"leaving", ClassEnIngForm, CatVerb, ing(2)}},
+        {{1, 1, KindPrepositional}});
     before.s->RenderGerundsAndParticiples();
     EXPECT_EQ(before.word(1)->TargetFormCode, 10);
 }
@@ -114,12 +118,12 @@ TEST(EnglishConditionals, GermanGerunds) {
 TEST(EnglishConditionals, ConditionalClauses) {
     EnglishText text(TargetGerman);
     Sentence unless(text,
-                    {{u"I", 82, CatPronoun},
-                     {u"will", 0, CatVerb, verb(8)},
-                     {u"go", 31, CatVerb, verb(9)},
-                     {u"unless", 0, CatConjunction},
-                     {u"he", 82, CatPronoun},
-                     {u"comes", 32, CatVerb, verb(1)}},
+                    {{u"I", ClassEnPronoun, CatPronoun},
+                     {u"will", ClassNoOutput, CatVerb, verb(8)},
+                     {u"go", ClassEnVerbBase, CatVerb, verb(9)},
+                     {u"unless", ClassNoOutput, CatConjunction},
+                     {u"he", ClassEnPronoun, CatPronoun},
+                     {u"comes", ClassEnVerbThirdPerson, CatVerb, verb(1)}},
                     {{0, 0, KindSubject}, {4, 4, KindSubject}});
     unless.s->MarkConditionalClauses();
     EXPECT_EQ(unless.word(3)->Text, u"unless1");
@@ -127,29 +131,44 @@ TEST(EnglishConditionals, ConditionalClauses) {
 
     // German keeps the present after "when"; Polish takes the future
     Sentence whenGerman(text,
-                        {{u"when", 0, CatConjunction}, {u"he", 82, CatPronoun}, {u"comes", 32, CatVerb, verb(1)},
-                         {u"we", 82, CatPronoun}, {u"will", 0, CatVerb, verb(8)}, {u"eat", 31, CatVerb, verb(9)}},
+                        {{u"when", ClassNoOutput, CatConjunction},
+                         {u"he", ClassEnPronoun, CatPronoun},
+                         {u"comes", ClassEnVerbThirdPerson, CatVerb, verb(1)},
+                         {u"we", ClassEnPronoun, CatPronoun},
+                         {u"will", ClassNoOutput, CatVerb, verb(8)},
+                         {u"eat", ClassEnVerbBase, CatVerb, verb(9)}},
                         {{1, 1, KindSubject}, {3, 3, KindSubject}});
     whenGerman.s->MarkConditionalClauses();
     EXPECT_EQ(whenGerman.word(2)->FormCode, 1);
 
     EnglishText polishWhen(TargetPolish);
     Sentence when(polishWhen,
-                  {{u"when", 0, CatConjunction}, {u"he", 82, CatPronoun}, {u"comes", 32, CatVerb, verb(1)},
-                   {u"we", 82, CatPronoun}, {u"will", 0, CatVerb, verb(8)}, {u"eat", 31, CatVerb, verb(9)}},
+                  {{u"when", ClassNoOutput, CatConjunction},
+                   {u"he", ClassEnPronoun, CatPronoun},
+                   {u"comes", ClassEnVerbThirdPerson, CatVerb, verb(1)},
+                   {u"we", ClassEnPronoun, CatPronoun},
+                   {u"will", ClassNoOutput, CatVerb, verb(8)},
+                   {u"eat", ClassEnVerbBase, CatVerb, verb(9)}},
                   {{1, 1, KindSubject}, {3, 3, KindSubject}});
     when.s->MarkConditionalClauses();
     EXPECT_EQ(when.word(2)->FormCode, 3);
 
-    Sentence plain(polishWhen, {{u"when", 0, CatConjunction}, {u"he", 82, CatPronoun}, {u"comes", 32, CatVerb, verb(1)}},
+    Sentence plain(polishWhen,
+                   {{u"when", ClassNoOutput, CatConjunction},
+                    {u"he", ClassEnPronoun, CatPronoun},
+                    {u"comes", ClassEnVerbThirdPerson, CatVerb, verb(1)}},
                    {{1, 1, KindSubject}});
     plain.s->MarkConditionalClauses();
     EXPECT_EQ(plain.word(2)->FormCode, 1);
 
     EnglishText polish(TargetPolish);
     Sentence ifWent(polish,
-                    {{u"if", 0, CatConjunction}, {u"I", 82, CatPronoun}, {u"went", 52, CatVerb, verb(2, 1)},
-                     {u"I", 82, CatPronoun}, {u"would", 0, CatVerb, verb(8)}, {u"stay", 31, CatVerb, verb(9)}},
+                    {{u"if", ClassNoOutput, CatConjunction},
+                     {u"I", ClassEnPronoun, CatPronoun},
+                     {u"went", ClassEnPastForm, CatVerb, verb(2, 1)},
+                     {u"I", ClassEnPronoun, CatPronoun},
+                     {u"would", ClassNoOutput, CatVerb, verb(8)},
+                     {u"stay", ClassEnVerbBase, CatVerb, verb(9)}},
                     {{1, 1, KindSubject}, {3, 3, KindSubject}});
     ifWent.s->MarkConditionalClauses();
     EXPECT_EQ(ifWent.word(0)->Text, u"if2");
@@ -157,8 +176,10 @@ TEST(EnglishConditionals, ConditionalClauses) {
     EXPECT_EQ(ifWent.word(2)->TargetFormCode, 11);
 
     Sentence soThat(polish,
-                    {{u"so", 0, CatAdverb}, {u"that", 0, CatConjunction}, {u"you1", 82, CatPronoun},
-                     {u"can", 0, CatVerb, verb(8, 2)}},
+                    {{u"so", ClassNoOutput, CatAdverb},
+                     {u"that", ClassNoOutput, CatConjunction},
+                     {u"you1", ClassEnPronoun, CatPronoun},
+                     {u"can", ClassNoOutput, CatVerb, verb(8, 2)}},
                     {{2, 2, KindSubject}});
     soThat.s->MarkConditionalClauses();
     EXPECT_EQ(soThat.word(0)->ProducesOutput, 0);

@@ -17,8 +17,6 @@ using testing::Group;
 using testing::Sentence;
 using testing::Word;
 
-constexpr int Ing = ClassEnIngForm;
-
 std::function<void(TExprWordEn&)> with(const char16_t* base, std::initializer_list<TFeature> features = {}) {
     const QString b = base ? QString::fromUtf16(base) : QString();
     const std::vector<TFeature> f(features);
@@ -72,107 +70,113 @@ void runRows(const std::vector<Row>& rows, int target = TargetGerman) {
 TEST(EnglishIngForms, DecisionRules) {
     const std::vector<Row> rows = {
         {"a continuous form is left alone",
-         {{u"he", 82, CatPronoun},
-          {u"is", 32, CatVerb},
-          {u"reading", Ing, CatVerb, with(u"read", {FeatProgressive})},
-          {u"books", 15, CatNoun}},
+         {{u"he", ClassEnPronoun, CatPronoun},
+          {u"is", ClassEnVerbThirdPerson, CatVerb},
+          {u"reading", ClassEnIngForm, CatVerb, with(u"read", {FeatProgressive})},
+          {u"books", ClassEnNounPlural, CatNoun}},
          {{0, 0, 7}, {2, 3, 0}},
          2,
          u"he is reading books | 0-0:7 2-3:0"},
         {"the house being built: being after a noun is silent",
-         {{u"the", 116, CatDeterminer},
-          {u"house", 1, CatNoun},
-          {u"being", Ing, CatVerb, with(u"be")},
-          {u"built", 53, CatVerb, with(u"build")}},
+         {{u"the", ClassEnDefiniteArticle, CatDeterminer},
+          {u"house", ClassEnNounSingular, CatNoun},
+          {u"being", ClassEnIngForm, CatVerb, with(u"be")},
+          {u"built", ClassEnPastParticiple, CatVerb, with(u"build")}},
          {{0, 2, 7}, {3, 3, 0}},
          2,
          u"the house being@1- built | 0-2:7 3-3:43"},
         {"afraid of being seen: a nominal being",
-         {{u"of", 90, CatPreposition},
-          {u"being", Ing, CatVerb, with(u"be")},
-          {u"seen", 53, CatVerb, with(u"see")}},
+         {{u"of", ClassEnPreposition, CatPreposition},
+          {u"being", ClassEnIngForm, CatVerb, with(u"be")},
+          {u"seen", ClassEnPastParticiple, CatVerb, with(u"see")}},
          {{1, 1, 5}, {2, 2, 0}},
          1,
          u"of being@2 seen | 1-1:5 2-2:43"},
         {"worth seeing: the -ing word leaves the group as a nominal group of kind 21",
-         {{u"it", 82, CatPronoun},
-          {u"is", 32, CatVerb},
-          {u"worth", 21, CatAdjective},
-          {u"seeing", Ing, CatVerb}},
+         {{u"it", ClassEnPronoun, CatPronoun},
+          {u"is", ClassEnVerbThirdPerson, CatVerb},
+          {u"worth", ClassEnAdjective, CatAdjective},
+          {u"seeing", ClassEnIngForm, CatVerb}},
          {{0, 0, 7}, {2, 3, 25}},
          3,
          u"it is worth seeing@2 | 0-0:7 2-2:18 3-3:21"},
         {"the following at the end: adjectival",
-         {{u"he", 82, CatPronoun},
-          {u"said", 52, CatVerb},
-          {u"the", 116, CatDeterminer},
-          {u"following", Ing, CatVerb}},
+         {{u"he", ClassEnPronoun, CatPronoun},
+          {u"said", ClassEnPastForm, CatVerb},
+          {u"the", ClassEnDefiniteArticle, CatDeterminer},
+          {u"following", ClassEnIngForm, CatVerb}},
          {{0, 0, 7}, {2, 3, 12}},
          3,
          u"he said the following@1 | 0-0:7 2-3:29"},
         {"an ungrouped -ing word after no rule keeps its mark open",
-         {{u"he", 82, CatPronoun}, {u"sat", 52, CatVerb}, {u"reading", Ing, CatVerb}},
+         {{u"he", ClassEnPronoun, CatPronoun},
+          {u"sat", ClassEnPastForm, CatVerb},
+          {u"reading", ClassEnIngForm, CatVerb}},
          {{0, 0, 7}},
          2,
          u"he sat reading | 0-0:7"},
         {"an ungrouped -ing word after a dash is nominal and gets a group",
-         {{u"—", 0, CatNone}, {u"reading", Ing, CatVerb}},
+         {{u"—", ClassNoOutput, CatNone}, {u"reading", ClassEnIngForm, CatVerb}},
          {},
          1,
          u"— reading@2 | 1-1:0"},
         {"advertising campaign: nominal first part, the group stays whole",
-         {{u"an", 117, CatDeterminer}, {u"advertising", Ing, CatVerb}, {u"campaign", 1, CatNoun}},
+         {{u"an", ClassEnIndefiniteArticle, CatDeterminer},
+          {u"advertising", ClassEnIngForm, CatVerb},
+          {u"campaign", ClassEnNounSingular, CatNoun}},
          {{0, 2, 0}},
          1,
          u"an advertising@2 campaign | 0-2:0"},
         {"caused devastating drought: adjectival by the collocation table",
-         {{u"they", 82, CatPronoun},
-          {u"caused", 52, CatVerb, with(u"cause")},
-          {u"devastating", Ing, CatVerb, with(u"devastate")},
-          {u"drought", 1, CatNoun}},
+         {{u"they", ClassEnPronoun, CatPronoun},
+          {u"caused", ClassEnPastForm, CatVerb, with(u"cause")},
+          {u"devastating", ClassEnIngForm, CatVerb, with(u"devastate")},
+          {u"drought", ClassEnNounSingular, CatNoun}},
          {{0, 0, 7}, {2, 3, 12}},
          2,
          u"they caused devastating@1 drought | 0-0:7 2-3:12"},
         {"caused devastating droughts: the plural as well",
-         {{u"they", 82, CatPronoun},
-          {u"caused", 52, CatVerb, with(u"cause")},
-          {u"devastating", Ing, CatVerb, with(u"devastate")},
-          {u"droughts", 15, CatNoun, with(u"drought")}},
+         {{u"they", ClassEnPronoun, CatPronoun},
+          {u"caused", ClassEnPastForm, CatVerb, with(u"cause")},
+          {u"devastating", ClassEnIngForm, CatVerb, with(u"devastate")},
+          {u"droughts", ClassEnNounPlural, CatNoun, with(u"drought")}},
          {{0, 0, 7}, {2, 3, 12}},
          2,
          u"they caused devastating@1 droughts | 0-0:7 2-3:12"},
         {"after a verb with nothing else deciding: nominal, the words after it a group of their own",
-         {{u"he", 82, CatPronoun},
-          {u"hates", 32, CatVerb, with(u"hate")},
-          {u"cooking", Ing, CatVerb, with(u"cook")},
-          {u"dinners", 15, CatNoun}},
+         {{u"he", ClassEnPronoun, CatPronoun},
+          {u"hates", ClassEnVerbThirdPerson, CatVerb, with(u"hate")},
+          {u"cooking", ClassEnIngForm, CatVerb, with(u"cook")},
+          {u"dinners", ClassEnNounPlural, CatNoun}},
          {{0, 0, 7}, {2, 3, 12}},
          2,
          u"he hates cooking@2 dinners | 0-0:7 2-2:12 3-3:42"},
         {"after a motion verb: adjectival",
-         {{u"she", 82, CatPronoun},
-          {u"came", 52, CatVerb, with(u"come")},
-          {u"running", Ing, CatVerb, with(u"run")}},
+         {{u"she", ClassEnPronoun, CatPronoun},
+          {u"came", ClassEnPastForm, CatVerb, with(u"come")},
+          {u"running", ClassEnIngForm, CatVerb, with(u"run")}},
          {{0, 0, 7}, {2, 2, 0}},
          2,
          u"she came running@1 | 0-0:7 2-2:29"},
         {"reading books is fun: the subject -ing phrase is nominal",
-         {{u"reading", Ing, CatVerb, with(u"read")},
-          {u"books", 15, CatNoun},
-          {u"is", 32, CatVerb},
-          {u"fun", 1, CatNoun}},
+         {{u"reading", ClassEnIngForm, CatVerb, with(u"read")},
+          {u"books", ClassEnNounPlural, CatNoun},
+          {u"is", ClassEnVerbThirdPerson, CatVerb},
+          {u"fun", ClassEnNounSingular, CatNoun}},
          {{0, 1, 7}, {3, 3, 0}},
          0,
          u"reading@2 books is fun | 0-0:0 1-1:7 3-3:0"},
         {"walking home, he ...: a clause-opening -ing form before a subject is adverbial",
-         {{u"walking", Ing, CatVerb, with(u"walk")}, {u"he", 82, CatPronoun}, {u"saw", 52, CatVerb}},
+         {{u"walking", ClassEnIngForm, CatVerb, with(u"walk")},
+          {u"he", ClassEnPronoun, CatPronoun},
+          {u"saw", ClassEnPastForm, CatVerb}},
          {{0, 0, 0}, {1, 1, 7}},
          0,
          u"walking@3 he saw | 0-0:0 1-1:7"},
         {"the reading aloud: article, nominal -ing form, the adjective a group of its own",
-         {{u"the", 116, CatDeterminer},
-          {u"reading", Ing, CatVerb, with(u"read")},
-          {u"aloud", 21, CatAdjective}},
+         {{u"the", ClassEnDefiniteArticle, CatDeterminer},
+          {u"reading", ClassEnIngForm, CatVerb, with(u"read")},
+          {u"aloud", ClassEnAdjective, CatAdjective}},
          {{0, 2, 18}},
          1,
          u"the reading@2 aloud | 0-1:25 2-2:44"},
@@ -183,9 +187,9 @@ TEST(EnglishIngForms, DecisionRules) {
 TEST(EnglishIngForms, NominalBeingMarksTheParticiple) {
     EnglishText text(TargetGerman);
     Sentence t(text,
-               {{u"of", 90, CatPreposition},
-                {u"being", Ing, CatVerb, with(u"be")},
-                {u"seen", 53, CatVerb, with(u"see")}},
+               {{u"of", ClassEnPreposition, CatPreposition},
+                {u"being", ClassEnIngForm, CatVerb, with(u"be")},
+                {u"seen", ClassEnPastParticiple, CatVerb, with(u"see")}},
                {{1, 1, 5}, {2, 2, 0}});
     t.s->ClassifyIngForm(1);
     EXPECT_TRUE(t.word(2)->HasFeature(FeatSecondPairingOrImperfective));
@@ -196,10 +200,10 @@ TEST(EnglishIngForms, NominalBeingMarksTheParticiple) {
 TEST(EnglishIngForms, TheFollowingIsAPluralNeuterGroup) {
     EnglishText text(TargetGerman);
     Sentence t(text,
-               {{u"he", 82, CatPronoun},
-                {u"said", 52, CatVerb},
-                {u"the", 116, CatDeterminer},
-                {u"following", Ing, CatVerb}},
+               {{u"he", ClassEnPronoun, CatPronoun},
+                {u"said", ClassEnPastForm, CatVerb},
+                {u"the", ClassEnDefiniteArticle, CatDeterminer},
+                {u"following", ClassEnIngForm, CatVerb}},
                {{0, 0, 7}, {2, 3, 12}});
     t.s->ClassifyIngForm(3);
     EXPECT_EQ(t.word(3)->GetGroup()->Gender, GroupGenderNeuter);
@@ -211,22 +215,25 @@ TEST(EnglishIngForms, WordListsAndCollocations) {
         const char* name;
         const char16_t* ing;
         const char16_t* noun;
-        int nounClass;
+        TWordClass nounClass;
         int expected; // use, 0 when the lists decide nothing
         bool compound;
     };
     const ListRow rows[] = {
-        {"ADJ1", u"interesting", u"book", 1, IngUseAdjectival, false},
-        {"NOM1", u"banking", u"system", 1, IngUseNominal, true},
-        {"VERB1", u"making", u"money", 1, IngUseNominal, false},
-        {"VERB2", u"selling", u"cars", 15, IngUseNominal, false},
-        {"ADJ2", u"growing", u"demand", 1, IngUseAdjectival, false},
-        {"no list", u"flying", u"carpet", 1, 0, false},
+        {"ADJ1", u"interesting", u"book", ClassEnNounSingular, IngUseAdjectival, false},
+        {"NOM1", u"banking", u"system", ClassEnNounSingular, IngUseNominal, true},
+        {"VERB1", u"making", u"money", ClassEnNounSingular, IngUseNominal, false},
+        {"VERB2", u"selling", u"cars", ClassEnNounPlural, IngUseNominal, false},
+        {"ADJ2", u"growing", u"demand", ClassEnNounSingular, IngUseAdjectival, false},
+        {"no list", u"flying", u"carpet", ClassEnNounSingular, 0, false},
     };
     for (const ListRow& r : rows) {
         SCOPED_TRACE(r.name);
         EnglishText text(TargetGerman);
-        Sentence t(text, {{u"a", 117, CatDeterminer}, {r.ing, Ing, CatVerb}, {r.noun, r.nounClass, CatNoun}},
+        Sentence t(text,
+                   {{u"a", ClassEnIndefiniteArticle, CatDeterminer},
+                    {r.ing, ClassEnIngForm, CatVerb},
+                    {r.noun, r.nounClass, CatNoun}},
                    {{0, 2, 0}});
         EXPECT_EQ(t.s->ClassifyIngByWordLists(1), r.expected != 0);
         EXPECT_EQ(t.word(1)->CategoryMark2, r.expected);
@@ -237,21 +244,21 @@ TEST(EnglishIngForms, WordListsAndCollocations) {
         const char* name;
         const char16_t* ing;
         const char16_t* noun;
-        int nounClass;
+        TWordClass nounClass;
         int expected;
     };
     const CollocationRow collocations[] = {
-        {"breaking news", u"breaking", u"news", 1, IngUseAdjectival},
-        {"teaching assistant", u"teaching", u"assistant", 1, IngUseAdjectival},
-        {"leading always", u"leading", u"figures", 15, IngUseAdjectival},
-        {"spending cuts", u"spending", u"cuts", 15, IngUseNominal},
-        {"spending cut", u"spending", u"cut", 1, IngUseNominal},
-        {"before an adjective: nothing", u"leading", u"big", 21, 0},
+        {"breaking news", u"breaking", u"news", ClassEnNounSingular, IngUseAdjectival},
+        {"teaching assistant", u"teaching", u"assistant", ClassEnNounSingular, IngUseAdjectival},
+        {"leading always", u"leading", u"figures", ClassEnNounPlural, IngUseAdjectival},
+        {"spending cuts", u"spending", u"cuts", ClassEnNounPlural, IngUseNominal},
+        {"spending cut", u"spending", u"cut", ClassEnNounSingular, IngUseNominal},
+        {"before an adjective: nothing", u"leading", u"big", ClassEnAdjective, 0},
     };
     for (const CollocationRow& r : collocations) {
         SCOPED_TRACE(r.name);
         EnglishText text(TargetGerman);
-        Sentence t(text, {{r.ing, Ing, CatVerb}, {r.noun, r.nounClass, CatNoun}}, {{0, 1, 0}});
+        Sentence t(text, {{r.ing, ClassEnIngForm, CatVerb}, {r.noun, r.nounClass, CatNoun}}, {{0, 1, 0}});
         EXPECT_EQ(t.s->ClassifyIngCollocations(0), r.expected != 0);
         EXPECT_EQ(t.word(0)->CategoryMark2, r.expected);
     }
@@ -265,8 +272,10 @@ TEST(EnglishIngForms, NominalFormTakesNeuterSingularTargetCodes) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.target);
         EnglishText text(r.target);
-        Sentence t(text, {{u"by", 0, CatPreposition}, {u"reading", Ing, CatVerb, with(u"read")}},
-                   {{1, 1, 5}});
+        Sentence t(
+            text,
+            {{u"by", ClassNoOutput, CatPreposition}, {u"reading", ClassEnIngForm, CatVerb, with(u"read")}},
+            {{1, 1, 5}});
         t.s->ClassifyIngForm(1);
         EXPECT_EQ(t.word(1)->CategoryMark2, IngUseNominal);
         EXPECT_EQ(t.word(1)->TargetNumber, 1);
@@ -281,32 +290,36 @@ TEST(EnglishIngForms, VerbalFormObjectKind) {
         const char16_t* verb;
         int use;
         const char16_t* next;
-        int nextClass;
+        TWordClass nextClass;
         int nextCategory;
         testing::TKindArg groupKind;
         testing::TKindArg expectedKind;
         int expectedCase;
     };
     const KindRow rows[] = {
-        {"nominal form, noun group: 42", u"reading", IngUseNominal, u"books", 15, CatNoun, 0, 42, 0},
-        {"nominal form, adjectival group: 44", u"seeming", IngUseNominal, u"happy", 21, CatAdjective, 0, 44,
-         0},
-        {"being, noun group: 41 in the nominative", u"being", IngUseNominal, u"teacher", 1, CatNoun, 0, 41,
-         1},
-        {"adverbial form: 41", u"reading", IngUseAdverbial, u"books", 15, CatNoun, 12, 41, 0},
-        {"adjectival form before an adjective group: 43", u"looking", IngUseAdjectival, u"happy", 21,
-         CatAdjective, 0, 43, 0},
-        {"a prepositional group is never changed", u"reading", IngUseNominal, u"books", 15, CatNoun, 5, 5, 0},
-        {"a subject pronoun is never an object", u"reading", IngUseNominal, u"he", 82, CatPronoun, 0, 0, 0},
+        {"nominal form, noun group: 42", u"reading", IngUseNominal, u"books", ClassEnNounPlural, CatNoun, 0,
+         42, 0},
+        {"nominal form, adjectival group: 44", u"seeming", IngUseNominal, u"happy", ClassEnAdjective,
+         CatAdjective, 0, 44, 0},
+        {"being, noun group: 41 in the nominative", u"being", IngUseNominal, u"teacher", ClassEnNounSingular,
+         CatNoun, 0, 41, 1},
+        {"adverbial form: 41", u"reading", IngUseAdverbial, u"books", ClassEnNounPlural, CatNoun, 12, 41, 0},
+        {"adjectival form before an adjective group: 43", u"looking", IngUseAdjectival, u"happy",
+         ClassEnAdjective, CatAdjective, 0, 43, 0},
+        {"a prepositional group is never changed", u"reading", IngUseNominal, u"books", ClassEnNounPlural,
+         CatNoun, 5, 5, 0},
+        {"a subject pronoun is never an object", u"reading", IngUseNominal, u"he", ClassEnPronoun, CatPronoun,
+         0, 0, 0},
     };
     for (const KindRow& r : rows) {
         SCOPED_TRACE(r.name);
         EnglishText text(TargetGerman);
         const int use = r.use;
-        Sentence t(text,
-                   {{r.verb, Ing, CatVerb, [use](TExprWordEn& w) { w.CategoryMark2 = quint8(use); }},
-                    {r.next, r.nextClass, r.nextCategory, with(nullptr, {FeatClauseStart})}},
-                   {{0, 0, 0}, {1, 1, r.groupKind}});
+        Sentence t(
+            text,
+            {{r.verb, ClassEnIngForm, CatVerb, [use](TExprWordEn& w) { w.CategoryMark2 = quint8(use); }},
+             {r.next, r.nextClass, r.nextCategory, with(nullptr, {FeatClauseStart})}},
+            {{0, 0, 0}, {1, 1, r.groupKind}});
         t.s->SetVerbalFormObjectKind(0);
         EXPECT_EQ(t.word(1)->GetGroup()->Kind, r.expectedKind);
         EXPECT_EQ(t.word(1)->GetGroup()->TargetCase, r.expectedCase);

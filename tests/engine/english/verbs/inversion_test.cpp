@@ -21,8 +21,6 @@ using namespace english;
 using testing::EnglishBuilder;
 using testing::EnglishText;
 
-constexpr int ClassModal = 38;
-
 TExpressionEn& englishSentence(EnglishBuilder& b) {
     auto* s = dynamic_cast<TExpressionEn*>(&b.sentence());
     EXPECT_NE(s, nullptr);
@@ -47,13 +45,17 @@ TEST(EnglishInversion, AuxiliaryMarksAndInversion) {
     const Row rows[] = {
         {"Can you go: opening the sentence",
          [](EnglishBuilder& b) {
-             b.word(u"Can"_s, ClassModal, CatVerb).word(u"you1"_s, ClassEnPronoun, CatPronoun).group(1, 1);
+             b.word(u"Can"_s, ClassEnVerbBase, CatVerb)
+                 .word(u"you1"_s, ClassEnPronoun, CatPronoun)
+                 .group(1, 1);
              b.word(u"go"_s, ClassEnVerbBase, CatVerb);
          },
          0, true, -1},
         {"What can you do?",
          [](EnglishBuilder& b) {
-             b.word(u"What"_s, ClassEnPronoun, CatPronoun).group(0, 0).word(u"can"_s, ClassModal, CatVerb);
+             b.word(u"What"_s, ClassEnPronoun, CatPronoun)
+                 .group(0, 0)
+                 .word(u"can"_s, ClassEnVerbBase, CatVerb);
              b.word(u"you1"_s, ClassEnPronoun, CatPronoun)
                  .group(2, 2)
                  .word(u"do"_s, ClassEnVerbBase, CatVerb);
@@ -66,7 +68,7 @@ TEST(EnglishInversion, AuxiliaryMarksAndInversion) {
                  .group(0, 0)
                  .word(u"think"_s, ClassEnVerbBase, CatVerb);
              b.word(u","_s, ClassNoOutput, CatNone).word(u"what"_s, ClassEnPronoun, CatPronoun).group(3, 3);
-             b.word(u"can"_s, ClassModal, CatVerb).word(u"we"_s, ClassEnPronoun, CatPronoun).group(5, 5);
+             b.word(u"can"_s, ClassEnVerbBase, CatVerb).word(u"we"_s, ClassEnPronoun, CatPronoun).group(5, 5);
              b.word(u"do"_s, ClassEnVerbBase, CatVerb).end(u"?"_s);
          },
          4, true, 3},
@@ -88,14 +90,16 @@ TEST(EnglishInversion, AuxiliaryMarksAndInversion) {
          1, true, -1},
         {"I can go: a statement",
          [](EnglishBuilder& b) {
-             b.word(u"I"_s, ClassEnPronoun, CatPronoun).group(0, 0).word(u"can"_s, ClassModal, CatVerb);
+             b.word(u"I"_s, ClassEnPronoun, CatPronoun).group(0, 0).word(u"can"_s, ClassEnVerbBase, CatVerb);
              b.word(u"go"_s, ClassEnVerbBase, CatVerb);
          },
          1, false, -1},
         {"Lord, may you be happy",
          [](EnglishBuilder& b) {
              b.word(u"Lord"_s, ClassEnNounSingular, CatNoun).group(0, 0).word(u","_s, ClassNoOutput, CatNone);
-             b.word(u"may"_s, ClassModal, CatVerb).word(u"you1"_s, ClassEnPronoun, CatPronoun).group(3, 3);
+             b.word(u"may"_s, ClassEnVerbBase, CatVerb)
+                 .word(u"you1"_s, ClassEnPronoun, CatPronoun)
+                 .group(3, 3);
              b.word(u"be"_s, ClassEnVerbBase, CatVerb);
          },
          2, true, -1},
@@ -104,7 +108,9 @@ TEST(EnglishInversion, AuxiliaryMarksAndInversion) {
              b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
                  .word(u"sooner"_s, ClassEnAdverb, CatAdverb)
                  .degree(1);
-             b.word(u"shall"_s, ClassModal, CatVerb).word(u"we"_s, ClassEnPronoun, CatPronoun).group(3, 3);
+             b.word(u"shall"_s, ClassEnVerbBase, CatVerb)
+                 .word(u"we"_s, ClassEnPronoun, CatPronoun)
+                 .group(3, 3);
              b.word(u"know"_s, ClassEnVerbBase, CatVerb);
          },
          2, true, -1},

@@ -30,7 +30,7 @@ struct Sentence {
 };
 
 // Shorthands for the words the cases need.
-void noun(EnglishBuilder& b, const QString& t, int c = ClassEnNounSingular) {
+void noun(EnglishBuilder& b, const QString& t, TWordClass c = ClassEnNounSingular) {
     b.word(t, c, CatNoun);
 }
 void ed(EnglishBuilder& b, const QString& t, const QString& base,
@@ -64,7 +64,7 @@ TEST(EnglishParticiples, DecisionsByContext) {
          0, EdUseAdjectival, 0},
         {"He built a house: subject pronoun",
          [](EnglishBuilder& b) {
-             b.word(u"He"_s, 71, CatPronoun).group(0, 0);
+             b.word(u"He"_s, ClassEnPronoun, CatPronoun).group(0, 0);
              ed(b, u"built"_s, u"build"_s);
              b.word(u"a"_s, ClassEnDefiniteArticle, CatDeterminer);
              noun(b, u"house"_s);
@@ -106,7 +106,7 @@ TEST(EnglishParticiples, DecisionsByContext) {
              b.word(u"Go"_s, ClassEnVerbBase, CatVerb);
              b.word(u","_s, ClassNoOutput, CatNone);
              ed(b, u"said"_s, u"say"_s);
-             b.word(u"he"_s, 71, CatPronoun);
+             b.word(u"he"_s, ClassEnPronoun, CatPronoun);
          },
          2, EdUseVerbal, 100},
         {"the boy said at a closing comma-quote",
@@ -170,7 +170,7 @@ TEST(EnglishParticiples, DecisionsByContext) {
              b.group(0, 1);
              ed(b, u"used"_s, u"use"_s);
              b.word(u"by"_s, ClassEnPreposition, CatPreposition);
-             b.word(u"him"_s, 71, CatPronoun).group(4, 4, GroupTypeNoun, KindPrepositional);
+             b.word(u"him"_s, ClassEnPronoun, CatPronoun).group(4, 4, GroupTypeNoun, KindPrepositional);
          },
          2, EdUseAdjectival, 0},
         {"these used cars",
@@ -185,7 +185,7 @@ TEST(EnglishParticiples, DecisionsByContext) {
              b.word(u"the"_s, ClassEnIndefiniteArticle, CatDeterminer);
              noun(b, u"car"_s);
              b.group(0, 1);
-             b.word(u"which"_s, 71, CatPronoun);
+             b.word(u"which"_s, ClassEnPronoun, CatPronoun);
              ed(b, u"washed"_s, u"wash"_s, {FeatTransitive, FeatIntransitive});
          },
          3, EdUseVerbal, 100},
@@ -219,7 +219,7 @@ TEST(EnglishParticiples, DecisionsByContext) {
          2, EdUseAdjectival, 0},
         {"they found the door closed: the object's participle",
          [](EnglishBuilder& b) {
-             b.word(u"they"_s, 71, CatPronoun).group(0, 0);
+             b.word(u"they"_s, ClassEnPronoun, CatPronoun).group(0, 0);
              b.word(u"found"_s, ClassEnPastForm, CatVerb).base(u"find"_s).tense(2).features({FeatTransitive});
              b.word(u"the"_s, ClassEnIndefiniteArticle, CatDeterminer);
              noun(b, u"door"_s);
@@ -360,15 +360,15 @@ TEST(EnglishParticiples, ThresholdTests) {
 TEST(EnglishParticiples, ApplyingTheUse) {
     const struct {
         const char* name;
-        int wordClass;
+        TWordClass wordClass;
         int use;
         bool inGroup;
         int voice;
         QString expected;
     } rows[] = {
-        {"56 finite becomes 35, use open again", 56, EdUseVerbal, false, 0,
+        {"56 finite becomes 35, use open again", ClassEnFiniteOrParticiple, EdUseVerbal, false, 0,
          u"1 x c35 Verb {Transitive,Intransitive} | 2 man c1 Noun {} Noun 2-2 NoFunction"_s},
-        {"56 participle becomes 51 and joins the noun", 56, EdUseAdjectival, false, 0,
+        {"56 participle becomes 51 and joins the noun", ClassEnFiniteOrParticiple, EdUseAdjectival, false, 0,
          u"1 x c51 Verb #1 {Transitive} Noun 1-2 NoFunction | 2 man c1 Noun {} Noun 1-2 NoFunction"_s},
         {"finite leaves its noun group", ClassEnEdForm, EdUseVerbal, true, 0,
          u"1 x c51 Verb #2 {Transitive,Intransitive} | 2 man c1 Noun {} Noun 2-2 NoFunction"_s},
@@ -396,7 +396,7 @@ TEST(EnglishParticiples, ApplyingTheUse) {
 TEST(EnglishParticiples, PerfectChainFromHave) {
     EnglishText text(TargetGerman);
     Sentence t(text);
-    t.b.word(u"he"_s, 71, CatPronoun).group(0, 0);
+    t.b.word(u"he"_s, ClassEnPronoun, CatPronoun).group(0, 0);
     t.b.word(u"has"_s, ClassEnVerbThirdPerson, CatVerb).base(u"have"_s);
     t.b.word(u"not"_s, ClassEnAdverb, CatAdverb);
     ed(t.b, u"left"_s, u"leave"_s);

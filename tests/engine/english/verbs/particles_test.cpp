@@ -48,11 +48,11 @@ QString groupSpans(EnglishBuilder& b) {
 }
 
 // The last word gets readings of these classes (as the dictionary lookup gives one per reference).
-void readings(EnglishBuilder& b, std::initializer_list<int> classes) {
+void readings(EnglishBuilder& b, std::initializer_list<TEnClass> classes) {
     TBaseExprWord* w = b.last();
-    for (int c : classes) {
+    for (TEnClass c : classes) {
         TMeaning& m = w->Meanings.GetItem(w->Meanings.Add());
-        m.WordClass = WordClassFromCode(c);
+        m.WordClass = c;
         m.BaseForm = w->Text;
     }
 }
@@ -61,7 +61,7 @@ struct Case {
     const char* name;
     std::function<void(EnglishBuilder&)> build;
     int word;          // the word checked
-    int wordClass;     // its class afterwards
+    TWordClass wordClass; // its class afterwards
     const char* spans; // the groups afterwards ("" not checked)
     int kindWord = -1; // a word whose group kind is checked
     testing::TKindArg kind = KindNoFunction;
@@ -75,7 +75,7 @@ void runCases(std::initializer_list<Case> cases, int target = TargetGerman) {
         c.build(b);
         englishSentence(b).ResolveParticles();
         EXPECT_EQ(b.words().CheckInvariants(), QString());
-        EXPECT_EQ(ClassCode(b.words().WordAt(c.word)->WordClass), c.wordClass);
+        EXPECT_EQ(b.words().WordAt(c.word)->WordClass, c.wordClass);
         if (*c.spans) {
             EXPECT_EQ(groupSpans(b), QString::fromUtf8(c.spans));
         }
@@ -101,13 +101,13 @@ TEST(EnglishParticles, HomeNearAndBack) {
                  .group(0, 0)
                  .word(u"went"_s, ClassEnPastForm, CatVerb);
              b.word(u"home"_s, ClassEnNounModifierOrVerb, CatUndecided);
-             readings(b, {1, 99});
+             readings(b, {ClassEnNounSingular, ClassEnAdverb});
          },
          2, ClassEnAdverb, "0-0 . ."},
         {"near the station: a preposition, the group after it prepositional",
          [](EnglishBuilder& b) {
              b.word(u"near"_s, ClassEnAdverb, CatAdverb);
-             readings(b, {90, 99, 21});
+             readings(b, {ClassEnPreposition, ClassEnAdverb, ClassEnAdjective});
              b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
                  .word(u"station"_s, ClassEnNounSingular, CatNoun);
              b.group(1, 2);
@@ -174,7 +174,7 @@ TEST(EnglishParticles, AboutStrandedOrBeforeANumber) {
                  .group(2, 2)
                  .word(u"talking"_s, ClassEnIngForm, CatVerb);
              b.word(u"about"_s, ClassEnPreposition, CatPreposition).end(u"?"_s);
-             readings(b, {90, 99});
+             readings(b, {ClassEnPreposition, ClassEnAdverb});
          },
          4, ClassEnPreposition, "0-0 . 2-2 . ."},
         {"I know what he talks about. what before it, no question mark",
@@ -185,7 +185,7 @@ TEST(EnglishParticles, AboutStrandedOrBeforeANumber) {
                  .group(3, 3)
                  .word(u"talks"_s, ClassEnVerbThirdPerson, CatVerb);
              b.word(u"about"_s, ClassEnPreposition, CatPreposition);
-             readings(b, {90, 99});
+             readings(b, {ClassEnPreposition, ClassEnAdverb});
          },
          5, ClassEnPreposition, ""},
         {"he walked about: an adverb",
@@ -194,13 +194,13 @@ TEST(EnglishParticles, AboutStrandedOrBeforeANumber) {
                  .group(0, 0)
                  .word(u"walked"_s, ClassEnPastForm, CatVerb);
              b.word(u"about"_s, ClassEnPreposition, CatPreposition);
-             readings(b, {90, 99});
+             readings(b, {ClassEnPreposition, ClassEnAdverb});
          },
          2, ClassEnAdverb, "0-0 . ."},
         {"about fifty people: the adverb joins the number's group",
          [](EnglishBuilder& b) {
              b.word(u"about"_s, ClassEnPreposition, CatPreposition);
-             readings(b, {90, 99});
+             readings(b, {ClassEnPreposition, ClassEnAdverb});
              b.word(u"50"_s, ClassEnNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
              b.word(u"people"_s, ClassEnNounPlural, CatNoun).group(1, 2, GroupTypeNoun, KindPrepositional);
          },
@@ -221,7 +221,7 @@ TEST(EnglishParticles, AboutRenderingsBeforeANumberByTarget) {
         b.word(u"about"_s, ClassEnPreposition, CatPreposition);
         b.last()->LookUp(u"about"_s, false, false);
         b.last()->SetWordClass(WordClassFromCode(ClassEnPreposition));
-        readings(b, {99});
+        readings(b, {ClassEnAdverb});
         b.word(u"50"_s, ClassEnNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
         b.word(u"people"_s, ClassEnNounPlural, CatNoun).group(1, 2);
         englishSentence(b).ResolveParticles();
@@ -250,7 +250,7 @@ TEST(EnglishParticles, StrandedAboutChoosesThePreposition) {
     b.word(u"to"_s, ClassNoOutput, CatParticle)
         .word(u"think"_s, ClassEnVerbBase, CatVerb)
         .word(u"about"_s, ClassEnAdverb, CatAdverb);
-    readings(b, {99, 90});
+    readings(b, {ClassEnAdverb, ClassEnPreposition});
     TExpressionEn& s = englishSentence(b);
     EXPECT_FALSE(s.IsStrandedAbout(1));
     ASSERT_TRUE(s.IsStrandedAbout(2));
@@ -268,7 +268,7 @@ TEST(EnglishParticles, PrepositionCutsTheGroupItStandsIn) {
              b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
                  .word(u"game"_s, ClassEnNounSingular, CatNoun);
              b.word(u"over"_s, ClassEnPreposition, CatPreposition);
-             readings(b, {90, 99});
+             readings(b, {ClassEnPreposition, ClassEnAdverb});
              b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
                  .word(u"weekend"_s, ClassEnNounSingular, CatNoun);
              b.group(0, 4);
@@ -277,7 +277,7 @@ TEST(EnglishParticles, PrepositionCutsTheGroupItStandsIn) {
         {"over opening the group: the group starts after it",
          [](EnglishBuilder& b) {
              b.word(u"over"_s, ClassEnPreposition, CatPreposition);
-             readings(b, {90, 99});
+             readings(b, {ClassEnPreposition, ClassEnAdverb});
              b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
                  .word(u"weekend"_s, ClassEnNounSingular, CatNoun);
              b.group(0, 2);
@@ -289,14 +289,14 @@ TEST(EnglishParticles, PrepositionCutsTheGroupItStandsIn) {
                  .base(u"walk"_s)
                  .word(u"at"_s, ClassEnPreposition, CatPreposition);
              b.word(u"over"_s, ClassEnPreposition, CatPreposition);
-             readings(b, {90, 99});
+             readings(b, {ClassEnPreposition, ClassEnAdverb});
          },
          2, ClassEnAdverb, ". . ."},
         {"in London before the name has a group: still a preposition",
          [](EnglishBuilder& b) {
              b.word(u"born"_s, ClassEnPastParticiple, CatVerb)
                  .word(u"in"_s, ClassEnPreposition, CatPreposition);
-             readings(b, {90, 99});
+             readings(b, {ClassEnPreposition, ClassEnAdverb});
              b.word(u"London"_s, ClassEnLocution, CatNoun);
          },
          1, ClassEnPreposition, ". . ."},
@@ -306,7 +306,7 @@ TEST(EnglishParticles, PrepositionCutsTheGroupItStandsIn) {
                  .group(0, 0)
                  .word(u"came"_s, ClassEnPastForm, CatVerb);
              b.word(u"in"_s, ClassEnPreposition, CatPreposition);
-             readings(b, {90, 99});
+             readings(b, {ClassEnPreposition, ClassEnAdverb});
          },
          2, ClassEnAdverb, "0-0 . ."},
         {"a past form after a preposition before a group: an adjectival participle",
@@ -323,7 +323,7 @@ TEST(EnglishParticles, PrepositionCutsTheGroupItStandsIn) {
         .base(u"look"_s)
         .word(u"at"_s, ClassEnPreposition, CatPreposition);
     b.word(u"over"_s, ClassEnPreposition, CatPreposition);
-    readings(b, {90, 99});
+    readings(b, {ClassEnPreposition, ClassEnAdverb});
     englishSentence(b).ResolveParticles();
     EXPECT_FALSE(b.words().WordAt(2)->HasFeature(FeatPrepositionOrAdverb));
 }
@@ -408,7 +408,7 @@ TEST(EnglishParticles, AdjectiveOrAdverbWords) {
                  .word(u"top"_s, ClassEnNounOrModifier, CatUndecided);
              b.word(u"floor"_s, ClassEnNounSingular, CatNoun).group(0, 2);
          },
-         1, 22, ""},
+         1, ClassEnModifier, ""},
         {"the top: a noun",
          [](EnglishBuilder& b) {
              b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
@@ -478,19 +478,37 @@ namespace {
 TEST(EnglishParticles, RandomSentencesKeepTheWordListSound) {
     struct Word {
         const char16_t* text;
-        int wordClass;
+        TWordClass wordClass;
         int category;
     };
     const Word vocabulary[] = {
-        {u"the", 116, CatDeterminer},  {u"a", 116, CatDeterminer},   {u"about", 90, CatPreposition},
-        {u"over", 90, CatPreposition}, {u"since", 96, CatUndecided}, {u"for", 95, CatUndecided},
-        {u"near", 99, CatAdverb},      {u"home", 6, CatUndecided},   {u"first", 27, CatUndecided},
-        {u"still", 27, CatUndecided},  {u"own", 21, CatAdjective},   {u"50", 80, CatNumeral},
-        {u"house", 1, CatNoun},        {u"weeks", 15, CatNoun},      {u"couple", 1, CatNoun},
-        {u"half", 106, CatDeterminer}, {u"one", 80, CatPronoun},     {u"seen", 53, CatVerb},
-        {u"went", 52, CatVerb},        {u"is", 32, CatVerb},         {u"they", 82, CatPronoun},
-        {u"page", 1, CatNoun},         {u"top", 3, CatUndecided},    {u"works", 17, CatUndecided},
-        {u"painted", 51, CatVerb},     {u"at", 90, CatPreposition},  {u"after", 90, CatPreposition},
+        {u"the", ClassEnDefiniteArticle, CatDeterminer},
+        {u"a", ClassEnDefiniteArticle, CatDeterminer},
+        {u"about", ClassEnPreposition, CatPreposition},
+        {u"over", ClassEnPreposition, CatPreposition},
+        {u"since", ClassEnAdverbPrepositionOrConjunction, CatUndecided},
+        {u"for", ClassEnConjunctionOrPreposition, CatUndecided},
+        {u"near", ClassEnAdverb, CatAdverb},
+        {u"home", ClassEnNounModifierOrVerb, CatUndecided},
+        {u"first", ClassEnAdjectiveOrAdverb, CatUndecided},
+        {u"still", ClassEnAdjectiveOrAdverb, CatUndecided},
+        {u"own", ClassEnAdjective, CatAdjective},
+        {u"50", ClassEnNumeral, CatNumeral},
+        {u"house", ClassEnNounSingular, CatNoun},
+        {u"weeks", ClassEnNounPlural, CatNoun},
+        {u"couple", ClassEnNounSingular, CatNoun},
+        {u"half", ClassEnAdjectivalPronoun, CatDeterminer},
+        {u"one", ClassEnNumeral, CatPronoun},
+        {u"seen", ClassEnPastParticiple, CatVerb},
+        {u"went", ClassEnPastForm, CatVerb},
+        {u"is", ClassEnVerbThirdPerson, CatVerb},
+        {u"they", ClassEnPronoun, CatPronoun},
+        {u"page", ClassEnNounSingular, CatNoun},
+        {u"top", ClassEnNounOrModifier, CatUndecided},
+        {u"works", ClassEnPluralNounOrThirdPerson, CatUndecided},
+        {u"painted", ClassEnEdForm, CatVerb},
+        {u"at", ClassEnPreposition, CatPreposition},
+        {u"after", ClassEnPreposition, CatPreposition},
     };
     const int vocabularySize = int(std::size(vocabulary));
     std::mt19937 random(4242);
@@ -502,8 +520,8 @@ TEST(EnglishParticles, RandomSentencesKeepTheWordListSound) {
         for (int k = 0; k < count; ++k) {
             const Word& w = vocabulary[random() % vocabularySize];
             b.word(QString::fromUtf16(w.text), w.wordClass, w.category);
-            if (w.wordClass == 80) b.features({FeatNumberLikeOrNoArticleDecision});
-            if (random() % 3 == 0) readings(b, {90, 99});
+            if (w.wordClass == ClassEnNumeral) b.features({FeatNumberLikeOrNoArticleDecision});
+            if (random() % 3 == 0) readings(b, {ClassEnPreposition, ClassEnAdverb});
         }
         for (int k = 0; k < count;) {
             const int length = 1 + int(random() % 3);

@@ -64,11 +64,11 @@ TEST(EnglishPassives, GivingVerbByTarget) {
     for (const Row& row : rows) {
         EnglishText text(row.target);
         Sentence t(text,
-                   {{u"he", 82, CatPronoun},
-                    {u"was", 52, CatVerb, aux(2)},
-                    {u"given", 53, CatVerb, passive(u"give", 2)},
-                    {u"a", 117, CatDeterminer},
-                    {u"book", 1, CatNoun}},
+                   {{u"he", ClassEnPronoun, CatPronoun},
+                    {u"was", ClassEnPastForm, CatVerb, aux(2)},
+                    {u"given", ClassEnPastParticiple, CatVerb, passive(u"give", 2)},
+                    {u"a", ClassEnIndefiniteArticle, CatDeterminer},
+                    {u"book", ClassEnNounSingular, CatNoun}},
                    {{0, 0, KindSubject}, {3, 4, KindObject}});
         t.s->RestructurePassives();
         const TBaseExprGroup* subject = t.word(0)->GetGroup();
@@ -87,10 +87,10 @@ TEST(EnglishPassives, GivingVerbByTarget) {
 TEST(EnglishPassives, GivingVerbPluralObjectAndPronounObject) {
     EnglishText text(TargetGerman);
     Sentence t(text,
-               {{u"he", 82, CatPronoun},
-                {u"was", 52, CatVerb, aux(2)},
-                {u"given", 53, CatVerb, passive(u"give", 2)},
-                {u"books", 15, CatNoun}},
+               {{u"he", ClassEnPronoun, CatPronoun},
+                {u"was", ClassEnPastForm, CatVerb, aux(2)},
+                {u"given", ClassEnPastParticiple, CatVerb, passive(u"give", 2)},
+                {u"books", ClassEnNounPlural, CatNoun}},
                {{0, 0, KindSubject}, {3, 3, KindObject}});
     t.word(3)->GetGroup()->Number = 2;
     t.s->RestructurePassives();
@@ -98,10 +98,10 @@ TEST(EnglishPassives, GivingVerbPluralObjectAndPronounObject) {
 
     // a pronoun after the verb is no retained object
     Sentence u(text,
-               {{u"it", 82, CatPronoun},
-                {u"was", 52, CatVerb, aux(2)},
-                {u"given", 53, CatVerb, passive(u"give", 2)},
-                {u"him", 82, CatPronoun}},
+               {{u"it", ClassEnPronoun, CatPronoun},
+                {u"was", ClassEnPastForm, CatVerb, aux(2)},
+                {u"given", ClassEnPastParticiple, CatVerb, passive(u"give", 2)},
+                {u"him", ClassEnPronoun, CatPronoun}},
                {{0, 0, KindSubject}, {3, 3, KindObject}});
     u.s->RestructurePassives();
     EXPECT_EQ(u.word(3)->GetGroup()->Kind, KindObject);
@@ -112,12 +112,12 @@ TEST(EnglishPassives, GivingVerbPluralObjectAndPronounObject) {
 TEST(EnglishPassives, SayingVerbGerman) {
     EnglishText text(TargetGerman);
     Sentence t(text,
-               {{u"he", 82, CatPronoun},
-                {u"is", 32, CatVerb, aux(1)},
-                {u"said", 53, CatVerb, passive(u"say")},
-                {u"to", 87, CatNone},
-                {u"be", 31, CatVerb, infinitive()},
-                {u"rich", 21, CatAdjective}},
+               {{u"he", ClassEnPronoun, CatPronoun},
+                {u"is", ClassEnVerbThirdPerson, CatVerb, aux(1)},
+                {u"said", ClassEnPastParticiple, CatVerb, passive(u"say")},
+                {u"to", ClassEnParticle, CatNone},
+                {u"be", ClassEnVerbBase, CatVerb, infinitive()},
+                {u"rich", ClassEnAdjective, CatAdjective}},
                {{0, 0, KindSubject}, {5, 5, KindPredicative}});
     t.s->RestructurePassives();
     EXPECT_EQ(texts(t), u"is said to CONJ1 he be rich");
@@ -137,12 +137,12 @@ TEST(EnglishPassives, SayingVerbGerman) {
 TEST(EnglishPassives, SayingVerbPolishAndNegation) {
     EnglishText text(TargetPolish);
     Sentence t(text,
-               {{u"he", 82, CatPronoun},
-                {u"is", 32, CatVerb, aux(1, 1)},
-                {u"said", 53, CatVerb, passive(u"say")},
-                {u"to", 87, CatNone},
-                {u"be", 31, CatVerb, infinitive()},
-                {u"rich", 21, CatAdjective}},
+               {{u"he", ClassEnPronoun, CatPronoun},
+                {u"is", ClassEnVerbThirdPerson, CatVerb, aux(1, 1)},
+                {u"said", ClassEnPastParticiple, CatVerb, passive(u"say")},
+                {u"to", ClassEnParticle, CatNone},
+                {u"be", ClassEnVerbBase, CatVerb, infinitive()},
+                {u"rich", ClassEnAdjective, CatAdjective}},
                {{0, 0, KindSubject}, {5, 5, KindPredicative}});
     t.s->RestructurePassives();
     EXPECT_EQ(texts(t), u"he is said to CONJ1 be rich");
@@ -165,11 +165,11 @@ TEST(EnglishPassives, TellingVerbWithInfinitive) {
     for (const Row& row : std::vector<Row>{{TargetGerman, 3, 0}, {TargetPolish, 3, 0}, {TargetFrench, 3, 99}}) {
         EnglishText text(row.target);
         Sentence t(text,
-                   {{u"she", 82, CatPronoun},
-                    {u"was", 52, CatVerb, aux(2)},
-                    {u"told", 53, CatVerb, passive(u"tell", 2)},
-                    {u"to", 87, CatNone},
-                    {u"leave", 31, CatVerb, infinitive()}},
+                   {{u"she", ClassEnPronoun, CatPronoun},
+                    {u"was", ClassEnPastForm, CatVerb, aux(2)},
+                    {u"told", ClassEnPastParticiple, CatVerb, passive(u"tell", 2)},
+                    {u"to", ClassEnParticle, CatNone},
+                    {u"leave", ClassEnVerbBase, CatVerb, infinitive()}},
                    {{0, 0, KindSubject}});
         t.s->RestructurePassives();
         EXPECT_EQ(t.word(0)->GetGroup()->TargetCase, row.subjectCase) << row.target;
@@ -187,10 +187,14 @@ TEST(EnglishPassives, TellingVerbWithInfinitive) {
 TEST(EnglishPassives, ClauseWithoutPassiveIsLeftAlone) {
     EnglishText text(TargetGerman);
     Sentence t(text,
-               {{u"he", 82, CatPronoun},
-                {u"gave", 52, CatVerb, [](TExprWordEn& w) { w.FormCode = 2; w.BaseForm = u"give"_s; }},
-                {u"a", 117, CatDeterminer},
-                {u"book", 1, CatNoun}},
+               {{u"he", ClassEnPronoun, CatPronoun},
+                {u"gave", ClassEnPastForm, CatVerb,
+                 [](TExprWordEn& w) {
+                     w.FormCode = 2;
+                     w.BaseForm = u"give"_s;
+                 }},
+                {u"a", ClassEnIndefiniteArticle, CatDeterminer},
+                {u"book", ClassEnNounSingular, CatNoun}},
                {{0, 0, KindSubject}, {2, 3, KindObject}});
     t.s->RestructurePassives();
     EXPECT_EQ(t.word(2)->GetGroup()->Kind, KindObject);
@@ -200,12 +204,14 @@ TEST(EnglishPassives, ClauseWithoutPassiveIsLeftAlone) {
 TEST(EnglishPassives, PredicativeOver) {
     // "Game over": Polish renders the closing adverb as an adjective
     EnglishText text(TargetPolish);
-    Sentence t(text, {{u"game", 1, CatNoun}, {u"over", 0, CatAdverb}}, {{0, 0, KindNoFunction}});
+    Sentence t(text, {{u"game", ClassEnNounSingular, CatNoun}, {u"over", ClassNoOutput, CatAdverb}},
+               {{0, 0, KindNoFunction}});
     t.s->JoinPredicativeParticles();
     EXPECT_TRUE(t.word(1)->HasFeature(FeatTranslationSetByRule));
 
     EnglishText german(TargetGerman);
-    Sentence g(german, {{u"game", 1, CatNoun}, {u"over", 0, CatAdverb}}, {{0, 0, KindNoFunction}});
+    Sentence g(german, {{u"game", ClassEnNounSingular, CatNoun}, {u"over", ClassNoOutput, CatAdverb}},
+               {{0, 0, KindNoFunction}});
     g.s->JoinPredicativeParticles();
     EXPECT_FALSE(g.word(1)->HasFeature(FeatTranslationSetByRule));
 }

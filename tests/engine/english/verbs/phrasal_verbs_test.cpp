@@ -246,7 +246,8 @@ TEST(EnglishPhrasalVerbs, BeWithAnAdjectiveJoinsAfterAPersonOnly) {
         const int n = int(r.subject.size());
         for (int k = 0; k < n; ++k) {
             const bool head = k == n - 1;
-            b.word(r.subject[size_t(k)], head ? (r.category == CatNoun ? 1 : ClassEnPronoun) : 80,
+            b.word(r.subject[size_t(k)],
+                   head ? (r.category == CatNoun ? ClassEnNounSingular : ClassEnPronoun) : ClassEnNumeral,
                    head ? r.category : CatDeterminer);
             if (head && r.person) b.features({FeatPerson});
         }
@@ -286,7 +287,7 @@ TEST(EnglishPrepositionalIdioms, JoinedByTheirIdiomCode) {
         EnglishText text(TargetGerman, pairData());
         EnglishBuilder b(text);
         b.word(u"in"_s, ClassEnPreposition, CatPreposition);
-        b.word(QString::fromUtf16(row.possessive), 56, CatPronoun);
+        b.word(QString::fromUtf16(row.possessive), ClassEnPossessiveDeterminer, CatPronoun);
         b.word(QString::fromUtf16(row.noun), ClassEnNounSingular, CatNoun)
             .group(1, 2, GroupTypeNoun, KindPrepositional);
         b.word(u","_s);

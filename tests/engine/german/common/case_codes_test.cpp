@@ -19,10 +19,10 @@ using testing::InMemoryPair;
 using testing::SentenceBuilder;
 
 // A noun reading of the class and gender, with the priority.
-auto reading(int wordClass, int gender, int priority = PriorityNormal) {
+auto reading(TWordClass wordClass, int gender, int priority = PriorityNormal) {
     return [=](TBaseExprWord& w) {
         TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
-        m.WordClass = WordClassFromCode(wordClass);
+        m.WordClass = wordClass;
         m.Gender = gender;
         m.Priority = priority;
         m.Category = CatNoun;
@@ -33,74 +33,75 @@ TEST(GermanCaseCodes, DeclensionCodes) {
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) { b.word(u"x"_s); });
     struct Row {
-        int wordClass, gender;
+        TWordClass wordClass;
+        int gender;
         QString text, code;
     };
     const Row rows[] = {
         // Nouns: the class alone.
-        {11, 1, u"Haus"_s, u"1234"_s},
-        {11, 255, u"sie"_s, u"1234"_s},
-        {14, 3, u"x"_s, u"134568"_s},
-        {32, 1, u"x"_s, u"247"_s},
-        {24, 1, u"x"_s, u""_s},
+        {ClassDeNounSingular, 1, u"Haus"_s, u"1234"_s},
+        {ClassDeNounSingular, 255, u"sie"_s, u"1234"_s},
+        {ClassDeNounOrErAdjective, 3, u"x"_s, u"134568"_s},
+        {WordClassFromCode(32), 1, u"x"_s, u"247"_s},
+        {WordClassFromCode(24), 1, u"x"_s, u""_s},
         // "sie" before the pronoun, article and adjective rules.
-        {231, 2, u"sie"_s, u"1458"_s},
-        {51, 1, u"Sie"_s, u"1458"_s},
+        {ClassDePersonalPronoun, 2, u"sie"_s, u"1458"_s},
+        {ClassDeAdjectiveE, 1, u"Sie"_s, u"1458"_s},
         // Pronouns.
-        {236, 1, u"dessen"_s, u"2"_s},
-        {236, 1, u"denen"_s, u"7"_s},
-        {236, 1, u"derer"_s, u"26"_s},
-        {236, 1, u"deren"_s, u"26"_s},
-        {234, 1, u"ihm"_s, u"34"_s},
-        {238, 1, u"x"_s, u"2"_s},
+        {WordClassFromCode(236), 1, u"dessen"_s, u"2"_s},
+        {WordClassFromCode(236), 1, u"denen"_s, u"7"_s},
+        {WordClassFromCode(236), 1, u"derer"_s, u"26"_s},
+        {WordClassFromCode(236), 1, u"deren"_s, u"26"_s},
+        {german::ClassPronounDativeOrAccusative, 1, u"ihm"_s, u"34"_s},
+        {german::ClassPronounLast, 1, u"x"_s, u"2"_s},
         // Gender 255: the union over the three genders.
-        {52, 255, u"guten"_s, u"247"_s},
-        {51, 255, u"gute"_s, u"1458"_s},
-        {210, 255, u"das"_s, u"14"_s},
+        {ClassDeAdjectiveEn, 255, u"guten"_s, u"247"_s},
+        {ClassDeAdjectiveE, 255, u"gute"_s, u"1458"_s},
+        {german::ClassPossessive, 255, u"das"_s, u"14"_s},
         // Adjectives and participles by ending.
-        {51, 2, u"gute"_s, u"1458"_s},
-        {53, 1, u"guter"_s, u"16"_s},
-        {54, 2, u"gutes"_s, u""_s},
-        {165, 3, u"x"_s, u"3"_s},
-        {195, 4, u"x"_s, u""_s},
-        {121, 1, u"x"_s, u""_s},
-        {50, 1, u"gut"_s, u""_s},
+        {ClassDeAdjectiveE, 2, u"gute"_s, u"1458"_s},
+        {ClassDeAdjectiveEr, 1, u"guter"_s, u"16"_s},
+        {ClassDeAdjectiveEs, 2, u"gutes"_s, u""_s},
+        {WordClassFromCode(165), 3, u"x"_s, u"3"_s},
+        {WordClassFromCode(195), 4, u"x"_s, u""_s},
+        {german::ClassPastSingularOpen, 1, u"x"_s, u""_s},
+        {ClassDeAdjective, 1, u"gut"_s, u""_s},
         // Articles.
-        {210, 1, u"das"_s, u""_s},
-        {210, 2, u"das"_s, u""_s},
-        {210, 3, u"das"_s, u"14"_s},
-        {210, 2, u"der"_s, u"236"_s},
-        {210, 1, u"den"_s, u"47"_s},
-        {210, 4, u"ein"_s, u""_s},
-        {210, 3, u"ein"_s, u"14"_s},
-        {210, 2, u"einer"_s, u"23"_s},
+        {german::ClassPossessive, 1, u"das"_s, u""_s},
+        {german::ClassPossessive, 2, u"das"_s, u""_s},
+        {german::ClassPossessive, 3, u"das"_s, u"14"_s},
+        {german::ClassPossessive, 2, u"der"_s, u"236"_s},
+        {german::ClassPossessive, 1, u"den"_s, u"47"_s},
+        {german::ClassPossessive, 4, u"ein"_s, u""_s},
+        {german::ClassPossessive, 3, u"ein"_s, u"14"_s},
+        {german::ClassPossessive, 2, u"einer"_s, u"23"_s},
         // Numerals.
-        {202, 1, u"x"_s, u"12345678"_s},
-        {203, 4, u"x"_s, u"1234"_s},
-        {228, 1, u"x"_s, u"578"_s},
-        {229, 1, u"x"_s, u"6"_s},
-        {201, 2, u"drei"_s, u"5678"_s},
+        {ClassDeOrdinalNumeral, 1, u"x"_s, u"12345678"_s},
+        {ClassDeCardinalOne, 4, u"x"_s, u"1234"_s},
+        {ClassDeNumeralLikeDeterminer, 1, u"x"_s, u"578"_s},
+        {WordClassFromCode(229), 1, u"x"_s, u"6"_s},
+        {ClassDeCardinalNumeral, 2, u"drei"_s, u"5678"_s},
         // A row per determiner class.
-        {210, 1, u"x"_s, u"1"_s},
-        {211, 2, u"x"_s, u"236"_s},
-        {212, 4, u"x"_s, u"6"_s},
-        {213, 1, u"x"_s, u"1"_s},
-        {214, 2, u"x"_s, u"23"_s},
-        {215, 2, u"x"_s, u"1458"_s},
-        {216, 2, u"x"_s, u"14"_s},
-        {217, 3, u"x"_s, u"58"_s},
-        {218, 1, u"x"_s, u"47"_s},
-        {219, 1, u"x"_s, u"4"_s},
-        {220, 2, u"x"_s, u"236"_s},
-        {221, 2, u"x"_s, u"23"_s},
-        {222, 3, u"x"_s, u"2"_s},
-        {223, 3, u"x"_s, u"124"_s},
-        {224, 3, u"x"_s, u"14"_s},
-        {225, 1, u"x"_s, u"3"_s},
-        {226, 2, u"x"_s, u"6"_s},
-        {227, 4, u"x"_s, u"7"_s},
-        {246, 1, u"x"_s, u""_s},
-        {241, 1, u"x"_s, u""_s},
+        {german::ClassPossessive, 1, u"x"_s, u"1"_s},
+        {WordClassFromCode(211), 2, u"x"_s, u"236"_s},
+        {WordClassFromCode(212), 4, u"x"_s, u"6"_s},
+        {WordClassFromCode(213), 1, u"x"_s, u"1"_s},
+        {WordClassFromCode(214), 2, u"x"_s, u"23"_s},
+        {WordClassFromCode(215), 2, u"x"_s, u"1458"_s},
+        {WordClassFromCode(216), 2, u"x"_s, u"14"_s},
+        {WordClassFromCode(217), 3, u"x"_s, u"58"_s},
+        {WordClassFromCode(218), 1, u"x"_s, u"47"_s},
+        {WordClassFromCode(219), 1, u"x"_s, u"4"_s},
+        {WordClassFromCode(220), 2, u"x"_s, u"236"_s},
+        {WordClassFromCode(221), 2, u"x"_s, u"23"_s},
+        {WordClassFromCode(222), 3, u"x"_s, u"2"_s},
+        {WordClassFromCode(223), 3, u"x"_s, u"124"_s},
+        {WordClassFromCode(224), 3, u"x"_s, u"14"_s},
+        {WordClassFromCode(225), 1, u"x"_s, u"3"_s},
+        {WordClassFromCode(226), 2, u"x"_s, u"6"_s},
+        {WordClassFromCode(227), 4, u"x"_s, u"7"_s},
+        {ClassDeIndefiniteArticle, 1, u"x"_s, u""_s},
+        {ClassDePreposition, 1, u"x"_s, u""_s},
     };
     for (const Row& row : rows)
         EXPECT_EQ(s.DeclensionCodes(row.wordClass, row.gender, row.text), row.code)
@@ -112,47 +113,47 @@ TEST(GermanCaseCodes, DeterminerCodes) {
         QString before;
         int beforeCategory;
         QString text;
-        int wordClass;
+        TWordClass wordClass;
         QString code;
     };
     const Row rows[] = {
-        {u"er"_s, CatPronoun, u"allen"_s, 218, u"7"_s},
-        {u"mit"_s, CatPreposition, u"allen"_s, 218, u"74m"_s},
-        {u"er"_s, CatPronoun, u"diesen"_s, 218, u"4m7"_s},
-        {u"er"_s, CatPronoun, u"aller"_s, 212, u"61m23f6"_s},
-        {u"er"_s, CatPronoun, u"einiger"_s, 212, u"6"_s},
-        {u"er"_s, CatPronoun, u"dieser"_s, 212, u""_s},
-        {u"er"_s, CatPronoun, u"eins"_s, 203, u"14n"_s},
-        {u"er"_s, CatPronoun, u"ein"_s, 210, u"1m14n"_s},
-        {u"er"_s, CatPronoun, u"sein2"_s, 210, u"1m14n"_s},
-        {u"er"_s, CatPronoun, u"ihr6"_s, 233, u"3f"_s},
-        {u"er"_s, CatPronoun, u"der"_s, 210, u"1m23f6"_s},
-        {u"er"_s, CatPronoun, u"die"_s, 210, u"14f58"_s},
-        {u"er"_s, CatPronoun, u"des"_s, 210, u"2m2n"_s},
-        {u"er"_s, CatPronoun, u"einen"_s, 210, u"4m"_s},
-        {u"er"_s, CatPronoun, u"eines"_s, 210, u"14n2m2n"_s},
-        {u"er"_s, CatPronoun, u"meine"_s, 215, u"14f58"_s},
-        {u"er"_s, CatPronoun, u"alle"_s, 215, u"58"_s},
-        {u"er"_s, CatPronoun, u"viele"_s, 215, u""_s},
-        {u"er"_s, CatPronoun, u"x"_s, 226, u"6"_s},
-        {u"in"_s, CatPreposition, u"x"_s, 226, u"623f"_s},
-        {u"in"_s, CatPreposition, u"x"_s, 228, u"5782"_s},
-        {u"er"_s, CatPronoun, u"zweier"_s, 229, u"6"_s},
-        {u"er"_s, CatPronoun, u"meiner"_s, 220, u"1m23f6"_s},
-        {u"er"_s, CatPronoun, u"derselben"_s, 220, u"23f6"_s},
-        {u"er"_s, CatPronoun, u"einer jeden"_s, 221, u"23f"_s},
-        {u"er"_s, CatPronoun, u"seines"_s, 222, u"14n"_s},
-        {u"von"_s, CatPreposition, u"seines"_s, 222, u"14n2m2n"_s},
-        {u"er"_s, CatPronoun, u"keins"_s, 223, u"14n"_s},
-        {u"er"_s, CatPronoun, u"jedes"_s, 223, u"2m2n"_s},
-        {u"er"_s, CatPronoun, u"x"_s, 202, u"12345678"_s},
-        {u"er"_s, CatPronoun, u"drei"_s, 201, u"5678"_s},
-        {u"er"_s, CatPronoun, u"x"_s, 241, u""_s},
+        {u"er"_s, CatPronoun, u"allen"_s, WordClassFromCode(218), u"7"_s},
+        {u"mit"_s, CatPreposition, u"allen"_s, WordClassFromCode(218), u"74m"_s},
+        {u"er"_s, CatPronoun, u"diesen"_s, WordClassFromCode(218), u"4m7"_s},
+        {u"er"_s, CatPronoun, u"aller"_s, WordClassFromCode(212), u"61m23f6"_s},
+        {u"er"_s, CatPronoun, u"einiger"_s, WordClassFromCode(212), u"6"_s},
+        {u"er"_s, CatPronoun, u"dieser"_s, WordClassFromCode(212), u""_s},
+        {u"er"_s, CatPronoun, u"eins"_s, ClassDeCardinalOne, u"14n"_s},
+        {u"er"_s, CatPronoun, u"ein"_s, german::ClassPossessive, u"1m14n"_s},
+        {u"er"_s, CatPronoun, u"sein2"_s, german::ClassPossessive, u"1m14n"_s},
+        {u"er"_s, CatPronoun, u"ihr6"_s, german::ClassPronounDative, u"3f"_s},
+        {u"er"_s, CatPronoun, u"der"_s, german::ClassPossessive, u"1m23f6"_s},
+        {u"er"_s, CatPronoun, u"die"_s, german::ClassPossessive, u"14f58"_s},
+        {u"er"_s, CatPronoun, u"des"_s, german::ClassPossessive, u"2m2n"_s},
+        {u"er"_s, CatPronoun, u"einen"_s, german::ClassPossessive, u"4m"_s},
+        {u"er"_s, CatPronoun, u"eines"_s, german::ClassPossessive, u"14n2m2n"_s},
+        {u"er"_s, CatPronoun, u"meine"_s, WordClassFromCode(215), u"14f58"_s},
+        {u"er"_s, CatPronoun, u"alle"_s, WordClassFromCode(215), u"58"_s},
+        {u"er"_s, CatPronoun, u"viele"_s, WordClassFromCode(215), u""_s},
+        {u"er"_s, CatPronoun, u"x"_s, WordClassFromCode(226), u"6"_s},
+        {u"in"_s, CatPreposition, u"x"_s, WordClassFromCode(226), u"623f"_s},
+        {u"in"_s, CatPreposition, u"x"_s, ClassDeNumeralLikeDeterminer, u"5782"_s},
+        {u"er"_s, CatPronoun, u"zweier"_s, WordClassFromCode(229), u"6"_s},
+        {u"er"_s, CatPronoun, u"meiner"_s, WordClassFromCode(220), u"1m23f6"_s},
+        {u"er"_s, CatPronoun, u"derselben"_s, WordClassFromCode(220), u"23f6"_s},
+        {u"er"_s, CatPronoun, u"einer jeden"_s, WordClassFromCode(221), u"23f"_s},
+        {u"er"_s, CatPronoun, u"seines"_s, WordClassFromCode(222), u"14n"_s},
+        {u"von"_s, CatPreposition, u"seines"_s, WordClassFromCode(222), u"14n2m2n"_s},
+        {u"er"_s, CatPronoun, u"keins"_s, WordClassFromCode(223), u"14n"_s},
+        {u"er"_s, CatPronoun, u"jedes"_s, WordClassFromCode(223), u"2m2n"_s},
+        {u"er"_s, CatPronoun, u"x"_s, ClassDeOrdinalNumeral, u"12345678"_s},
+        {u"er"_s, CatPronoun, u"drei"_s, ClassDeCardinalNumeral, u"5678"_s},
+        {u"er"_s, CatPronoun, u"x"_s, ClassDePreposition, u""_s},
     };
     for (const Row& row : rows) {
         GermanSentences g;
         TExpressionDe& s = g.build([&](SentenceBuilder& b) {
-            b.word(row.before, -1, row.beforeCategory).word(row.text, row.wordClass, CatDeterminer);
+            b.word(row.before, ClassNotSet, row.beforeCategory).word(row.text, row.wordClass, CatDeterminer);
         });
         EXPECT_EQ(s.DeterminerCodes(1, false), row.code) << row.text.toStdString();
         EXPECT_EQ(s.DeterminerCodes(1, true), row.code) << row.text.toStdString();
@@ -163,7 +164,7 @@ TEST(GermanCaseCodes, StrongEndingsAndSameEnding) {
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"gute"_s, ClassDeAdjectiveE)
-            .word(u"lesende"_s, 161)
+            .word(u"lesende"_s, WordClassFromCode(161))
             .word(u"kommende"_s, german::ClassPastSingularOpen)
             .word(u"guten"_s, ClassDeAdjectiveEn)
             .word(u"gut"_s, ClassDeAdjective);
@@ -188,56 +189,56 @@ TEST(GermanCaseCodes, EndingFitsDeterminer) {
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) { b.word(u"x"_s); });
     struct Row {
-        int determinerClass, adjectiveClass;
+        TWordClass determinerClass, adjectiveClass;
         QString base, text;
         bool fits;
     };
     const Row rows[] = {
         // 1. Definite article forms (homograph digits dropped).
-        {210, 51, u"der"_s, u"der"_s, true},
-        {210, 51, u"der"_s, u"den"_s, false},
-        {210, 52, u"der"_s, u"des1"_s, true},
-        {210, 53, u"der"_s, u"der"_s, false},
+        {german::ClassPossessive, ClassDeAdjectiveE, u"der"_s, u"der"_s, true},
+        {german::ClassPossessive, ClassDeAdjectiveE, u"der"_s, u"den"_s, false},
+        {german::ClassPossessive, ClassDeAdjectiveEn, u"der"_s, u"des1"_s, true},
+        {german::ClassPossessive, ClassDeAdjectiveEr, u"der"_s, u"der"_s, false},
         // 2. Forms of "ein".
-        {210, 51, u"ein"_s, u"eine"_s, true},
-        {210, 52, u"ein"_s, u"einem"_s, true},
-        {210, 53, u"ein"_s, u"ein"_s, true},
-        {210, 54, u"ein"_s, u"ein"_s, true},
-        {210, 54, u"ein"_s, u"eines"_s, false},
+        {german::ClassPossessive, ClassDeAdjectiveE, u"ein"_s, u"eine"_s, true},
+        {german::ClassPossessive, ClassDeAdjectiveEn, u"ein"_s, u"einem"_s, true},
+        {german::ClassPossessive, ClassDeAdjectiveEr, u"ein"_s, u"ein"_s, true},
+        {german::ClassPossessive, ClassDeAdjectiveEs, u"ein"_s, u"ein"_s, true},
+        {german::ClassPossessive, ClassDeAdjectiveEs, u"ein"_s, u"eines"_s, false},
         // 3. Possessives and "kein".
-        {215, 51, u"mein"_s, u"meine"_s, true},
-        {218, 52, u"kein"_s, u"keinen"_s, true},
-        {210, 53, u"sein2"_s, u"sein"_s, true},
-        {218, 51, u"mein"_s, u"meinen"_s, false},
+        {WordClassFromCode(215), ClassDeAdjectiveE, u"mein"_s, u"meine"_s, true},
+        {WordClassFromCode(218), ClassDeAdjectiveEn, u"kein"_s, u"keinen"_s, true},
+        {german::ClassPossessive, ClassDeAdjectiveEr, u"sein2"_s, u"sein"_s, true},
+        {WordClassFromCode(218), ClassDeAdjectiveE, u"mein"_s, u"meinen"_s, false},
         // 4. dieser, welcher.
-        {224, 51, u"dieser"_s, u"dieses"_s, true},
-        {218, 52, u"welcher"_s, u"welchen"_s, true},
-        {210, 53, u"dieser"_s, u"dieser"_s, false},
+        {WordClassFromCode(224), ClassDeAdjectiveE, u"dieser"_s, u"dieses"_s, true},
+        {WordClassFromCode(218), ClassDeAdjectiveEn, u"welcher"_s, u"welchen"_s, true},
+        {german::ClassPossessive, ClassDeAdjectiveEr, u"dieser"_s, u"dieser"_s, false},
         // 5. derjenige.
-        {216, 51, u"derjenige"_s, u"diejenige"_s, true},
-        {217, 52, u"derselbe"_s, u"dieselben"_s, true},
-        {211, 51, u"derselbe"_s, u"derselbe"_s, false},
+        {WordClassFromCode(216), ClassDeAdjectiveE, u"derjenige"_s, u"diejenige"_s, true},
+        {WordClassFromCode(217), ClassDeAdjectiveEn, u"derselbe"_s, u"dieselben"_s, true},
+        {WordClassFromCode(211), ClassDeAdjectiveE, u"derselbe"_s, u"derselbe"_s, false},
         // 6. jeder.
-        {214, 51, u"jeder"_s, u"jeder"_s, true},
-        {219, 52, u"jeder"_s, u"jeden"_s, true},
-        {215, 51, u"jeder"_s, u"jede"_s, false},
+        {WordClassFromCode(214), ClassDeAdjectiveE, u"jeder"_s, u"jeder"_s, true},
+        {WordClassFromCode(219), ClassDeAdjectiveEn, u"jeder"_s, u"jeden"_s, true},
+        {WordClassFromCode(215), ClassDeAdjectiveE, u"jeder"_s, u"jede"_s, false},
         // 7. irgendein.
-        {213, 53, u"irgendein"_s, u"irgendein"_s, true},
-        {224, 54, u"irgendein"_s, u"irgendein"_s, true},
-        {221, 52, u"irgendein"_s, u"irgendeiner"_s, true},
+        {WordClassFromCode(213), ClassDeAdjectiveEr, u"irgendein"_s, u"irgendein"_s, true},
+        {WordClassFromCode(224), ClassDeAdjectiveEs, u"irgendein"_s, u"irgendein"_s, true},
+        {WordClassFromCode(221), ClassDeAdjectiveEn, u"irgendein"_s, u"irgendeiner"_s, true},
         // 8. einige.
-        {217, 51, u"viele"_s, u"viele"_s, true},
-        {212, 53, u"einige"_s, u"einiger"_s, true},
-        {218, 53, u"einige"_s, u"einigen"_s, false},
+        {WordClassFromCode(217), ClassDeAdjectiveE, u"viele"_s, u"viele"_s, true},
+        {WordClassFromCode(212), ClassDeAdjectiveEr, u"einige"_s, u"einiger"_s, true},
+        {WordClassFromCode(218), ClassDeAdjectiveEr, u"einige"_s, u"einigen"_s, false},
         // 9. beide.
-        {215, 52, u"beide"_s, u"beiden"_s, true},
-        {229, 53, u"zweier"_s, u"zweier"_s, true},
-        {229, 53, u"beide"_s, u"beider"_s, false},
+        {WordClassFromCode(215), ClassDeAdjectiveEn, u"beide"_s, u"beiden"_s, true},
+        {WordClassFromCode(229), ClassDeAdjectiveEr, u"zweier"_s, u"zweier"_s, true},
+        {WordClassFromCode(229), ClassDeAdjectiveEr, u"beide"_s, u"beider"_s, false},
         // 10. Numerals, then anything else.
-        {201, 51, u"drei"_s, u"drei"_s, true},
-        {230, 53, u"x"_s, u"x"_s, true},
-        {201, 54, u"drei"_s, u"drei"_s, false},
-        {241, 51, u"mit"_s, u"mit"_s, false},
+        {ClassDeCardinalNumeral, ClassDeAdjectiveE, u"drei"_s, u"drei"_s, true},
+        {WordClassFromCode(230), ClassDeAdjectiveEr, u"x"_s, u"x"_s, true},
+        {ClassDeCardinalNumeral, ClassDeAdjectiveEs, u"drei"_s, u"drei"_s, false},
+        {ClassDePreposition, ClassDeAdjectiveE, u"mit"_s, u"mit"_s, false},
     };
     for (const Row& row : rows)
         EXPECT_EQ(s.EndingFitsDeterminer(row.determinerClass, row.adjectiveClass, row.base, row.text), row.fits)
@@ -251,7 +252,7 @@ TEST(GermanAgreement, DeterminerAdjectiveNoun) {
         b.word(u"der"_s, german::ClassPossessive, CatDeterminer)
             .word(u"alten"_s, ClassDeAdjectiveEn, CatAdjective)
             .word(u"Frau"_s, ClassDeNounSingular, CatNoun)
-            .set(reading(11, 2));
+            .set(reading(ClassDeNounSingular, 2));
     });
     EXPECT_EQ(s.DeterminerAdjectiveNounCodes(0, 1, false, 2), u"23"_s);
     EXPECT_EQ(s.DeterminerAdjectiveCodes(0, 1), u"23f6"_s);
@@ -264,8 +265,8 @@ TEST(GermanAgreement, AgreeingReadingGoesFirst) {
         b.word(u"der"_s, german::ClassPossessive, CatDeterminer)
             .word(u"gute"_s, ClassDeAdjectiveE, CatAdjective)
             .word(u"Leiter"_s, ClassDeNounSingular, CatNoun)
-            .set(reading(11, 2))
-            .set(reading(13, 1));
+            .set(reading(ClassDeNounSingular, 2))
+            .set(reading(ClassDeNounLikeMann, 1));
     });
     EXPECT_EQ(s.DeterminerAdjectiveNounCodes(0, 1, false, 2), u"1"_s);
     TExprWordDe* noun = s.GetWords()->GetWord(2);
@@ -283,28 +284,39 @@ TEST(GermanAgreement, AgreeingReadingGoesFirst) {
 TEST(GermanAgreement, CodesPerDeterminerAndNoun) {
     struct Row {
         QString determiner, base;
-        int determinerClass;
+        TWordClass determinerClass;
         QString adjective;
-        int adjectiveClass;
-        int nounClass, gender;
+        TWordClass adjectiveClass;
+        TWordClass nounClass;
+        int gender;
         QString code;
     };
     const Row rows[] = {
-        {u"ein"_s, u"ein"_s, 210, u"kleines"_s, 54, 11, 3, u"14"_s},
-        {u"ein"_s, u"ein"_s, 210, u"kleines"_s, 54, 11, 1, u""_s},
-        {u"ein"_s, u"ein"_s, 210, u"kleiner"_s, 53, 11, 1, u"1"_s},
-        {u"der"_s, u"der"_s, 210, u"gute"_s, 51, 11, 255, u""_s},
-        {u"diese"_s, u"dieser"_s, 215, u"guten"_s, 52, 14, 4, u"58"_s},
-        {u"solche"_s, u"solcher"_s, 215, u"gute"_s, 51, 17, 2, u"58"_s},
-        {u"viele"_s, u"viele"_s, 217, u"gute"_s, 51, 9, 3, u"58"_s},
-        {u"drei"_s, u"drei"_s, 201, u"guten"_s, 52, 23, 1, u"5678"_s},
+        {u"ein"_s, u"ein"_s, german::ClassPossessive, u"kleines"_s, ClassDeAdjectiveEs, ClassDeNounSingular,
+         3, u"14"_s},
+        {u"ein"_s, u"ein"_s, german::ClassPossessive, u"kleines"_s, ClassDeAdjectiveEs, ClassDeNounSingular,
+         1, u""_s},
+        {u"ein"_s, u"ein"_s, german::ClassPossessive, u"kleiner"_s, ClassDeAdjectiveEr, ClassDeNounSingular,
+         1, u"1"_s},
+        {u"der"_s, u"der"_s, german::ClassPossessive, u"gute"_s, ClassDeAdjectiveE, ClassDeNounSingular, 255,
+         u""_s},
+        {u"diese"_s, u"dieser"_s, WordClassFromCode(215), u"guten"_s, ClassDeAdjectiveEn,
+         ClassDeNounOrErAdjective, 4, u"58"_s},
+        {u"solche"_s, u"solcher"_s, WordClassFromCode(215), u"gute"_s, ClassDeAdjectiveE,
+         WordClassFromCode(17), 2, u"58"_s},
+        {u"viele"_s, u"viele"_s, WordClassFromCode(217), u"gute"_s, ClassDeAdjectiveE, WordClassFromCode(9),
+         3, u"58"_s},
+        {u"drei"_s, u"drei"_s, ClassDeCardinalNumeral, u"guten"_s, ClassDeAdjectiveEn,
+         german::ClassInnenPlural, 1, u"5678"_s},
         // A nominalised noun takes the modifiers' code alone: der Gute (class 31, masculine -e).
-        {u"der"_s, u"der"_s, 210, u"alte"_s, 51, 31, 1, u"1"_s},
+        {u"der"_s, u"der"_s, german::ClassPossessive, u"alte"_s, ClassDeAdjectiveE, WordClassFromCode(31), 1,
+         u"1"_s},
     };
     for (const Row& row : rows) {
         GermanSentences g;
         TExpressionDe& s = g.build([&](SentenceBuilder& b) {
-            b.word(row.determiner, row.determinerClass, row.determinerClass == 201 ? CatNumeral : CatDeterminer)
+            b.word(row.determiner, row.determinerClass,
+                   row.determinerClass == ClassDeCardinalNumeral ? CatNumeral : CatDeterminer)
                 .set([&](TBaseExprWord& w) { w.BaseForm = row.base; })
                 .word(row.adjective, row.adjectiveClass, CatAdjective)
                 .word(u"Ding"_s, row.nounClass, CatNoun)
@@ -319,9 +331,9 @@ TEST(GermanAgreement, GuessedNounTakesTheModifiersCode) {
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"ein"_s, german::ClassPossessive, CatDeterminer)
             .word(u"neues"_s, ClassDeAdjectiveEs, CatAdjective)
-            .word(u"Xyz"_s, -1, CatNoun)
+            .word(u"Xyz"_s, ClassNotSet, CatNoun)
             .set([](TBaseExprWord& w) { w.SetWordClass(ClassNotSet); })
-            .set(reading(11, 1));
+            .set(reading(ClassDeNounSingular, 1));
     });
     ASSERT_TRUE(s.GetWords()->GetWord(2)->Guessed);
     EXPECT_EQ(s.DeterminerAdjectiveNounCodes(0, 1, true, 2), u"14n"_s);
@@ -338,12 +350,12 @@ TEST(GermanAgreement, ModifierDeterminerAndReadAsClass) {
     // die Kinder (class 9 "58", neuter), das Kind (class 11), dem Gutem: readings of two classes.
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"die"_s, german::ClassPossessive, CatDeterminer)
-            .word(u"Kinder"_s, 9, CatNoun)
-            .set(reading(9, 3))
+            .word(u"Kinder"_s, WordClassFromCode(9), CatNoun)
+            .set(reading(WordClassFromCode(9), 3))
             .word(u"das"_s, german::ClassPossessive, CatDeterminer)
             .word(u"Kind"_s, ClassDeNounSingular, CatNoun)
-            .set(reading(11, 3))
-            .set(reading(11, 1))
+            .set(reading(ClassDeNounSingular, 3))
+            .set(reading(ClassDeNounSingular, 1))
             .word(u"kleine"_s, ClassDeAdjectiveE, CatAdjective);
     });
     EXPECT_EQ(s.DeterminerNounCodes(0, 1, false), u"58"_s);
@@ -361,10 +373,10 @@ TEST(GermanAgreement, NumeralBeforeCurrency) {
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"drei"_s, ClassDeCardinalNumeral, CatNumeral)
             .word(u"Euro"_s, ClassDeNounSingular, CatNoun)
-            .set(reading(11, 1))
+            .set(reading(ClassDeNounSingular, 1))
             .word(u"drei"_s, ClassDeCardinalNumeral, CatNumeral)
             .word(u"Haus"_s, ClassDeNounSingular, CatNoun)
-            .set(reading(11, 3));
+            .set(reading(ClassDeNounSingular, 3));
     });
     EXPECT_EQ(s.DeterminerNounCodes(0, 1, false), u"5678"_s);
     EXPECT_EQ(s.DeterminerNounCodes(2, 3, false), u""_s);
@@ -374,10 +386,10 @@ TEST(GermanAgreement, PreferMeaningsOfIndexes) {
     auto build = [](GermanSentences& g) -> TExpressionDe& {
         return g.build([](SentenceBuilder& b) {
             b.word(u"Bank"_s, ClassDeNounSingular, CatNoun)
-                .set(reading(11, 2, 60)) // preferred
-                .set(reading(14, 2))
-                .set(reading(16, 1, 70)) // preferred
-                .set(reading(17, 3, 10));
+                .set(reading(ClassDeNounSingular, 2, ClassDeComparative)) // preferred
+                .set(reading(ClassDeNounOrErAdjective, 2))
+                .set(reading(ClassDeNounSingularNominativeAccusative, 1, ClassDeSuperlative)) // preferred
+                .set(reading(WordClassFromCode(17), 3, 10));
         });
     };
     auto priorities = [](TExpressionDe& s) {

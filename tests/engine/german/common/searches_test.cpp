@@ -22,7 +22,7 @@ TEST(GermanSearches, SkipPrepositionalGroups) {
     // er ging [mit dem Hund] [in den Park] heute
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"er"_s, ClassDePersonalPronoun, CatPronoun)
-            .word(u"ging"_s, 105, CatVerb)
+            .word(u"ging"_s, german::ClassPastSingular, CatVerb)
             .word(u"mit"_s, ClassDePreposition, CatPreposition)
             .word(u"dem"_s, german::ClassPossessive, CatDeterminer)
             .word(u"Hund"_s, ClassDeGuessedName, CatNoun)
@@ -54,13 +54,13 @@ TEST(GermanSearches, ClauseSubjectCarriesOverSeveralClauses) {
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"Der"_s, german::ClassPossessive, CatDeterminer)
             .word(u"Mann"_s, ClassDeGuessedName, CatNoun)
-            .word(u"kommt"_s, 105, CatVerb)
+            .word(u"kommt"_s, german::ClassThirdSingularOnly, CatVerb)
             .word(u"und"_s, ClassDeConjunction, CatConjunction)
             .features({FeatClauseStart, FeatClauseLinkOrAdverbMove})
-            .word(u"geht"_s, 105, CatVerb)
+            .word(u"geht"_s, german::ClassThirdSingularOnly, CatVerb)
             .word(u"und"_s, ClassDeConjunction, CatConjunction)
             .features({FeatClauseStart, FeatClauseLinkOrAdverbMove})
-            .word(u"lacht"_s, 105, CatVerb)
+            .word(u"lacht"_s, german::ClassThirdSingularOnly, CatVerb)
             .word(u"Peter"_s, ClassDeGuessedName, CatNoun)
             .features({FeatClauseStart})
             .group(0, 1, GroupTypeNoun, KindSubject)
@@ -80,7 +80,7 @@ TEST(GermanSearches, ClauseVerbComplementAndMainVerb) {
     // er will [das Buch] lesen | um2 es zu lesen
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"er"_s, ClassDePersonalPronoun, CatPronoun)
-            .word(u"will"_s, 105, CatVerb)
+            .word(u"will"_s, german::ClassFirstOrThirdSingular, CatVerb)
             .features({FeatGermanModal})
             .word(u"das"_s, german::ClassPossessive, CatDeterminer)
             .word(u"Buch"_s, ClassDeGuessedName, CatNoun)
@@ -89,7 +89,7 @@ TEST(GermanSearches, ClauseVerbComplementAndMainVerb) {
             .word(u"um2"_s, ClassDeConjunction, CatConjunction)
             .features({FeatClauseStart})
             .word(u"es"_s, ClassDePersonalPronoun, CatPronoun)
-            .word(u"zu"_s, 243, CatParticle)
+            .word(u"zu"_s, WordClassFromCode(243), CatParticle)
             .word(u"lesen"_s, german::ClassInfinitiveWithZu, CatVerb);
     });
     const TWordClassSet& finite = german::FiniteVerbClasses();
@@ -116,9 +116,9 @@ TEST(GermanSearches, InfinitiveBetweenOpenerAndWord) {
     // ohne2 zu fragen zu gehen: the first infinitive closes the construction before the second.
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"ohne2"_s, ClassDeConjunction, CatConjunction)
-            .word(u"zu"_s, 243, CatParticle)
+            .word(u"zu"_s, WordClassFromCode(243), CatParticle)
             .word(u"fragen"_s, german::ClassInfinitiveWithZu, CatVerb)
-            .word(u"zu"_s, 243, CatParticle)
+            .word(u"zu"_s, WordClassFromCode(243), CatParticle)
             .word(u"gehen"_s, german::ClassInfinitiveWithZu, CatVerb);
     });
     int p = 0, q = 0;
@@ -136,7 +136,7 @@ TEST(GermanSearches, MainVerbThroughSplitGroups) {
     GermanSentences g;
     // hat [er] gesehen: the verb group opened by "hat" (flag 18) continues at "gesehen" (flag 19).
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"hat"_s, 105, CatVerb)
+        b.word(u"hat"_s, german::ClassThirdSingularOnly, CatVerb)
             .word(u"er"_s, ClassDePersonalPronoun, CatPronoun)
             .word(u"gesehen"_s, german::ClassPastParticipleE, CatVerb)
             .group(0, 0, GroupTypeVerb, KindNoFunction, {GFlagChainContinuesLater})
@@ -160,11 +160,11 @@ TEST(GermanSearches, WordTests) {
             .word(u"laufend"_s, ClassDePresentParticiple, CatAdjective)
             .word(u"gelaufen"_s, german::ClassPastParticipleE, CatVerb)
             .features({FeatPerfTense})
-            .word(u"dritte"_s, 75, CatAdjective)
+            .word(u"dritte"_s, WordClassFromCode(75), CatAdjective)
             .features({FeatOrdinalOrDotMoved})
             .word(u"wer"_s, ClassDePersonalPronoun, CatPronoun)
             .features({FeatClauseStart, FeatRelativeClauseStart})
-            .word(u"kam"_s, 105, CatVerb)
+            .word(u"kam"_s, german::ClassPastSingular, CatVerb)
             .set([](TBaseExprWord& w) { w.FormCode = 7; });
     });
     EXPECT_TRUE(s.IsAndOrComma(0));

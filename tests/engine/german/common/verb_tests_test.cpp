@@ -55,7 +55,7 @@ TEST(GermanVerbTests, VerbsNearAWord) {
             .word(u"kann"_s, german::ClassFirstSingularOrSubjunctive, CatVerb)
             .features({FeatGermanModal, FeatBzuLabel})
             .word(u"schwimmen"_s, ClassDeInfinitive, CatVerb)
-            .word(u"zu"_s, 243, CatParticle)
+            .word(u"zu"_s, WordClassFromCode(243), CatParticle)
             .word(u"gehen"_s, german::ClassInfinitiveWithZu, CatVerb);
     });
     EXPECT_TRUE(s.FollowsModalVerb(4)); // "wollen" itself
@@ -67,7 +67,7 @@ TEST(GermanVerbTests, VerbsNearAWord) {
     TExprWordsDe* words = s.GetWords();
     words->WordAt(3)->ExcludeFeature(FeatGermanModal);
     words->WordAt(2)->AddFeature(FeatGermanModal);
-    words->WordAt(2)->WordClass = WordClassFromCode(102);
+    words->WordAt(2)->WordClass = german::ClassFirstSingularOrSubjunctive;
     EXPECT_TRUE(s.FollowsModalVerb(4));
     words->WordAt(3)->WordClass = ClassDeInfinitive;
     EXPECT_FALSE(s.FollowsModalVerb(4));

@@ -19,10 +19,10 @@ using testing::wordTexts;
 const int StepAdjustNounGroups = testing::germanStep(u"AdjustNounGroups");
 const int StepMarkPronominalEin = testing::germanStep(u"MarkPronominalEin");
 
-auto reading(int wordClass, int gender, const QString& base = QString(), int category = CatNoun) {
+auto reading(TWordClass wordClass, int gender, const QString& base = QString(), int category = CatNoun) {
     return [=](TBaseExprWord& w) {
         TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
-        m.WordClass = WordClassFromCode(wordClass);
+        m.WordClass = wordClass;
         m.Gender = gender;
         m.Category = quint8(category);
         m.BaseForm = base.isEmpty() ? w.Text : base;
@@ -46,10 +46,10 @@ TEST(GermanNounGroupRepairs, Salutation) {
     // Liebe Anna, ...: Anna is a name kept as written, Liebe reads "lieb" and joins Anna's group.
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"Liebe"_s, ClassDeNounSingular, CatNoun)
-            .set(reading(11, 2, u"Liebe"_s))
-            .set(reading(51, -1, u"lieb"_s, CatAdjective))
+            .set(reading(ClassDeNounSingular, 2, u"Liebe"_s))
+            .set(reading(ClassDeAdjectiveE, -1, u"lieb"_s, CatAdjective))
             .word(u"Anna"_s, ClassDeNounSingular, CatNoun)
-            .set(reading(11, 2))
+            .set(reading(ClassDeNounSingular, 2))
             .after(u","_s)
             .word(u","_s, ClassDeLocution, CatNone)
             .group(1, 1, GroupTypeNoun);
@@ -81,7 +81,7 @@ TEST(GermanNounGroupRepairs, LinksAloneAndInAGroup) {
         GermanSentences g;
         TExpressionDe& s = g.build([](SentenceBuilder& b) {
             b.word(u"links"_s, ClassDeAdverb, CatAdverb)
-                .set(reading(250, -1, u"links"_s, CatAdverb))
+                .set(reading(ClassDeAdverb, -1, u"links"_s, CatAdverb))
                 .group(0, 0);
         });
         g.runStep(s, StepAdjustNounGroups);
@@ -92,10 +92,10 @@ TEST(GermanNounGroupRepairs, LinksAloneAndInAGroup) {
         GermanSentences g;
         TExpressionDe& s = g.build([](SentenceBuilder& b) {
             b.word(u"er"_s, ClassDePersonalPronoun, CatPronoun)
-                .word(u"geht"_s, 105, CatVerb)
+                .word(u"geht"_s, german::ClassThirdSingularOnly, CatVerb)
                 .word(u"links"_s, ClassDeAdverb, CatAdverb)
-                .set(reading(11, 1, u"Link"_s))
-                .set(reading(250, -1, u"links"_s, CatAdverb))
+                .set(reading(ClassDeNounSingular, 1, u"Link"_s))
+                .set(reading(ClassDeAdverb, -1, u"links"_s, CatAdverb))
                 .group(2, 2);
         });
         g.runStep(s, StepAdjustNounGroups);
@@ -110,7 +110,7 @@ TEST(GermanNounGroupRepairs, AnDemSuperlative) {
     // er singt an dem besten -> er singt am besten
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"er"_s, ClassDePersonalPronoun, CatPronoun)
-            .word(u"singt"_s, 105, CatVerb)
+            .word(u"singt"_s, german::ClassThirdSingularOnly, CatVerb)
             .word(u"an"_s, ClassDePreposition, CatPreposition)
             .word(u"dem"_s, ClassDeDefiniteArticle, CatDeterminer)
             .features({FeatGermanArticleSplitOff})
@@ -131,8 +131,8 @@ TEST(GermanNounGroupRepairs, QuantitiesAndYears) {
             .word(u"2005"_s, ClassDeCardinalNumeral, CatNumeral)
             .features({FeatYearOrCommaCandidate})
             .word(u"wir"_s, ClassDePersonalPronoun, CatPronoun)
-            .word(u"alle"_s, 215, CatDeterminer)
-            .word(u"einige"_s, 215, CatDeterminer)
+            .word(u"alle"_s, WordClassFromCode(215), CatDeterminer)
+            .word(u"einige"_s, WordClassFromCode(215), CatDeterminer)
             .group(0, 0)
             .group(1, 1)
             .group(2, 2)
@@ -160,7 +160,7 @@ TEST(GermanNounGroupRepairs, LoneEinIsThePronoun) {
         TExpressionDe& s = g.build([&](SentenceBuilder& b) {
             b.word(u"ich"_s, ClassDePersonalPronoun, CatPronoun)
                 .word(u"kaufe"_s, german::ClassFirstSingularOrSubjunctive, CatVerb)
-                .word(row.text, 246, CatDeterminer)
+                .word(row.text, ClassDeIndefiniteArticle, CatDeterminer)
                 .set([](TBaseExprWord& w) { w.ProducesOutput = 0; })
                 .group(2, 2);
         });

@@ -183,8 +183,8 @@ TEST(GermanEnglishClauseOrder, RulesFindTheirWordsInAnyCaseAndWithASenseNumber) 
         TExpressionDe& s = g.build([&](testing::SentenceBuilder& b) {
             b.word(u"es"_s, ClassDePersonalPronoun, CatPronoun)
                 .word(u"steigt"_s, german::ClassThirdSingularOnly, CatVerb)
-                .word(row.word, 241, CatPreposition)
-                .word(row.figure, 70, CatNumeral)
+                .word(row.word, ClassDePreposition, CatPreposition)
+                .word(row.figure, ClassDeCardinalNumeral, CatNumeral)
                 .after(u"."_s);
         });
         EXPECT_TRUE(s.MayHoldWordOf(u"<nowhere>"));

@@ -250,7 +250,7 @@ TEST(GermanTargetCases, CompoundParts) {
     TBaseExprWord* w = wordAt(s, 2);
     w->Parts = std::make_unique<TExprWordsDe>(nullptr, nullptr, LanguageGerman, LanguagePolish);
     w->Parts->AddWord(u"Garten"_s, QString(), u" "_s, u"Garten"_s, false, 0, 0, {});
-    w->Parts->WordAt(0)->SetWordClass(WordClassFromCode(11));
+    w->Parts->WordAt(0)->SetWordClass(ClassDeNounSingular);
     g.runStep(s, StepAssignTargetCases);
     EXPECT_EQ(w->PartsMark, 0);
 }

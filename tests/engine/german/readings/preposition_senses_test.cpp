@@ -189,7 +189,7 @@ TEST(GermanPrepositionSenses, GerundiveZu) {
     TExpressionDe& s = buildGermanClauseSentence(
         g, u"{ der:247 } zu:243 { lesende:161/lesend Text:11 }@1m ist:111 lang:50"_s);
     TMeaning& noun = s.GetWords()->GetWord(3)->Meanings.GetItem(s.GetWords()->GetWord(3)->Meanings.Add());
-    noun.WordClass = WordClassFromCode(11);
+    noun.WordClass = ClassDeNounSingular;
     noun.Category = CatNoun;
     noun.Gender = 1;
     noun.BaseForm = u"Text"_s;

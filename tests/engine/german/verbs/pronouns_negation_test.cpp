@@ -35,10 +35,11 @@ TExprWordDe* wordAt(TExpressionDe& s, int i) {
 }
 
 // Adds a reading of the class with the meaning flags to word i.
-void addReading(TExpressionDe& s, int i, int wordClass, std::initializer_list<int> flags, const QString& base) {
+void addReading(TExpressionDe& s, int i, TWordClass wordClass, std::initializer_list<int> flags,
+                const QString& base) {
     TExprWordDe* w = wordAt(s, i);
     TMeaning& m = w->Meanings.GetItem(w->Meanings.Add());
-    m.WordClass = WordClassFromCode(wordClass);
+    m.WordClass = wordClass;
     m.BaseForm = base;
     for (int f : flags)
         IncludeInSet(m.Features2, f);
@@ -69,8 +70,8 @@ TEST(GermanReflexives, ReflexiveReadingOfTheVerbTakesThePronoun) {
     GermanSentences g;
     TExpressionDe& s = buildGermanClauseSentence(g, u"{ er:231 }@1:7 wäscht:111 { sich:231 }@4:12"_s);
     wordAt(s, 1)->PersonNumber = 3;
-    addReading(s, 1, 111, {MeaningFlagTransitive}, u"waschen"_s);
-    addReading(s, 1, 111, {MeaningFlagReflexive}, u"waschen"_s);
+    addReading(s, 1, german::ClassThirdSingularOnly, {MeaningFlagTransitive}, u"waschen"_s);
+    addReading(s, 1, german::ClassThirdSingularOnly, {MeaningFlagReflexive}, u"waschen"_s);
     g.runStep(s, StepMarkReflexivePronouns);
     EXPECT_TRUE(s.WordHasFeature(1, FeatReflexiveVerb));
     EXPECT_TRUE(InSet(wordAt(s, 1)->Meanings.GetItem(0).Features2, MeaningFlagReflexive));
@@ -82,7 +83,7 @@ TEST(GermanReflexives, SichWithoutAReflexiveVerb) {
     for (const int target : {LanguageEnglish, LanguagePolish}) {
         GermanSentences g(nullptr, nullptr, target);
         TExpressionDe& s = buildGermanClauseSentence(g, u"{ er:231 }@1:7 sieht:111 sich:231"_s);
-        addReading(s, 1, 111, {MeaningFlagTransitive}, u"sehen"_s);
+        addReading(s, 1, german::ClassThirdSingularOnly, {MeaningFlagTransitive}, u"sehen"_s);
         g.runStep(s, StepMarkReflexivePronouns);
         ASSERT_TRUE(s.IsInNounGroup(2));
         EXPECT_EQ(wordAt(s, 2)->GetGroup()->Kind, KindObject);
@@ -99,14 +100,14 @@ TEST(GermanReflexives, PronounMustAgreeWithTheVerb) {
     // "mir" belongs to a first-person verb only.
     TExpressionDe& s = buildGermanClauseSentence(g, u"{ er:231 }@1:7 kauft:111 mir:231"_s);
     wordAt(s, 1)->PersonNumber = 3;
-    addReading(s, 1, 111, {MeaningFlagReflexiveBigR}, u"kaufen"_s);
+    addReading(s, 1, german::ClassThirdSingularOnly, {MeaningFlagReflexiveBigR}, u"kaufen"_s);
     g.runStep(s, StepMarkReflexivePronouns);
     EXPECT_FALSE(s.WordHasFeature(1, FeatGermanReflexiveBigR));
     EXPECT_EQ(wordAt(s, 2)->WordClass, ClassDePersonalPronoun);
     EXPECT_TRUE(wordAt(s, 2)->ProducesOutput);
     TExpressionDe& first = buildGermanClauseSentence(g, u"{ ich:231 }@1:7 kaufe:103 mir:231"_s);
     wordAt(first, 1)->PersonNumber = 1;
-    addReading(first, 1, 103, {MeaningFlagReflexiveBigR}, u"kaufen"_s);
+    addReading(first, 1, WordClassFromCode(103), {MeaningFlagReflexiveBigR}, u"kaufen"_s);
     g.runStep(first, StepMarkReflexivePronouns);
     EXPECT_TRUE(first.WordHasFeature(1, FeatGermanReflexiveBigR));
     EXPECT_FALSE(wordAt(first, 2)->ProducesOutput);
@@ -115,11 +116,13 @@ TEST(GermanReflexives, PronounMustAgreeWithTheVerb) {
 TEST(GermanReflexives, IntransitiveReadingWithoutAnObject) {
     GermanSentences g;
     TExpressionDe& s = buildGermanClauseSentence(g, u"{ er:231 }@1:7 fährt:111"_s);
-    addReading(s, 1, 111, {MeaningFlagTransitive, MeaningFlagIntransitive}, u"fahren"_s);
+    addReading(s, 1, german::ClassThirdSingularOnly, {MeaningFlagTransitive, MeaningFlagIntransitive},
+               u"fahren"_s);
     g.runStep(s, StepChooseIntransitiveReading);
     EXPECT_TRUE(s.WordHasFeature(1, FeatIntransitive));
     TExpressionDe& object = buildGermanClauseSentence(g, u"{ er:231 }@1:7 fährt:111 { das:247 Auto:13 }@4:12"_s);
-    addReading(object, 1, 111, {MeaningFlagTransitive, MeaningFlagIntransitive}, u"fahren"_s);
+    addReading(object, 1, german::ClassThirdSingularOnly, {MeaningFlagTransitive, MeaningFlagIntransitive},
+               u"fahren"_s);
     g.runStep(object, StepChooseIntransitiveReading);
     EXPECT_FALSE(object.WordHasFeature(1, FeatIntransitive));
 }
@@ -326,7 +329,7 @@ TEST(GermanWordRenderings, GeradeAndWhoAfterAPerson) {
     // The list of adverbial adjectives spells "schnurgerade" correctly too.
     TExpressionDe& straight =
         buildGermanClauseSentence(g, u"{ er:231 }@1:7 ist:111/sein schnurgerade:50 gewachsen:170"_s);
-    wordAt(straight, 2)->AltWordClass = WordClassFromCode(58);
+    wordAt(straight, 2)->AltWordClass = ClassDePositiveOrEForm;
     g.runStep(straight, StepMarkAdjectiveUse);
     EXPECT_TRUE(straight.WordHasFeature(2, FeatGermanAdverbialUse));
 
@@ -482,8 +485,8 @@ TEST(GermanWordRenderings, GehoertByItsComplement) {
     // A dative anywhere in the clause makes it "gehören"; the other reading is demoted.
     TExpressionDe& belongs =
         buildGermanClauseSentence(g, u"{ mir:231 }@3:17 hat:111+126 { das:247 Buch:13 }@1:7 gehört:170+127"_s);
-    addReading(belongs, 4, 170, {}, u"hören"_s);
-    addReading(belongs, 4, 170, {}, u"gehören"_s);
+    addReading(belongs, 4, ClassDePastParticiple, {}, u"hören"_s);
+    addReading(belongs, 4, ClassDePastParticiple, {}, u"gehören"_s);
     belongs.GetWords()->GetWord(4)->Meanings.GetItem(0).Priority = 60;
     g.runStep(belongs, StepChooseLexicalReadings);
     EXPECT_EQ(wordAt(belongs, 4)->BaseForm, u"gehören"_s);
@@ -491,8 +494,8 @@ TEST(GermanWordRenderings, GehoertByItsComplement) {
     // An object and no dative: "hören".
     TExpressionDe& heard =
         buildGermanClauseSentence(g, u"{ er:231 }@1:7 hat:111+126 { das:247 Lied:13 }@4:12 gehört:170+127"_s);
-    addReading(heard, 4, 170, {}, u"gehören"_s);
-    addReading(heard, 4, 170, {}, u"hören"_s);
+    addReading(heard, 4, ClassDePastParticiple, {}, u"gehören"_s);
+    addReading(heard, 4, ClassDePastParticiple, {}, u"hören"_s);
     g.runStep(heard, StepChooseLexicalReadings);
     EXPECT_EQ(wordAt(heard, 4)->BaseForm, u"hören"_s);
 }

@@ -31,9 +31,9 @@ QString clauseStarts(TExpressionDe& s) {
     return marked.join(u' ');
 }
 
-void addReading(TBaseExprWord& w, int wordClass, const QString& base = QString()) {
+void addReading(TBaseExprWord& w, TWordClass wordClass, const QString& base = QString()) {
     TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
-    m.WordClass = WordClassFromCode(wordClass);
+    m.WordClass = wordClass;
     m.Priority = PriorityNormal;
     m.Category = quint8(WordTypeCategory(quint16(wordClass), LanguageGerman));
     m.BaseForm = base.isEmpty() ? w.Text : base;
@@ -167,8 +167,8 @@ TEST(GermanVerbForms, InfinitiveLikeAndParticipleOrAdjective) {
         TExpressionDe& s = buildGermanVerbSentence(g, row.sentence);
         const int i = s.FindWordInList(0, u"<geöffnet>"_s, false);
         TBaseExprWord* w = s.GetWords()->WordAt(i);
-        addReading(*w, 170, u"öffnen"_s);
-        addReading(*w, 50, u"geöffnet"_s);
+        addReading(*w, ClassDePastParticiple, u"öffnen"_s);
+        addReading(*w, ClassDeAdjective, u"geöffnet"_s);
         w->WordClass = ClassDePastParticiple;
         g.runStep(s, StepResolveVerbForms);
         EXPECT_EQ(ClassCode(w->WordClass), row.wordClass) << row.sentence.toStdString();

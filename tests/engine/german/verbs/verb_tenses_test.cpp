@@ -24,9 +24,9 @@ const int StepResolveParticipleOrFinite = testing::germanStep(u"ResolveParticipl
 const int StepStoreAlternativeReading = testing::germanStep(u"StoreAlternativeReading");
 const int StepJoinCoordinatedParticiples2 = testing::germanStep(u"JoinCoordinatedParticiples", 2);
 
-void addReading(TBaseExprWord& w, int wordClass, const QString& base) {
+void addReading(TBaseExprWord& w, TWordClass wordClass, const QString& base) {
     TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
-    m.WordClass = WordClassFromCode(wordClass);
+    m.WordClass = wordClass;
     m.Priority = PriorityNormal;
     m.Category = quint8(WordTypeCategory(quint16(wordClass), LanguageGerman));
     m.BaseForm = base;
@@ -164,8 +164,8 @@ TEST(GermanParticipleOrFinite, GehoertKeepsBothMeaningsWithHaben) {
         auto g = std::make_unique<GermanSentences>();
         TExpressionDe& s = buildGermanVerbSentence(*g, sentence);
         TBaseExprWord* w = s.GetWords()->WordAt(i);
-        addReading(*w, 170, u"gehören"_s);
-        addReading(*w, 170, u"hören"_s);
+        addReading(*w, ClassDePastParticiple, u"gehören"_s);
+        addReading(*w, ClassDePastParticiple, u"hören"_s);
         w->Meanings.GetItem(0).Priority = 60;
         g->runSteps(s, StepMarkPerfectParticiples, StepResolveParticipleOrFinite);
         QStringList order;
@@ -193,8 +193,8 @@ TEST(GermanParticipleOrFinite, AdjectiveUnlessHabenOrWerden) {
         GermanSentences g;
         TExpressionDe& s = buildGermanVerbSentence(g, row.sentence);
         TBaseExprWord* w = s.GetWords()->WordAt(row.word);
-        addReading(*w, 109, u"öffnen"_s);
-        addReading(*w, 50, u"geöffnet"_s);
+        addReading(*w, german::ClassParticipleOrTForm, u"öffnen"_s);
+        addReading(*w, ClassDeAdjective, u"geöffnet"_s);
         g.runSteps(s, 14, StepResolveParticipleOrFinite);
         EXPECT_EQ(ClassCode(w->WordClass), row.wordClass) << row.sentence.toStdString();
     }

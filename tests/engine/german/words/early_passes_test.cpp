@@ -26,10 +26,10 @@ const int StepFormNounGroups = testing::germanStep(u"FormNounGroups");
 const int StepSetTargetArticles = testing::germanStep(u"SetTargetArticles");
 const int StepMarkArticlesAndNumerals = testing::germanStep(u"MarkArticlesAndNumerals");
 
-auto reading(int wordClass, int gender, int category = CatNoun) {
+auto reading(TWordClass wordClass, int gender, int category = CatNoun) {
     return [=](TBaseExprWord& w) {
         TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
-        m.WordClass = WordClassFromCode(wordClass);
+        m.WordClass = wordClass;
         m.Gender = gender;
         m.Category = quint8(category);
     };
@@ -56,7 +56,8 @@ TEST(GermanCapitalization, IhrInMidSentence) {
     for (const Row& row : rows) {
         GermanSentences g;
         TExpressionDe& s = g.build([&](SentenceBuilder& b) {
-            b.word(u"Ich"_s, ClassDePersonalPronoun, CatPronoun).word(row.before, 102, CatVerb);
+            b.word(u"Ich"_s, ClassDePersonalPronoun, CatPronoun)
+                .word(row.before, german::ClassFirstSingularOrSubjunctive, CatVerb);
             if (row.feature28) b.features({FeatWithDotOrNoNounAfter});
             b.word(u"Ihr"_s, ClassDePersonalPronoun, CatPronoun);
             if (row.quote) b.before(u"\""_s);
@@ -74,12 +75,12 @@ TEST(GermanCapitalization, CapitalisedInfinitiveBecomesANoun) {
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"Laufen"_s, ClassDeInfinitive, CatVerb)
             .set(capitalized())
-            .set(reading(100, -1, CatVerb))
-            .word(u"macht"_s, 105, CatVerb)
+            .set(reading(ClassDeInfinitive, -1, CatVerb))
+            .word(u"macht"_s, german::ClassThirdSingularOnly, CatVerb)
             .word(u"Laufen"_s, ClassDeInfinitive, CatVerb)
             .set(capitalized())
-            .set(reading(100, -1, CatVerb))
-            .set(reading(250, -1, CatAdverb));
+            .set(reading(ClassDeInfinitive, -1, CatVerb))
+            .set(reading(ClassDeAdverb, -1, CatAdverb));
     });
     g.runStep(s, StepResolveCapitalization);
     EXPECT_EQ(wordAt(s, 0)->WordClass, ClassDeInfinitive);
@@ -115,7 +116,7 @@ TEST(GermanCapitalization, LowerCasedWordTakesItsNewReading) {
     GermanSentences g(pair.subset());
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"Ich"_s, ClassDeNounLikeMann, CatNoun)
-            .set(reading(13, 3))
+            .set(reading(ClassDeNounLikeMann, 3))
             .set([](TBaseExprWord& w) { w.ReadingChosen = 1; })
             .word(u"komme"_s, german::ClassFirstSingularOrSubjunctive, CatVerb);
     });
@@ -134,16 +135,16 @@ TEST(GermanCapitalization, OpenCapitalLowerCasedOnlyWhenKnown) {
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"Blorf"_s, ClassDeNounSingular, CatNoun)
             .features({FeatCapitalOpen})
-            .set(reading(11, 1))
+            .set(reading(ClassDeNounSingular, 1))
             .word(u"sagt"_s, german::ClassThirdOrIhr, CatVerb)
             .word(u"Blorf"_s, ClassDeNounSingular, CatNoun)
             .features({FeatCapitalOpen})
             .before(u"\""_s)
-            .set(reading(11, 1))
+            .set(reading(ClassDeNounSingular, 1))
             .word(u"Zwurbel"_s, ClassDeNounSingular, CatNoun)
             .features({FeatCapitalOpen})
             .before(u"\""_s)
-            .set(reading(11, 1));
+            .set(reading(ClassDeNounSingular, 1));
     });
     g.runStep(s, StepResolveCapitalization);
     EXPECT_EQ(wordAt(s, 0)->Text, u"blorf"_s);
@@ -169,8 +170,8 @@ TEST(GermanContractions, SplitIntoPrepositionAndArticle) {
         GermanSentences g;
         TExpressionDe& s = g.build([&](SentenceBuilder& b) {
             b.word(u"er"_s, ClassDePersonalPronoun, CatPronoun)
-                .word(u"geht"_s, 105, CatVerb)
-                .word(row.token, 241, CatPreposition)
+                .word(u"geht"_s, german::ClassThirdSingularOnly, CatVerb)
+                .word(row.token, ClassDePreposition, CatPreposition)
                 .word(u"Arzt"_s, ClassDeNounSingular, CatNoun);
         });
         g.runStep(s, StepSplitContractedPrepositions);
@@ -195,7 +196,7 @@ TEST(GermanArticles, ArticlesPossessivesAndNumerals) {
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"Der"_s, german::ClassPossessive, CatDeterminer)
             .word(u"Mann"_s, ClassDeNounLikeMann, CatNoun)
-            .word(u"sieht"_s, 105, CatVerb)
+            .word(u"sieht"_s, german::ClassThirdSingularOnly, CatVerb)
             .word(u"einen"_s, german::ClassPossessive, CatDeterminer)
             .word(u"Hund"_s, ClassDeNounSingular, CatNoun)
             .word(u"um"_s, ClassDePreposition, CatPreposition)
@@ -206,7 +207,7 @@ TEST(GermanArticles, ArticlesPossessivesAndNumerals) {
             .word(u"Tag"_s, ClassDeNounSingular, CatNoun)
             .word(u"zwei"_s, ClassDeCardinalNumeral, CatNumeral)
             .word(u"Mann"_s, ClassDeNounLikeMann, CatNoun)
-            .set(reading(13, 1))
+            .set(reading(ClassDeNounLikeMann, 1))
             .word(u"es"_s, ClassDePersonalPronoun, CatPronoun)
             .word(u"1"_s, ClassDeCardinalNumeral, CatNumeral);
     });
@@ -227,15 +228,16 @@ TEST(GermanArticles, ArticlesPossessivesAndNumerals) {
 
 TEST(GermanArticles, SeinBeforeANoun) {
     struct Row {
-        int nextClass, gender;
+        TWordClass nextClass;
+        int gender;
         TWordClass expected;
     };
     const Row rows[] = {
-        {11, 1, german::ClassPossessive},  // a noun form with the nominative singular
-        {17, 2, ClassDeInfinitive},        // a feminine form without it: the verb stays
-        {53, -1, german::ClassPossessive}, // an -er adjective
-        {51, -1, ClassDeInfinitive},       // an -e adjective
-        {105, -1, ClassDeInfinitive},
+        {ClassDeNounSingular, 1, german::ClassPossessive},   // a noun form with the nominative singular
+        {WordClassFromCode(17), 2, ClassDeInfinitive}, // a feminine form without it: the verb stays
+        {ClassDeAdjectiveEr, -1, german::ClassPossessive},   // an -er adjective
+        {ClassDeAdjectiveE, -1, ClassDeInfinitive},    // an -e adjective
+        {WordClassFromCode(105), -1, ClassDeInfinitive},
     };
     for (const Row& row : rows) {
         GermanSentences g;
@@ -265,7 +267,8 @@ QString nounGroups(TExpressionDe& s) {
 TEST(GermanNounGroups, FormedGroups) {
     struct Word {
         QString text;
-        int wordClass, category, gender; // gender > 0 (or 255): a noun reading of the class
+        TWordClass wordClass;
+        int category, gender; // gender > 0 (or 255): a noun reading of the class
     };
     struct Row {
         const char* name;
@@ -274,32 +277,46 @@ TEST(GermanNounGroups, FormedGroups) {
     };
     const Row rows[] = {
         {"der gute Mann",
-         {{u"der"_s, 247, CatDeterminer, 0}, {u"gute"_s, 51, CatAdjective, 0}, {u"Mann"_s, 11, CatNoun, 1}},
+         {{u"der"_s, ClassDeDefiniteArticle, CatDeterminer, 0},
+          {u"gute"_s, ClassDeAdjectiveE, CatAdjective, 0},
+          {u"Mann"_s, ClassDeNounSingular, CatNoun, 1}},
          u"0-2:1"_s},
         // Determiner, adjective and noun disagree, adjective and noun agree: two groups.
         {"den gute Frau",
-         {{u"den"_s, 247, CatDeterminer, 0}, {u"gute"_s, 51, CatAdjective, 0}, {u"Frau"_s, 11, CatNoun, 2}},
+         {{u"den"_s, ClassDeDefiniteArticle, CatDeterminer, 0},
+          {u"gute"_s, ClassDeAdjectiveE, CatAdjective, 0},
+          {u"Frau"_s, ClassDeNounSingular, CatNoun, 2}},
          u"0-0:4m7 1-2:14"_s},
-        {"ein paar Leute", {{u"ein paar"_s, 250, CatAdverb, 0}, {u"Leute"_s, 14, CatNoun, 4}}, u"0-1:568"_s},
+        {"ein paar Leute",
+         {{u"ein paar"_s, ClassDeAdverb, CatAdverb, 0}, {u"Leute"_s, ClassDeNounOrErAdjective, CatNoun, 4}},
+         u"0-1:568"_s},
         {"sehr gute Bücher",
-         {{u"sehr"_s, 250, CatAdverb, 0}, {u"gute"_s, 51, CatAdjective, 0}, {u"Bücher"_s, 9, CatNoun, 3}},
+         {{u"sehr"_s, ClassDeAdverb, CatAdverb, 0},
+          {u"gute"_s, ClassDeAdjectiveE, CatAdjective, 0},
+          {u"Bücher"_s, WordClassFromCode(9), CatNoun, 3}},
          u"0-2:58"_s},
         {"gute und schöne Bücher",
-         {{u"gute"_s, 51, CatAdjective, 0},
-          {u"und"_s, 242, CatConjunction, 0},
-          {u"schöne"_s, 51, CatAdjective, 0},
-          {u"Bücher"_s, 9, CatNoun, 3}},
+         {{u"gute"_s, ClassDeAdjectiveE, CatAdjective, 0},
+          {u"und"_s, ClassDeConjunction, CatConjunction, 0},
+          {u"schöne"_s, ClassDeAdjectiveE, CatAdjective, 0},
+          {u"Bücher"_s, WordClassFromCode(9), CatNoun, 3}},
          u"0-3:58"_s},
         // A determiner-first group never reaches back over an adverb.
         {"sehr die Bücher",
-         {{u"sehr"_s, 250, CatAdverb, 0}, {u"die"_s, 247, CatDeterminer, 0}, {u"Bücher"_s, 9, CatNoun, 3}},
+         {{u"sehr"_s, ClassDeAdverb, CatAdverb, 0},
+          {u"die"_s, ClassDeDefiniteArticle, CatDeterminer, 0},
+          {u"Bücher"_s, WordClassFromCode(9), CatNoun, 3}},
          u"1-2:58"_s},
-        {"er geht", {{u"er"_s, 231, CatPronoun, 0}, {u"geht"_s, 105, CatVerb, 0}}, u"0-0:1"_s},
+        {"er geht",
+         {{u"er"_s, ClassDePersonalPronoun, CatPronoun, 0}, {u"geht"_s, WordClassFromCode(105), CatVerb, 0}},
+         u"0-0:1"_s},
         // A noun without readings.
-        {"Xyz", {{u"Xyz"_s, 12, CatNoun, 0}}, u"0-0:12345678"_s},
+        {"Xyz", {{u"Xyz"_s, ClassDeGuessedName, CatNoun, 0}}, u"0-0:12345678"_s},
         // A lone -e adjective before a lone noun joins the noun's group.
         {"das gute Haus",
-         {{u"das"_s, 247, CatDeterminer, 0}, {u"gute"_s, 51, CatAdjective, 0}, {u"Haus"_s, 11, CatNoun, 3}},
+         {{u"das"_s, ClassDeDefiniteArticle, CatDeterminer, 0},
+          {u"gute"_s, ClassDeAdjectiveE, CatAdjective, 0},
+          {u"Haus"_s, ClassDeNounSingular, CatNoun, 3}},
          u"0-2:14"_s},
     };
     for (const Row& row : rows) {
@@ -321,8 +338,8 @@ TEST(GermanNounGroups, HeadGenderAndPreferredReading) {
         b.word(u"der"_s, ClassDeDefiniteArticle, CatDeterminer)
             .word(u"gute"_s, ClassDeAdjectiveE, CatAdjective)
             .word(u"Leiter"_s, ClassDeNounSingular, CatNoun)
-            .set(reading(11, 2))
-            .set(reading(13, 1));
+            .set(reading(ClassDeNounSingular, 2))
+            .set(reading(ClassDeNounLikeMann, 1));
     });
     g.runStep(s, StepFormNounGroups);
     EXPECT_EQ(nounGroups(s), u"0-2:1"_s);
@@ -333,14 +350,16 @@ TEST(GermanNounGroups, HeadGenderAndPreferredReading) {
 
 TEST(GermanNounGroups, ComparativeOrErForm) {
     struct Row {
-        int nextClass, nextCategory, gender;
+        TWordClass nextClass;
+        int nextCategory, gender;
         TWordClass expected;
     };
     const Row rows[] = {
-        {53, CatAdjective, 0, ClassDeAdjectiveEr},    // before an -er word
-        {11, CatNoun, 1, ClassDeAdjectiveEr},         // before an agreeing noun: "schöner Tag"
-        {16, CatNoun, 3, ClassDeComparativeOrErForm}, // before a noun it does not agree with
-        {105, CatVerb, 0, ClassDeComparative},        // anything else: the comparative
+        {ClassDeAdjectiveEr, CatAdjective, 0, ClassDeAdjectiveEr}, // before an -er word
+        {ClassDeNounSingular, CatNoun, 1, ClassDeAdjectiveEr},     // before an agreeing noun: "schöner Tag"
+        {ClassDeNounSingularNominativeAccusative, CatNoun, 3,
+         ClassDeComparativeOrErForm},                             // before a noun it does not agree with
+        {WordClassFromCode(105), CatVerb, 0, ClassDeComparative}, // anything else: the comparative
     };
     for (const Row& row : rows) {
         GermanSentences g;
@@ -365,28 +384,28 @@ TEST(GermanTargetArticles, ArticleKindPerTarget) {
     pair.categories({u"Mai=month$"_s, u"Berlin=city$"_s});
     struct Row {
         QString article;
-        int articleClass;
+        TWordClass articleClass;
         QString head;
         int target;
         bool nominalized;
         int expected;
     };
     const Row rows[] = {
-        {u"der"_s, 247, u"Hund"_s, LanguageEnglish, false, 1},
-        {u"ein"_s, 246, u"Hund"_s, LanguageEnglish, false, 2},
-        {u"dem"_s, 247, u"Mai"_s, LanguageEnglish, false, 0},
-        {u"das"_s, 247, u"Berlin"_s, LanguageEnglish, false, 0},
-        {u"das"_s, 247, u"Berlin"_s, LanguageFrench, false, 1},
-        {u"das"_s, 247, u"Laufen"_s, LanguageEnglish, true, 0},
-        {u"ein"_s, 246, u"Hund"_s, LanguageFrench, false, 2},
-        {u"ein"_s, 246, u"Hund"_s, LanguagePolish, false, 0},
+        {u"der"_s, ClassDeDefiniteArticle, u"Hund"_s, LanguageEnglish, false, 1},
+        {u"ein"_s, ClassDeIndefiniteArticle, u"Hund"_s, LanguageEnglish, false, 2},
+        {u"dem"_s, ClassDeDefiniteArticle, u"Mai"_s, LanguageEnglish, false, 0},
+        {u"das"_s, ClassDeDefiniteArticle, u"Berlin"_s, LanguageEnglish, false, 0},
+        {u"das"_s, ClassDeDefiniteArticle, u"Berlin"_s, LanguageFrench, false, 1},
+        {u"das"_s, ClassDeDefiniteArticle, u"Laufen"_s, LanguageEnglish, true, 0},
+        {u"ein"_s, ClassDeIndefiniteArticle, u"Hund"_s, LanguageFrench, false, 2},
+        {u"ein"_s, ClassDeIndefiniteArticle, u"Hund"_s, LanguagePolish, false, 0},
     };
     for (const Row& row : rows) {
         GermanSentences g(pair.subset(), nullptr, row.target);
         TExpressionDe& s = g.build([&](SentenceBuilder& b) {
             b.word(row.article, row.articleClass, CatDeterminer)
                 .set([](TBaseExprWord& w) { w.ProducesOutput = 0; })
-                .word(row.head, 11, CatNoun)
+                .word(row.head, ClassDeNounSingular, CatNoun)
                 .set([&](TBaseExprWord& w) {
                     if (row.nominalized) w.IncludeEntryOption(EntryOptionNominalizedVerb);
                 })

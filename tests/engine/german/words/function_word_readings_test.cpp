@@ -78,27 +78,27 @@ TEST(GermanFunctionWordReadings, DeclinedDeterminersAndObjectPronouns) {
 // A function word whose spelling is also the bare imperative of a rare verb is read as the function word,
 // unless the sentence is a command or the word has no such reading.
 TEST(GermanFunctionWordReadings, FunctionWordRatherThanImperative) {
-    const auto reading = [](TBaseExprWord& w, const QString& base, int wordClass, int category) {
+    const auto reading = [](TBaseExprWord& w, const QString& base, TWordClass wordClass, int category) {
         TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
         m.BaseForm = base;
-        m.WordClass = WordClassFromCode(wordClass);
+        m.WordClass = wordClass;
         m.Category = quint8(category);
     };
     struct Row {
         const char16_t* text;
         const char16_t* verb;
-        int ownClass; // 0: no reading of its own
+        TWordClass ownClass; // ClassNoOutput: no reading of its own
         int ownCategory;
         const char16_t* end;
-        int expectedClass;
+        TWordClass expectedClass;
     } rows[] = {
-        {u"weil", u"weilen", 242, CatConjunction, u".", 242},
-        {u"schon", u"schonen", 250, CatAdverb, u".", 250},
-        {u"trotz", u"trotzen", 241, CatPreposition, u".", 241},
-        {u"schon", u"schonen", 250, CatAdverb, u"!", 149},
-        {u"komm", u"kommen", 0, CatNone, u".", 149},
+        {u"weil", u"weilen", ClassDeConjunction, CatConjunction, u".", ClassDeConjunction},
+        {u"schon", u"schonen", ClassDeAdverb, CatAdverb, u".", ClassDeAdverb},
+        {u"trotz", u"trotzen", ClassDePreposition, CatPreposition, u".", ClassDePreposition},
+        {u"schon", u"schonen", ClassDeAdverb, CatAdverb, u"!", ClassDeImperativeSingular},
+        {u"komm", u"kommen", ClassNoOutput, CatNone, u".", ClassDeImperativeSingular},
         // A noun of the same spelling is no function word: the imperative stays.
-        {u"schau", u"schauen", 11, CatNoun, u".", 149},
+        {u"schau", u"schauen", ClassDeNounSingular, CatNoun, u".", ClassDeImperativeSingular},
     };
     for (const Row& r : rows) {
         GermanSentences g;
@@ -106,17 +106,17 @@ TEST(GermanFunctionWordReadings, FunctionWordRatherThanImperative) {
         TExpressionDe& s = g.build([&](SentenceBuilder& b) {
             b.word(u"er"_s, ClassDePersonalPronoun, CatPronoun);
             b.word(u"ist"_s, german::ClassThirdSingularOnly, CatVerb);
-            b.word(text, 149, CatVerb).set([&](TBaseExprWord& w) {
-                reading(w, QString::fromUtf16(r.verb), 149, CatVerb);
-                if (r.ownClass > 0) reading(w, text, r.ownClass, r.ownCategory);
+            b.word(text, ClassDeImperativeSingular, CatVerb).set([&](TBaseExprWord& w) {
+                reading(w, QString::fromUtf16(r.verb), ClassDeImperativeSingular, CatVerb);
+                if (r.ownClass != ClassNoOutput) reading(w, text, r.ownClass, r.ownCategory);
             });
             b.sentenceTexts(QString(), QString::fromUtf16(r.end));
         });
         g.runStep(s, StepMarkArticlesAndNumerals);
         TExprWordDe* w = s.GetWords()->GetWord(2);
-        EXPECT_EQ(ClassCode(w->WordClass), r.expectedClass)
+        EXPECT_EQ(w->WordClass, r.expectedClass)
             << text.toStdString() << QString::fromUtf16(r.end).toStdString();
-        if (r.expectedClass != 149) {
+        if (r.expectedClass != ClassDeImperativeSingular) {
             EXPECT_EQ(w->BaseForm, text);
             EXPECT_EQ(w->Meanings.GetCount(), 1) << text.toStdString();
         }

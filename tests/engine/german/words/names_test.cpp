@@ -132,12 +132,15 @@ TEST(GermanNames, NameReadingDroppedAfterDeterminer) {
     };
     struct Row {
         const char16_t* first; // the word before the noun, empty for none
-        int firstClass;
+        TWordClass firstClass;
         bool common;  // the noun has a common reading besides the name
         int expected; // readings left
     } rows[] = {
-        {u"das", 247, true, 1},  {u"ein", 246, true, 1}, {u"unser", 210, true, 1},
-        {u"das", 247, false, 1}, {u"", 0, true, 2},
+        {u"das", ClassDeDefiniteArticle, true, 1},
+        {u"ein", ClassDeIndefiniteArticle, true, 1},
+        {u"unser", german::ClassPossessive, true, 1},
+        {u"das", ClassDeDefiniteArticle, false, 1},
+        {u"", ClassNoOutput, true, 2},
     };
     for (const Row& r : rows) {
         GermanSentences g;
@@ -225,7 +228,7 @@ TEST(GermanNames, KnownCategoryAnswersMatchTheDictionaries) {
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         for (const QString& text : {u"Anna"_s, u"Mai"_s, u"Montag"_s, u"Europa"_s, u"Euro"_s, u"Schweiz"_s,
                                     u"Berlin"_s, u"Tasse"_s, u"Lehrer"_s, u"Haus"_s})
-            b.word(text, 11, CatNoun);
+            b.word(text, ClassDeNounSingular, CatNoun);
     });
     const int count = s.GetWords()->GetCount();
     for (int pass = 0; pass < 2; ++pass)

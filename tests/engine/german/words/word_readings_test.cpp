@@ -25,10 +25,10 @@ const int StepMarkSuspendedCompounds = testing::germanStep(u"MarkSuspendedCompou
 const int StepMarkWordReadings = testing::germanStep(u"MarkWordReadings");
 const int StepPreferAdjectiveClasses = testing::germanStep(u"PreferAdjectiveClasses");
 
-auto reading(int wordClass, int priority = PriorityNormal, int category = CatAdjective) {
+auto reading(TWordClass wordClass, int priority = PriorityNormal, int category = CatAdjective) {
     return [=](TBaseExprWord& w) {
         TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
-        m.WordClass = WordClassFromCode(wordClass);
+        m.WordClass = wordClass;
         m.Priority = priority;
         m.Category = quint8(category);
         m.BaseForm = w.Text;
@@ -97,22 +97,23 @@ TEST(GermanWordReadings, SuspendedCompounds) {
 TEST(GermanWordReadings, IhrAfterPrepositionsAndNach) {
     struct Row {
         QString preposition, prepositionCases;
-        int nextClass, nextGender;
+        TWordClass nextClass;
+        int nextGender;
         QString ihr;
     };
     const Row rows[] = {
-        {u"mit"_s, u"3"_s, 11, 1, u"ihr6"_s},
-        {u"für"_s, u"4"_s, 11, 1, u"ihr3"_s},
-        {u"in"_s, u"34"_s, 16, 3, u"ihr3"_s},
-        {u"in"_s, u"34"_s, 11, 2, u"ihr6"_s},
-        {u"wegen"_s, u"2"_s, 11, 1, u"ihr"_s},
+        {u"mit"_s, u"3"_s, ClassDeNounSingular, 1, u"ihr6"_s},
+        {u"für"_s, u"4"_s, ClassDeNounSingular, 1, u"ihr3"_s},
+        {u"in"_s, u"34"_s, ClassDeNounSingularNominativeAccusative, 3, u"ihr3"_s},
+        {u"in"_s, u"34"_s, ClassDeNounSingular, 2, u"ihr6"_s},
+        {u"wegen"_s, u"2"_s, ClassDeNounSingular, 1, u"ihr"_s},
     };
     for (const Row& row : rows) {
         GermanSentences g;
         TExpressionDe& s = g.build([&](SentenceBuilder& b) {
             b.word(u"er"_s, ClassDePersonalPronoun, CatPronoun)
                 .word(u"kam"_s, german::ClassPastSingular, CatVerb)
-                .word(row.preposition, 241, CatPreposition)
+                .word(row.preposition, ClassDePreposition, CatPreposition)
                 .set([&](TBaseExprWord& w) { static_cast<TExprWordDe&>(w).CaseCodes = row.prepositionCases; })
                 .word(u"ihr"_s, ClassDePersonalPronoun, CatPronoun)
                 .word(u"Haus"_s, row.nextClass, CatNoun)
@@ -158,15 +159,15 @@ TEST(GermanWordReadings, VerbFeatures) {
 TEST(GermanWordReadings, AdjectiveReadingsOfParticipleForms) {
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"bekannter"_s, 173, CatVerb)
-            .set(reading(173, PriorityNormal, CatVerb))
-            .set(reading(53))
-            .set(reading(57))
+        b.word(u"bekannter"_s, WordClassFromCode(173), CatVerb)
+            .set(reading(WordClassFromCode(173), PriorityNormal, CatVerb))
+            .set(reading(ClassDeAdjectiveEr))
+            .set(reading(ClassDeComparativeOrErForm))
             .word(u"reizend"_s, ClassDePresentParticiple, CatVerb)
-            .set(reading(160, PriorityNormal, CatVerb))
-            .set(reading(50, 10))
+            .set(reading(ClassDePresentParticiple, PriorityNormal, CatVerb))
+            .set(reading(ClassDeAdjective, 10))
             .word(u"gehend"_s, ClassDePresentParticiple, CatVerb)
-            .set(reading(160, PriorityNormal, CatVerb));
+            .set(reading(ClassDePresentParticiple, PriorityNormal, CatVerb));
     });
     g.runStep(s, StepPreferAdjectiveClasses);
     // 57 is tried before 53.
