@@ -109,6 +109,8 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
      &TExpressionDe::RenderConditionPast},
     {31, u"RenderModalPerfect", u"german/readings/english_verb_renderings.cpp",
      &TExpressionDe::RenderModalPerfect},
+    {31, u"RenderReplacementInfinitivePerfect", u"german/readings/english_verb_renderings.cpp",
+     &TExpressionDe::RenderReplacementInfinitivePerfect},
     {32, u"MoveInfinitiveAfterFutureModal", u"german/readings/english_verb_renderings.cpp",
      &TExpressionDe::MoveInfinitiveAfterFutureModal},
     {33, u"RenderLookForwardTo", u"german/readings/english_verb_renderings.cpp",
