@@ -120,6 +120,10 @@ bool EInsertion(const QString& verb);
 // Splits a separable prefix off a verb ("anfangen" into "an" and "fangen"); false when it has none.
 bool SplitGermanSeparablePrefix(const QString& verb, QString& prefix, QString& rest);
 
+// The first person singular past of a verb that is itself a key of the irregular verbs ("wies" for "weisen",
+// "wandte" for "wenden"); empty for any other verb.
+QString GermanIrregularVerbPast(const QString& verb);
+
 // The principal parts of an irregular verb: second and third person singular present, imperative
 // singular, first person singular past, subjunctive II and past participle. A verb that is not a key
 // itself is tried without its first letters ("verstehen" as "stehen"); the stripped letters go in front

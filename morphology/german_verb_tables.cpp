@@ -115,6 +115,11 @@ bool SplitGermanSeparablePrefix(const QString& verb, QString& prefix, QString& r
     return false;
 }
 
+QString GermanIrregularVerbPast(const QString& verb) {
+    const IrregularParts* found = irregularVerbs().find(verb);
+    return found ? (*found)[3].toString() : QString();
+}
+
 bool LookUpGermanIrregularVerb(const QString& verb, const QString& code, QString& p2, QString& p3,
                                QString& imperative, QString& past, QString& subjunctive2,
                                QString& pastParticiple) {

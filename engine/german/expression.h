@@ -415,6 +415,7 @@ public:
     void DropSlashAlternatives();           // "prospect/promise": prospect
     void RenderConditionPast();             // "Wenn ich Zeit hätte" if I had time
     void RenderModalPerfect();              // "hätte fragen können" could have asked
+    void RenderReplacementInfinitivePerfect(); // "hat kommen wollen" wanted to come
     void MoveInfinitiveAfterFutureModal();  // "werde gehen müssen" will have to go
     void MovePlaceAdverbBeforeTimePhrase(); // "seit 2019 hier": here since 2019
     void RenderUncountableNouns();          // "die Haare" the hair, "Masern ist"

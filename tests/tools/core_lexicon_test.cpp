@@ -154,6 +154,20 @@ TEST(CoreLexiconMerge, CheckFindsFaultyLines) {
     EXPECT_TRUE(problems.at(1).startsWith(u"_50"_s));
 }
 
+// A German verb coded weak whose verb behind its prefix is strong would lose its strong forms ("überwiesen").
+TEST(CoreLexiconMerge, CheckFindsWeakCodesOfStrongVerbs) {
+    auto dictionary = CreatePairDictionary(KindMain, LanguageGerman, LanguageEnglish, false);
+    const QStringList problems = CheckCoreLines({u"überweisen_41t transfer *6"_s, u"anbieten_82t offer *6"_s,
+                                                 u"überweisen_51t transfer *6"_s, u"verwenden_40t use *6"_s,
+                                                 u"begleiten_41t accompany *6"_s, u"kochen_40t cook *6"_s,
+                                                 u"anrufen_92t call *6"_s, u"erklären_41t explain *6"_s},
+                                                *dictionary);
+    ASSERT_EQ(problems.size(), 2) << problems.join(u'\n').toStdString();
+    EXPECT_TRUE(problems.at(0).startsWith(u"überweisen_41t"_s)) << problems.at(0).toStdString();
+    EXPECT_TRUE(problems.at(0).contains(u"\"weisen\""_s)) << problems.at(0).toStdString();
+    EXPECT_TRUE(problems.at(1).startsWith(u"anbieten_82t"_s)) << problems.at(1).toStdString();
+}
+
 TEST(CoreLexiconCategories, JoinedExpandedAndSeeded) {
     const QStringList seeds = SeedCategoryLines(
         {u"dog_1 {ANIM} Hund *112z"_s, u"teacher_1 {PERS} Lehrer *13o"_s, u"hot dog_1 {ANIM} Würstchen *33"_s,

@@ -8,6 +8,8 @@
 #include "dictionary/entry/line_syntax.h"
 #include "dictionary/stores/dictionary_entries_local_list.h"
 #include "foundation/language/language_table.h"
+#include "morphology/german_rule_text.h"
+#include "morphology/german_verb.h"
 
 #include <QFile>
 #include <QHash>
@@ -496,8 +498,41 @@ QStringList ApplySubjectMarks(const QStringList& lines, const QStringList& markL
     return out;
 }
 
+namespace {
+
+// The strong verb behind a German verb coded weak (class 4x, separable 8x): the verb after an inseparable
+// prefix ("überweisen" weisen) or after a separable one ("anbieten" bieten) when the irregular verbs list
+// it with a strong past ("wies"; mixed verbs such as "wenden", past "wandte", take the weak code). Empty
+// when none: a weak code there keeps the generator from the strong forms ("überwiesen"), and the reader
+// then splits such a form into a made-up prefix and verb. Verbs that only look like a prefix and a strong
+// verb ("begleiten", "bereiten") are weak.
+QString strongVerbOfWeakCode(const QString& verb, QStringView code) {
+    if (code.size() < 2 || !(code.startsWith(u'4') || code.startsWith(u'8')) || !code.at(1).isDigit() ||
+        (code.size() > 2 && code.at(2).isDigit()))
+        return {};
+    static const QSet<QString> weakLookAlikes = {u"begleiten"_s, u"bereiten"_s};
+    if (weakLookAlikes.contains(verb)) return {};
+    QStringList stems;
+    if (code.startsWith(u'8')) {
+        QString prefix, rest;
+        if (SplitGermanSeparablePrefix(verb, prefix, rest)) stems << rest;
+    } else {
+        for (QStringView prefix : QStringView(GermanInseparablePrefixes).tokenize(u','))
+            if (verb.size() > prefix.size() + 2 && verb.startsWith(prefix)) stems << verb.mid(prefix.size());
+        stems << verb;
+    }
+    for (const QString& stem : stems) {
+        const QString past = GermanIrregularVerbPast(stem);
+        if (!past.isEmpty() && !past.endsWith(u"te"_s)) return stem;
+    }
+    return {};
+}
+
+} // namespace
+
 QStringList CheckCoreLines(const QStringList& coreLines, const TParseDictionary& dictionary) {
     QStringList problems;
+    const bool german = dictionary.LineSyntax().SourceLanguage == LanguageGerman;
     TTransDictionaryEntry entry(quint8(dictionary.LineSyntax().Kind));
     for (const QString& line : coreLines) {
         entry.ParseLine(line, false, dictionary);
@@ -518,6 +553,10 @@ QStringList CheckCoreLines(const QStringList& coreLines, const TParseDictionary&
                     if (m->GetTranslation(k).isEmpty())
                         why = u"meaning %1.%2 with a slot without a word"_s.arg(i + 1).arg(j + 1);
             }
+        }
+        for (int i = 0; i < entry.Subentries.Count() && why.isEmpty() && german; ++i) {
+            const QString strong = strongVerbOfWeakCode(entry.Headword, entry.Subentries.Items(i)->Code);
+            if (!strong.isEmpty()) why = u"a weak verb code for a verb of strong \"%1\""_s.arg(strong);
         }
         if (!why.isEmpty()) problems << line + u"  <- "_s + why;
     }

@@ -109,6 +109,8 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
      &TExpressionDe::RenderConditionPast},
     {31, u"RenderModalPerfect", u"german/readings/english_verb_renderings.cpp",
      &TExpressionDe::RenderModalPerfect},
+    {31, u"RenderReplacementInfinitivePerfect", u"german/readings/english_verb_renderings.cpp",
+     &TExpressionDe::RenderReplacementInfinitivePerfect},
     {32, u"MoveInfinitiveAfterFutureModal", u"german/readings/english_verb_renderings.cpp",
      &TExpressionDe::MoveInfinitiveAfterFutureModal},
     {33, u"RenderLookForwardTo", u"german/readings/english_verb_renderings.cpp",
@@ -999,14 +1001,21 @@ void TExpressionDe::JoinCommasToPreviousWords() {
 }
 
 // No comma between a "was" or "wer" clause and the verb it is the subject of ("Was er sagt, ist wahr" what
-// he says is true).
+// he says is true); "wer" there is whoever ("Wer viel liest, weiß viel" whoever reads a lot knows a lot).
 void TExpressionDe::DropCommaAfterWasClause() {
     TExprWordsDe* words = GetWords();
-    if (words->GetCount() > 3 && WordInList(0, u"<was><wer>"_tags, true)) {
+    if (words->GetCount() > 3 && WordInList(0, u"<was><wer>"_tags, true) && !SentenceEndContains(u"?"_s)) {
         for (int i = 2; i + 1 < words->GetCount(); ++i) {
             if (!WordIs(i, u","_s)) continue;
-            if (WordClassInSet(i - 1, german::FiniteVerbClasses()) &&
-                WordClassInSet(i + 1, german::FiniteVerbClasses())) {
+            // The clause's own finite verb may stand before its complements by now ("reads a lot").
+            bool finite = false;
+            for (int k = 1; k < i && !finite; ++k)
+                finite = WordClassInSet(k, german::FiniteVerbClasses());
+            if (finite && WordClassInSet(i + 1, german::FiniteVerbClasses())) {
+                if (WordIs(0, u"wer"_s, true) && WordHasFeature(0, FeatVerbFinalClauseStartOrInserted)) {
+                    words->GetWord(0)->ReplaceTranslations(u"whoever"_s, true);
+                    words->GetWord(0)->FixedRendering = u"whoever"_s;
+                }
                 words->GetWord(i)->ProducesOutput = 0;
                 TBeforeAfter& record = words->GetBeforeAfter(i);
                 record.Before.remove(u' ');

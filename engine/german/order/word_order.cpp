@@ -182,8 +182,9 @@ void moveVerbAfterSubject(TExpressionDe& s, int v, int b, int clauseEnd, int p, 
     const int count = s.GetWords()->GetCount();
     for (int guard = 0; !plain && guard <= count && t <= clauseEnd; ++guard) {
         const int w = t;
+        // A subject coordinated with it, also one joined to it ("mein Bruder und seine Freunde").
         if (s.WordInList(w, u"<und><oder>"_tags) && s.IsWordInGroup(w + 1) &&
-            s.GroupKindInSet(w + 1, GroupKindSetOf({KindSubject, KindSubjectSDz}))) {
+            s.GroupKindInSet(w + 1, GroupKindSetOf({KindSubject, KindSubjectSDz, KindSE}))) {
             t = afterGroup(s, w + 1);
             continue;
         }

@@ -103,9 +103,10 @@ void TExpressionDe::RenderLetUs() {
 
 // The impersonal passive, a passive with no subject (or only "es"), says that an activity goes on: "Im
 // Saal wurde bis Mitternacht getanzt" there was dancing in the hall until midnight, "Hier wird nicht
-// geraucht" there is no smoking here. "werden" writes "there is" or "there was" (with "no" for "nicht"), the
-// participle its -ing form, and what stood before the verb goes to the clause end. Only a statement whose
-// clause holds no noun group but phrases with a preposition ("Ihm wurde geholfen" stays as it is).
+// geraucht" there is no smoking here. "werden" writes "there is" or "there was" (with "no" for "nicht", "a
+// lot of" for "viel": "Es wurde viel gelacht" there was a lot of laughing), the participle its -ing form,
+// and what stood before the verb goes to the clause end. Only a statement whose clause holds no noun group
+// but phrases with a preposition ("Ihm wurde geholfen" stays as it is).
 void TExpressionDe::RenderImpersonalPassive() {
     if (SentenceEndContains(u"?"_s)) return;
     TExprWordsDe* words = GetWords();
@@ -151,6 +152,15 @@ void TExpressionDe::RenderImpersonalPassive() {
         if (negation >= 0) {
             there += u" no"_s;
             words->GetWord(negation)->ProducesOutput = 0;
+        } else {
+            // How much of it: "Es wurde viel gelacht" there was a lot of laughing, "wenig" little.
+            for (int k = c0; k <= c1; ++k) {
+                if (IsWordInGroup(k) || !WordInList(k, u"<viel><wenig>"_tags, true)) continue;
+                there += WordIs(k, u"viel"_s, true) ? u" a lot of"_s : u" little"_s;
+                words->GetWord(k)->ReplaceTranslations(QString(), true);
+                words->GetWord(k)->ProducesOutput = 0;
+                break;
+            }
         }
         TExprWordDe* aux = words->GetWord(auxiliary);
         aux->ReplaceTranslations(there, true);

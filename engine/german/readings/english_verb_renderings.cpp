@@ -964,6 +964,131 @@ void TExpressionDe::RenderModalPerfect() {
     }
 }
 
+// The perfect of a modal or of "lassen" with the infinitive in place of its participle ("hat kommen wollen",
+// "hat das Auto reparieren lassen") is the English past: wanted to come, had to repair, could go, let the
+// children play; "lassen" with a thing as the object of a verb that takes one, or with a reflexive for whom
+// it is done, is the causative had ("hat das Auto reparieren lassen" had the car repaired, "hat sich die
+// Haare schneiden lassen" had her hair cut). The pluperfect puts "had" before (had wanted to come, had had
+// the car repaired). The full verb writes the modal's English verb where it stands, and the modal falls
+// silent; "lassen" writes the full verb behind the object instead. "nicht" goes into the English verb.
+void TExpressionDe::RenderReplacementInfinitivePerfect() {
+    TExprWordsDe* words = GetWords();
+    for (int m = 1; m < words->GetCount(); ++m) {
+        if (!WordHasFeature(m, FeatPerfModal) ||
+            !BaseFormInList(m, u"<können><sollen><müssen><dürfen><wollen><lassen><lassen1>"_tags))
+            continue;
+        TExprWordDe* modal = words->GetWord(m);
+        if (!words->IsRealGroup(modal->GetGroup())) continue;
+        const int tense = modal->GetGroup()->VerbForm;
+        const bool pluperfect = tense == german::TensePluperfect;
+        if (tense != german::TensePerfect && !pluperfect) continue;
+        int first = -1, last = -1;
+        GetClauseBounds(m, first, last);
+        int v = -1, negation = -1;
+        bool other = false;
+        for (int k = first; k <= last; ++k) {
+            if (k != m && WordClassInSet(k, BareInfinitiveClasses) &&
+                !BaseFormInList(k, u"<haben><sein><werden>"_tags) && v < 0)
+                v = k;
+            if (WordIs(k, u"nicht"_s, true) && !IsWordInGroup(k) && negation < 0)
+                negation = k;
+            else if (WordInList(k, u"<nicht><nie><niemals>"_tags, true))
+                other = true;
+        }
+        if (v < 0 || v > m || other) continue;
+        TExprWordDe* verb = words->GetWord(v);
+        // A reflexive behind the full verb belongs to "lassen" ("sich schneiden" is not intersect).
+        const bool reflexiveAfter = WordInList(v + 1, u"<sich><mir><dir><uns><euch>"_tags, true);
+        if (reflexiveAfter && BaseFormInList(m, u"<lassen><lassen1>"_tags)) {
+            verb->ExcludeFeature(FeatReflexiveVerb);
+            verb->ExcludeFeature(FeatGermanReflexiveBigR);
+            verb->AddFeature(FeatTransitive);
+        }
+        const QString main = mainTranslation(*this, v).section(u'*', 0, 0).trimmed();
+        if (main.isEmpty()) continue;
+        const QString head = main.section(u' ', 0, 0);
+        const QString rest = main.section(u' ', 1);
+        const EnglishVerbForms forms = BuildEnglishVerbForms(head, false, 0);
+        const QString participle = forms[EnParticiple].trimmed();
+        if (participle.isEmpty()) continue;
+        const bool negated = negation >= 0;
+        const bool singular = modal->PersonNumber == 1 || modal->PersonNumber == 3;
+        const QString modalBase = modal->BaseForm;
+        const auto write = [](TExprWordDe* word, const QString& text) {
+            word->ReplaceTranslations(text, true, true);
+            word->FixedRendering = text;
+            word->SecondCategory = CatLocution;
+        };
+        if (modalBase.startsWith(u"lassen"_s)) {
+            // The object straight behind the full verb, which stands where the English verb goes.
+            int reflexive = -1;
+            int object = v + 1;
+            if (WordInList(object, u"<sich><mir><dir><uns><euch>"_tags, true)) {
+                reflexive = object;
+                ++object;
+            }
+            if (!IsInNounGroup(object) || GetGroupFirst(object) != object || GetGroupLast(object) >= m)
+                continue;
+            const int head_ = GetNounGroupHead(object);
+            const bool thing =
+                IsValidIndex(head_) && WordCategoryIs(head_, CatNoun) && !WordHasFeature(head_, FeatPerson) &&
+                !BaseFormInKnownCategory(head_, KnownHuman) && !WordInKnownCategory(head_, KnownHuman);
+            const bool causative = (reflexive >= 0 || thing) && IsTransitiveVerbEntry(v);
+            if (reflexive >= 0 && !causative) continue;
+            QString lassen = causative ? u"had"_s : u"let"_s;
+            if (negated)
+                lassen = pluperfect ? u"had not "_s + (causative ? u"had"_s : u"let"_s)
+                                    : u"did not "_s + (causative ? u"have"_s : u"let"_s);
+            else if (pluperfect)
+                lassen = u"had "_s + lassen;
+            QString done = causative ? participle : head;
+            if (!rest.isEmpty()) done += u' ' + rest;
+            write(verb, lassen);
+            write(modal, done);
+            modal->ProducesOutput = 1;
+            if (reflexive >= 0) {
+                words->GetWord(reflexive)->ReplaceTranslations(QString(), true);
+                words->GetWord(reflexive)->ProducesOutput = 0;
+            }
+            if (negated) {
+                words->GetWord(negation)->ReplaceTranslations(QString(), true);
+                words->GetWord(negation)->ProducesOutput = 0;
+            }
+            const int behind = GetGroupLast(object) + 1;
+            if (behind != m) words->MoveWord(m, behind, true, false);
+            continue;
+        }
+        QString text;
+        if (modalBase == u"können"_s)
+            text = pluperfect ? u"had been able to "_s : u"could "_s;
+        else if (modalBase == u"müssen"_s)
+            text = pluperfect ? u"had had to "_s : u"had to "_s;
+        else if (modalBase == u"dürfen"_s)
+            text = pluperfect ? u"had been allowed to "_s
+                              : (singular ? u"was allowed to "_s : u"were allowed to "_s);
+        else if (modalBase == u"sollen"_s)
+            text = pluperfect ? u"had been supposed to "_s
+                              : (singular ? u"was supposed to "_s : u"were supposed to "_s);
+        else
+            text = pluperfect ? u"had wanted to "_s : u"wanted to "_s;
+        if (negated) {
+            if (text == u"had to "_s)
+                text = u"did not have to "_s;
+            else if (text == u"wanted to "_s)
+                text = u"did not want to "_s;
+            else
+                text.insert(text.indexOf(u' '), u" not"_s);
+            words->GetWord(negation)->ReplaceTranslations(QString(), true);
+            words->GetWord(negation)->ProducesOutput = 0;
+        }
+        text += head;
+        if (!rest.isEmpty()) text += u' ' + rest;
+        write(verb, text);
+        modal->ReplaceTranslations(QString(), true);
+        modal->ProducesOutput = 0;
+    }
+}
+
 // The future of a modal ("werde ... gehen müssen" will have to go): its full verb, left at the clause end,
 // goes right behind the modal's English verb.
 void TExpressionDe::MoveInfinitiveAfterFutureModal() {

@@ -88,6 +88,15 @@ int decideParticipleOrFinite(TExpressionDe& s, int i) {
     if ((i == 0 || i == first || s.WordIs(i - 1, u","_s)) &&
         s.WordInList(i + 1, u"<ich><du><er><sie><es><wir><ihr><Sie><man>"_tags, true))
         return finite;
+    // 2a'. Right behind the comma that closes a verb-final clause opening the sentence, its finite verb last:
+    // the finite verb of the main clause, which stands first ("Wer zu spät kommt, verpasst den Anfang").
+    if (i >= 3 && s.WordIs(i - 1, u","_s) && s.WordHasFeature(0, FeatVerbFinalClauseStartOrInserted) &&
+        s.WordClassInSet(i - 2, german::FiniteVerbClasses())) {
+        bool comma = false;
+        for (int k = 1; k < i - 1 && !comma; ++k)
+            comma = s.WordIs(k, u","_s);
+        if (!comma) return finite;
+    }
     // 2b. The only verb of a subordinate clause, at its end, with a subject before it: the finite verb
     // ("wenn er seinen Flug storniert", "weil er das Auto repariert"); a participle would need its
     // auxiliary in the clause.

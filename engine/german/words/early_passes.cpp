@@ -301,6 +301,20 @@ void TExpressionDe::SplitContractedPrepositions() {
         if (!noun) continue;
         i = words->SplitAtSpaces(i);
     }
+    // The modal particle "ja" before a negation, which the lexicon holds as one phrase ("ja nicht" don't
+    // you), is the particle and the negation: the particle's emphasis has no English word ("Das ist ja nicht
+    // schlimm" that is not bad, "Vergiss ja nicht ..." do not forget), and the negation takes its place in
+    // the clause as any "nicht" does.
+    for (int i = 0; i < words->GetCount(); ++i) {
+        const QString& text = words->GetWord(i)->Text;
+        if (!text.contains(u' ')) continue;
+        const QStringList parts = text.split(u' ', Qt::SkipEmptyParts);
+        if (parts.size() == 2 && parts.at(0).compare(u"ja"_s, Qt::CaseInsensitive) == 0 &&
+            IsWordInTagList(parts.at(1),
+                            u"<nicht><nie><niemals><kein><keine><keinen><keinem><keiner><keines>"_tags, false,
+                            false))
+            i = words->SplitAtSpaces(i);
+    }
 }
 
 void TExpressionDe::MarkArticlesAndNumerals() {
