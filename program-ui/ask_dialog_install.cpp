@@ -130,10 +130,13 @@ void TfrmAskDialogInstall::reject() {
 }
 
 int AskInstall(TfrmAskDialogInstall* dialog, QWidget* owner, const QString& text, int kind) {
-    if (!dialog) return AskResultCancel;
-    const QString yesCaption = dialog->btnTak->text();
-    const QString noCaption = dialog->btnNie->text();
-    dialog->Arrange(text, kind);
+    return dialog ? dialog->Ask(owner, text, kind) : AskResultCancel;
+}
+
+int TfrmAskDialogInstall::Ask(QWidget* owner, const QString& text, int kind) {
+    const QString yesCaption = btnTak->text();
+    const QString noCaption = btnNie->text();
+    Arrange(text, kind);
 
     QRect area;
     if (owner)
@@ -141,12 +144,11 @@ int AskInstall(TfrmAskDialogInstall* dialog, QWidget* owner, const QString& text
                                  : QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size());
     else if (QScreen* screen = QGuiApplication::primaryScreen())
         area = screen->availableGeometry();
-    dialog->move(area.left() + (area.width() - dialog->width()) / 2,
-                 area.top() + (area.height() - dialog->height()) / 2);
+    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
 
-    const int result = dialog->exec();
-    dialog->btnTak->setText(yesCaption);
-    dialog->btnNie->setText(noCaption);
+    const int result = exec();
+    btnTak->setText(yesCaption);
+    btnNie->setText(noCaption);
     return result;
 }
 

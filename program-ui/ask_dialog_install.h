@@ -37,11 +37,8 @@ public:
     // centred under it.
     void Arrange(const QString& text, int kind);
     int Kind() const { return m_kind; }
-
-    QLabel* lblPytanie;
-    QPushButton* btnTak;
-    QPushButton* btnNie;
-    QPushButton* btnAnuluj;
+    // What AskInstall does with this dialog.
+    int Ask(QWidget* owner, const QString& text, int kind);
 
     static constexpr int LabelLeft = 16;
     static constexpr int LabelTop = 16;
@@ -56,6 +53,12 @@ public slots:
 
 private:
     int m_kind = AskInstallOk;
+
+    // ---- parts (reached from outside by their object names) ----
+    QLabel* lblPytanie = nullptr;
+    QPushButton* btnTak = nullptr;
+    QPushButton* btnNie = nullptr;
+    QPushButton* btnAnuluj = nullptr;
 };
 
 // Shows the question modally, centred on the owner (on the screen without one), and returns the modal

@@ -58,6 +58,7 @@ TdlgFontStyle::TdlgFontStyle(QWidget* parent) : QDialog(parent), m_colours(new Q
         connect(box, &QCheckBox::toggled, this, &TdlgFontStyle::showSample);
     }
     lblColours = new QLabel(this);
+    lblColours->setObjectName(QStringLiteral("lblColours"));
     layout->addWidget(lblColours);
     auto* palette = new QGridLayout();
     palette->setSpacing(2);
@@ -83,6 +84,7 @@ TdlgFontStyle::TdlgFontStyle(QWidget* parent) : QDialog(parent), m_colours(new Q
     lblSample->setMinimumHeight(36);
     layout->addWidget(lblSample);
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setObjectName(QStringLiteral("buttons"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

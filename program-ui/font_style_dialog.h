@@ -32,19 +32,20 @@ public:
     void Prepare(const TFontSpec& font);
     TFontSpec Chosen() const;
 
-    QCheckBox* chbBold;
-    QCheckBox* chbItalic;
-    QCheckBox* chbUnderline;
-    QLabel* lblColours;
-    QLabel* lblSample;
-    QDialogButtonBox* buttons;
-
     // The sixteen colours offered, as the settings store colours.
     static const std::array<TColor, 16>& Colours();
     QToolButton* ColourButton(int index) const;
 
 private:
     void showSample();
+
+    // ---- parts (reached from outside by their object names) ----
+    QCheckBox* chbBold = nullptr;
+    QCheckBox* chbItalic = nullptr;
+    QCheckBox* chbUnderline = nullptr;
+    QLabel* lblColours = nullptr;
+    QLabel* lblSample = nullptr;
+    QDialogButtonBox* buttons = nullptr;
 
     QButtonGroup* m_colours;
     TFontSpec m_font;

@@ -45,18 +45,6 @@ public:
     // The language shown, -1 when none.
     int SelectedLanguage() const;
 
-    QWidget* pnlTop;
-    QLabel* lblSkrotyJezyk;
-    QComboBox* cmbSkrotyJezyk;
-    QLabel* lblUklad;
-    QComboBox* cmbUklad;
-    QCheckBox* chbKlawiaturaWlaczSkroty;
-    QCheckBox* chbKlawiaturaBlokujUklad;
-    QWidget* pnlKeyboard;
-    QTreeWidget* lsvSkroty;
-    QWidget* pnlBottom;
-    QLabel* lblSkrotInfo;
-
     void cmbSkrotyJezykChange();
     void cmbUkladChange();
     void chbKlawiaturaWlaczSkrotyClick();
@@ -84,6 +72,19 @@ private:
     QWidget* m_layoutBox = nullptr;
     AskInterface* m_ask = nullptr;
     TfrmAskDialog* m_ownAsk = nullptr;
+
+    // ---- parts (reached from outside by their object names) ----
+    QWidget* pnlTop = nullptr;
+    QLabel* lblSkrotyJezyk = nullptr;
+    QComboBox* cmbSkrotyJezyk = nullptr;
+    QLabel* lblUklad = nullptr;
+    QComboBox* cmbUklad = nullptr;
+    QCheckBox* chbKlawiaturaWlaczSkroty = nullptr;
+    QCheckBox* chbKlawiaturaBlokujUklad = nullptr;
+    QWidget* pnlKeyboard = nullptr;
+    QTreeWidget* lsvSkroty = nullptr;
+    QWidget* pnlBottom = nullptr;
+    QLabel* lblSkrotInfo = nullptr;
 };
 
 } // namespace wf

@@ -33,25 +33,26 @@ public:
     void ApplyLanguage();
     bool Updating() const { return m_updating; }
 
-    QWidget* pnlGadanie;
-    QGroupBox* gbxGadanie;
-    QLabel* lblGlos;
-    QComboBox* cmbGlos;
-    QLabel* lblGlosnosc;
-    QSlider* trbGlosnosc;
-    QLabel* lblSzybkosc;
-    QSlider* trbSzybkosc;
-    QLabel* lblFormat;
-    QComboBox* cmbFormat;
-    QPushButton* btnTest;
-    QLineEdit* edtTest;
-
     void btnTestClick();
     void trbGlosnoscChange();
 
 private:
     TTransSettings& m_settings;
     bool m_updating = false;
+
+    // ---- parts (reached from outside by their object names) ----
+    QWidget* pnlGadanie = nullptr;
+    QGroupBox* gbxGadanie = nullptr;
+    QLabel* lblGlos = nullptr;
+    QComboBox* cmbGlos = nullptr;
+    QLabel* lblGlosnosc = nullptr;
+    QSlider* trbGlosnosc = nullptr;
+    QLabel* lblSzybkosc = nullptr;
+    QSlider* trbSzybkosc = nullptr;
+    QLabel* lblFormat = nullptr;
+    QComboBox* cmbFormat = nullptr;
+    QPushButton* btnTest = nullptr;
+    QLineEdit* edtTest = nullptr;
 };
 
 } // namespace wf

@@ -49,19 +49,20 @@ public:
     void ApplyLanguage();
     void HookKeyHandlers();
 
-    QLabel* lblProfilNazwa;
-    QLineEdit* edtProfilNazwa;
-    QLabel* lblProfilObejmuje;
-    TCheckListBox* lsbProfile;
-    QPushButton* btnOK;
-    QPushButton* btnAnuluj;
-
 private:
     void edtProfilNazwaChange();
     void fillProfiles();
 
     TTransSettings& m_settings;
     bool m_keysHooked = false;
+
+    // ---- parts (reached from outside by their object names) ----
+    QLabel* lblProfilNazwa = nullptr;
+    QLineEdit* edtProfilNazwa = nullptr;
+    QLabel* lblProfilObejmuje = nullptr;
+    TCheckListBox* lsbProfile = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnAnuluj = nullptr;
 };
 
 } // namespace wf

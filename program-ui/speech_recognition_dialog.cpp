@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace wf {
 
@@ -112,8 +113,8 @@ TfrmSpeechRecognitionDialog::TfrmSpeechRecognitionDialog(TTransSettings& setting
     btnTrainMic = new QPushButton(gbxUI);
     btnAudioProps = new QPushButton(gbxUI);
     btnAudioVol = new QPushButton(gbxUI);
-    PanelButtons = {btnEngineProps, btnUserSettings, btnLexicon, btnTrainGeneral,
-                    btnTrainMic,    btnAudioProps,   btnAudioVol};
+    m_panelButtons = {btnEngineProps, btnUserSettings, btnLexicon, btnTrainGeneral,
+                      btnTrainMic,    btnAudioProps,   btnAudioVol};
     layout->addWidget(gbxUI);
 
     auto* bottom = new QHBoxLayout;
@@ -122,6 +123,26 @@ TfrmSpeechRecognitionDialog::TfrmSpeechRecognitionDialog(TTransSettings& setting
     bottom->addWidget(btnClose);
     layout->addLayout(bottom);
     resize(640, 520);
+    const std::pair<QObject*, const char*> parts[] = {{btnStart, "btnStart"},
+                                                      {btnUsunOstatnie, "btnUsunOstatnie"},
+                                                      {btnCzysc, "btnCzysc"},
+                                                      {btnTlumacz, "btnTlumacz"},
+                                                      {btnDoSchowka, "btnDoSchowka"},
+                                                      {chbAutoTlumacz, "chbAutoTlumacz"},
+                                                      {lblInfo, "lblInfo"},
+                                                      {lblVolume, "lblVolume"},
+                                                      {prbVolume, "prbVolume"},
+                                                      {gbxUI, "gbxUI"},
+                                                      {btnEngineProps, "btnEngineProps"},
+                                                      {btnUserSettings, "btnUserSettings"},
+                                                      {btnLexicon, "btnLexicon"},
+                                                      {btnTrainGeneral, "btnTrainGeneral"},
+                                                      {btnTrainMic, "btnTrainMic"},
+                                                      {btnAudioProps, "btnAudioProps"},
+                                                      {btnAudioVol, "btnAudioVol"},
+                                                      {btnClose, "btnClose"}};
+    for (const auto& [part, name] : parts)
+        part->setObjectName(QLatin1String(name));
 
     connect(btnStart, &QPushButton::clicked, this, [this] { btnStartClick(); });
     connect(btnUsunOstatnie, &QPushButton::clicked, this, [this] { btnUsunOstatnieClick(); });
@@ -139,18 +160,22 @@ TfrmSpeechRecognitionDialog::TfrmSpeechRecognitionDialog(TTransSettings& setting
     FormCreate();
 }
 
+void TfrmSpeechRecognitionDialog::SetWorkerFactory(TDictationWorkerFactory factory) {
+    m_workerFactory = std::move(factory);
+}
+
 TfrmSpeechRecognitionDialog::~TfrmSpeechRecognitionDialog() {
     // The worker of a run still going goes first: it writes into the windows of this dialog.
     if (m_worker) {
         m_worker->Terminate();
         m_worker->WaitFor();
     }
-    if (Recognizer) {
-        Recognizer->OnAudioLevel = nullptr;
-        Recognizer->OnHypothesis = nullptr;
-        Recognizer->OnInterference = nullptr;
-        Recognizer->OnRecognition = nullptr;
-        if (m_listening) Recognizer->StopDictation();
+    if (m_recognizer) {
+        m_recognizer->OnAudioLevel = nullptr;
+        m_recognizer->OnHypothesis = nullptr;
+        m_recognizer->OnInterference = nullptr;
+        m_recognizer->OnRecognition = nullptr;
+        if (m_listening) m_recognizer->StopDictation();
     }
 }
 
@@ -200,7 +225,7 @@ void TfrmSpeechRecognitionDialog::ApplyLanguage() {
     lblVolume->setText(text(DictationTextVolume));
     gbxUI->setTitle(text(DictationTextSettings).trimmed());
     for (int kind = 0; kind < SpeechUiKindCount; ++kind)
-        PanelButtons[size_t(kind)]->setText(text(DictationTextFirstPanel + kind));
+        m_panelButtons[size_t(kind)]->setText(text(DictationTextFirstPanel + kind));
     btnClose->setText(m_settings.Texts.Text(texts::Close));
 }
 
@@ -208,15 +233,15 @@ void TfrmSpeechRecognitionDialog::Open(int pair) {
     const QString language = dictationRecognizerLanguage(PairSourceLanguage(pair));
     if (!m_ownRecognizer || language != m_recognizerLanguage) {
         if (m_listening) SetListening(false);
-        if (Recognizer == m_ownRecognizer.get()) Recognizer = nullptr;
+        if (m_recognizer == m_ownRecognizer.get()) m_recognizer = nullptr;
         m_ownRecognizer.reset();
         if (const SpeechRecognizerFactory& factory = InstalledSpeechRecognizerFactory();
             factory && !language.isEmpty())
             m_ownRecognizer = factory(language);
         m_recognizerLanguage = language;
-        Recognizer = m_ownRecognizer.get();
+        m_recognizer = m_ownRecognizer.get();
     }
-    Pair = pair;
+    m_pair = pair;
     show();
     raise();
     activateWindow();
@@ -244,16 +269,16 @@ void TfrmSpeechRecognitionDialog::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmSpeechRecognitionDialog::FormShow() {
-    if (Recognizer) {
+    if (m_recognizer) {
         QPointer<TfrmSpeechRecognitionDialog> self(this);
-        Recognizer->OnAudioLevel = [self](int level) {
+        m_recognizer->OnAudioLevel = [self](int level) {
             if (self) self->ShowAudioLevel(level);
         };
-        Recognizer->OnHypothesis = [](const QString&) {};
-        Recognizer->OnInterference = [self](int kind) {
+        m_recognizer->OnHypothesis = [](const QString&) {};
+        m_recognizer->OnInterference = [self](int kind) {
             if (self) self->ShowInterference(kind);
         };
-        Recognizer->OnRecognition = [self](const QString& text, bool falseRecognition) {
+        m_recognizer->OnRecognition = [self](const QString& text, bool falseRecognition) {
             if (self) self->AddRecognizedText(text, falseRecognition);
         };
     }
@@ -264,7 +289,7 @@ void TfrmSpeechRecognitionDialog::ArrangeUiButtons() {
     std::array<bool, SpeechUiKindCount> supported{};
     int count = 0;
     for (int kind = 0; kind < SpeechUiKindCount; ++kind) {
-        supported[size_t(kind)] = Recognizer && Recognizer->IsSpeechUiSupported(kind);
+        supported[size_t(kind)] = m_recognizer && m_recognizer->IsSpeechUiSupported(kind);
         if (supported[size_t(kind)]) ++count;
     }
     // A recogniser without panels leaves no empty frame behind.
@@ -276,7 +301,7 @@ void TfrmSpeechRecognitionDialog::ArrangeUiButtons() {
     const int top = std::max(gbxUI->contentsRect().top(), gbxUI->fontMetrics().height()) + 4;
     int left = DictationPanelMargin;
     for (int kind = 0; kind < SpeechUiKindCount; ++kind) {
-        QPushButton* button = PanelButtons[size_t(kind)];
+        QPushButton* button = m_panelButtons[size_t(kind)];
         button->setVisible(supported[size_t(kind)]);
         button->setEnabled(supported[size_t(kind)]);
         if (!supported[size_t(kind)]) continue;
@@ -292,12 +317,12 @@ void TfrmSpeechRecognitionDialog::btnStartClick() {
 void TfrmSpeechRecognitionDialog::SetListening(bool on) {
     const int language = m_settings.GUILang;
     if (!on) {
-        if (Recognizer && m_listening) Recognizer->StopDictation();
+        if (m_recognizer && m_listening) m_recognizer->StopDictation();
         m_listening = false;
         btnStart->setText(GetGuiText(language, DictationTextStart));
         return;
     }
-    m_listening = Recognizer && Recognizer->StartDictation();
+    m_listening = m_recognizer && m_recognizer->StartDictation();
     if (m_listening) {
         btnStart->setText(GetGuiText(language, DictationTextStop));
     } else {
@@ -371,7 +396,7 @@ void TfrmSpeechRecognitionDialog::btnDoSchowkaClick() {
 }
 
 void TfrmSpeechRecognitionDialog::clickPanel(int kind) {
-    ShowEngineUi(kind, WithoutAccessKey(PanelButtons[size_t(kind)]->text()));
+    ShowEngineUi(kind, WithoutAccessKey(m_panelButtons[size_t(kind)]->text()));
 }
 
 void TfrmSpeechRecognitionDialog::btnEnginePropsClick() {
@@ -398,7 +423,7 @@ void TfrmSpeechRecognitionDialog::btnAudioVolClick() {
 
 void TfrmSpeechRecognitionDialog::ShowEngineUi(int kind, const QString& title) {
     SetListening(false);
-    if (Recognizer) Recognizer->ShowSpeechUi(this, kind, title);
+    if (m_recognizer) m_recognizer->ShowSpeechUi(this, kind, title);
 }
 
 void TfrmSpeechRecognitionDialog::btnTlumaczClick() {
@@ -412,7 +437,7 @@ void TfrmSpeechRecognitionDialog::TranslateInput() {
         if (m_worker) m_worker->Terminate();
         return;
     }
-    if (!WorkerFactory) return;
+    if (!m_workerFactory) return;
     m_stopRequested = false;
     m_translating = true;
     btnTlumacz->setText(m_settings.Texts.Text(texts::Abort));
@@ -430,10 +455,10 @@ void TfrmSpeechRecognitionDialog::TranslateInput() {
     run.Source = redInput;
     run.Target = redOutput;
     run.Owner = this;
-    run.Pair = Pair;
+    run.Pair = m_pair;
     run.Position = m_translatedPosition;
     run.End = redInput->document()->characterCount() - 1;
-    std::unique_ptr<TBaseThread> worker = WorkerFactory(run);
+    std::unique_ptr<TBaseThread> worker = m_workerFactory(run);
     if (worker) {
         m_worker = worker.get();
         m_workerEnded = false;

@@ -52,9 +52,13 @@ public:
     void Open(int pair);
 
     // The recogniser the window listens to (the one Open made, or one a test sets); may be null.
-    SpeechRecognizer* Recognizer = nullptr;
-    TDictationWorkerFactory WorkerFactory;
-    int Pair = 0;
+    SpeechRecognizer* Recognizer() const { return m_recognizer; }
+    void SetRecognizer(SpeechRecognizer* recognizer) { m_recognizer = recognizer; }
+    // The maker of the translation workers (the translator installs it).
+    void SetWorkerFactory(TDictationWorkerFactory factory);
+    // The pair the input is translated in.
+    int Pair() const { return m_pair; }
+    void SetPair(int pair) { m_pair = pair; }
 
     // Handlers.
     void FormShow();
@@ -90,28 +94,8 @@ public:
     qint32 LastSentenceStart() const { return m_lastSentenceStart; }
     qint32 TranslatedPosition() const { return m_translatedPosition; }
 
-    QTextEdit* redInput = nullptr;
-    QTextEdit* redOutput = nullptr;
-    QPushButton* btnStart = nullptr;
-    QPushButton* btnUsunOstatnie = nullptr;
-    QPushButton* btnCzysc = nullptr;
-    QPushButton* btnTlumacz = nullptr;
-    QPushButton* btnDoSchowka = nullptr;
-    QCheckBox* chbAutoTlumacz = nullptr;
-    QLabel* lblInfo = nullptr;
-    QLabel* lblVolume = nullptr;
-    QProgressBar* prbVolume = nullptr;
-    QGroupBox* gbxUI = nullptr;
-    QPushButton* btnEngineProps = nullptr;
-    QPushButton* btnUserSettings = nullptr;
-    QPushButton* btnLexicon = nullptr;
-    QPushButton* btnTrainGeneral = nullptr;
-    QPushButton* btnTrainMic = nullptr;
-    QPushButton* btnAudioProps = nullptr;
-    QPushButton* btnAudioVol = nullptr;
-    QPushButton* btnClose = nullptr;
     // The seven panel buttons by kind.
-    std::array<QPushButton*, SpeechUiKindCount> PanelButtons{};
+    const std::array<QPushButton*, SpeechUiKindCount>& PanelButtons() const { return m_panelButtons; }
 
 signals:
     // A translation run has started (and is awaited until it ends).
@@ -138,6 +122,32 @@ private:
     qint32 m_translatedPosition = 0;
     TBaseThread* m_worker = nullptr;
     bool m_workerEnded = true;
+    SpeechRecognizer* m_recognizer = nullptr;
+    TDictationWorkerFactory m_workerFactory;
+    int m_pair = 0;
+    std::array<QPushButton*, SpeechUiKindCount> m_panelButtons{};
+
+    // ---- parts (reached from outside by their object names) ----
+    QTextEdit* redInput = nullptr;
+    QTextEdit* redOutput = nullptr;
+    QPushButton* btnStart = nullptr;
+    QPushButton* btnUsunOstatnie = nullptr;
+    QPushButton* btnCzysc = nullptr;
+    QPushButton* btnTlumacz = nullptr;
+    QPushButton* btnDoSchowka = nullptr;
+    QCheckBox* chbAutoTlumacz = nullptr;
+    QLabel* lblInfo = nullptr;
+    QLabel* lblVolume = nullptr;
+    QProgressBar* prbVolume = nullptr;
+    QGroupBox* gbxUI = nullptr;
+    QPushButton* btnEngineProps = nullptr;
+    QPushButton* btnUserSettings = nullptr;
+    QPushButton* btnLexicon = nullptr;
+    QPushButton* btnTrainGeneral = nullptr;
+    QPushButton* btnTrainMic = nullptr;
+    QPushButton* btnAudioProps = nullptr;
+    QPushButton* btnAudioVol = nullptr;
+    QPushButton* btnClose = nullptr;
 };
 
 } // namespace wf

@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <utility>
+
 namespace wf {
 
 using namespace Qt::StringLiterals;
@@ -93,15 +95,42 @@ std::vector<GuiTextRow> InterfaceTextTable() {
     return table;
 }
 
+// Marks a check as running for its length; a stop asked for during it is not kept for the next.
+class TTesterChecks::RunScope {
+public:
+    explicit RunScope(TTesterChecks& checks) : m_checks(checks) {
+        m_checks.m_running = true;
+        m_checks.m_stop = false;
+    }
+    ~RunScope() {
+        m_checks.m_running = false;
+        m_checks.m_stop = false;
+    }
+    RunScope(const RunScope&) = delete;
+    RunScope& operator=(const RunScope&) = delete;
+
+private:
+    TTesterChecks& m_checks;
+};
+
+void TTesterChecks::RequestStop() {
+    if (m_running) m_stop = true;
+}
+
+void TTesterChecks::SetConverter(TConverter converter) {
+    m_convert = std::move(converter);
+}
+
 QStringList TTesterChecks::PronunciationList(TTransMainDictionary* main) {
+    const RunScope run(*this);
     QStringList lines;
     const int count = main ? main->Count() : 0;
     for (int i = 0; i < count; ++i) {
         const TTransDictionaryEntry* entry = main->GetEntry(i);
         if (!entry) continue;
         const QString headword = entry->Headword;
-        if (Progress) Progress(headword);
-        if (Stop) break;
+        emit progress(headword);
+        if (m_stop) break;
         int category = CategoryNone;
         if (entry->Subentries.Count() > 0)
             category = ClassifyGrammarCode(entry->Subentries.Items(0)->Code, LanguageRussian, true, true);
@@ -113,15 +142,16 @@ QStringList TTesterChecks::PronunciationList(TTransMainDictionary* main) {
 
 QString TTesterChecks::HeardTest(const QStringList& lines, TDictionariesSubset* subset,
                                  const QString& outputFile) {
+    const RunScope run(*this);
     TTransMainDictionary* main = subset ? subset->MainDictionary.get() : nullptr;
     QStringList result = lines;
     for (qsizetype i = 0; i < result.size(); ++i) {
         // The heard text is shown before it is converted; a stop asked for then ends the walk there.
         const QString heard = RemoveCharsOfSet(HeadwordBeforeSeparator(result[i], u"_", 2, {}, {}), u"^");
-        if (Progress) Progress(heard);
-        if (Stop) break;
+        emit progress(heard);
+        if (m_stop) break;
         result[i] = HeardTestLine(result[i], main, [&](const QString& text) {
-            return Convert ? Convert(text, subset) : ConvertHeardText(text, subset);
+            return m_convert ? m_convert(text, subset) : ConvertHeardText(text, subset);
         });
         // An intermediate save that fails is of no consequence: the final one tries again.
         if (i > 0 && i % 100 == 0) WriteWordFrequencyLines(outputFile, result);

@@ -3,10 +3,11 @@
 // The batch checks of the test options window and the test frequency table, without any window: the
 // pronunciation list of a Russian dictionary, the by-ear converter's test against such a list, the report
 // of interface texts left untranslated, and the unknown-word frequency table with its file. The window
-// sets the hooks (progress label, pending messages); tests call the checks directly.
+// shows their progress; tests call the checks directly.
 
 #include "foundation/product/gui_texts.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -37,26 +38,41 @@ QStringList InterfaceTextReport(const std::vector<GuiTextRow>& table);
 // The program's own interface texts as such a table.
 std::vector<GuiTextRow> InterfaceTextTable();
 
-// A run of the pronunciation list or the by-ear test. One runs at a time: Running is set while one does,
-// and Stop (set by the window's stop button while one runs) ends it after the line at hand.
-class TTesterChecks {
+// A run of the pronunciation list or the by-ear test. One runs at a time: Running is true while one
+// does, and RequestStop (the window's stop button) ends it after the line at hand.
+class TTesterChecks : public QObject {
+    Q_OBJECT
 public:
+    // The by-ear converter: the heard text in the spelling of the subset's dictionary.
+    using TConverter = std::function<QString(const QString&, TDictionariesSubset*)>;
+
     // The pronunciation list of the main dictionary, entry by entry: "plain _ headword {respelling}".
-    // Ends early when Stop is set; what was collected is returned.
+    // Ends early when a stop is asked for; what was collected is returned.
     QStringList PronunciationList(TTransMainDictionary* main);
     // Converts the heard text of every line and checks it against the main dictionary of the subset,
     // saving the lines to outputFile after the lines 100, 200, ... (counted from 0) and at the end (or,
-    // when that fails, to outputFile + "a"). Ends early when Stop is set. The name written to, or empty
-    // when neither could be written.
+    // when that fails, to outputFile + "a"). Ends early when a stop is asked for. The name written to, or
+    // empty when neither could be written.
     QString HeardTest(const QStringList& lines, TDictionariesSubset* subset, const QString& outputFile);
 
-    bool Running = false;
-    bool Stop = false;
+    bool Running() const { return m_running; }
+    // Ends the running check after the line at hand; between checks it does nothing (a stop is not kept
+    // for the next check).
+    void RequestStop();
+    // The converter the by-ear test uses; ConvertHeardText over the subset when none is set.
+    void SetConverter(TConverter converter);
 
-    // The text at hand (a headword, a heard text); the window shows it and lets pending messages run.
-    std::function<void(const QString&)> Progress;
-    // The by-ear converter; ConvertHeardText over the subset by default.
-    std::function<QString(const QString&, TDictionariesSubset*)> Convert;
+signals:
+    // The text at hand (a headword, a heard text), before it is worked on; a stop asked for from here
+    // ends the check there.
+    void progress(const QString& text);
+
+private:
+    class RunScope;
+
+    bool m_running = false;
+    bool m_stop = false;
+    TConverter m_convert;
 };
 
 // Reads a text file's lines (UTF-8, a byte-order mark skipped, CR LF or LF); false when it cannot be read.

@@ -19,6 +19,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace wf {
 
 using namespace Qt::StringLiterals;
@@ -31,7 +33,7 @@ constexpr quint8 FrequencyTrackingBit = 1 << 4;
 
 TfrmTesterFrequency::TfrmTesterFrequency(QWidget* parent) : QDialog(parent) {
     setWindowTitle(u"Frekwencja nieznanych"_s);
-    Frequency = &TestFrequency();
+    m_frequency = &TestFrequency();
 
     cmbFreq = new QComboBox(this);
     cmbFreq->setMinimumWidth(160);
@@ -64,6 +66,13 @@ TfrmTesterFrequency::TfrmTesterFrequency(QWidget* parent) : QDialog(parent) {
         accept();
     });
 
+    const std::pair<QObject*, const char*> parts[] = {
+        {cmbFreq, "cmbFreq"}, {btnSprawdz, "btnSprawdz"}, {btnCzysc, "btnCzysc"},
+        {sgrFreq, "sgrFreq"}, {btnEksport, "btnEksport"}, {chbFreqSledz, "chbFreqSledz"},
+        {btnOK, "btnOK"}};
+    for (const auto& [part, name] : parts)
+        part->setObjectName(QLatin1String(name));
+
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     top->addWidget(cmbFreq);
@@ -83,12 +92,16 @@ TfrmTesterFrequency::TfrmTesterFrequency(QWidget* parent) : QDialog(parent) {
 
 TfrmTesterFrequency::~TfrmTesterFrequency() = default;
 
+void TfrmTesterFrequency::SetTracking(bool on) {
+    chbFreqSledz->setChecked(on);
+}
+
 void TfrmTesterFrequency::LoadFrequencyFile() {
     if (TransSettings) chbFreqSledz->setChecked(TransSettings->DiagnosticFlags & FrequencyTrackingBit);
-    if (!CurrentAppConst().TestBuild || !Frequency) return;
-    Frequency->Clear();
+    if (!CurrentAppConst().TestBuild || !m_frequency) return;
+    m_frequency->Clear();
     // A missing file leaves the table empty; a damaged one what could be read of it.
-    Frequency->LoadFromFile(TestFrequencyFileName());
+    m_frequency->LoadFromFile(TestFrequencyFileName());
 }
 
 bool TfrmTesterFrequency::SaveFrequencyFile() {
@@ -97,8 +110,8 @@ bool TfrmTesterFrequency::SaveFrequencyFile() {
         flags = chbFreqSledz->isChecked() ? quint8(flags | FrequencyTrackingBit)
                                           : quint8(flags & ~FrequencyTrackingBit);
     }
-    if (!CurrentAppConst().TestBuild || !Frequency) return true;
-    return Frequency->SaveToFile(TestFrequencyFileName());
+    if (!CurrentAppConst().TestBuild || !m_frequency) return true;
+    return m_frequency->SaveToFile(TestFrequencyFileName());
 }
 
 void TfrmTesterFrequency::showEvent(QShowEvent* event) {
@@ -111,7 +124,7 @@ void TfrmTesterFrequency::fillTableList() {
     {
         const QSignalBlocker blocker(cmbFreq);
         cmbFreq->clear();
-        const int count = Frequency ? Frequency->Count() : 0;
+        const int count = m_frequency ? m_frequency->Count() : 0;
         for (int n = 1; n <= count; ++n)
             cmbFreq->addItem(u"Frekwencja %1"_s.arg(n));
         cmbFreq->setCurrentIndex(-1);
@@ -123,7 +136,7 @@ void TfrmTesterFrequency::cmbFreqChange() {
     if (!isVisible()) return;
     sgrFreq->setRowCount(0);
     const int index = cmbFreq->currentIndex();
-    TFrequencyList* list = Frequency && index >= 0 ? Frequency->GetList(index) : nullptr;
+    TFrequencyList* list = m_frequency && index >= 0 ? m_frequency->GetList(index) : nullptr;
     if (!list) return;
     list->SortByFrequency();
     sgrFreq->setRowCount(list->Count());
@@ -136,14 +149,14 @@ void TfrmTesterFrequency::cmbFreqChange() {
 }
 
 void TfrmTesterFrequency::btnSprawdzClick() {
-    if (!Frequency) return;
+    if (!m_frequency) return;
     TDictionariesSubset* subset = m_prompts ? m_prompts->Dictionaries() : nullptr;
     if (!subset) {
         const int pair = TransSettings ? TransSettings->TranslationPairTrans : 0;
         subset = pair > 0 ? DictionariesSets().SubsetForPair(pair, 1) : nullptr;
     }
     if (subset)
-        DeleteKnownFrequencyWords(*Frequency, subset->ReferenceDictionary.get(),
+        DeleteKnownFrequencyWords(*m_frequency, subset->ReferenceDictionary.get(),
                                   subset->MainDictionary.get());
     cmbFreqChange();
 }
@@ -155,7 +168,7 @@ void TfrmTesterFrequency::btnCzyscClick() {
                               : QMessageBox::question(this, u"Uwaga"_s, question,
                                                       QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     if (!yes) return;
-    if (Frequency) Frequency->Clear();
+    if (m_frequency) m_frequency->Clear();
     {
         const QSignalBlocker blocker(cmbFreq);
         cmbFreq->clear();
@@ -169,8 +182,8 @@ void TfrmTesterFrequency::btnEksportClick() {
         chosen ? *chosen
                : QFileDialog::getSaveFileName(this, windowTitle(), QString(),
                                               u"Pliki tekstowe (*.txt);;Wszystkie pliki (*)"_s);
-    if (fileName.isEmpty() || !Frequency) return;
-    if (!Frequency->SaveReport(fileName, true))
+    if (fileName.isEmpty() || !m_frequency) return;
+    if (!m_frequency->SaveReport(fileName, true))
         QMessageBox::warning(this, windowTitle(), u"Nie można zapisać pliku %1."_s.arg(fileName));
 }
 

@@ -41,11 +41,22 @@ public:
     void btnEksportClick();
 
     // The table shown; the test frequency table by default.
-    TFrequency* Frequency = nullptr;
+    void SetFrequency(TFrequency* frequency) { m_frequency = frequency; }
+    // Ticks or clears the tracking box (saving stores it in the settings).
+    void SetTracking(bool on);
     // The dictionaries Check asks, the question before clearing ("Na pewno?") and the export's file name
     // (not owned); null: subset 1 of the translator's pair, a message box and a save dialog.
     void SetPrompts(ToolWindowPrompts* prompts) { m_prompts = prompts; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    ToolWindowPrompts* m_prompts = nullptr;
+    TFrequency* m_frequency = nullptr;
+    void fillTableList();
+
+    // ---- parts (reached from outside by their object names) ----
     QComboBox* cmbFreq = nullptr;
     QPushButton* btnSprawdz = nullptr;
     QPushButton* btnCzysc = nullptr;
@@ -53,13 +64,6 @@ public:
     QPushButton* btnEksport = nullptr;
     QCheckBox* chbFreqSledz = nullptr;
     QPushButton* btnOK = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    ToolWindowPrompts* m_prompts = nullptr;
-    void fillTableList();
 };
 
 } // namespace wf

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace wf {
 
 using namespace Qt::StringLiterals;
@@ -97,10 +99,28 @@ TfrmTester::TfrmTester(QWidget* parent) : QDialog(parent) {
     });
     connect(btnAnuluj, &QPushButton::clicked, this, [this] { reject(); });
 
-    Checks.Progress = [this](const QString& text) {
+    connect(&m_checks, &TTesterChecks::progress, this, [this](const QString& text) {
         lblWymowaRu->setText(text);
         QCoreApplication::processEvents();
-    };
+    });
+
+    const std::pair<QObject*, const char*> parts[] = {{clbPokazWKodzie, "clbPokazWKodzie"},
+                                                      {chbTlumaczSpec, "chbTlumaczSpec"},
+                                                      {edtNieznane, "edtNieznane"},
+                                                      {edtZaznaczSymPref, "edtZaznaczSymPref"},
+                                                      {edtZaznaczSymInne, "edtZaznaczSymInne"},
+                                                      {edtTylkoKomentarze, "edtTylkoKomentarze"},
+                                                      {chbTestyPokazZwroty, "chbTestyPokazZwroty"},
+                                                      {chbOznaczAligner, "chbOznaczAligner"},
+                                                      {btnWymowaRu, "btnWymowaRu"},
+                                                      {btnWymowaSprawdz, "btnWymowaSprawdz"},
+                                                      {btnStop, "btnStop"},
+                                                      {btnTeksty, "btnTeksty"},
+                                                      {lblWymowaRu, "lblWymowaRu"},
+                                                      {btnOK, "btnOK"},
+                                                      {btnAnuluj, "btnAnuluj"}};
+    for (const auto& [part, name] : parts)
+        part->setObjectName(QLatin1String(name));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(showLabel);
@@ -142,8 +162,20 @@ void TfrmTester::showEvent(QShowEvent* event) {
 
 void TfrmTester::done(int result) {
     // A check still running when the window closes ends with the line at hand and saves what it has.
-    if (Checks.Running) Checks.Stop = true;
+    m_checks.RequestStop();
     QDialog::done(result);
+}
+
+QString TfrmTester::UnknownMark() const {
+    return edtNieznane->text();
+}
+
+QString TfrmTester::PrefixMark() const {
+    return edtZaznaczSymPref->text();
+}
+
+QString TfrmTester::OtherMark() const {
+    return edtZaznaczSymInne->text();
 }
 
 void TfrmTester::LoadFromSettings() {
@@ -192,21 +224,17 @@ void TfrmTester::showMessage(const QString& text) {
 }
 
 void TfrmTester::btnWymowaRuClick() {
-    if (Checks.Running) return;
+    if (m_checks.Running()) return;
     const QString fileName = askSaveFile();
     if (fileName.isEmpty()) return;
     TDictionariesSubset* subset = dictionaries();
-    Checks.Running = true;
-    Checks.Stop = false;
-    const QStringList lines = Checks.PronunciationList(subset ? subset->MainDictionary.get() : nullptr);
+    const QStringList lines = m_checks.PronunciationList(subset ? subset->MainDictionary.get() : nullptr);
     const bool saved = WriteWordFrequencyLines(fileName, lines);
-    Checks.Running = false;
-    Checks.Stop = false;
     showMessage(saved ? u"End !"_s : u"Nie można zapisać pliku %1."_s.arg(fileName));
 }
 
 void TfrmTester::btnWymowaSprawdzClick() {
-    if (Checks.Running) return;
+    if (m_checks.Running()) return;
     const QString input = askOpenFile();
     if (input.isEmpty()) return;
     const QString output = askSaveFile();
@@ -217,18 +245,14 @@ void TfrmTester::btnWymowaSprawdzClick() {
         return;
     }
     TDictionariesSubset* subset = dictionaries();
-    Checks.Running = true;
-    Checks.Stop = false;
-    const QString written = Checks.HeardTest(lines, subset, output);
-    Checks.Running = false;
-    Checks.Stop = false;
+    const QString written = m_checks.HeardTest(lines, subset, output);
     showMessage(!written.isEmpty() ? u"End !"_s
                                    : u"Nie można zapisać pliku %1 ani %2."_s.arg(output, output + u'a'));
 }
 
 void TfrmTester::btnStopClick() {
     // Only a running check is stopped: a stop pressed between checks is not kept for the next one.
-    if (Checks.Running) Checks.Stop = true;
+    m_checks.RequestStop();
 }
 
 void TfrmTester::btnTekstyClick() {
@@ -255,6 +279,14 @@ TfrmTesterDialog::TfrmTesterDialog(QWidget* parent) : QDialog(parent) {
     btnOK = new QPushButton(u"OK"_s, this);
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, [this] { accept(); });
+    const std::pair<QObject*, const char*> parts[] = {{edtZnakOd, "edtZnakOd"},
+                                                      {edtZnakDo, "edtZnakDo"},
+                                                      {edtZnakNieprzetlumaczone, "edtZnakNieprzetlumaczone"},
+                                                      {chbEnterZnakDo, "chbEnterZnakDo"},
+                                                      {chbInicjalizuj, "chbInicjalizuj"},
+                                                      {btnOK, "btnOK"}};
+    for (const auto& [part, name] : parts)
+        part->setObjectName(QLatin1String(name));
     connect(edtZnakOd, &QLineEdit::textChanged, this, [this] { UpdateOkButton(); });
     connect(edtZnakDo, &QLineEdit::textChanged, this, [this] { UpdateOkButton(); });
     connect(chbEnterZnakDo, &QCheckBox::toggled, this, [this] { UpdateOkButton(); });
@@ -280,6 +312,26 @@ TfrmTesterDialog::~TfrmTesterDialog() = default;
 void TfrmTesterDialog::showEvent(QShowEvent* event) {
     UpdateOkButton();
     QDialog::showEvent(event);
+}
+
+QString TfrmTesterDialog::StartMark() const {
+    return edtZnakOd->text().trimmed();
+}
+
+QString TfrmTesterDialog::EndMark() const {
+    return edtZnakDo->text().trimmed();
+}
+
+QString TfrmTesterDialog::UntranslatedMark() const {
+    return edtZnakNieprzetlumaczone->text();
+}
+
+bool TfrmTesterDialog::EndMarkAtLineEnd() const {
+    return chbEnterZnakDo->isChecked();
+}
+
+bool TfrmTesterDialog::Reinitialise() const {
+    return chbInicjalizuj->isChecked();
 }
 
 void TfrmTesterDialog::UpdateOkButton() {

@@ -38,29 +38,18 @@ public:
     void btnStopClick();
     void btnTekstyClick();
 
-    bool CheckRunning() const { return Checks.Running; }
+    // The marks a test translation puts on unknown words, on symbols of prefixes and on other symbols.
+    QString UnknownMark() const;
+    QString PrefixMark() const;
+    QString OtherMark() const;
+
+    bool CheckRunning() const { return m_checks.Running(); }
+    // The batch checks the window runs (their progress is shown in the window).
+    TTesterChecks& Checks() { return m_checks; }
 
     // The file names the checks ask for, their closing messages and the dictionaries they use (not
     // owned); null: file dialogs, message boxes and subset 1 of the translator's pair.
     void SetPrompts(ToolWindowPrompts* prompts) { m_prompts = prompts; }
-
-    TTesterChecks Checks;
-
-    QListWidget* clbPokazWKodzie = nullptr;
-    QCheckBox* chbTlumaczSpec = nullptr;
-    QLineEdit* edtNieznane = nullptr;
-    QLineEdit* edtZaznaczSymPref = nullptr;
-    QLineEdit* edtZaznaczSymInne = nullptr;
-    QLineEdit* edtTylkoKomentarze = nullptr;
-    QCheckBox* chbTestyPokazZwroty = nullptr;
-    QCheckBox* chbOznaczAligner = nullptr;
-    QPushButton* btnWymowaRu = nullptr;
-    QPushButton* btnWymowaSprawdz = nullptr;
-    QPushButton* btnStop = nullptr;
-    QPushButton* btnTeksty = nullptr;
-    QLabel* lblWymowaRu = nullptr;
-    QPushButton* btnOK = nullptr;
-    QPushButton* btnAnuluj = nullptr;
 
     // The items of the show-in-code list, in the order of the settings' switches.
     static const QStringList& ShowInCodeItems();
@@ -77,6 +66,25 @@ private:
     QString askOpenFile();
     QString askSaveFile();
     void showMessage(const QString& text);
+
+    TTesterChecks m_checks;
+
+    // ---- parts (reached from outside by their object names) ----
+    QListWidget* clbPokazWKodzie = nullptr;
+    QCheckBox* chbTlumaczSpec = nullptr;
+    QLineEdit* edtNieznane = nullptr;
+    QLineEdit* edtZaznaczSymPref = nullptr;
+    QLineEdit* edtZaznaczSymInne = nullptr;
+    QLineEdit* edtTylkoKomentarze = nullptr;
+    QCheckBox* chbTestyPokazZwroty = nullptr;
+    QCheckBox* chbOznaczAligner = nullptr;
+    QPushButton* btnWymowaRu = nullptr;
+    QPushButton* btnWymowaSprawdz = nullptr;
+    QPushButton* btnStop = nullptr;
+    QPushButton* btnTeksty = nullptr;
+    QLabel* lblWymowaRu = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnAnuluj = nullptr;
 };
 
 class TfrmTesterDialog : public QDialog {
@@ -90,15 +98,24 @@ public:
     void UpdateOkButton();
 
     // The dialog has no cancel button: however it is closed, the caller reads its fields as they are.
+    // The marks are trimmed, the untranslated-text mark is not.
+    QString StartMark() const;
+    QString EndMark() const;
+    QString UntranslatedMark() const;
+    bool EndMarkAtLineEnd() const;
+    bool Reinitialise() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // ---- parts (reached from outside by their object names) ----
     QLineEdit* edtZnakOd = nullptr;
     QLineEdit* edtZnakDo = nullptr;
     QLineEdit* edtZnakNieprzetlumaczone = nullptr;
     QCheckBox* chbEnterZnakDo = nullptr;
     QCheckBox* chbInicjalizuj = nullptr;
     QPushButton* btnOK = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace wf

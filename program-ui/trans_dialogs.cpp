@@ -127,7 +127,7 @@ TdmTransDialogs::TdmTransDialogs() {
         typeChanged(dlgPlikZapisz, TransSettings ? &TransSettings->DocumentSaveFormats : nullptr);
     });
     connect(dlgSlownikEksport, &QFileDialog::filterSelected, this,
-            [this] { typeChanged(dlgSlownikEksport, DictionaryExportFormats); });
+            [this] { typeChanged(dlgSlownikEksport, m_dictionaryExportFormats); });
 }
 
 TdmTransDialogs::~TdmTransDialogs() {
@@ -196,8 +196,9 @@ void TdmTransDialogs::ApplyLanguage() {
         SetFilter(dialog, guiText(WorkplaceFilter));
         dialog->setDefaultSuffix(QStringLiteral("ort"));
     }
-    if (DictionaryImportFormats) SetFilter(dlgSlownikImport, DictionaryImportFormats->GetDialogFilter(0));
-    if (DictionaryExportFormats) SetFilter(dlgSlownikEksport, DictionaryExportFormats->GetDialogFilter(0));
+    if (m_dictionaryImportFormats) SetFilter(dlgSlownikImport, m_dictionaryImportFormats->GetDialogFilter(0));
+    if (m_dictionaryExportFormats)
+        SetFilter(dlgSlownikEksport, m_dictionaryExportFormats->GetDialogFilter(0));
 }
 
 void TdmTransDialogs::SetFilter(QFileDialog* dialog, const QString& filter) {
@@ -223,12 +224,36 @@ void TdmTransDialogs::SetFilterIndex(QFileDialog* dialog, int index) {
     if (index >= 1 && index <= filters.size()) dialog->selectNameFilter(filters[index - 1]);
 }
 
+QFileDialog* TdmTransDialogs::FileDialog(TransFileDialog which) const {
+    switch (which) {
+    case TransFileDialog::WorkplaceOpen: return dlgWorkplaceOpen;
+    case TransFileDialog::WorkplaceSave: return dlgWorkplaceSave;
+    case TransFileDialog::PlikOtworz: return dlgPlikOtworz;
+    case TransFileDialog::PlikZapisz: return dlgPlikZapisz;
+    case TransFileDialog::Eksport: return dlgEksport;
+    case TransFileDialog::Import: return dlgImport;
+    case TransFileDialog::SlownikImport: return dlgSlownikImport;
+    case TransFileDialog::SlownikEksport: return dlgSlownikEksport;
+    }
+    return nullptr;
+}
+
+void TdmTransDialogs::SetDictionaryFormats(const TFormatyPlikow* importFormats,
+                                           const TFormatyPlikow* exportFormats) {
+    m_dictionaryImportFormats = importFormats;
+    m_dictionaryExportFormats = exportFormats;
+}
+
+void TdmTransDialogs::SetModalRunner(TModalRunner runner) {
+    m_modalRunner = std::move(runner);
+}
+
 int TdmTransDialogs::run(QDialog* dialog, QWidget* owner) {
     // Over the owner while it runs; afterwards the set owns it again.
     const Qt::WindowFlags flags = dialog->windowFlags();
     if (owner) dialog->setParent(owner->window(), flags);
     dialog->setWindowModality(Qt::ApplicationModal);
-    const int result = ExecHook ? ExecHook(dialog) : dialog->exec();
+    const int result = m_modalRunner ? m_modalRunner(dialog) : dialog->exec();
     if (owner) dialog->setParent(nullptr, flags);
     return result;
 }

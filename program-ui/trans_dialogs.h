@@ -26,25 +26,31 @@ namespace wf {
 
 class TFormatyPlikow;
 
+// The file dialogs of the set: the workplace, document (open, save as), converter (import, export) and
+// user-dictionary (import, export) dialogs.
+enum class TransFileDialog {
+    WorkplaceOpen,
+    WorkplaceSave,
+    PlikOtworz,
+    PlikZapisz,
+    Eksport,
+    Import,
+    SlownikImport,
+    SlownikEksport,
+};
+
 class TdmTransDialogs : public QObject {
     Q_OBJECT
 public:
     TdmTransDialogs();
     ~TdmTransDialogs() override;
 
-    QFileDialog* dlgWorkplaceOpen;
-    QFileDialog* dlgWorkplaceSave;
-    QFileDialog* dlgPlikOtworz;
-    QFileDialog* dlgPlikZapisz;
-    QFileDialog* dlgEksport;
-    QFileDialog* dlgImport;
-    QFileDialog* dlgSlownikImport;
-    QFileDialog* dlgSlownikEksport;
+    QFileDialog* FileDialog(TransFileDialog which) const;
 
-    // The format lists of the dictionary import and export dialogs (owned by their window; null: none).
-    // The export list also gives the default extension when the file type changes.
-    const TFormatyPlikow* DictionaryImportFormats = nullptr;
-    const TFormatyPlikow* DictionaryExportFormats = nullptr;
+    // The format lists of the dictionary import and export dialogs (owned by their window; null: none),
+    // used from the next ApplyLanguage on. The export list also gives the default extension when the file
+    // type changes.
+    void SetDictionaryFormats(const TFormatyPlikow* importFormats, const TFormatyPlikow* exportFormats);
 
     // Sets titles and filters in the interface language (the settings object's language listener).
     void ApplyLanguage();
@@ -67,14 +73,26 @@ public:
     // The font dialog (dlgNarzedziaCzcionka) starting from font; true and the chosen font when confirmed.
     bool ExecuteFont(QWidget* owner, QFont& font);
 
-    // Runs a modal dialog instead of its own event loop when set (tests fill the dialog in and accept or
-    // reject it); returns the dialog's result.
-    std::function<int(QDialog* dialog)> ExecHook;
+    // Runs the modal dialogs instead of their own event loop when set (tests fill the dialog in and accept
+    // or reject it); returns the dialog's result. An empty runner gives the dialogs their own loop again.
+    using TModalRunner = std::function<int(QDialog* dialog)>;
+    void SetModalRunner(TModalRunner runner);
 
 private:
     int run(QDialog* dialog, QWidget* owner);
     void typeChanged(QFileDialog* dialog, const TFormatyPlikow* list);
 
+    QFileDialog* dlgWorkplaceOpen = nullptr;
+    QFileDialog* dlgWorkplaceSave = nullptr;
+    QFileDialog* dlgPlikOtworz = nullptr;
+    QFileDialog* dlgPlikZapisz = nullptr;
+    QFileDialog* dlgEksport = nullptr;
+    QFileDialog* dlgImport = nullptr;
+    QFileDialog* dlgSlownikImport = nullptr;
+    QFileDialog* dlgSlownikEksport = nullptr;
+    const TFormatyPlikow* m_dictionaryImportFormats = nullptr;
+    const TFormatyPlikow* m_dictionaryExportFormats = nullptr;
+    TModalRunner m_modalRunner;
     std::unique_ptr<QPrinter> m_printer;
     // The dialogs have no parent widget: they are deleted with this object.
     QList<QFileDialog*> m_fileDialogs;

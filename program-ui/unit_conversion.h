@@ -71,17 +71,6 @@ public:
     // The unit ids of the list items, in the order of the items (both lists hold the same units).
     const std::vector<int>& UnitIds() const { return m_ids; }
 
-    TRadioGroup* rgJedn;
-    QLineEdit* edtLiczba;
-    QLabel* lblRowna;
-    QComboBox* cmbJednostki1;
-    QLineEdit* edtWynik;
-    QComboBox* cmbJednostki2;
-    QLabel* lblCyfry;
-    // The number of decimals (0-9); the edit and its up-down are one spin box.
-    QSpinBox* updCyfry;
-    QPushButton* btnZamknij;
-
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -89,6 +78,18 @@ private:
     TTransSettings& m_settings;
     QLocale m_locale;
     std::vector<int> m_ids;
+
+    // ---- parts (reached from outside by their object names) ----
+    TRadioGroup* rgJedn = nullptr;
+    QLineEdit* edtLiczba = nullptr;
+    QLabel* lblRowna = nullptr;
+    QComboBox* cmbJednostki1 = nullptr;
+    QLineEdit* edtWynik = nullptr;
+    QComboBox* cmbJednostki2 = nullptr;
+    QLabel* lblCyfry = nullptr;
+    // The number of decimals (0-9); the edit and its up-down are one spin box.
+    QSpinBox* updCyfry = nullptr;
+    QPushButton* btnZamknij = nullptr;
 };
 
 class TfrmUnitConversionList : public QDialog {
@@ -120,18 +121,6 @@ public:
     // The pair of the selected direction, 0 when none is selected.
     int SelectedPair() const;
 
-    QLabel* lblKierunek;
-    QComboBox* cmbKierunek;
-    QLabel* lblLista;
-    QListWidget* lsbLista;
-    QPushButton* btnUsun;
-    QLabel* lblKonwertujZ;
-    QComboBox* cmbJednostkiZ;
-    QLabel* lblKonwertujNa;
-    QComboBox* cmbJednostkiNa;
-    QPushButton* btnDodaj;
-    QPushButton* btnZamknij;
-
 private:
     // The conversions of the selected direction (made for the pair when the settings hold none yet);
     // null when no direction is selected.
@@ -140,6 +129,19 @@ private:
     TTransSettings& m_settings;
     std::vector<int> m_sourceIds;
     std::vector<int> m_targetIds;
+
+    // ---- parts (reached from outside by their object names) ----
+    QLabel* lblKierunek = nullptr;
+    QComboBox* cmbKierunek = nullptr;
+    QLabel* lblLista = nullptr;
+    QListWidget* lsbLista = nullptr;
+    QPushButton* btnUsun = nullptr;
+    QLabel* lblKonwertujZ = nullptr;
+    QComboBox* cmbJednostkiZ = nullptr;
+    QLabel* lblKonwertujNa = nullptr;
+    QComboBox* cmbJednostkiNa = nullptr;
+    QPushButton* btnDodaj = nullptr;
+    QPushButton* btnZamknij = nullptr;
 };
 
 // The program's two windows, made at start-up (null before and after).

@@ -25,8 +25,8 @@ QString TWordCountList::key(const QString& item) const {
 }
 
 void TWordCountList::Clear() {
-    Items.clear();
-    Counts.clear();
+    m_items.clear();
+    m_counts.clear();
     m_index.clear();
 }
 
@@ -34,7 +34,7 @@ void TWordCountList::SetCaseSensitive(bool on) {
     m_caseSensitive = on;
     m_index.clear();
     for (int i = Count() - 1; i >= 0; --i)
-        if (!Items[i].isEmpty()) m_index.insert(key(Items[i]), i);
+        if (!m_items[i].isEmpty()) m_index.insert(key(m_items[i]), i);
 }
 
 int TWordCountList::IndexOf(const QString& item) const {
@@ -42,8 +42,8 @@ int TWordCountList::IndexOf(const QString& item) const {
 }
 
 int TWordCountList::Append(const QString& item, qint64 count) {
-    Items.append(item);
-    Counts.append(count);
+    m_items.append(item);
+    m_counts.append(count);
     const int index = Count() - 1;
     m_index.insert(key(item), index);
     return index;
@@ -52,29 +52,33 @@ int TWordCountList::Append(const QString& item, qint64 count) {
 void TWordCountList::Add(const QString& item) {
     const int index = IndexOf(item);
     if (index >= 0)
-        ++Counts[index];
+        ++m_counts[index];
     else
         Append(item, 1);
 }
 
 void TWordCountList::Blank(int index) {
     if (index < 0 || index >= Count()) return;
-    const auto found = m_index.constFind(key(Items[index]));
+    const auto found = m_index.constFind(key(m_items[index]));
     if (found != m_index.cend() && found.value() == index) m_index.erase(found);
-    Items[index].clear();
+    m_items[index].clear();
 }
 
 void TWordCountList::Exchange(int a, int b) {
     if (a == b) return;
-    Items.swapItemsAt(a, b);
-    Counts.swapItemsAt(a, b);
-    if (!Items[a].isEmpty()) m_index.insert(key(Items[a]), a);
-    if (!Items[b].isEmpty()) m_index.insert(key(Items[b]), b);
+    m_items.swapItemsAt(a, b);
+    m_counts.swapItemsAt(a, b);
+    if (!m_items[a].isEmpty()) m_index.insert(key(m_items[a]), a);
+    if (!m_items[b].isEmpty()) m_index.insert(key(m_items[b]), b);
+}
+
+void TWordCountList::AddToCount(int index, qint64 amount) {
+    if (index >= 0 && index < Count()) m_counts[index] += amount;
 }
 
 qint64 TWordCountList::CountOf(const QString& item) const {
     const int index = IndexOf(item);
-    return index >= 0 ? Counts[index] : 0;
+    return index >= 0 ? m_counts[index] : 0;
 }
 
 // ---- time ----
@@ -119,84 +123,84 @@ bool isSentenceEnd(QChar c) {
 
 } // namespace
 
-void TWordFrequencyAnalysis::idle() const {
-    if (ProcessEvents) ProcessEvents();
+void TWordFrequencyAnalysis::idle() {
+    emit working();
 }
 
 void TWordFrequencyAnalysis::Clear() {
-    Found.Clear();
-    Found.SetCaseSensitive(Kind == KindQuick);
-    NotFound.Clear();
-    FormMap.clear();
+    m_found.Clear();
+    m_found.SetCaseSensitive(m_kind == KindQuick);
+    m_notFound.Clear();
+    m_formMap.clear();
     m_forms.clear();
 }
 
 void TWordFrequencyAnalysis::AddFound(const QString& word, const QString& base, bool sentenceStart) {
-    if (Kind == KindStandard) {
-        FormMap.append(word + u'=' + base);
+    if (m_kind == KindStandard) {
+        m_formMap.append(word + u'=' + base);
         const QString key = word.toLower();
         if (!m_forms.contains(key)) m_forms.insert(key, base);
     }
-    const int index = Found.IndexOf(base);
+    const int index = m_found.IndexOf(base);
     if (index >= 0) {
-        ++Found.Counts[index];
+        m_found.AddToCount(index, 1);
         return;
     }
     if (base.isEmpty()) return;
-    if (Kind != KindNames || IsUpperLetter(base[0]) ||
+    if (m_kind != KindNames || IsUpperLetter(base[0]) ||
         (!word.isEmpty() && IsUpperLetter(word[0]) && !sentenceStart))
-        Found.Append(base, 1);
+        m_found.Append(base, 1);
 }
 
 void TWordFrequencyAnalysis::AddNotFound(const QString& word) {
-    NotFound.Add(word);
+    m_notFound.Add(word);
 }
 
 // A code goes through the form map first (empty in the codes kind), then into the found list.
 void TWordFrequencyAnalysis::countFoundItem(const QString& item) {
     const auto form = m_forms.constFind(item.toLower());
     if (form != m_forms.cend()) {
-        const int index = Found.IndexOf(form.value());
+        const int index = m_found.IndexOf(form.value());
         if (index >= 0) {
-            ++Found.Counts[index];
+            m_found.AddToCount(index, 1);
             return;
         }
     }
-    Found.Add(item);
+    m_found.Add(item);
 }
 
 bool TWordFrequencyAnalysis::derivedSearch(const QString& word, bool sentenceStart) {
-    if (!Reference || !usesDerivedForms(Language)) return false;
+    if (!m_reference || !usesDerivedForms(m_language)) return false;
     TDictFindOptions request;
     InitFindOptions(word, sentenceStart, request);
     request.DerivedAnalysis = true;
-    return Reference->FindDerived(request);
+    return m_reference->FindDerived(request);
 }
 
 bool TWordFrequencyAnalysis::countCodes(const QString& word, bool sentenceStart) {
     TDictFindOptions request;
     InitFindOptions(word, sentenceStart, request);
-    if (Reference && Reference->Find(request)) {
-        for (int r = 0; r < Reference->References->Count(); ++r)
-            countFoundItem(QString::number(Reference->References->Items(r)->WordClass));
+    if (m_reference && m_reference->Find(request)) {
+        for (int r = 0; r < m_reference->References->Count(); ++r)
+            countFoundItem(QString::number(m_reference->References->Items(r)->WordClass));
         return true;
     }
-    for (TTransMainDictionary* dictionary : {Main, User}) {
+    for (TTransMainDictionary* dictionary : {m_main, m_user}) {
         InitFindOptions(word, sentenceStart, request);
         if (!dictionary || !dictionary->Find(request)) continue;
         if (const TTransDictionaryEntry* entry = dictionary->GetEntry(request.Index)) {
             for (int s = 0; s < entry->Subentries.Count(); ++s) {
                 const TTransDictionarySubentry* sub = entry->Subentries.Items(s);
                 if (!sub || sub->Code.isEmpty()) continue;
-                const int type = GrammarCodeToWordType(sub->Code, quint8(Language), true, true);
+                const int type = GrammarCodeToWordType(sub->Code, quint8(m_language), true, true);
                 if (type > 0) countFoundItem(QString::number(type));
             }
         }
         return true;
     }
     if (derivedSearch(word, sentenceStart)) {
-        for (int r = 0; r < Reference->References->Count(); ++r)
-            countFoundItem(QString::number(Reference->References->Items(r)->WordClass));
+        for (int r = 0; r < m_reference->References->Count(); ++r)
+            countFoundItem(QString::number(m_reference->References->Items(r)->WordClass));
         return true;
     }
     return false;
@@ -204,40 +208,40 @@ bool TWordFrequencyAnalysis::countCodes(const QString& word, bool sentenceStart)
 
 bool TWordFrequencyAnalysis::CountWord(const QString& word, bool sentenceStart) {
     idle();
-    if (Kind != KindCodes && (word == u"-t"_s || word == u"t-"_s || word == u"-t-"_s)) {
-        Found.Add(u"-t-"_s);
+    if (m_kind != KindCodes && (word == u"-t"_s || word == u"t-"_s || word == u"-t-"_s)) {
+        m_found.Add(u"-t-"_s);
         return true;
     }
-    if (Kind == KindCodes) return countCodes(word, sentenceStart);
-    if (const int index = NotFound.IndexOf(word); index >= 0) {
-        ++NotFound.Counts[index];
+    if (m_kind == KindCodes) return countCodes(word, sentenceStart);
+    if (const int index = m_notFound.IndexOf(word); index >= 0) {
+        m_notFound.AddToCount(index, 1);
         return true;
     }
     if (const auto form = m_forms.constFind(word.toLower()); form != m_forms.cend()) {
-        if (const int index = Found.IndexOf(form.value()); index >= 0) {
-            ++Found.Counts[index];
+        if (const int index = m_found.IndexOf(form.value()); index >= 0) {
+            m_found.AddToCount(index, 1);
             return true;
         }
     }
-    if (const int index = Found.IndexOf(word); index >= 0) {
-        ++Found.Counts[index];
+    if (const int index = m_found.IndexOf(word); index >= 0) {
+        m_found.AddToCount(index, 1);
         return true;
     }
-    if (Kind == KindQuick) {
+    if (m_kind == KindQuick) {
         // Only phrases reach here in the quick kind: the phrase is counted, so its words are not.
         AddFound(word, word, sentenceStart);
         return true;
     }
     TDictFindOptions request;
     InitFindOptions(word, sentenceStart, request);
-    if (Reference && Reference->Find(request)) {
-        const TReference* first = Reference->References->Items(0);
-        const QString base = Kind == KindAllForms || !first ? word : plainBase(first->BaseForm);
+    if (m_reference && m_reference->Find(request)) {
+        const TReference* first = m_reference->References->Items(0);
+        const QString base = m_kind == KindAllForms || !first ? word : plainBase(first->BaseForm);
         AddFound(word, base.isEmpty() ? word : base, sentenceStart);
         return true;
     }
     // The main dictionary, then the user's (the phrase search finds phrases in both).
-    for (TTransMainDictionary* dictionary : {Main, User}) {
+    for (TTransMainDictionary* dictionary : {m_main, m_user}) {
         InitFindOptions(word, sentenceStart, request);
         if (dictionary && dictionary->Find(request)) {
             AddFound(word, word, sentenceStart);
@@ -247,8 +251,8 @@ bool TWordFrequencyAnalysis::CountWord(const QString& word, bool sentenceStart) 
     if (derivedSearch(word, sentenceStart)) {
         // All forms: the word itself; standard and names: the base of the first reading the rules give.
         QString base = word;
-        if (Kind != KindAllForms && Reference->References->Count() > 0) {
-            const QString derived = plainBase(Reference->References->Items(0)->BaseForm);
+        if (m_kind != KindAllForms && m_reference->References->Count() > 0) {
+            const QString derived = plainBase(m_reference->References->Items(0)->BaseForm);
             if (!derived.isEmpty()) base = derived;
         }
         AddFound(word, base, sentenceStart);
@@ -259,7 +263,7 @@ bool TWordFrequencyAnalysis::CountWord(const QString& word, bool sentenceStart) 
 
 void TWordFrequencyAnalysis::ScanParagraph(const QString& p) {
     const qsizetype n = p.size();
-    const auto alnum = [&](qsizetype at) { return IsAlphaNumChar(p[at], Language); };
+    const auto alnum = [&](qsizetype at) { return IsAlphaNumChar(p[at], m_language); };
     const auto doubleHyphen = [&](qsizetype at) { return p[at] == u'-' && at + 1 < n && p[at + 1] == u'-'; };
     const auto wordChar = [&](qsizetype at) {
         return alnum(at) || p[at] == u'\'' || (p[at] == u'-' && !doubleHyphen(at));
@@ -270,7 +274,7 @@ void TWordFrequencyAnalysis::ScanParagraph(const QString& p) {
         // Separators up to a letter, a digit, "'" or a single "-"; names skip words not capitalised.
         while (i < n) {
             if (wordChar(i)) {
-                if (Kind == KindNames && alnum(i) && !IsUpperLetter(p[i])) {
+                if (m_kind == KindNames && alnum(i) && !IsUpperLetter(p[i])) {
                     while (i < n && wordChar(i))
                         ++i;
                     sentenceStart = false;
@@ -290,9 +294,9 @@ void TWordFrequencyAnalysis::ScanParagraph(const QString& p) {
             while (i < n && !alnum(i))
                 ++i;
             if (i >= n) break;
-            if (FindPhrases) {
-                const int length = MatchPhraseAtStart(Reference, Main, sentenceStart, p.mid(i, PhraseWindow),
-                                                      User, Language);
+            if (m_findPhrases) {
+                const int length = MatchPhraseAtStart(m_reference, m_main, sentenceStart,
+                                                      p.mid(i, PhraseWindow), m_user, m_language);
                 if (length > 0 && CountWord(p.mid(i, length), sentenceStart)) {
                     sentenceStart = false;
                     i += length;
@@ -303,12 +307,12 @@ void TWordFrequencyAnalysis::ScanParagraph(const QString& p) {
             bool hasLetter = false;
             qsizetype split = -1;
             while (end < n && wordChar(end)) {
-                if (IsLetterForLanguage(p[end], Language)) hasLetter = true;
-                if (p[end] == u'\'' && split < 0 && !KeepApostrophe) split = end - i;
+                if (IsLetterForLanguage(p[end], m_language)) hasLetter = true;
+                if (p[end] == u'\'' && split < 0 && !m_keepApostrophe) split = end - i;
                 ++end;
             }
             QString token = p.mid(i, end - i);
-            if (Kind == KindQuick && hasLetter) {
+            if (m_kind == KindQuick && hasLetter) {
                 if (token.endsWith(u'-')) token.chop(1);
                 AddFound(token, token, sentenceStart);
                 hasLetter = false;
@@ -354,7 +358,7 @@ void TWordFrequencyAnalysis::Scan(RichTextView* edit) {
     const qint64 length = edit->length();
     // Paragraph ends read as CR; the text is read once to find them.
     const QString whole = edit->text();
-    if (ProgressRange) ProgressRange(length);
+    emit progressRange(length);
     qint64 position = 0;
     qint64 paragraphEnd = 0;
     const auto nextParagraphStart = [&] {
@@ -366,14 +370,14 @@ void TWordFrequencyAnalysis::Scan(RichTextView* edit) {
             else if (next.startsWith(u'\r'))
                 position += 1;
         }
-        if (ProgressPosition) ProgressPosition(position);
+        emit progressPosition(position);
     };
     nextParagraphStart();
-    while (paragraphEnd < length && !Stop) {
+    while (paragraphEnd < length && !m_stop) {
         const qsizetype found = whole.indexOf(u'\r', position);
         paragraphEnd = found < 0 ? length : qint64(found);
         QString paragraph = GetEditRangeConverted(edit, int(position) + 1, int(paragraphEnd - position),
-                                                  Language, SourceFormat, 9);
+                                                  m_language, m_sourceFormat, 9);
         paragraph.replace(u'’', u'\'');
         if (!paragraph.isEmpty()) ScanParagraph(paragraph);
         nextParagraphStart();
@@ -382,14 +386,14 @@ void TWordFrequencyAnalysis::Scan(RichTextView* edit) {
 }
 
 void TWordFrequencyAnalysis::JoinCaseVariants() {
-    for (int i = 0; i < Found.Count(); ++i) {
-        const QString item = Found.Items[i];
+    for (int i = 0; i < m_found.Count(); ++i) {
+        const QString item = m_found.Item(i);
         const QString lower = item.toLower();
         if (!item.isEmpty() && item != lower) {
-            const int other = Found.IndexOf(lower);
+            const int other = m_found.IndexOf(lower);
             if (other >= 0 && other != i) {
-                Found.Counts[other] += Found.Counts[i];
-                Found.Blank(i);
+                m_found.AddToCount(other, m_found.CountAt(i));
+                m_found.Blank(i);
             }
         }
         idle();
@@ -402,13 +406,13 @@ void TWordFrequencyAnalysis::Sort(TWordCountList& list, const std::function<void
     const std::function<void(int, int)> sortRange = [&](int lo, int hi) {
         while (lo < hi) {
             if (processEvents) processEvents();
-            const qint64 pivot = list.Counts[lo];
+            const qint64 pivot = list.CountAt(lo);
             int i = lo + 1;
             int j = hi;
             while (true) {
-                while (i <= j && list.Counts[i] > pivot)
+                while (i <= j && list.CountAt(i) > pivot)
                     ++i;
-                while (i <= j && list.Counts[j] < pivot)
+                while (i <= j && list.CountAt(j) < pivot)
                     --j;
                 if (i >= j) break;
                 list.Exchange(i, j);
@@ -428,24 +432,40 @@ void TWordFrequencyAnalysis::Sort(TWordCountList& list, const std::function<void
     sortRange(0, list.Count() - 1);
 }
 
+void TWordFrequencyAnalysis::SortFound() {
+    Sort(m_found, [this] { idle(); });
+}
+
+void TWordFrequencyAnalysis::SortNotFound() {
+    Sort(m_notFound, [this] { idle(); });
+}
+
+void TWordFrequencyAnalysis::SetDictionaries(TTransReferenceDictionary* reference, TTransMainDictionary* main,
+                                             TTransMainDictionary* user, int language) {
+    m_reference = reference;
+    m_main = main;
+    m_user = user;
+    m_language = language;
+}
+
 void TWordFrequencyAnalysis::SortLists() {
-    Sort(Found, ProcessEvents);
-    if (Kind != KindQuick) Sort(NotFound, ProcessEvents);
+    SortFound();
+    if (m_kind != KindQuick) SortNotFound();
 }
 
 void TWordFrequencyAnalysis::OutputLines(bool phrasesApart, QStringList& found, QStringList& phrases,
                                          QStringList& notFound) const {
     const auto line = [](const QString& item, qint64 count) { return u"%1 - %2"_s.arg(item).arg(count); };
-    for (int i = 0; i < Found.Count(); ++i) {
-        const QString& item = Found.Items[i];
+    for (int i = 0; i < m_found.Count(); ++i) {
+        const QString& item = m_found.Item(i);
         if (item.isEmpty()) continue;
         if (phrasesApart && item.contains(u' '))
-            phrases.append(line(item, Found.Counts[i]));
+            phrases.append(line(item, m_found.CountAt(i)));
         else
-            found.append(line(item, Found.Counts[i]));
+            found.append(line(item, m_found.CountAt(i)));
     }
-    for (int i = 0; i < NotFound.Count(); ++i)
-        if (!NotFound.Items[i].isEmpty()) notFound.append(line(NotFound.Items[i], NotFound.Counts[i]));
+    for (int i = 0; i < m_notFound.Count(); ++i)
+        if (!m_notFound.Item(i).isEmpty()) notFound.append(line(m_notFound.Item(i), m_notFound.CountAt(i)));
 }
 
 } // namespace wf

@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <limits>
+#include <utility>
 
 namespace wf {
 
@@ -149,11 +150,35 @@ TfrmWordFrequency::TfrmWordFrequency(QWidget* parent) : QDialog(parent) {
     pgcWyniki->setMinimumSize(560, 300);
     setFixedSize(sizeHint());
 
-    Analysis.ProcessEvents = [] { QCoreApplication::processEvents(); };
-    Analysis.ProgressRange = [this](qint64 maximum) {
+    const std::pair<QObject*, const char*> parts[] = {{rgpAnaliza, "rgpAnaliza"},
+                                                      {rgpAnalizaItems, "rgpAnalizaItems"},
+                                                      {chbLacz, "chbLacz"},
+                                                      {chbZwroty, "chbZwroty"},
+                                                      {chbZwrotyOsobno, "chbZwrotyOsobno"},
+                                                      {chbApostrof, "chbApostrof"},
+                                                      {lblCzasElapsed, "lblCzasElapsed"},
+                                                      {lblCzasLeft, "lblCzasLeft"},
+                                                      {lblPostep, "lblPostep"},
+                                                      {prbPostep, "prbPostep"},
+                                                      {pgcWyniki, "pgcWyniki"},
+                                                      {redZnal, "redZnal"},
+                                                      {redZwroty, "redZwroty"},
+                                                      {redNieZnal, "redNieZnal"},
+                                                      {btnZnalPlik, "btnZnalPlik"},
+                                                      {btnZwrotyPlik, "btnZwrotyPlik"},
+                                                      {btnNieZnalPlik, "btnNieZnalPlik"},
+                                                      {btnAnalizuj, "btnAnalizuj"},
+                                                      {btnZamknij, "btnZamknij"},
+                                                      {Timer, "Timer"}};
+    for (const auto& [part, name] : parts)
+        part->setObjectName(QLatin1String(name));
+
+    connect(&m_analysis, &TWordFrequencyAnalysis::working, this, [] { QCoreApplication::processEvents(); });
+    connect(&m_analysis, &TWordFrequencyAnalysis::progressRange, this, [this](qint64 maximum) {
         prbPostep->setRange(0, int(qMin<qint64>(maximum, std::numeric_limits<int>::max())));
-    };
-    Analysis.ProgressPosition = [this](qint64 position) { setProgress(position); };
+    });
+    connect(&m_analysis, &TWordFrequencyAnalysis::progressPosition, this,
+            [this](qint64 position) { setProgress(position); });
 }
 
 TfrmWordFrequency::~TfrmWordFrequency() = default;
@@ -164,13 +189,12 @@ void TfrmWordFrequency::setProgress(qint64 position) {
 }
 
 void TfrmWordFrequency::Prepare(int pair, RichTextView* edit) {
-    Analysis.Language = PairSourceLanguage(pair);
     if (m_prompts) m_prompts->OpenDictionarySet(PairSourceLanguage(pair), PairTargetLanguage(pair));
     TDictionariesSubset* subset = pair > 0 ? DictionariesSets().SubsetForPair(pair, 3) : nullptr;
-    Analysis.Reference = subset ? subset->ReferenceDictionary.get() : nullptr;
-    Analysis.Main = subset ? subset->MainDictionary.get() : nullptr;
-    Analysis.User = subset ? subset->UserDictionary.get() : nullptr;
-    Edit = edit;
+    m_analysis.SetDictionaries(subset ? subset->ReferenceDictionary.get() : nullptr,
+                               subset ? subset->MainDictionary.get() : nullptr,
+                               subset ? subset->UserDictionary.get() : nullptr, PairSourceLanguage(pair));
+    m_edit = edit;
 }
 
 void TfrmWordFrequency::Execute(int pair, RichTextView* edit) {
@@ -186,12 +210,12 @@ void TfrmWordFrequency::showEvent(QShowEvent* event) {
 }
 
 void TfrmWordFrequency::rgpAnalizaClick() {
-    Analysis.Kind = qMax(0, rgpAnalizaItems->checkedId());
-    chbLacz->setEnabled(Analysis.Kind == TWordFrequencyAnalysis::KindQuick);
+    m_analysis.SetKind(qMax(0, rgpAnalizaItems->checkedId()));
+    chbLacz->setEnabled(m_analysis.Kind() == TWordFrequencyAnalysis::KindQuick);
 }
 
 void TfrmWordFrequency::clearResults() {
-    Analysis.Clear();
+    m_analysis.Clear();
     redZnal->clear();
     redZwroty->clear();
     redNieZnal->clear();
@@ -199,19 +223,19 @@ void TfrmWordFrequency::clearResults() {
 
 void TfrmWordFrequency::btnAnalizujClick() {
     if (m_running) {
-        Analysis.Stop = true;
+        m_analysis.SetStop(true);
         return;
     }
     runAnalysis();
 }
 
 void TfrmWordFrequency::runAnalysis() {
-    Analysis.Kind = qMax(0, rgpAnalizaItems->checkedId());
-    Analysis.FindPhrases = chbZwroty->isChecked();
-    Analysis.KeepApostrophe = chbApostrof->isChecked();
-    Analysis.JoinCase = chbLacz->isChecked();
+    m_analysis.SetKind(qMax(0, rgpAnalizaItems->checkedId()));
+    m_analysis.SetFindPhrases(chbZwroty->isChecked());
+    m_analysis.SetKeepApostrophe(chbApostrof->isChecked());
+    m_analysis.SetJoinCase(chbLacz->isChecked());
     m_running = true;
-    Analysis.Stop = false;
+    m_analysis.SetStop(false);
     rgpAnaliza->setEnabled(false);
     btnAnalizuj->setText(u"&Przerwij"_s);
     clearResults();
@@ -219,24 +243,24 @@ void TfrmWordFrequency::runAnalysis() {
     m_elapsed = 0;
     Timer->start();
 
-    Analysis.Scan(Edit);
+    m_analysis.Scan(m_edit);
 
-    if (Analysis.Kind == TWordFrequencyAnalysis::KindQuick) {
+    if (m_analysis.Kind() == TWordFrequencyAnalysis::KindQuick) {
         if (chbLacz->isChecked()) {
             lblPostep->setText(u"Krok 2 z 3: łączenie liter"_s);
-            Analysis.JoinCaseVariants();
+            m_analysis.JoinCaseVariants();
         }
         lblPostep->setText(u"Krok 3 z 3: sortowanie znalezionych słów"_s);
-        TWordFrequencyAnalysis::Sort(Analysis.Found, Analysis.ProcessEvents);
+        m_analysis.SortFound();
     } else {
         lblPostep->setText(u"Krok 2 z 3: sortowanie znalezionych słów"_s);
-        TWordFrequencyAnalysis::Sort(Analysis.Found, Analysis.ProcessEvents);
+        m_analysis.SortFound();
         lblPostep->setText(u"Krok 3 z 3: sortowanie nie znalezionych słów"_s);
-        TWordFrequencyAnalysis::Sort(Analysis.NotFound, Analysis.ProcessEvents);
+        m_analysis.SortNotFound();
     }
 
     QStringList found, phrases, notFound;
-    Analysis.OutputLines(chbZwrotyOsobno->isChecked(), found, phrases, notFound);
+    m_analysis.OutputLines(chbZwrotyOsobno->isChecked(), found, phrases, notFound);
     redZnal->setPlainText(found.join(u'\n'));
     redZwroty->setPlainText(phrases.join(u'\n'));
     redNieZnal->setPlainText(notFound.join(u'\n'));
@@ -269,7 +293,7 @@ void TfrmWordFrequency::TimerTimer() {
 
 void TfrmWordFrequency::closeEvent(QCloseEvent* event) {
     if (m_running) {
-        Analysis.Stop = true;
+        m_analysis.SetStop(true);
         m_closeAfterRun = true;
         event->ignore();
         return;
@@ -279,7 +303,7 @@ void TfrmWordFrequency::closeEvent(QCloseEvent* event) {
 
 void TfrmWordFrequency::done(int result) {
     if (m_running) {
-        Analysis.Stop = true;
+        m_analysis.SetStop(true);
         m_closeAfterRun = true;
         return;
     }

@@ -52,9 +52,32 @@ public:
     // owned); null: the sets as they are, a save dialog and a message box.
     void SetPrompts(ToolWindowPrompts* prompts) { m_prompts = prompts; }
 
-    TWordFrequencyAnalysis Analysis;
-    RichTextView* Edit = nullptr;
+    // The counting the window runs (its dictionaries are set by Prepare; tests set them themselves).
+    TWordFrequencyAnalysis& Analysis() { return m_analysis; }
+    // The edit whose text is counted (Prepare sets it).
+    void SetEdit(RichTextView* edit) { m_edit = edit; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+public:
+    void done(int result) override;
+
+private:
+    ToolWindowPrompts* m_prompts = nullptr;
+    void runAnalysis();
+    void clearResults();
+    void saveLines(QPlainTextEdit* edit);
+    void setProgress(qint64 position);
+
+    bool m_running = false;
+    bool m_closeAfterRun = false;
+    qint64 m_elapsed = 0;
+    TWordFrequencyAnalysis m_analysis;
+    RichTextView* m_edit = nullptr;
+
+    // ---- parts (reached from outside by their object names) ----
     QGroupBox* rgpAnaliza = nullptr;
     QButtonGroup* rgpAnalizaItems = nullptr;
     QCheckBox* chbLacz = nullptr;
@@ -75,24 +98,6 @@ public:
     QPushButton* btnAnalizuj = nullptr;
     QPushButton* btnZamknij = nullptr;
     QTimer* Timer = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-public:
-    void done(int result) override;
-
-private:
-    ToolWindowPrompts* m_prompts = nullptr;
-    void runAnalysis();
-    void clearResults();
-    void saveLines(QPlainTextEdit* edit);
-    void setProgress(qint64 position);
-
-    bool m_running = false;
-    bool m_closeAfterRun = false;
-    qint64 m_elapsed = 0;
 };
 
 // Writes the lines as UTF-8 with CR LF line ends through a temporary file; false when it fails.

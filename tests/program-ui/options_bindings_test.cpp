@@ -188,7 +188,7 @@ TEST_F(BindingTest, TheFontDialogChangesOnlyTheSampleUntilTheOptionsAreConfirmed
     const auto chooseBoldBlue = [&] {
         whenModal([&] {
             auto* fontDialog = control<TdlgFontStyle>("dlgCzcionka");
-            fontDialog->chbBold->setChecked(true);
+            FormPart<QCheckBox>(fontDialog, "chbBold")->setChecked(true);
             fontDialog->ColourButton(12)->click(); // blue
             fontDialog->accept();
         });
@@ -197,7 +197,7 @@ TEST_F(BindingTest, TheFontDialogChangesOnlyTheSampleUntilTheOptionsAreConfirmed
     // Cancelling the font dialog changes nothing.
     whenModal([&] {
         auto* fontDialog = control<TdlgFontStyle>("dlgCzcionka");
-        fontDialog->chbItalic->setChecked(true);
+        FormPart<QCheckBox>(fontDialog, "chbItalic")->setChecked(true);
         fontDialog->reject();
     });
     control<QToolButton>("btnNieznane")->click();

@@ -114,11 +114,11 @@ TEST_F(OptionsTest, AddedProfilesGetCodes141Then142AndSurviveCancel) {
     const auto addProfile = [&](const QString& name, int containedIndex) {
         whenModal([&, name, containedIndex] {
             TfrmProfileAdd* add = control<TfrmProfileAdd>("frmProfileAdd");
-            EXPECT_FALSE(add->btnOK->isEnabled()); // no name yet
-            add->edtProfilNazwa->setText(name);
-            EXPECT_TRUE(add->btnOK->isEnabled());
-            add->lsbProfile->SetChecked(containedIndex, true);
-            add->btnOK->click();
+            EXPECT_FALSE(FormPart<QPushButton>(add, "btnOK")->isEnabled()); // no name yet
+            FormPart<QLineEdit>(add, "edtProfilNazwa")->setText(name);
+            EXPECT_TRUE(FormPart<QPushButton>(add, "btnOK")->isEnabled());
+            FormPart<TCheckListBox>(add, "lsbProfile")->SetChecked(containedIndex, true);
+            FormPart<QPushButton>(add, "btnOK")->click();
         });
         control<QPushButton>("btnProfilDodaj")->click();
     };
@@ -141,8 +141,8 @@ TEST_F(OptionsTest, AddedProfilesGetCodes141Then142AndSurviveCancel) {
     // Cancelling the profile dialog adds nothing.
     open(options_page::KindOfText);
     whenModal([&] {
-        control<TfrmProfileAdd>("frmProfileAdd")->edtProfilNazwa->setText(QStringLiteral("Not this one"));
-        control<TfrmProfileAdd>("frmProfileAdd")->btnAnuluj->click();
+        control<QLineEdit>("edtProfilNazwa")->setText(QStringLiteral("Not this one"));
+        FormPart<QPushButton>(control<TfrmProfileAdd>("frmProfileAdd"), "btnAnuluj")->click();
     });
     control<QPushButton>("btnProfilDodaj")->click();
     EXPECT_EQ(settings->Topics.Count(), 20);
@@ -156,13 +156,13 @@ TEST_F(OptionsTest, EditingAProfileRenamesItAndRebuildsItsSet) {
     control<TCheckListBox>("lsbRodzajTekstu")->setCurrentRow(18);
     whenModal([&] {
         TfrmProfileAdd* edit = control<TfrmProfileAdd>("frmProfileAdd");
-        EXPECT_EQ(edit->edtProfilNazwa->text(), "Contracts");
-        EXPECT_TRUE(edit->lsbProfile->Checked(1));  // code 34
-        EXPECT_TRUE(edit->lsbProfile->Checked(18)); // itself
-        for (int i = 0; i < edit->lsbProfile->count(); ++i)
-            edit->lsbProfile->SetChecked(i, false);
-        edit->edtProfilNazwa->setText(QStringLiteral("Agreements"));
-        edit->btnOK->click();
+        EXPECT_EQ(FormPart<QLineEdit>(edit, "edtProfilNazwa")->text(), "Contracts");
+        EXPECT_TRUE(FormPart<TCheckListBox>(edit, "lsbProfile")->Checked(1));  // code 34
+        EXPECT_TRUE(FormPart<TCheckListBox>(edit, "lsbProfile")->Checked(18)); // itself
+        for (int i = 0; i < FormPart<TCheckListBox>(edit, "lsbProfile")->count(); ++i)
+            FormPart<TCheckListBox>(edit, "lsbProfile")->SetChecked(i, false);
+        FormPart<QLineEdit>(edit, "edtProfilNazwa")->setText(QStringLiteral("Agreements"));
+        FormPart<QPushButton>(edit, "btnOK")->click();
     });
     control<QPushButton>("btnProfilModyfikuj")->click();
     const TProfilTekstu* profile = settings->Topics.GetItem(18);
@@ -218,10 +218,10 @@ TEST_F(OptionsTest, TheProfileDialogRefusesAnIndexOutsideTheList) {
     EXPECT_EQ(add.EditProfile(settings->Topics.Count()), ProfileResultCancel);
     EXPECT_FALSE(add.isVisible());
     EXPECT_EQ(add.windowTitle(), "Profile edition");
-    EXPECT_EQ(add.btnOK->text(), "&Add");
+    EXPECT_EQ(FormPart<QPushButton>(&add, "btnOK")->text(), "&Add");
     settings->SetGuiLanguage(LanguageGerman);
     EXPECT_EQ(add.windowTitle(), "Profil bearbeiten");
-    EXPECT_EQ(add.btnAnuluj->text(), "&Abbrechen");
+    EXPECT_EQ(FormPart<QPushButton>(&add, "btnAnuluj")->text(), "&Abbrechen");
 }
 
 } // namespace

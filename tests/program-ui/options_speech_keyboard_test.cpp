@@ -47,28 +47,28 @@ TEST_F(SpeechPageTest, LoadsTheComponentsVoiceLoudnessAndRate) {
     speech->SetVolume(6);
     engine().RateValue = -7;
     TfraOptionsSpeechTemplate& frame = page();
-    ASSERT_EQ(frame.cmbGlos->count(), 3);
-    EXPECT_EQ(frame.cmbGlos->itemText(1), QStringLiteral("English (America)"));
-    EXPECT_EQ(frame.cmbGlos->currentIndex(), 2);
-    EXPECT_EQ(frame.trbGlosnosc->value(), 6);
-    EXPECT_EQ(frame.trbSzybkosc->value(), -3);
-    EXPECT_EQ(frame.trbSzybkosc->minimum(), -5);
-    EXPECT_EQ(frame.trbSzybkosc->maximum(), 5);
-    EXPECT_FALSE(frame.cmbFormat->isVisible());
+    ASSERT_EQ(FormPart<QComboBox>(&frame, "cmbGlos")->count(), 3);
+    EXPECT_EQ(FormPart<QComboBox>(&frame, "cmbGlos")->itemText(1), QStringLiteral("English (America)"));
+    EXPECT_EQ(FormPart<QComboBox>(&frame, "cmbGlos")->currentIndex(), 2);
+    EXPECT_EQ(FormPart<QSlider>(&frame, "trbGlosnosc")->value(), 6);
+    EXPECT_EQ(FormPart<QSlider>(&frame, "trbSzybkosc")->value(), -3);
+    EXPECT_EQ(FormPart<QSlider>(&frame, "trbSzybkosc")->minimum(), -5);
+    EXPECT_EQ(FormPart<QSlider>(&frame, "trbSzybkosc")->maximum(), 5);
+    EXPECT_FALSE(FormPart<QComboBox>(&frame, "cmbFormat")->isVisible());
     // Loading told the component nothing.
     EXPECT_EQ(engine().RateChanges, 0);
 }
 
 TEST_F(SpeechPageTest, EveryChangeAppliesAtOnceAndSurvivesCancel) {
     TfraOptionsSpeechTemplate& frame = page();
-    frame.trbSzybkosc->setFocus();
+    FormPart<QSlider>(&frame, "trbSzybkosc")->setFocus();
     for (int i = 0; i < 3; ++i)
-        QTest::keyClick(frame.trbSzybkosc, Qt::Key_Right);
-    EXPECT_EQ(frame.trbSzybkosc->value(), 3);
+        QTest::keyClick(FormPart<QSlider>(&frame, "trbSzybkosc"), Qt::Key_Right);
+    EXPECT_EQ(FormPart<QSlider>(&frame, "trbSzybkosc")->value(), 3);
     EXPECT_EQ(engine().RateValue, 6);
-    QTest::keyClick(frame.trbGlosnosc, Qt::Key_Left);
+    QTest::keyClick(FormPart<QSlider>(&frame, "trbGlosnosc"), Qt::Key_Left);
     EXPECT_EQ(engine().VolumeValue, 90);
-    frame.cmbGlos->setCurrentIndex(2);
+    FormPart<QComboBox>(&frame, "cmbGlos")->setCurrentIndex(2);
     EXPECT_EQ(engine().CurrentVoice, QStringLiteral("de"));
     cancel();
     EXPECT_EQ(engine().RateValue, 6);
@@ -78,8 +78,8 @@ TEST_F(SpeechPageTest, EveryChangeAppliesAtOnceAndSurvivesCancel) {
 TEST_F(SpeechPageTest, NoVoiceSelectedKeepsTheVoice) {
     speech->SetVoiceIndex(1);
     TfraOptionsSpeechTemplate& frame = page();
-    frame.cmbGlos->setCurrentIndex(-1);
-    QTest::keyClick(frame.trbGlosnosc, Qt::Key_Left);
+    FormPart<QComboBox>(&frame, "cmbGlos")->setCurrentIndex(-1);
+    QTest::keyClick(FormPart<QSlider>(&frame, "trbGlosnosc"), Qt::Key_Left);
     confirm();
     EXPECT_EQ(engine().CurrentVoice, QStringLiteral("en-us"));
     EXPECT_EQ(engine().VolumeValue, 90);
@@ -87,36 +87,38 @@ TEST_F(SpeechPageTest, NoVoiceSelectedKeepsTheVoice) {
 
 TEST_F(SpeechPageTest, ATypedTestTextSurvivesALanguageChange) {
     TfraOptionsSpeechTemplate& frame = page();
-    EXPECT_EQ(frame.edtTest->text(), QStringLiteral("This is a test of the text-to-speech engine."));
-    frame.edtTest->clear();
-    QTest::keyClicks(frame.edtTest, QStringLiteral("Good morning"));
+    EXPECT_EQ(FormPart<QLineEdit>(&frame, "edtTest")->text(),
+              QStringLiteral("This is a test of the text-to-speech engine."));
+    FormPart<QLineEdit>(&frame, "edtTest")->clear();
+    QTest::keyClicks(FormPart<QLineEdit>(&frame, "edtTest"), QStringLiteral("Good morning"));
     settings->SetGuiLanguage(LanguageGerman);
-    EXPECT_EQ(frame.edtTest->text(), QStringLiteral("Good morning"));
-    EXPECT_EQ(frame.lblGlos->text(), QStringLiteral("Stimme:"));
-    frame.edtTest->clear();
+    EXPECT_EQ(FormPart<QLineEdit>(&frame, "edtTest")->text(), QStringLiteral("Good morning"));
+    EXPECT_EQ(FormPart<QLabel>(&frame, "lblGlos")->text(), QStringLiteral("Stimme:"));
+    FormPart<QLineEdit>(&frame, "edtTest")->clear();
     settings->SetGuiLanguage(LanguageEnglish);
-    EXPECT_EQ(frame.edtTest->text(), QStringLiteral("This is a test of the text-to-speech engine."));
+    EXPECT_EQ(FormPart<QLineEdit>(&frame, "edtTest")->text(),
+              QStringLiteral("This is a test of the text-to-speech engine."));
 }
 
 TEST_F(SpeechPageTest, TheTestSpeaksTheEditAndFollowsItsWords) {
     TfraOptionsSpeechTemplate& frame = page();
-    frame.edtTest->setText(QStringLiteral("Hello brave world"));
-    frame.edtTest->setCursorPosition(3);
-    QTest::mouseClick(frame.btnTest, Qt::LeftButton);
+    FormPart<QLineEdit>(&frame, "edtTest")->setText(QStringLiteral("Hello brave world"));
+    FormPart<QLineEdit>(&frame, "edtTest")->setCursorPosition(3);
+    QTest::mouseClick(FormPart<QPushButton>(&frame, "btnTest"), Qt::LeftButton);
     EXPECT_EQ(engine().Spoken, QStringList{QStringLiteral("Hello brave world")});
     engine().EmitWord(6, 5);
-    EXPECT_EQ(frame.edtTest->selectedText(), QStringLiteral("brave"));
+    EXPECT_EQ(FormPart<QLineEdit>(&frame, "edtTest")->selectedText(), QStringLiteral("brave"));
     engine().EmitEnd();
-    EXPECT_EQ(frame.edtTest->selectedText(), QStringLiteral("Hello brave world"));
+    EXPECT_EQ(FormPart<QLineEdit>(&frame, "edtTest")->selectedText(), QStringLiteral("Hello brave world"));
 }
 
 TEST_F(SpeechPageTest, WithoutASpeechComponentNothingHappens) {
     ASSERT_TRUE(speech->EnsureVoice());
     Gadanie = nullptr; // the plug-in server and the file translator have none
     TfraOptionsSpeechTemplate& frame = page();
-    EXPECT_EQ(frame.cmbGlos->count(), 0);
-    frame.trbSzybkosc->setValue(4);
-    QTest::mouseClick(frame.btnTest, Qt::LeftButton);
+    EXPECT_EQ(FormPart<QComboBox>(&frame, "cmbGlos")->count(), 0);
+    FormPart<QSlider>(&frame, "trbSzybkosc")->setValue(4);
+    QTest::mouseClick(FormPart<QPushButton>(&frame, "btnTest"), Qt::LeftButton);
     confirm();
     EXPECT_FALSE(frame.Updating());
     EXPECT_EQ(engine().RateChanges, 0);
@@ -128,10 +130,10 @@ TEST_F(SpeechPageTest, UnavailableSpeechShowsItsValues) {
     speech = std::make_unique<TGadanie>();
     Gadanie = speech.get();
     TfraOptionsSpeechTemplate& frame = page();
-    EXPECT_EQ(frame.cmbGlos->count(), 0);
-    EXPECT_EQ(frame.trbGlosnosc->value(), 0);
-    EXPECT_EQ(frame.trbSzybkosc->value(), -5);
-    QTest::mouseClick(frame.btnTest, Qt::LeftButton); // nothing to speak with
+    EXPECT_EQ(FormPart<QComboBox>(&frame, "cmbGlos")->count(), 0);
+    EXPECT_EQ(FormPart<QSlider>(&frame, "trbGlosnosc")->value(), 0);
+    EXPECT_EQ(FormPart<QSlider>(&frame, "trbSzybkosc")->value(), -5);
+    QTest::mouseClick(FormPart<QPushButton>(&frame, "btnTest"), Qt::LeftButton); // nothing to speak with
     EXPECT_FALSE(speech->Speaking());
 }
 
@@ -147,18 +149,20 @@ protected:
         return frame;
     }
     void chooseLanguage(TfraOptionsKeyboardTemplate& frame, int language) {
-        frame.cmbSkrotyJezyk->setCurrentIndex(frame.cmbSkrotyJezyk->findData(language));
+        FormPart<QComboBox>(&frame, "cmbSkrotyJezyk")
+            ->setCurrentIndex(FormPart<QComboBox>(&frame, "cmbSkrotyJezyk")->findData(language));
     }
     void pressOnRow(TfraOptionsKeyboardTemplate& frame, int row, Qt::Key key,
                     Qt::KeyboardModifiers modifiers) {
-        frame.lsvSkroty->setFocus();
-        frame.lsvSkroty->setCurrentItem(frame.lsvSkroty->topLevelItem(row));
-        QTest::keyClick(frame.lsvSkroty, key, modifiers);
+        FormPart<QTreeWidget>(&frame, "lsvSkroty")->setFocus();
+        FormPart<QTreeWidget>(&frame, "lsvSkroty")
+            ->setCurrentItem(FormPart<QTreeWidget>(&frame, "lsvSkroty")->topLevelItem(row));
+        QTest::keyClick(FormPart<QTreeWidget>(&frame, "lsvSkroty"), key, modifiers);
     }
     QStringList shortcutColumn(const TfraOptionsKeyboardTemplate& frame) const {
         QStringList column;
-        for (int i = 0; i < frame.lsvSkroty->topLevelItemCount(); ++i)
-            column.append(frame.lsvSkroty->topLevelItem(i)->text(1));
+        for (int i = 0; i < FormPart<QTreeWidget>(&frame, "lsvSkroty")->topLevelItemCount(); ++i)
+            column.append(FormPart<QTreeWidget>(&frame, "lsvSkroty")->topLevelItem(i)->text(1));
         return column;
     }
 };
@@ -167,21 +171,21 @@ constexpr Qt::KeyboardModifiers CtrlAltKeys = Qt::ControlModifier | Qt::AltModif
 
 TEST_F(KeyboardPageTest, EnglishListsNoRowsGermanFour) {
     TfraOptionsKeyboardTemplate& frame = page();
-    ASSERT_EQ(frame.cmbSkrotyJezyk->count(), 2);
+    ASSERT_EQ(FormPart<QComboBox>(&frame, "cmbSkrotyJezyk")->count(), 2);
     EXPECT_EQ(frame.SelectedLanguage(), LanguageEnglish);
-    EXPECT_EQ(frame.lsvSkroty->topLevelItemCount(), 0);
-    EXPECT_FALSE(frame.chbKlawiaturaWlaczSkroty->isEnabled());
-    EXPECT_FALSE(frame.cmbUklad->isVisible());
+    EXPECT_EQ(FormPart<QTreeWidget>(&frame, "lsvSkroty")->topLevelItemCount(), 0);
+    EXPECT_FALSE(FormPart<QCheckBox>(&frame, "chbKlawiaturaWlaczSkroty")->isEnabled());
+    EXPECT_FALSE(FormPart<QComboBox>(&frame, "cmbUklad")->isVisible());
     chooseLanguage(frame, LanguageGerman);
-    ASSERT_EQ(frame.lsvSkroty->topLevelItemCount(), 4);
-    EXPECT_EQ(frame.lsvSkroty->topLevelItem(0)->text(0), QStringLiteral("  Ä"));
-    EXPECT_EQ(frame.lsvSkroty->topLevelItem(3)->text(0), QStringLiteral("  ß"));
+    ASSERT_EQ(FormPart<QTreeWidget>(&frame, "lsvSkroty")->topLevelItemCount(), 4);
+    EXPECT_EQ(FormPart<QTreeWidget>(&frame, "lsvSkroty")->topLevelItem(0)->text(0), QStringLiteral("  Ä"));
+    EXPECT_EQ(FormPart<QTreeWidget>(&frame, "lsvSkroty")->topLevelItem(3)->text(0), QStringLiteral("  ß"));
     EXPECT_EQ(shortcutColumn(frame),
               (QStringList{QStringLiteral("Ctrl+Alt+A"), QStringLiteral("Ctrl+Alt+O"),
                            QStringLiteral("Ctrl+Alt+U"), QStringLiteral("Ctrl+Alt+S")}));
-    EXPECT_TRUE(frame.chbKlawiaturaWlaczSkroty->isChecked());
-    EXPECT_TRUE(frame.chbKlawiaturaWlaczSkroty->isEnabled());
-    EXPECT_TRUE(frame.lsvSkroty->isEnabled());
+    EXPECT_TRUE(FormPart<QCheckBox>(&frame, "chbKlawiaturaWlaczSkroty")->isChecked());
+    EXPECT_TRUE(FormPart<QCheckBox>(&frame, "chbKlawiaturaWlaczSkroty")->isEnabled());
+    EXPECT_TRUE(FormPart<QTreeWidget>(&frame, "lsvSkroty")->isEnabled());
 }
 
 TEST_F(KeyboardPageTest, ACombinationAnotherLetterHoldsIsRefused) {
@@ -189,7 +193,8 @@ TEST_F(KeyboardPageTest, ACombinationAnotherLetterHoldsIsRefused) {
     chooseLanguage(frame, LanguageGerman);
     pressOnRow(frame, 3, Qt::Key_A, CtrlAltKeys);
     EXPECT_EQ(questions(), QStringList{settings->Texts.Text(117)});
-    EXPECT_EQ(frame.lsvSkroty->topLevelItem(3)->text(1), QStringLiteral("Ctrl+Alt+S"));
+    EXPECT_EQ(FormPart<QTreeWidget>(&frame, "lsvSkroty")->topLevelItem(3)->text(1),
+              QStringLiteral("Ctrl+Alt+S"));
     // The row's own combination again is no clash.
     pressOnRow(frame, 3, Qt::Key_S, CtrlAltKeys);
     EXPECT_EQ(questions().size(), 1);
@@ -199,11 +204,14 @@ TEST_F(KeyboardPageTest, ShiftIsNeverPartOfAStoredCombination) {
     TfraOptionsKeyboardTemplate& frame = page();
     chooseLanguage(frame, LanguageGerman);
     pressOnRow(frame, 1, Qt::Key_Q, Qt::ShiftModifier | CtrlAltKeys);
-    EXPECT_EQ(frame.lsvSkroty->topLevelItem(1)->text(1), QStringLiteral("Ctrl+Alt+Q"));
+    EXPECT_EQ(FormPart<QTreeWidget>(&frame, "lsvSkroty")->topLevelItem(1)->text(1),
+              QStringLiteral("Ctrl+Alt+Q"));
     // Walking keys move through the rows and change nothing.
     pressOnRow(frame, 1, Qt::Key_Down, Qt::NoModifier);
-    EXPECT_EQ(frame.lsvSkroty->currentItem(), frame.lsvSkroty->topLevelItem(2));
-    EXPECT_EQ(frame.lsvSkroty->topLevelItem(1)->text(1), QStringLiteral("Ctrl+Alt+Q"));
+    EXPECT_EQ(FormPart<QTreeWidget>(&frame, "lsvSkroty")->currentItem(),
+              FormPart<QTreeWidget>(&frame, "lsvSkroty")->topLevelItem(2));
+    EXPECT_EQ(FormPart<QTreeWidget>(&frame, "lsvSkroty")->topLevelItem(1)->text(1),
+              QStringLiteral("Ctrl+Alt+Q"));
     EXPECT_EQ(settings->KeyMapShortcuts[LanguageGerman][1], QStringLiteral("Ctrl+Alt+O"));
     confirm();
     EXPECT_EQ(settings->KeyMapShortcuts[LanguageGerman][1], QStringLiteral("Ctrl+Alt+Q"));
@@ -213,7 +221,8 @@ TEST_F(KeyboardPageTest, DeleteLeavesALetterWithoutCombination) {
     TfraOptionsKeyboardTemplate& frame = page();
     chooseLanguage(frame, LanguageGerman);
     pressOnRow(frame, 0, Qt::Key_Delete, Qt::NoModifier);
-    EXPECT_EQ(frame.lsvSkroty->topLevelItem(0)->text(1), QStringLiteral("(not assigned)"));
+    EXPECT_EQ(FormPart<QTreeWidget>(&frame, "lsvSkroty")->topLevelItem(0)->text(1),
+              QStringLiteral("(not assigned)"));
     EXPECT_EQ(frame.WorkingShortcuts(LanguageGerman, 1)[0], QString());
     // Cancelling drops the change.
     cancel();
@@ -228,13 +237,13 @@ TEST_F(KeyboardPageTest, DeleteLeavesALetterWithoutCombination) {
 TEST_F(KeyboardPageTest, TheSwitchOfALanguage) {
     TfraOptionsKeyboardTemplate& frame = page();
     chooseLanguage(frame, LanguageGerman);
-    QTest::mouseClick(frame.chbKlawiaturaWlaczSkroty, Qt::LeftButton, {},
-                      QPoint(4, frame.chbKlawiaturaWlaczSkroty->height() / 2));
-    EXPECT_FALSE(frame.chbKlawiaturaWlaczSkroty->isChecked());
-    EXPECT_FALSE(frame.lsvSkroty->isEnabled());
+    QTest::mouseClick(FormPart<QCheckBox>(&frame, "chbKlawiaturaWlaczSkroty"), Qt::LeftButton, {},
+                      QPoint(4, FormPart<QCheckBox>(&frame, "chbKlawiaturaWlaczSkroty")->height() / 2));
+    EXPECT_FALSE(FormPart<QCheckBox>(&frame, "chbKlawiaturaWlaczSkroty")->isChecked());
+    EXPECT_FALSE(FormPart<QTreeWidget>(&frame, "lsvSkroty")->isEnabled());
     chooseLanguage(frame, LanguageEnglish);
     chooseLanguage(frame, LanguageGerman);
-    EXPECT_FALSE(frame.chbKlawiaturaWlaczSkroty->isChecked());
+    EXPECT_FALSE(FormPart<QCheckBox>(&frame, "chbKlawiaturaWlaczSkroty")->isChecked());
     EXPECT_TRUE(settings->KeyMapEnabled[LanguageGerman]);
     confirm();
     EXPECT_FALSE(settings->KeyMapEnabled[LanguageGerman]);
@@ -243,19 +252,19 @@ TEST_F(KeyboardPageTest, TheSwitchOfALanguage) {
 TEST_F(KeyboardPageTest, RussianLayoutTwoIsKeptAcrossALanguageSwitch) {
     TfraOptionsKeyboardTemplate& frame = page(true);
     chooseLanguage(frame, LanguageRussian);
-    EXPECT_TRUE(frame.cmbUklad->isVisible());
-    EXPECT_EQ(frame.cmbUklad->currentIndex(), 0);
-    const int firstLayoutRows = frame.lsvSkroty->topLevelItemCount();
-    frame.cmbUklad->setCurrentIndex(1);
-    ASSERT_EQ(frame.lsvSkroty->topLevelItemCount(), 39);
-    EXPECT_EQ(frame.lsvSkroty->topLevelItem(0)->text(0), QStringLiteral("  А"));
-    EXPECT_EQ(frame.lsvSkroty->topLevelItem(0)->text(1), QStringLiteral("F"));
+    EXPECT_TRUE(FormPart<QComboBox>(&frame, "cmbUklad")->isVisible());
+    EXPECT_EQ(FormPart<QComboBox>(&frame, "cmbUklad")->currentIndex(), 0);
+    const int firstLayoutRows = FormPart<QTreeWidget>(&frame, "lsvSkroty")->topLevelItemCount();
+    FormPart<QComboBox>(&frame, "cmbUklad")->setCurrentIndex(1);
+    ASSERT_EQ(FormPart<QTreeWidget>(&frame, "lsvSkroty")->topLevelItemCount(), 39);
+    EXPECT_EQ(FormPart<QTreeWidget>(&frame, "lsvSkroty")->topLevelItem(0)->text(0), QStringLiteral("  А"));
+    EXPECT_EQ(FormPart<QTreeWidget>(&frame, "lsvSkroty")->topLevelItem(0)->text(1), QStringLiteral("F"));
     EXPECT_GT(firstLayoutRows, 0);
     chooseLanguage(frame, LanguageGerman);
-    EXPECT_FALSE(frame.cmbUklad->isVisible());
+    EXPECT_FALSE(FormPart<QComboBox>(&frame, "cmbUklad")->isVisible());
     chooseLanguage(frame, LanguageRussian);
-    EXPECT_EQ(frame.cmbUklad->currentIndex(), 1);
-    EXPECT_EQ(frame.lsvSkroty->topLevelItemCount(), 39);
+    EXPECT_EQ(FormPart<QComboBox>(&frame, "cmbUklad")->currentIndex(), 1);
+    EXPECT_EQ(FormPart<QTreeWidget>(&frame, "lsvSkroty")->topLevelItemCount(), 39);
     confirm();
     EXPECT_EQ(settings->KeyboardLayoutChoice[LanguageRussian], 2);
     EXPECT_EQ(settings->KeyboardLayoutChoice[LanguageGerman], 1);
@@ -267,9 +276,9 @@ TEST_F(KeyboardPageTest, TheLayoutLockIsKeptOnCancel) {
     keyboard.Layout = 3;
     open(options_page::Keyboard);
     TfraOptionsKeyboardTemplate& frame = *control<TfraOptionsKeyboardTemplate>("fraOptionsKeyboardTemplate");
-    EXPECT_FALSE(frame.chbKlawiaturaBlokujUklad->isChecked());
-    QTest::mouseClick(frame.chbKlawiaturaBlokujUklad, Qt::LeftButton, {},
-                      QPoint(4, frame.chbKlawiaturaBlokujUklad->height() / 2));
+    EXPECT_FALSE(FormPart<QCheckBox>(&frame, "chbKlawiaturaBlokujUklad")->isChecked());
+    QTest::mouseClick(FormPart<QCheckBox>(&frame, "chbKlawiaturaBlokujUklad"), Qt::LeftButton, {},
+                      QPoint(4, FormPart<QCheckBox>(&frame, "chbKlawiaturaBlokujUklad")->height() / 2));
     EXPECT_TRUE(settings->BlockKeyboardLayout);
     EXPECT_EQ(settings->SavedKeyboardLayout, 3u);
     cancel();
@@ -282,8 +291,8 @@ TEST_F(KeyboardPageTest, TheLayoutLockIsKeptOnCancel) {
     EXPECT_EQ(keyboard.LayoutSwitches, 1);
     // Unticking waits for the confirm.
     open(options_page::Keyboard);
-    QTest::mouseClick(frame.chbKlawiaturaBlokujUklad, Qt::LeftButton, {},
-                      QPoint(4, frame.chbKlawiaturaBlokujUklad->height() / 2));
+    QTest::mouseClick(FormPart<QCheckBox>(&frame, "chbKlawiaturaBlokujUklad"), Qt::LeftButton, {},
+                      QPoint(4, FormPart<QCheckBox>(&frame, "chbKlawiaturaBlokujUklad")->height() / 2));
     EXPECT_TRUE(settings->BlockKeyboardLayout);
     confirm();
     EXPECT_FALSE(settings->BlockKeyboardLayout);
@@ -297,10 +306,13 @@ TEST_F(KeyboardPageTest, CaptionsFollowTheInterfaceLanguage) {
     chooseLanguage(frame, LanguageGerman);
     pressOnRow(frame, 2, Qt::Key_Delete, Qt::NoModifier);
     settings->SetGuiLanguage(LanguageGerman);
-    EXPECT_EQ(frame.lblSkrotyJezyk->text(), QStringLiteral("Sprache:"));
-    EXPECT_EQ(frame.lsvSkroty->headerItem()->text(1), QStringLiteral("Tastenkürzel"));
-    EXPECT_EQ(frame.lsvSkroty->topLevelItem(2)->text(1), QStringLiteral("(nicht zugewiesen)"));
-    EXPECT_EQ(frame.cmbSkrotyJezyk->itemText(1), settings->Texts.LanguageNames[LanguageGerman]);
+    EXPECT_EQ(FormPart<QLabel>(&frame, "lblSkrotyJezyk")->text(), QStringLiteral("Sprache:"));
+    EXPECT_EQ(FormPart<QTreeWidget>(&frame, "lsvSkroty")->headerItem()->text(1),
+              QStringLiteral("Tastenkürzel"));
+    EXPECT_EQ(FormPart<QTreeWidget>(&frame, "lsvSkroty")->topLevelItem(2)->text(1),
+              QStringLiteral("(nicht zugewiesen)"));
+    EXPECT_EQ(FormPart<QComboBox>(&frame, "cmbSkrotyJezyk")->itemText(1),
+              settings->Texts.LanguageNames[LanguageGerman]);
 }
 
 } // namespace

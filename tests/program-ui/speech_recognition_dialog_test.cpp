@@ -11,6 +11,7 @@
 #include "foundation/product/language_pairs.h"
 #include "foundation/product/program_modes.h"
 #include "program-ui/speech_recognition_dialog.h"
+#include "tests/form_parts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -67,13 +68,13 @@ protected:
         settings = started();
         settings->GUILang = LanguageEnglish;
         dialog = std::make_unique<TfrmSpeechRecognitionDialog>(*settings);
-        dialog->Recognizer = &recognizer;
-        dialog->Pair = EncodeLanguagePair(LanguageEnglish, LanguageGerman);
-        dialog->WorkerFactory = [this](const TDictationRun& run) -> std::unique_ptr<TBaseThread> {
+        dialog->SetRecognizer(&recognizer);
+        dialog->SetPair(EncodeLanguagePair(LanguageEnglish, LanguageGerman));
+        dialog->SetWorkerFactory([this](const TDictationRun& run) -> std::unique_ptr<TBaseThread> {
             runs.push_back(run);
             return std::make_unique<ScriptedWorker>(run, hold);
-        };
-        dialog->chbAutoTlumacz->setChecked(false);
+        });
+        FormPart<QCheckBox>(dialog, "chbAutoTlumacz")->setChecked(false);
     }
     void TearDown() override {
         dialog.reset();
@@ -81,8 +82,8 @@ protected:
         SettingsTest::TearDown();
     }
     QString text(int id) const { return GetGuiText(settings->GUILang, id); }
-    QString input() const { return dialog->redInput->toPlainText(); }
-    QString output() const { return dialog->redOutput->toPlainText(); }
+    QString input() const { return FormPart<QTextEdit>(dialog, "redInput")->toPlainText(); }
+    QString output() const { return FormPart<QTextEdit>(dialog, "redOutput")->toPlainText(); }
 
     std::unique_ptr<TTransSettings> settings;
     FakeSpeechRecognizer recognizer;
@@ -97,51 +98,51 @@ TEST_F(SpeechRecognitionDialogTest, SentencesAreCapitalisedAndClearLastRemovesOn
     recognizer.EmitRecognition(QStringLiteral("gO fOrward TEN meters"));
     EXPECT_EQ(input(), QStringLiteral("Hello world. Go forward ten meters. "));
     EXPECT_EQ(dialog->LastSentenceStart(), 13);
-    EXPECT_EQ(dialog->lblInfo->text(), text(2068));
+    EXPECT_EQ(FormPart<QLabel>(dialog, "lblInfo")->text(), text(2068));
     // An empty recognition inserts nothing.
     recognizer.EmitRecognition(QString());
     EXPECT_EQ(input(), QStringLiteral("Hello world. Go forward ten meters. "));
-    dialog->btnUsunOstatnie->click();
+    FormPart<QPushButton>(dialog, "btnUsunOstatnie")->click();
     EXPECT_EQ(input(), QStringLiteral("Hello world. "));
-    dialog->btnDoSchowka->click();
+    FormPart<QPushButton>(dialog, "btnDoSchowka")->click();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Hello world. "));
     EXPECT_TRUE(runs.empty());
-    dialog->btnCzysc->click();
+    FormPart<QPushButton>(dialog, "btnCzysc")->click();
     EXPECT_TRUE(input().isEmpty());
     EXPECT_EQ(dialog->TranslatedPosition(), 0);
 }
 
 TEST_F(SpeechRecognitionDialogTest, AutomaticTranslationTranslatesEachRecognitionButNotAFalseOne) {
-    dialog->chbAutoTlumacz->setChecked(true);
+    FormPart<QCheckBox>(dialog, "chbAutoTlumacz")->setChecked(true);
     dialog->show();
     recognizer.EmitRecognition(QStringLiteral("one"));
     EXPECT_EQ(output(), QStringLiteral("[ONE. ]"));
     recognizer.EmitRecognition(QStringLiteral("mumble"), true);
     EXPECT_EQ(input(), QStringLiteral("One. Mumble. "));
     EXPECT_EQ(output(), QStringLiteral("[ONE. ]"));
-    EXPECT_EQ(dialog->lblInfo->text(), text(2069));
+    EXPECT_EQ(FormPart<QLabel>(dialog, "lblInfo")->text(), text(2069));
     recognizer.EmitRecognition(QStringLiteral("two"));
     // Each run covers the text added since the last complete one.
     EXPECT_EQ(output(), QStringLiteral("[ONE. ][MUMBLE. TWO. ]"));
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[1].Position, 5);
     EXPECT_EQ(runs[1].End, 18);
-    EXPECT_EQ(runs[1].Pair, dialog->Pair);
-    EXPECT_EQ(runs[1].Source, dialog->redInput);
-    EXPECT_EQ(runs[1].Target, dialog->redOutput);
-    EXPECT_EQ(dialog->btnTlumacz->text(), text(2047));
+    EXPECT_EQ(runs[1].Pair, dialog->Pair());
+    EXPECT_EQ(runs[1].Source, FormPart<QTextEdit>(dialog, "redInput"));
+    EXPECT_EQ(runs[1].Target, FormPart<QTextEdit>(dialog, "redOutput"));
+    EXPECT_EQ(FormPart<QPushButton>(dialog, "btnTlumacz")->text(), text(2047));
 }
 
 TEST_F(SpeechRecognitionDialogTest,
        ASecondTranslateClickStopsTheRunAndTheNextRunStartsWhereTheLastCompleteOneEnded) {
     dialog->show();
     recognizer.EmitRecognition(QStringLiteral("first sentence"));
-    dialog->btnTlumacz->click();
+    FormPart<QPushButton>(dialog, "btnTlumacz")->click();
     EXPECT_EQ(output(), QStringLiteral("[FIRST SENTENCE. ]"));
     recognizer.EmitRecognition(QStringLiteral("second sentence"));
 
     // Listening is off while a run goes and comes back after it.
-    dialog->btnStart->click();
+    FormPart<QPushButton>(dialog, "btnStart")->click();
     ASSERT_TRUE(dialog->Listening());
     hold = true;
     QString captionWhileRunning;
@@ -149,25 +150,26 @@ TEST_F(SpeechRecognitionDialogTest,
     bool startEnabledWhileRunning = true;
     const QMetaObject::Connection whileRunning =
         QObject::connect(dialog.get(), &TfrmSpeechRecognitionDialog::translationStarted, [&] {
-            captionWhileRunning = dialog->btnTlumacz->text();
+            captionWhileRunning = FormPart<QPushButton>(dialog, "btnTlumacz")->text();
             listeningWhileRunning = dialog->Listening();
-            startEnabledWhileRunning = dialog->btnStart->isEnabled();
-            QTimer::singleShot(20, dialog.get(), [&] { dialog->btnTlumacz->click(); });
+            startEnabledWhileRunning = FormPart<QPushButton>(dialog, "btnStart")->isEnabled();
+            QTimer::singleShot(20, dialog.get(),
+                               [&] { FormPart<QPushButton>(dialog, "btnTlumacz")->click(); });
         });
-    dialog->btnTlumacz->click();
+    FormPart<QPushButton>(dialog, "btnTlumacz")->click();
     EXPECT_EQ(captionWhileRunning, settings->Texts.Text(texts::Abort));
     EXPECT_FALSE(listeningWhileRunning);
     EXPECT_FALSE(startEnabledWhileRunning);
     EXPECT_FALSE(dialog->TranslationRunning());
     EXPECT_TRUE(dialog->Listening());
-    EXPECT_TRUE(dialog->btnStart->isEnabled());
-    EXPECT_EQ(dialog->btnTlumacz->text(), text(2047));
+    EXPECT_TRUE(FormPart<QPushButton>(dialog, "btnStart")->isEnabled());
+    EXPECT_EQ(FormPart<QPushButton>(dialog, "btnTlumacz")->text(), text(2047));
     EXPECT_EQ(output(), QStringLiteral("[FIRST SENTENCE. ]"));
     EXPECT_EQ(dialog->TranslatedPosition(), 16);
 
     hold = false;
     QObject::disconnect(whileRunning);
-    dialog->btnTlumacz->click();
+    FormPart<QPushButton>(dialog, "btnTlumacz")->click();
     EXPECT_EQ(output(), QStringLiteral("[FIRST SENTENCE. ][SECOND SENTENCE. ]"));
     ASSERT_EQ(runs.size(), 3u);
     EXPECT_EQ(runs[2].Position, runs[1].Position);
@@ -177,7 +179,7 @@ TEST_F(SpeechRecognitionDialogTest,
 // The last sentence heard as listening stops for a run arrives while the run goes: it neither stops the run
 // nor is lost, and the clear buttons wait for the run's end.
 TEST_F(SpeechRecognitionDialogTest, ASentenceArrivingDuringARunIsTranslatedAfterIt) {
-    dialog->chbAutoTlumacz->setChecked(true);
+    FormPart<QCheckBox>(dialog, "chbAutoTlumacz")->setChecked(true);
     dialog->show();
     hold = true;
     bool clearEnabledWhileRunning = true;
@@ -185,7 +187,8 @@ TEST_F(SpeechRecognitionDialogTest, ASentenceArrivingDuringARunIsTranslatedAfter
     const QMetaObject::Connection once =
         QObject::connect(dialog.get(), &TfrmSpeechRecognitionDialog::translationStarted, [&] {
             if (!std::exchange(first, false)) return;
-            clearEnabledWhileRunning = dialog->btnCzysc->isEnabled() || dialog->btnUsunOstatnie->isEnabled();
+            clearEnabledWhileRunning = FormPart<QPushButton>(dialog, "btnCzysc")->isEnabled() ||
+                                       FormPart<QPushButton>(dialog, "btnUsunOstatnie")->isEnabled();
             QTimer::singleShot(10, dialog.get(), [&] { recognizer.EmitRecognition(QStringLiteral("late")); });
             QTimer::singleShot(40, dialog.get(), [&] { hold = false; });
         });
@@ -195,18 +198,18 @@ TEST_F(SpeechRecognitionDialogTest, ASentenceArrivingDuringARunIsTranslatedAfter
     EXPECT_EQ(output(), QStringLiteral("[FIRST. ][LATE. ]"));
     QObject::disconnect(once);
     EXPECT_EQ(dialog->TranslatedPosition(), input().size());
-    EXPECT_TRUE(dialog->btnCzysc->isEnabled());
+    EXPECT_TRUE(FormPart<QPushButton>(dialog, "btnCzysc")->isEnabled());
 }
 
 TEST_F(SpeechRecognitionDialogTest, SupportedPanelsShareTheGroupsWidth) {
     recognizer.SupportedPanels = {1, 3, 5};
     dialog->resize(700, 520);
     dialog->show();
-    const int client = dialog->gbxUI->contentsRect().width();
+    const int client = FormPart<QGroupBox>(dialog, "gbxUI")->contentsRect().width();
     const int width = int(std::lround((client - 8) / 3.0)) - 8;
     int left = 8;
     for (int kind = 0; kind < SpeechUiKindCount; ++kind) {
-        QPushButton* button = dialog->PanelButtons[size_t(kind)];
+        QPushButton* button = dialog->PanelButtons()[size_t(kind)];
         const bool supported = recognizer.SupportedPanels.contains(kind);
         EXPECT_EQ(button->isVisible(), supported) << kind;
         EXPECT_EQ(button->isEnabled(), supported) << kind;
@@ -216,14 +219,14 @@ TEST_F(SpeechRecognitionDialogTest, SupportedPanelsShareTheGroupsWidth) {
         left += width + 8;
     }
     // A panel opens with the button's caption and switches listening off.
-    dialog->btnStart->click();
-    dialog->btnTrainGeneral->click();
+    FormPart<QPushButton>(dialog, "btnStart")->click();
+    FormPart<QPushButton>(dialog, "btnTrainGeneral")->click();
     EXPECT_FALSE(dialog->Listening());
     EXPECT_EQ(recognizer.PanelsShown, QStringList{QStringLiteral("3:") + text(2056)});
 
     recognizer.SupportedPanels.clear();
     dialog->ArrangeUiButtons();
-    for (QPushButton* button : dialog->PanelButtons)
+    for (QPushButton* button : dialog->PanelButtons())
         EXPECT_FALSE(button->isVisible());
 }
 
@@ -236,7 +239,7 @@ TEST_F(SpeechRecognitionDialogTest, InterferenceKindsAndAudioLevels) {
                 {5, 2066}, {6, 2067}, {7, 2050}, {-1, 2050}};
     for (const auto& row : rows) {
         recognizer.EmitInterference(row.kind);
-        EXPECT_EQ(dialog->lblInfo->text(), text(row.id)) << row.kind;
+        EXPECT_EQ(FormPart<QLabel>(dialog, "lblInfo")->text(), text(row.id)) << row.kind;
     }
     const struct {
         int level;
@@ -244,7 +247,7 @@ TEST_F(SpeechRecognitionDialogTest, InterferenceKindsAndAudioLevels) {
     } levels[] = {{-5, 0}, {0, 0}, {42, 42}, {100, 100}, {150, 100}};
     for (const auto& row : levels) {
         recognizer.EmitAudioLevel(row.level);
-        EXPECT_EQ(dialog->prbVolume->value(), row.shown) << row.level;
+        EXPECT_EQ(FormPart<QProgressBar>(dialog, "prbVolume")->value(), row.shown) << row.level;
     }
     EXPECT_EQ(SpeechUiTypeName(0), QStringLiteral("EngineProperties"));
     EXPECT_EQ(SpeechUiTypeName(6), QStringLiteral("AudioVolume"));
@@ -255,25 +258,25 @@ TEST_F(SpeechRecognitionDialogTest, AFailedSetUpShowsTheErrorAndIsNotTriedAgain)
     recognizer.FailSetUp = true;
     dialog->show();
     for (int i = 0; i < 2; ++i) {
-        dialog->btnStart->click();
+        FormPart<QPushButton>(dialog, "btnStart")->click();
         EXPECT_FALSE(dialog->Listening());
-        EXPECT_EQ(dialog->btnStart->text(), text(2043));
-        EXPECT_EQ(dialog->lblInfo->text(), text(2061));
+        EXPECT_EQ(FormPart<QPushButton>(dialog, "btnStart")->text(), text(2043));
+        EXPECT_EQ(FormPart<QLabel>(dialog, "lblInfo")->text(), text(2061));
     }
     EXPECT_EQ(recognizer.SetUps, 1);
-    for (QPushButton* button : dialog->PanelButtons)
+    for (QPushButton* button : dialog->PanelButtons())
         EXPECT_FALSE(button->isVisible());
 
-    dialog->btnStart->setEnabled(true);
+    FormPart<QPushButton>(dialog, "btnStart")->setEnabled(true);
     recognizer.FailSetUp = false;
     FakeSpeechRecognizer working;
-    dialog->Recognizer = &working;
-    dialog->btnStart->click();
+    dialog->SetRecognizer(&working);
+    FormPart<QPushButton>(dialog, "btnStart")->click();
     EXPECT_TRUE(dialog->Listening());
-    EXPECT_EQ(dialog->btnStart->text(), text(2044));
-    dialog->btnStart->click();
+    EXPECT_EQ(FormPart<QPushButton>(dialog, "btnStart")->text(), text(2044));
+    FormPart<QPushButton>(dialog, "btnStart")->click();
     EXPECT_FALSE(working.Listening);
-    dialog->Recognizer = &recognizer;
+    dialog->SetRecognizer(&recognizer);
 }
 
 TEST_F(SpeechRecognitionDialogTest, OpenMakesTheRecogniserOfThePairsSourceLanguage) {
@@ -285,31 +288,31 @@ TEST_F(SpeechRecognitionDialogTest, OpenMakesTheRecogniserOfThePairsSourceLangua
         return std::make_unique<FakeSpeechRecognizer>();
     });
     const int englishGerman = EncodeLanguagePair(LanguageEnglish, LanguageGerman);
-    dialog->Recognizer = nullptr;
+    dialog->SetRecognizer(nullptr);
     dialog->Open(englishGerman);
     dialog->Open(englishGerman);
     EXPECT_EQ(*made, 1);
-    EXPECT_EQ(dialog->Pair, englishGerman);
-    ASSERT_NE(dialog->Recognizer, nullptr);
-    dialog->btnStart->click();
+    EXPECT_EQ(dialog->Pair(), englishGerman);
+    ASSERT_NE(dialog->Recognizer(), nullptr);
+    FormPart<QPushButton>(dialog, "btnStart")->click();
     EXPECT_TRUE(dialog->Listening());
-    static_cast<FakeSpeechRecognizer*>(dialog->Recognizer)->EmitRecognition(QStringLiteral("yes"));
+    static_cast<FakeSpeechRecognizer*>(dialog->Recognizer())->EmitRecognition(QStringLiteral("yes"));
     EXPECT_EQ(input(), QStringLiteral("Yes. "));
 
     // No German model: the set-up fails as a recogniser's would.
     dialog->Open(EncodeLanguagePair(LanguageGerman, LanguageEnglish));
-    EXPECT_EQ(dialog->Recognizer, nullptr);
-    dialog->btnStart->click();
+    EXPECT_EQ(dialog->Recognizer(), nullptr);
+    FormPart<QPushButton>(dialog, "btnStart")->click();
     EXPECT_FALSE(dialog->Listening());
-    EXPECT_EQ(dialog->lblInfo->text(), text(2061));
+    EXPECT_EQ(FormPart<QLabel>(dialog, "lblInfo")->text(), text(2061));
 }
 
 TEST_F(SpeechRecognitionDialogTest, TheOptionFollowsTheSettingsObject) {
     settings->SpeechRecoAutoTranslate = true;
     for (const auto& listener : settings->LoadListeners)
         listener();
-    EXPECT_TRUE(dialog->chbAutoTlumacz->isChecked());
-    dialog->chbAutoTlumacz->setChecked(false);
+    EXPECT_TRUE(FormPart<QCheckBox>(dialog, "chbAutoTlumacz")->isChecked());
+    FormPart<QCheckBox>(dialog, "chbAutoTlumacz")->setChecked(false);
     for (const auto& listener : settings->SaveListeners)
         listener();
     EXPECT_FALSE(settings->SpeechRecoAutoTranslate);

@@ -15,6 +15,7 @@
 #include "foundation/product/product_record.h"
 #include "foundation/settings/trans_settings.h"
 #include "tests/dictionary/rules/russian_heard_fixture.h"
+#include "tests/form_parts.h"
 #include "tests/translator/dictionary-fixtures/fixture_dictionaries.h"
 
 #include <QCheckBox>
@@ -59,23 +60,24 @@ TEST(TesterWindow, ShowingLoadsTheDiagnosticBlockAndOkStoresItBack) {
     TfrmTester window;
     window.show();
     for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(window.clbPokazWKodzie->item(i)->checkState() == Qt::Checked,
+        EXPECT_EQ(testing::FormPart<QListWidget>(&window, "clbPokazWKodzie")->item(i)->checkState() ==
+                      Qt::Checked,
                   TransSettings->DiagnosticSwitches[size_t(i)])
             << i;
-    EXPECT_EQ(window.clbPokazWKodzie->item(9)->text(), u"Neg"_s);
-    EXPECT_TRUE(window.chbTlumaczSpec->isChecked());
-    EXPECT_FALSE(window.chbOznaczAligner->isChecked());
-    EXPECT_EQ(window.edtTylkoKomentarze->text(), u"Rdz|Lba"_s);
-    EXPECT_TRUE(window.chbTestyPokazZwroty->isChecked());
+    EXPECT_EQ(testing::FormPart<QListWidget>(&window, "clbPokazWKodzie")->item(9)->text(), u"Neg"_s);
+    EXPECT_TRUE(testing::FormPart<QCheckBox>(&window, "chbTlumaczSpec")->isChecked());
+    EXPECT_FALSE(testing::FormPart<QCheckBox>(&window, "chbOznaczAligner")->isChecked());
+    EXPECT_EQ(testing::FormPart<QLineEdit>(&window, "edtTylkoKomentarze")->text(), u"Rdz|Lba"_s);
+    EXPECT_TRUE(testing::FormPart<QCheckBox>(&window, "chbTestyPokazZwroty")->isChecked());
 
-    window.clbPokazWKodzie->item(0)->setCheckState(Qt::Unchecked);
-    window.clbPokazWKodzie->item(5)->setCheckState(Qt::Checked);
-    window.chbTlumaczSpec->setChecked(false);
-    window.chbOznaczAligner->setChecked(true);
-    window.edtTylkoKomentarze->setText(u"  Pn|Vt \t"_s);
-    window.chbTestyPokazZwroty->setChecked(false);
-    window.edtNieznane->setText(u"#"_s);
-    window.btnOK->click();
+    testing::FormPart<QListWidget>(&window, "clbPokazWKodzie")->item(0)->setCheckState(Qt::Unchecked);
+    testing::FormPart<QListWidget>(&window, "clbPokazWKodzie")->item(5)->setCheckState(Qt::Checked);
+    testing::FormPart<QCheckBox>(&window, "chbTlumaczSpec")->setChecked(false);
+    testing::FormPart<QCheckBox>(&window, "chbOznaczAligner")->setChecked(true);
+    testing::FormPart<QLineEdit>(&window, "edtTylkoKomentarze")->setText(u"  Pn|Vt \t"_s);
+    testing::FormPart<QCheckBox>(&window, "chbTestyPokazZwroty")->setChecked(false);
+    testing::FormPart<QLineEdit>(&window, "edtNieznane")->setText(u"#"_s);
+    testing::FormPart<QPushButton>(&window, "btnOK")->click();
     EXPECT_FALSE(window.isVisible());
 
     const std::array<bool, 10> stored = {false, false, false, true, false, true, false, false, false, true};
@@ -87,10 +89,10 @@ TEST(TesterWindow, ShowingLoadsTheDiagnosticBlockAndOkStoresItBack) {
 
     // Shown again: the same fields; the marker edits keep their text for the program's lifetime.
     window.show();
-    EXPECT_TRUE(window.chbOznaczAligner->isChecked());
-    EXPECT_EQ(window.clbPokazWKodzie->item(5)->checkState(), Qt::Checked);
-    EXPECT_EQ(window.edtNieznane->text(), u"#"_s);
-    window.btnAnuluj->click();
+    EXPECT_TRUE(testing::FormPart<QCheckBox>(&window, "chbOznaczAligner")->isChecked());
+    EXPECT_EQ(testing::FormPart<QListWidget>(&window, "clbPokazWKodzie")->item(5)->checkState(), Qt::Checked);
+    EXPECT_EQ(testing::FormPart<QLineEdit>(&window, "edtNieznane")->text(), u"#"_s);
+    testing::FormPart<QPushButton>(&window, "btnAnuluj")->click();
 }
 
 TEST(TesterWindow, CancelStoresNothing) {
@@ -100,12 +102,12 @@ TEST(TesterWindow, CancelStoresNothing) {
     TfrmTester window;
     window.show();
     for (int i = 0; i < 10; ++i)
-        window.clbPokazWKodzie->item(i)->setCheckState(Qt::Checked);
-    window.chbTlumaczSpec->setChecked(false);
-    window.chbOznaczAligner->setChecked(true);
-    window.edtTylkoKomentarze->setText(u"Kod"_s);
-    window.chbTestyPokazZwroty->setChecked(true);
-    window.btnAnuluj->click();
+        testing::FormPart<QListWidget>(&window, "clbPokazWKodzie")->item(i)->setCheckState(Qt::Checked);
+    testing::FormPart<QCheckBox>(&window, "chbTlumaczSpec")->setChecked(false);
+    testing::FormPart<QCheckBox>(&window, "chbOznaczAligner")->setChecked(true);
+    testing::FormPart<QLineEdit>(&window, "edtTylkoKomentarze")->setText(u"Kod"_s);
+    testing::FormPart<QCheckBox>(&window, "chbTestyPokazZwroty")->setChecked(true);
+    testing::FormPart<QPushButton>(&window, "btnAnuluj")->click();
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(TransSettings->DiagnosticSwitches, (std::array<bool, 10>{}));
     EXPECT_EQ(TransSettings->DiagnosticFlags, 0x08);
@@ -113,18 +115,19 @@ TEST(TesterWindow, CancelStoresNothing) {
     EXPECT_FALSE(TransSettings->DiagnosticShowPhrases);
     // Shown again, the controls are the settings' once more.
     window.show();
-    EXPECT_TRUE(window.chbTlumaczSpec->isChecked());
-    EXPECT_EQ(window.clbPokazWKodzie->item(0)->checkState(), Qt::Unchecked);
-    window.btnAnuluj->click();
+    EXPECT_TRUE(testing::FormPart<QCheckBox>(&window, "chbTlumaczSpec")->isChecked());
+    EXPECT_EQ(testing::FormPart<QListWidget>(&window, "clbPokazWKodzie")->item(0)->checkState(),
+              Qt::Unchecked);
+    testing::FormPart<QPushButton>(&window, "btnAnuluj")->click();
 }
 
 // ---- The character-range dialog ----
 
 TEST(TesterDialog, OkFollowsTheRangeRule) {
     TfrmTesterDialog dialog;
-    EXPECT_TRUE(dialog.chbEnterZnakDo->isChecked());
-    EXPECT_TRUE(dialog.chbInicjalizuj->isChecked());
-    EXPECT_FALSE(dialog.btnOK->isEnabled()); // nothing typed yet
+    EXPECT_TRUE(testing::FormPart<QCheckBox>(&dialog, "chbEnterZnakDo")->isChecked());
+    EXPECT_TRUE(testing::FormPart<QCheckBox>(&dialog, "chbInicjalizuj")->isChecked());
+    EXPECT_FALSE(testing::FormPart<QPushButton>(&dialog, "btnOK")->isEnabled()); // nothing typed yet
     const struct {
         QString from;
         QString to;
@@ -139,35 +142,35 @@ TEST(TesterDialog, OkFollowsTheRangeRule) {
         {QString(), u"]"_s, true, false},  {u"  "_s, u"]"_s, false, false}, // "from" is required
     };
     for (const auto& c : cases) {
-        dialog.edtZnakOd->setText(c.from);
-        dialog.edtZnakDo->setText(c.to);
-        dialog.chbEnterZnakDo->setChecked(c.enter);
-        EXPECT_EQ(dialog.btnOK->isEnabled(), c.enabled)
+        testing::FormPart<QLineEdit>(&dialog, "edtZnakOd")->setText(c.from);
+        testing::FormPart<QLineEdit>(&dialog, "edtZnakDo")->setText(c.to);
+        testing::FormPart<QCheckBox>(&dialog, "chbEnterZnakDo")->setChecked(c.enter);
+        EXPECT_EQ(testing::FormPart<QPushButton>(&dialog, "btnOK")->isEnabled(), c.enabled)
             << c.from.toStdString() << "|" << c.to.toStdString() << "|" << c.enter;
     }
     // Toggling the box alone applies the rule.
-    dialog.edtZnakOd->setText(u"["_s);
-    dialog.edtZnakDo->clear();
-    dialog.chbEnterZnakDo->setChecked(true);
-    EXPECT_TRUE(dialog.btnOK->isEnabled());
-    dialog.chbEnterZnakDo->setChecked(false);
-    EXPECT_FALSE(dialog.btnOK->isEnabled());
+    testing::FormPart<QLineEdit>(&dialog, "edtZnakOd")->setText(u"["_s);
+    testing::FormPart<QLineEdit>(&dialog, "edtZnakDo")->clear();
+    testing::FormPart<QCheckBox>(&dialog, "chbEnterZnakDo")->setChecked(true);
+    EXPECT_TRUE(testing::FormPart<QPushButton>(&dialog, "btnOK")->isEnabled());
+    testing::FormPart<QCheckBox>(&dialog, "chbEnterZnakDo")->setChecked(false);
+    EXPECT_FALSE(testing::FormPart<QPushButton>(&dialog, "btnOK")->isEnabled());
 }
 
 TEST(TesterDialog, TheFieldsStayWhateverWayItCloses) {
     TfrmTesterDialog dialog;
     dialog.show();
-    dialog.edtZnakOd->setText(u"<"_s);
-    dialog.edtZnakDo->setText(u">"_s);
-    dialog.edtZnakNieprzetlumaczone->setText(u"~"_s);
+    testing::FormPart<QLineEdit>(&dialog, "edtZnakOd")->setText(u"<"_s);
+    testing::FormPart<QLineEdit>(&dialog, "edtZnakDo")->setText(u">"_s);
+    testing::FormPart<QLineEdit>(&dialog, "edtZnakNieprzetlumaczone")->setText(u"~"_s);
     dialog.reject(); // Escape: there is no cancel button
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(dialog.edtZnakOd->text(), u"<"_s);
-    EXPECT_EQ(dialog.edtZnakDo->text(), u">"_s);
-    EXPECT_EQ(dialog.edtZnakNieprzetlumaczone->text(), u"~"_s);
+    EXPECT_EQ(testing::FormPart<QLineEdit>(&dialog, "edtZnakOd")->text(), u"<"_s);
+    EXPECT_EQ(testing::FormPart<QLineEdit>(&dialog, "edtZnakDo")->text(), u">"_s);
+    EXPECT_EQ(testing::FormPart<QLineEdit>(&dialog, "edtZnakNieprzetlumaczone")->text(), u"~"_s);
     dialog.show();
-    EXPECT_TRUE(dialog.btnOK->isEnabled());
-    dialog.btnOK->click();
+    EXPECT_TRUE(testing::FormPart<QPushButton>(&dialog, "btnOK")->isEnabled());
+    testing::FormPart<QPushButton>(&dialog, "btnOK")->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
@@ -200,7 +203,7 @@ class TesterFrequency : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(environment.Valid());
-        window.Frequency = &frequency;
+        window.SetFrequency(&frequency);
         window.SetPrompts(&prompts);
         fillFrequency(frequency);
     }
@@ -216,17 +219,17 @@ TEST_F(TesterFrequency, TheFileFollowsTheTableAndTheTrackingBitTheBox) {
               environment.UserFolder() + u"/freq_%1_%2.dat"_s.arg(CurrentProductId()).arg(ProgramMode()));
     // A missing file gives an empty table.
     TransSettings->DiagnosticFlags = 0x10;
-    window.chbFreqSledz->setChecked(false);
+    testing::FormPart<QCheckBox>(&window, "chbFreqSledz")->setChecked(false);
     window.LoadFrequencyFile();
-    EXPECT_TRUE(window.chbFreqSledz->isChecked());
+    EXPECT_TRUE(testing::FormPart<QCheckBox>(&window, "chbFreqSledz")->isChecked());
     EXPECT_EQ(frequency.Count(), 0);
 
     fillFrequency(frequency);
-    window.chbFreqSledz->setChecked(false);
-    window.btnOK->click();
+    testing::FormPart<QCheckBox>(&window, "chbFreqSledz")->setChecked(false);
+    testing::FormPart<QPushButton>(&window, "btnOK")->click();
     EXPECT_EQ(TransSettings->DiagnosticFlags, 0);
     ASSERT_TRUE(QFile::exists(fileName));
-    window.chbFreqSledz->setChecked(true);
+    testing::FormPart<QCheckBox>(&window, "chbFreqSledz")->setChecked(true);
     EXPECT_TRUE(window.SaveFrequencyFile());
     EXPECT_EQ(TransSettings->DiagnosticFlags, 0x10);
 
@@ -234,7 +237,7 @@ TEST_F(TesterFrequency, TheFileFollowsTheTableAndTheTrackingBitTheBox) {
     frequency.AddList();
     TransSettings->DiagnosticFlags = 0;
     window.LoadFrequencyFile();
-    EXPECT_FALSE(window.chbFreqSledz->isChecked());
+    EXPECT_FALSE(testing::FormPart<QCheckBox>(&window, "chbFreqSledz")->isChecked());
     ASSERT_EQ(frequency.Count(), 2);
     EXPECT_EQ(frequency.GetList(0)->FrequencyOf(u"Gröbnitz"_s), 5);
     EXPECT_EQ(frequency.GetList(1)->FrequencyOf(u"dog"_s), 4);
@@ -244,7 +247,7 @@ TEST_F(TesterFrequency, OutsideTestBuildsOnlyTheBitIsKept) {
     TOBWAppConst record = CurrentAppConst();
     record.TestBuild = false;
     SetAppConst(record, QStringList());
-    window.chbFreqSledz->setChecked(true);
+    testing::FormPart<QCheckBox>(&window, "chbFreqSledz")->setChecked(true);
     EXPECT_TRUE(window.SaveFrequencyFile());
     EXPECT_EQ(TransSettings->DiagnosticFlags & 0x10, 0x10);
     EXPECT_FALSE(QFile::exists(TestFrequencyFileName()));
@@ -254,15 +257,17 @@ TEST_F(TesterFrequency, OutsideTestBuildsOnlyTheBitIsKept) {
 
 TEST_F(TesterFrequency, TheGridShowsTheChosenTableByCount) {
     window.show();
-    ASSERT_EQ(window.cmbFreq->count(), 2);
-    EXPECT_EQ(window.cmbFreq->itemText(1), u"Frekwencja 2"_s);
-    EXPECT_EQ(window.sgrFreq->rowCount(), 0);
-    EXPECT_EQ(window.sgrFreq->horizontalHeaderItem(0)->text(), u"Slowo"_s);
-    window.cmbFreq->setCurrentIndex(0);
-    EXPECT_EQ(gridRows(window.sgrFreq),
+    ASSERT_EQ(testing::FormPart<QComboBox>(&window, "cmbFreq")->count(), 2);
+    EXPECT_EQ(testing::FormPart<QComboBox>(&window, "cmbFreq")->itemText(1), u"Frekwencja 2"_s);
+    EXPECT_EQ(testing::FormPart<QTableWidget>(&window, "sgrFreq")->rowCount(), 0);
+    EXPECT_EQ(testing::FormPart<QTableWidget>(&window, "sgrFreq")->horizontalHeaderItem(0)->text(),
+              u"Slowo"_s);
+    testing::FormPart<QComboBox>(&window, "cmbFreq")->setCurrentIndex(0);
+    EXPECT_EQ(gridRows(testing::FormPart<QTableWidget>(&window, "sgrFreq")),
               (QStringList{u"house=7"_s, u"Gröbnitz=5"_s, u"lake=3"_s, u"zorblax=2"_s, u"houses=1"_s}));
-    window.cmbFreq->setCurrentIndex(1);
-    EXPECT_EQ(gridRows(window.sgrFreq), (QStringList{u"dog=4"_s, u"door=2"_s, u"cat=1"_s}));
+    testing::FormPart<QComboBox>(&window, "cmbFreq")->setCurrentIndex(1);
+    EXPECT_EQ(gridRows(testing::FormPart<QTableWidget>(&window, "sgrFreq")),
+              (QStringList{u"dog=4"_s, u"door=2"_s, u"cat=1"_s}));
 }
 
 TEST_F(TesterFrequency, CheckDropsTheWordsTheDictionariesKnow) {
@@ -271,43 +276,44 @@ TEST_F(TesterFrequency, CheckDropsTheWordsTheDictionariesKnow) {
     TransSettings->TranslationPairTrans = quint8(EncodeLanguagePair(LanguageEnglish, LanguageGerman));
     ASSERT_NE(DictionariesSets().SubsetForPair(TransSettings->TranslationPairTrans, 1), nullptr);
     window.show();
-    window.cmbFreq->setCurrentIndex(0);
-    window.btnSprawdz->click();
+    testing::FormPart<QComboBox>(&window, "cmbFreq")->setCurrentIndex(0);
+    testing::FormPart<QPushButton>(&window, "btnSprawdz")->click();
     // "houses" is a form of the reference dictionary; "house" and "lake" follow deleted words directly.
-    EXPECT_EQ(gridRows(window.sgrFreq), (QStringList{u"Gröbnitz=5"_s, u"zorblax=2"_s}));
+    EXPECT_EQ(gridRows(testing::FormPart<QTableWidget>(&window, "sgrFreq")),
+              (QStringList{u"Gröbnitz=5"_s, u"zorblax=2"_s}));
     ASSERT_EQ(frequency.Count(), 2);
     EXPECT_EQ(frequency.GetList(1)->Count(), 0); // every word known
 }
 
 TEST_F(TesterFrequency, ClearAsksFirst) {
     window.show();
-    window.cmbFreq->setCurrentIndex(1);
+    testing::FormPart<QComboBox>(&window, "cmbFreq")->setCurrentIndex(1);
     QStringList asked;
     bool answer = false;
     prompts.YesNo = [&](const QString& question) {
         asked.append(question);
         return answer;
     };
-    window.btnCzysc->click();
+    testing::FormPart<QPushButton>(&window, "btnCzysc")->click();
     EXPECT_EQ(asked.size(), 1);
     EXPECT_EQ(frequency.Count(), 2);
-    EXPECT_EQ(window.cmbFreq->count(), 2);
-    EXPECT_EQ(window.sgrFreq->rowCount(), 3);
+    EXPECT_EQ(testing::FormPart<QComboBox>(&window, "cmbFreq")->count(), 2);
+    EXPECT_EQ(testing::FormPart<QTableWidget>(&window, "sgrFreq")->rowCount(), 3);
     answer = true;
-    window.btnCzysc->click();
+    testing::FormPart<QPushButton>(&window, "btnCzysc")->click();
     EXPECT_EQ(frequency.Count(), 0);
-    EXPECT_EQ(window.cmbFreq->count(), 0);
-    EXPECT_EQ(window.sgrFreq->rowCount(), 0);
+    EXPECT_EQ(testing::FormPart<QComboBox>(&window, "cmbFreq")->count(), 0);
+    EXPECT_EQ(testing::FormPart<QTableWidget>(&window, "sgrFreq")->rowCount(), 0);
 }
 
 TEST_F(TesterFrequency, TheExportIsTheSortedReport) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     prompts.SaveFile = [] { return QString(); };
-    window.btnEksport->click(); // cancelled: nothing written
+    testing::FormPart<QPushButton>(&window, "btnEksport")->click(); // cancelled: nothing written
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
     prompts.SaveFile = [&] { return folder.filePath(u"export.txt"_s); };
-    window.btnEksport->click();
+    testing::FormPart<QPushButton>(&window, "btnEksport")->click();
     TFrequency expected;
     fillFrequency(expected);
     ASSERT_TRUE(expected.SaveReport(folder.filePath(u"expected.txt"_s), true));
@@ -343,7 +349,7 @@ TEST(TesterChecks, ThePronunciationListOfADictionary) {
     RussianDictionary russian({u"dóm_dom"_s, u"lés_las"_s, u"moloko_mleko"_s, u"ničtó_nic"_s});
     TTesterChecks checks;
     QStringList shown;
-    checks.Progress = [&](const QString& text) { shown.append(text); };
+    QObject::connect(&checks, &TTesterChecks::progress, [&](const QString& text) { shown.append(text); });
     const QStringList lines = checks.PronunciationList(&russian.main);
     EXPECT_EQ(shown, (QStringList{u"dóm"_s, u"lés"_s, u"moloko"_s, u"ničtó"_s}));
     ASSERT_EQ(lines.size(), 4);
@@ -377,12 +383,12 @@ TEST(TesterChecks, TheByEarTestSavesOnTheWayAndFallsBackOnce) {
         input.append(u"dom _ dom {dom}"_s);
     const QString output = folder.filePath(u"out.txt"_s);
     TTesterChecks checks;
-    checks.Convert = [](const QString& text, TDictionariesSubset*) { return text; };
+    checks.SetConverter([](const QString& text, TDictionariesSubset*) { return text; });
     QStringList seen;
     int calls = 0;
-    checks.Progress = [&](const QString&) {
+    QObject::connect(&checks, &TTesterChecks::progress, [&](const QString&) {
         if (++calls == 111) seen = fileLines(output); // before line 110: saved after line 100
-    };
+    });
     EXPECT_EQ(checks.HeardTest(input, fixture.Subset, output), output);
     ASSERT_EQ(seen.size(), 120);
     EXPECT_TRUE(seen[100].endsWith(u" §OK"_s));
@@ -395,7 +401,7 @@ TEST(TesterChecks, TheByEarTestSavesOnTheWayAndFallsBackOnce) {
     // The name taken by a folder: the lines go to the name with "a" added.
     const QString taken = folder.filePath(u"taken"_s);
     ASSERT_TRUE(QDir().mkpath(taken));
-    checks.Progress = nullptr;
+    QObject::disconnect(&checks, &TTesterChecks::progress, nullptr, nullptr);
     EXPECT_EQ(checks.HeardTest(input.mid(0, 2), fixture.Subset, taken), taken + u'a');
     EXPECT_EQ(fileLines(taken + u'a').size(), 2);
     // Neither can be written.
@@ -431,28 +437,31 @@ protected:
 
 TEST_F(TesterWindowChecks, APronunciationListStoppedEarlyKeepsItsLines) {
     saveName = folder.filePath(u"list.txt"_s);
-    window.btnStop->click(); // nothing runs: nothing is kept for the check below
-    window.btnWymowaRu->click();
+    testing::FormPart<QPushButton>(&window, "btnStop")
+        ->click(); // nothing runs: nothing is kept for the check below
+    testing::FormPart<QPushButton>(&window, "btnWymowaRu")->click();
     EXPECT_EQ(messages, QStringList{u"End !"_s});
     const int entries = fixture.Subset->MainDictionary->Count();
     EXPECT_EQ(fileLines(saveName).size(), entries);
     EXPECT_FALSE(window.CheckRunning());
 
     int calls = 0;
-    window.Checks.Progress = [&](const QString& text) {
-        window.lblWymowaRu->setText(text);
-        if (++calls == 1) window.btnWymowaRu->click();    // a second check does not start
-        if (calls == 1) window.btnWymowaSprawdz->click(); // nor the other one
-        if (calls == 3) window.btnStop->click();
-    };
+    QObject::connect(&window.Checks(), &TTesterChecks::progress, [&](const QString& text) {
+        testing::FormPart<QLabel>(&window, "lblWymowaRu")->setText(text);
+        if (++calls == 1)
+            testing::FormPart<QPushButton>(&window, "btnWymowaRu")->click(); // a second check does not start
+        if (calls == 1)
+            testing::FormPart<QPushButton>(&window, "btnWymowaSprawdz")->click(); // nor the other one
+        if (calls == 3) testing::FormPart<QPushButton>(&window, "btnStop")->click();
+    });
     saveAsked = 0;
     openName = saveName; // the by-ear test would ask for its output file if it started
-    window.btnWymowaRu->click();
+    testing::FormPart<QPushButton>(&window, "btnWymowaRu")->click();
     EXPECT_EQ(saveAsked, 1);
     EXPECT_EQ(fileLines(saveName).size(), 2);
     EXPECT_EQ(messages.size(), 2);
     EXPECT_FALSE(window.CheckRunning());
-    EXPECT_FALSE(window.lblWymowaRu->text().isEmpty());
+    EXPECT_FALSE(testing::FormPart<QLabel>(&window, "lblWymowaRu")->text().isEmpty());
 }
 
 TEST_F(TesterWindowChecks, TheByEarTestReportsWhenNothingCouldBeSaved) {
@@ -464,20 +473,20 @@ TEST_F(TesterWindowChecks, TheByEarTestReportsWhenNothingCouldBeSaved) {
                    "dom _ dom {dom}\r\nzzz _ dom {}\r\n");
     }
     saveName = folder.filePath(u"out.txt"_s);
-    window.btnWymowaSprawdz->click();
+    testing::FormPart<QPushButton>(&window, "btnWymowaSprawdz")->click();
     EXPECT_EQ(messages, QStringList{u"End !"_s});
     EXPECT_EQ(fileLines(saveName), (QStringList{u"dom _ dom {dom} §OK"_s, u"zzz _ dom {} §brak: zzz"_s}));
 
     ASSERT_TRUE(QDir().mkpath(folder.filePath(u"x"_s)));
     ASSERT_TRUE(QDir().mkpath(folder.filePath(u"xa"_s)));
     saveName = folder.filePath(u"x"_s);
-    window.btnWymowaSprawdz->click();
+    testing::FormPart<QPushButton>(&window, "btnWymowaSprawdz")->click();
     ASSERT_EQ(messages.size(), 2);
     EXPECT_NE(messages[1], u"End !"_s);
     EXPECT_TRUE(messages[1].contains(folder.filePath(u"xa"_s))) << messages[1].toStdString();
     // A cancelled output name starts nothing.
     saveName.clear();
-    window.btnWymowaSprawdz->click();
+    testing::FormPart<QPushButton>(&window, "btnWymowaSprawdz")->click();
     EXPECT_EQ(messages.size(), 2);
 }
 
@@ -501,7 +510,7 @@ TEST(TesterChecks, TheInterfaceTextReport) {
 
 TEST_F(TesterWindowChecks, TheInterfaceTextReportOfTheProgram) {
     saveName = folder.filePath(u"texts.txt"_s);
-    window.btnTeksty->click();
+    testing::FormPart<QPushButton>(&window, "btnTeksty")->click();
     const QByteArray bytes = readAll(saveName);
     ASSERT_FALSE(bytes.isEmpty());
     const QStringList lines = fileLines(saveName);

@@ -131,19 +131,19 @@ protected:
     void chooseFrom(int unit) {
         const int index = indexOfUnit(list->SourceUnitIds(), unit);
         ASSERT_GE(index, 0);
-        list->cmbJednostkiZ->setCurrentIndex(index);
-        emit list->cmbJednostkiZ->activated(index);
+        FormPart<QComboBox>(list, "cmbJednostkiZ")->setCurrentIndex(index);
+        emit FormPart<QComboBox>(list, "cmbJednostkiZ")->activated(index);
     }
     void chooseTo(int unit) {
         const int index = indexOfUnit(list->TargetUnitIds(), unit);
         ASSERT_GE(index, 0);
-        list->cmbJednostkiNa->setCurrentIndex(index);
+        FormPart<QComboBox>(list, "cmbJednostkiNa")->setCurrentIndex(index);
     }
     void chooseDirection(int pair) {
-        const int index = list->cmbKierunek->findData(pair);
+        const int index = FormPart<QComboBox>(list, "cmbKierunek")->findData(pair);
         ASSERT_GE(index, 0);
-        list->cmbKierunek->setCurrentIndex(index);
-        emit list->cmbKierunek->activated(index);
+        FormPart<QComboBox>(list, "cmbKierunek")->setCurrentIndex(index);
+        emit FormPart<QComboBox>(list, "cmbKierunek")->activated(index);
     }
     const TUnitConversionCollection* conversionsOf(TTransSettings& of, int pair) const {
         for (const TLanguagePairUnitConversionItem& item : of.UnitConversions.Items)
@@ -162,24 +162,25 @@ TEST_F(UnitConversionTest, MetresTypedWithACommaGiveCentimetresInTheLocale) {
     for (const QLocale* locale : {&English, &German}) {
         SCOPED_TRACE(locale->name().toStdString());
         TfrmUnitConversion& form = openConverter(*locale);
-        EXPECT_EQ(form.rgJedn->ItemIndex(), UnitCategoryLength);
-        EXPECT_EQ(form.updCyfry->value(), 2);
-        EXPECT_EQ(form.edtLiczba->text(), "1");
-        EXPECT_EQ(form.edtWynik->text(), locale == &English ? "1.00" : "1,00"); // metre to metre on showing
-        form.cmbJednostki2->setCurrentIndex(indexOfUnit(form.UnitIds(), 3));
-        EXPECT_EQ(form.cmbJednostki2->currentText(), "centimetre");
-        form.edtLiczba->setText(QStringLiteral("1,5"));
-        EXPECT_EQ(form.edtWynik->text(), locale == &English ? "150.00" : "150,00");
+        EXPECT_EQ(FormPart<TRadioGroup>(&form, "rgJedn")->ItemIndex(), UnitCategoryLength);
+        EXPECT_EQ(FormPart<QSpinBox>(&form, "updCyfry")->value(), 2);
+        EXPECT_EQ(FormPart<QLineEdit>(&form, "edtLiczba")->text(), "1");
+        EXPECT_EQ(FormPart<QLineEdit>(&form, "edtWynik")->text(),
+                  locale == &English ? "1.00" : "1,00"); // metre to metre on showing
+        FormPart<QComboBox>(&form, "cmbJednostki2")->setCurrentIndex(indexOfUnit(form.UnitIds(), 3));
+        EXPECT_EQ(FormPart<QComboBox>(&form, "cmbJednostki2")->currentText(), "centimetre");
+        FormPart<QLineEdit>(&form, "edtLiczba")->setText(QStringLiteral("1,5"));
+        EXPECT_EQ(FormPart<QLineEdit>(&form, "edtWynik")->text(), locale == &English ? "150.00" : "150,00");
         // The digits recompute at once.
-        form.updCyfry->setValue(0);
-        EXPECT_EQ(form.edtWynik->text(), "150");
-        form.updCyfry->setValue(3);
-        EXPECT_EQ(form.edtWynik->text(), locale == &English ? "150.000" : "150,000");
+        FormPart<QSpinBox>(&form, "updCyfry")->setValue(0);
+        EXPECT_EQ(FormPart<QLineEdit>(&form, "edtWynik")->text(), "150");
+        FormPart<QSpinBox>(&form, "updCyfry")->setValue(3);
+        EXPECT_EQ(FormPart<QLineEdit>(&form, "edtWynik")->text(), locale == &English ? "150.000" : "150,000");
         // Both separators are read as the decimal point.
-        form.edtLiczba->setText(QStringLiteral("1.5"));
-        EXPECT_EQ(form.edtWynik->text(), locale == &English ? "150.000" : "150,000");
+        FormPart<QLineEdit>(&form, "edtLiczba")->setText(QStringLiteral("1.5"));
+        EXPECT_EQ(FormPart<QLineEdit>(&form, "edtWynik")->text(), locale == &English ? "150.000" : "150,000");
         // The number the user typed stays as typed.
-        EXPECT_EQ(form.edtLiczba->text(), "1.5");
+        EXPECT_EQ(FormPart<QLineEdit>(&form, "edtLiczba")->text(), "1.5");
     }
 }
 
@@ -187,44 +188,45 @@ TEST_F(UnitConversionTest, NoNumberShowsTheErrorTextAndAnEmptyNumberNothing) {
     for (const int language : {LanguageEnglish, LanguageGerman}) {
         settings->SetGuiLanguage(language);
         TfrmUnitConversion& form = openConverter(English);
-        form.edtLiczba->setText(QStringLiteral("twelve"));
-        EXPECT_EQ(form.edtWynik->text(), language == LanguageGerman ? "Fehler!" : "Error!");
-        form.edtLiczba->clear();
-        EXPECT_EQ(form.edtWynik->text(), "");
-        form.edtLiczba->setText(QStringLiteral("   "));
-        EXPECT_EQ(form.edtWynik->text(), "");
+        FormPart<QLineEdit>(&form, "edtLiczba")->setText(QStringLiteral("twelve"));
+        EXPECT_EQ(FormPart<QLineEdit>(&form, "edtWynik")->text(),
+                  language == LanguageGerman ? "Fehler!" : "Error!");
+        FormPart<QLineEdit>(&form, "edtLiczba")->clear();
+        EXPECT_EQ(FormPart<QLineEdit>(&form, "edtWynik")->text(), "");
+        FormPart<QLineEdit>(&form, "edtLiczba")->setText(QStringLiteral("   "));
+        EXPECT_EQ(FormPart<QLineEdit>(&form, "edtWynik")->text(), "");
     }
 }
 
 TEST_F(UnitConversionTest, NothingIsComputedWhileHiddenAndShowingComputes) {
     TfrmUnitConversion& form = openConverter(English);
-    form.btnZamknij->click();
+    FormPart<QPushButton>(&form, "btnZamknij")->click();
     EXPECT_FALSE(form.isVisible());
-    form.edtLiczba->setText(QStringLiteral("2"));
-    EXPECT_EQ(form.edtWynik->text(), "");
+    FormPart<QLineEdit>(&form, "edtLiczba")->setText(QStringLiteral("2"));
+    EXPECT_EQ(FormPart<QLineEdit>(&form, "edtWynik")->text(), "");
     form.ShowOver(nullptr);
     QApplication::processEvents();
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(form.edtWynik->text(), "2.00");
+    EXPECT_EQ(FormPart<QLineEdit>(&form, "edtWynik")->text(), "2.00");
 }
 
 TEST_F(UnitConversionTest, TemperatureListsItsThreeUnitsInBothListsOnCelsius) {
     for (const int language : {LanguageEnglish, LanguageGerman}) {
         settings->SetGuiLanguage(language);
         TfrmUnitConversion& form = openConverter(German);
-        form.cmbJednostki1->setCurrentIndex(1);
-        form.rgJedn->Button(UnitCategoryTemperature)->click();
+        FormPart<QComboBox>(&form, "cmbJednostki1")->setCurrentIndex(1);
+        FormPart<TRadioGroup>(&form, "rgJedn")->Button(UnitCategoryTemperature)->click();
         const QStringList expected =
             language == LanguageGerman ? QStringList{"Grad Celsius", "Grad Fahrenheit", "Grad Kelvin"}
                                        : QStringList{"degree Celsius", "degree Fahrenheit", "degree Kelvin"};
-        EXPECT_EQ(items(form.cmbJednostki1), expected);
-        EXPECT_EQ(items(form.cmbJednostki2), expected);
+        EXPECT_EQ(items(FormPart<QComboBox>(&form, "cmbJednostki1")), expected);
+        EXPECT_EQ(items(FormPart<QComboBox>(&form, "cmbJednostki2")), expected);
         EXPECT_EQ(form.UnitIds(), (std::vector<int>{27, 28, 29}));
-        EXPECT_EQ(form.cmbJednostki1->currentIndex(), 0);
-        EXPECT_EQ(form.cmbJednostki2->currentIndex(), 0);
-        form.edtLiczba->setText(QStringLiteral("100"));
-        form.cmbJednostki2->setCurrentIndex(1);
-        EXPECT_EQ(form.edtWynik->text(), "212,00");
+        EXPECT_EQ(FormPart<QComboBox>(&form, "cmbJednostki1")->currentIndex(), 0);
+        EXPECT_EQ(FormPart<QComboBox>(&form, "cmbJednostki2")->currentIndex(), 0);
+        FormPart<QLineEdit>(&form, "edtLiczba")->setText(QStringLiteral("100"));
+        FormPart<QComboBox>(&form, "cmbJednostki2")->setCurrentIndex(1);
+        EXPECT_EQ(FormPart<QLineEdit>(&form, "edtWynik")->text(), "212,00");
     }
 }
 
@@ -233,45 +235,48 @@ TEST_F(UnitConversionTest, TheInterfaceLanguageRenamesTheOpenConverter) {
     EXPECT_EQ(form.windowTitle(), "Measure units converter");
     settings->SetGuiLanguage(LanguageGerman);
     EXPECT_EQ(form.windowTitle(), "Einheitenumrechner");
-    EXPECT_EQ(form.rgJedn->Button(0)->text(), "Länge");
-    EXPECT_EQ(form.cmbJednostki1->itemText(0), "Meter");
-    EXPECT_EQ(form.btnZamknij->text(), "&Schließen");
+    EXPECT_EQ(FormPart<TRadioGroup>(&form, "rgJedn")->Button(0)->text(), "Länge");
+    EXPECT_EQ(FormPart<QComboBox>(&form, "cmbJednostki1")->itemText(0), "Meter");
+    EXPECT_EQ(FormPart<QPushButton>(&form, "btnZamknij")->text(), "&Schließen");
 }
 
 TEST_F(UnitConversionTest, ToUnitsAreTheFromUnitsCategoryWithoutItself) {
     TfrmUnitConversionList& window = openList();
-    EXPECT_EQ(window.cmbJednostkiZ->count(), 29);
+    EXPECT_EQ(FormPart<QComboBox>(&window, "cmbJednostkiZ")->count(), 29);
     chooseFrom(11); // are
-    EXPECT_EQ(items(window.cmbJednostkiNa), (QStringList{"square metre", "hectare", "acre"}));
-    EXPECT_EQ(window.cmbJednostkiNa->currentIndex(), 0);
+    EXPECT_EQ(items(FormPart<QComboBox>(&window, "cmbJednostkiNa")),
+              (QStringList{"square metre", "hectare", "acre"}));
+    EXPECT_EQ(FormPart<QComboBox>(&window, "cmbJednostkiNa")->currentIndex(), 0);
     for (int from = 1; from <= 29; ++from) {
         chooseFrom(from);
         for (int to : window.TargetUnitIds()) {
             EXPECT_NE(to, from);
             EXPECT_EQ(UnitCategory(to), UnitCategory(from));
         }
-        EXPECT_TRUE(window.btnDodaj->isEnabled());
+        EXPECT_TRUE(FormPart<QPushButton>(&window, "btnDodaj")->isEnabled());
     }
 }
 
 TEST_F(UnitConversionTest, AddedConversionsAreSavedAndReadBack) {
     TfrmUnitConversionList& window = openList();
-    ASSERT_GE(window.cmbKierunek->count(), 2);
-    EXPECT_EQ(window.cmbKierunek->itemText(window.cmbKierunek->findData(englishGerman)), "English -> German");
+    ASSERT_GE(FormPart<QComboBox>(&window, "cmbKierunek")->count(), 2);
+    EXPECT_EQ(FormPart<QComboBox>(&window, "cmbKierunek")
+                  ->itemText(FormPart<QComboBox>(&window, "cmbKierunek")->findData(englishGerman)),
+              "English -> German");
     chooseDirection(englishGerman);
-    EXPECT_EQ(window.lsbLista->count(), 0);
-    EXPECT_FALSE(window.btnUsun->isEnabled());
+    EXPECT_EQ(FormPart<QListWidget>(&window, "lsbLista")->count(), 0);
+    EXPECT_FALSE(FormPart<QPushButton>(&window, "btnUsun")->isEnabled());
     chooseFrom(9);
     chooseTo(4);
-    window.btnDodaj->click();
-    window.btnDodaj->click(); // the same conversion may be added twice
-    EXPECT_EQ(window.lsbLista->count(), 2);
-    EXPECT_EQ(window.lsbLista->item(0)->text(), "land mile -> kilometre");
-    EXPECT_TRUE(window.btnUsun->isEnabled());
+    FormPart<QPushButton>(&window, "btnDodaj")->click();
+    FormPart<QPushButton>(&window, "btnDodaj")->click(); // the same conversion may be added twice
+    EXPECT_EQ(FormPart<QListWidget>(&window, "lsbLista")->count(), 2);
+    EXPECT_EQ(FormPart<QListWidget>(&window, "lsbLista")->item(0)->text(), "land mile -> kilometre");
+    EXPECT_TRUE(FormPart<QPushButton>(&window, "btnUsun")->isEnabled());
     // The other direction keeps its own list.
     chooseDirection(germanEnglish);
-    EXPECT_EQ(window.lsbLista->count(), 0);
-    window.btnZamknij->click();
+    EXPECT_EQ(FormPart<QListWidget>(&window, "lsbLista")->count(), 0);
+    FormPart<QPushButton>(&window, "btnZamknij")->click();
     EXPECT_FALSE(window.isVisible());
 
     // Close keeps the changes; the next save stores them.
@@ -297,23 +302,24 @@ TEST_F(UnitConversionTest, DeletingTheLastConversionDisablesDelete) {
     chooseDirection(englishGerman);
     chooseFrom(27);
     chooseTo(28);
-    window.btnDodaj->click();
+    FormPart<QPushButton>(&window, "btnDodaj")->click();
     chooseFrom(1);
-    window.btnDodaj->click();
-    ASSERT_EQ(window.lsbLista->count(), 2);
-    window.lsbLista->setCurrentRow(1);
-    window.btnUsun->click();
-    ASSERT_EQ(window.lsbLista->count(), 1);
-    EXPECT_EQ(window.lsbLista->item(0)->text(), "degree Celsius -> degree Fahrenheit");
-    EXPECT_TRUE(window.btnUsun->isEnabled());
-    window.btnUsun->click();
-    EXPECT_EQ(window.lsbLista->count(), 0);
-    EXPECT_FALSE(window.btnUsun->isEnabled());
+    FormPart<QPushButton>(&window, "btnDodaj")->click();
+    ASSERT_EQ(FormPart<QListWidget>(&window, "lsbLista")->count(), 2);
+    FormPart<QListWidget>(&window, "lsbLista")->setCurrentRow(1);
+    FormPart<QPushButton>(&window, "btnUsun")->click();
+    ASSERT_EQ(FormPart<QListWidget>(&window, "lsbLista")->count(), 1);
+    EXPECT_EQ(FormPart<QListWidget>(&window, "lsbLista")->item(0)->text(),
+              "degree Celsius -> degree Fahrenheit");
+    EXPECT_TRUE(FormPart<QPushButton>(&window, "btnUsun")->isEnabled());
+    FormPart<QPushButton>(&window, "btnUsun")->click();
+    EXPECT_EQ(FormPart<QListWidget>(&window, "lsbLista")->count(), 0);
+    EXPECT_FALSE(FormPart<QPushButton>(&window, "btnUsun")->isEnabled());
     EXPECT_TRUE(conversionsOf(*settings, englishGerman)->Items.empty());
     // Without a selected row Delete does nothing.
-    window.btnDodaj->click();
-    window.lsbLista->clearSelection();
-    EXPECT_FALSE(window.btnUsun->isEnabled());
+    FormPart<QPushButton>(&window, "btnDodaj")->click();
+    FormPart<QListWidget>(&window, "lsbLista")->clearSelection();
+    EXPECT_FALSE(FormPart<QPushButton>(&window, "btnUsun")->isEnabled());
     window.btnUsunClick();
     EXPECT_EQ(conversionsOf(*settings, englishGerman)->Items.size(), 1u);
 }

@@ -12,6 +12,7 @@
 #include "foundation/language/language_table.h"
 #include "foundation/product/language_pairs.h"
 #include "platform/ui/text_edit_view.h"
+#include "tests/form_parts.h"
 #include "tests/translator/dictionary-fixtures/fixture_dictionaries.h"
 
 #include <QButtonGroup>
@@ -43,7 +44,7 @@ using Counts = std::vector<std::pair<QString, qint64>>;
 Counts countsOf(const TWordCountList& list) {
     Counts result;
     for (int i = 0; i < list.Count(); ++i)
-        if (!list.Items[i].isEmpty()) result.emplace_back(list.Items[i], list.Counts[i]);
+        if (!list.Item(i).isEmpty()) result.emplace_back(list.Item(i), list.CountAt(i));
     return result;
 }
 
@@ -72,10 +73,7 @@ protected:
                    BuildReferenceLine(u"houses"_s, 2, 0, u"house÷1"_s, false, DefaultReferencePriority),
                    BuildReferenceLine(u"took"_s, 30, 0, u"take"_s, false, DefaultReferencePriority)},
                   u'\\');
-        analysis.Reference = &references;
-        analysis.Main = &main;
-        analysis.User = &user;
-        analysis.Language = LanguageEnglish;
+        analysis.SetDictionaries(&references, &main, &user, LanguageEnglish);
     }
 
     static void fillStore(TDictionaryEntriesLocalList& store, const QStringList& lines, QChar separator) {
@@ -100,10 +98,10 @@ protected:
         QTextEdit widget;
         TextEditView view(&widget);
         view.setText(text);
-        analysis.Kind = kind;
+        analysis.SetKind(kind);
         analysis.Clear();
         analysis.Scan(&view);
-        if (kind == TWordFrequencyAnalysis::KindQuick && analysis.JoinCase) analysis.JoinCaseVariants();
+        if (kind == TWordFrequencyAnalysis::KindQuick && analysis.JoinCase()) analysis.JoinCaseVariants();
     }
 
     TDictionaryEntriesLocalList mainStore;
@@ -150,23 +148,24 @@ TEST_F(WordFrequency, TheScanOfTokens) {
         {"digits are words without a letter", u"house 42 42"_s, false, {{u"house"_s, 1}}, {}},
     };
     for (const auto& c : cases) {
-        analysis.KeepApostrophe = c.keepApostrophe;
+        analysis.SetKeepApostrophe(c.keepApostrophe);
         analyse(c.text, TWordFrequencyAnalysis::KindAllForms);
-        EXPECT_EQ(show(countsOf(analysis.Found)), show(c.found)) << c.what;
-        EXPECT_EQ(show(countsOf(analysis.NotFound)), show(c.notFound)) << c.what;
+        EXPECT_EQ(show(countsOf(analysis.Found())), show(c.found)) << c.what;
+        EXPECT_EQ(show(countsOf(analysis.NotFound())), show(c.notFound)) << c.what;
     }
 }
 
 TEST_F(WordFrequency, ParagraphsAndProgress) {
     std::vector<qint64> positions;
     qint64 maximum = -1;
-    analysis.ProgressRange = [&](qint64 m) { maximum = m; };
-    analysis.ProgressPosition = [&](qint64 p) { positions.push_back(p); };
+    QObject::connect(&analysis, &TWordFrequencyAnalysis::progressRange, [&](qint64 m) { maximum = m; });
+    QObject::connect(&analysis, &TWordFrequencyAnalysis::progressPosition,
+                     [&](qint64 p) { positions.push_back(p); });
     int idles = 0;
-    analysis.ProcessEvents = [&] { ++idles; };
+    QObject::connect(&analysis, &TWordFrequencyAnalysis::working, [&] { ++idles; });
     // One paragraph without a break.
     analyse(u"house book house"_s, TWordFrequencyAnalysis::KindAllForms);
-    EXPECT_EQ(show(countsOf(analysis.Found)), show({{u"house"_s, 2}, {u"book"_s, 1}}));
+    EXPECT_EQ(show(countsOf(analysis.Found())), show({{u"house"_s, 2}, {u"book"_s, 1}}));
     EXPECT_EQ(maximum, 16);
     EXPECT_EQ(positions, (std::vector<qint64>{0, 16}));
     // Empty paragraphs are passed over: house CR CR CR book.
@@ -174,24 +173,24 @@ TEST_F(WordFrequency, ParagraphsAndProgress) {
     idles = 0;
     analyse(u"house\r\r\rbook"_s, TWordFrequencyAnalysis::KindAllForms);
     EXPECT_EQ(idles, 4 + 2) << "events run once per paragraph and once per word looked up";
-    EXPECT_EQ(show(countsOf(analysis.Found)), show({{u"house"_s, 1}, {u"book"_s, 1}}));
+    EXPECT_EQ(show(countsOf(analysis.Found())), show({{u"house"_s, 1}, {u"book"_s, 1}}));
     EXPECT_EQ(maximum, 12);
     EXPECT_EQ(positions, (std::vector<qint64>{0, 6, 7, 8, 12}));
     // A typographic apostrophe reads as a plain one.
-    analysis.KeepApostrophe = true;
+    analysis.SetKeepApostrophe(true);
     analyse(u"house’s"_s, TWordFrequencyAnalysis::KindAllForms);
-    EXPECT_EQ(show(countsOf(analysis.NotFound)), show({{u"house's"_s, 1}}));
+    EXPECT_EQ(show(countsOf(analysis.NotFound())), show({{u"house's"_s, 1}}));
     // Stop is tested before each paragraph.
-    analysis.Stop = true;
+    analysis.SetStop(true);
     analyse(u"house\rbook"_s, TWordFrequencyAnalysis::KindAllForms);
-    EXPECT_TRUE(analysis.Found.Items.isEmpty());
+    EXPECT_TRUE(analysis.Found().Items().isEmpty());
 }
 
 TEST_F(WordFrequency, PhrasesAreOneItem) {
     analyse(u"Look up the word by and large."_s, TWordFrequencyAnalysis::KindAllForms);
-    EXPECT_EQ(show(countsOf(analysis.Found)),
+    EXPECT_EQ(show(countsOf(analysis.Found())),
               show({{u"Look up"_s, 1}, {u"word"_s, 1}, {u"by and large"_s, 1}}));
-    EXPECT_EQ(show(countsOf(analysis.NotFound)), show({{u"the"_s, 1}}));
+    EXPECT_EQ(show(countsOf(analysis.NotFound())), show({{u"the"_s, 1}}));
     QStringList found, phrases, notFound;
     analysis.OutputLines(true, found, phrases, notFound);
     EXPECT_EQ(found, QStringList{u"word - 1"_s});
@@ -203,14 +202,14 @@ TEST_F(WordFrequency, PhrasesAreOneItem) {
     EXPECT_TRUE(phrases.isEmpty());
 
     // Without the phrase search the words are counted one by one.
-    analysis.FindPhrases = false;
+    analysis.SetFindPhrases(false);
     analyse(u"Look up the word"_s, TWordFrequencyAnalysis::KindAllForms);
-    EXPECT_EQ(show(countsOf(analysis.NotFound)), show({{u"Look"_s, 1}, {u"up"_s, 1}, {u"the"_s, 1}}));
+    EXPECT_EQ(show(countsOf(analysis.NotFound())), show({{u"Look"_s, 1}, {u"up"_s, 1}, {u"the"_s, 1}}));
 
     // The quick kind counts a phrase once, not its words as well.
-    analysis.FindPhrases = true;
+    analysis.SetFindPhrases(true);
     analyse(u"look up, look up"_s, TWordFrequencyAnalysis::KindQuick);
-    EXPECT_EQ(show(countsOf(analysis.Found)), show({{u"look up"_s, 2}}));
+    EXPECT_EQ(show(countsOf(analysis.Found())), show({{u"look up"_s, 2}}));
 }
 
 TEST_F(WordFrequency, TheFiveKinds) {
@@ -257,21 +256,21 @@ TEST_F(WordFrequency, TheFiveKinds) {
         {"names: capitalised words only", 4, false, {{u"Paris"_s, 2}}, {{u"The"_s, 1}}},
     };
     for (const auto& c : cases) {
-        analysis.JoinCase = c.join;
+        analysis.SetJoinCase(c.join);
         analyse(text, c.kind);
-        EXPECT_EQ(show(countsOf(analysis.Found)), show(c.found)) << c.what;
-        EXPECT_EQ(show(countsOf(analysis.NotFound)), show(c.notFound)) << c.what;
+        EXPECT_EQ(show(countsOf(analysis.Found())), show(c.found)) << c.what;
+        EXPECT_EQ(show(countsOf(analysis.NotFound())), show(c.notFound)) << c.what;
     }
     analyse(text, 0);
-    EXPECT_TRUE(analysis.FormMap.contains(u"books=book"_s));
-    EXPECT_TRUE(analysis.FormMap.contains(u"took=take"_s));
+    EXPECT_TRUE(analysis.FormMap().contains(u"books=book"_s));
+    EXPECT_TRUE(analysis.FormMap().contains(u"took=take"_s));
 }
 
 TEST_F(WordFrequency, AfterAFullStopANewSentenceBegins) {
     // "Word." ends a sentence, so "Paris" after it is a name and "The" is a sentence start, not a name.
     analyse(u"Word. The book. Paris"_s, TWordFrequencyAnalysis::KindNames);
-    EXPECT_EQ(show(countsOf(analysis.Found)), show({{u"Word"_s, 1}, {u"Paris"_s, 1}}));
-    EXPECT_EQ(show(countsOf(analysis.NotFound)), show({{u"The"_s, 1}}));
+    EXPECT_EQ(show(countsOf(analysis.Found())), show({{u"Word"_s, 1}, {u"Paris"_s, 1}}));
+    EXPECT_EQ(show(countsOf(analysis.NotFound())), show({{u"The"_s, 1}}));
 }
 
 TEST(WordFrequencySort, HighestCountFirstWithTheFirstElementAsPivot) {
@@ -305,13 +304,13 @@ TEST(WordFrequencySort, HighestCountFirstWithTheFirstElementAsPivot) {
         for (int i = 0; i < 1000; ++i)
             many.Append(QString::number(i), reversed ? i : 1000 - i);
         TWordFrequencyAnalysis::Sort(many, {});
-        EXPECT_TRUE(std::is_sorted(many.Counts.rbegin(), many.Counts.rend()));
+        EXPECT_TRUE(std::is_sorted(many.Counts().rbegin(), many.Counts().rend()));
     }
     TWordCountList ties;
     for (int i = 0; i < 100000; ++i)
         ties.Append(QString::number(i), 1 + (i * 7919) % 5);
     TWordFrequencyAnalysis::Sort(ties, {});
-    EXPECT_TRUE(std::is_sorted(ties.Counts.rbegin(), ties.Counts.rend()));
+    EXPECT_TRUE(std::is_sorted(ties.Counts().rbegin(), ties.Counts().rend()));
     EXPECT_EQ(ties.CountOf(u"1"_s), 1 + 7919 % 5);
 }
 
@@ -338,14 +337,11 @@ class WordFrequencyWindow : public WordFrequency {
 protected:
     void SetUp() override {
         WordFrequency::SetUp();
-        window.Analysis.Reference = &references;
-        window.Analysis.Main = &main;
-        window.Analysis.User = &user;
-        window.Analysis.Language = LanguageEnglish;
+        window.Analysis().SetDictionaries(&references, &main, &user, LanguageEnglish);
         prompts.Message = [this](const QString& text) { messages.append(text); };
         window.SetPrompts(&prompts);
         view.setText(u"house book house\rbook\rhouse word"_s);
-        window.Edit = &view;
+        window.SetEdit(&view);
     }
 
     testing::FunctionPrompts prompts;
@@ -356,64 +352,69 @@ protected:
 };
 
 TEST_F(WordFrequencyWindow, ARunShowsTheListsAndTheEnd) {
-    EXPECT_EQ(window.btnAnalizuj->text(), u"&Analizuj"_s);
-    EXPECT_FALSE(window.chbLacz->isEnabled());
-    window.rgpAnalizaItems->button(2)->click();
-    EXPECT_TRUE(window.chbLacz->isEnabled());
-    window.rgpAnalizaItems->button(1)->click();
-    EXPECT_FALSE(window.chbLacz->isEnabled());
-    window.btnAnalizuj->click();
-    EXPECT_EQ(window.redZnal->toPlainText(), u"house - 3\nbook - 2\nword - 1"_s);
-    EXPECT_EQ(window.btnAnalizuj->text(), u"&Process"_s);
-    EXPECT_EQ(window.lblPostep->text(), u"Koniec analizy"_s);
+    EXPECT_EQ(testing::FormPart<QPushButton>(&window, "btnAnalizuj")->text(), u"&Analizuj"_s);
+    EXPECT_FALSE(testing::FormPart<QCheckBox>(&window, "chbLacz")->isEnabled());
+    testing::FormPart<QButtonGroup>(&window, "rgpAnalizaItems")->button(2)->click();
+    EXPECT_TRUE(testing::FormPart<QCheckBox>(&window, "chbLacz")->isEnabled());
+    testing::FormPart<QButtonGroup>(&window, "rgpAnalizaItems")->button(1)->click();
+    EXPECT_FALSE(testing::FormPart<QCheckBox>(&window, "chbLacz")->isEnabled());
+    testing::FormPart<QPushButton>(&window, "btnAnalizuj")->click();
+    EXPECT_EQ(testing::FormPart<QPlainTextEdit>(&window, "redZnal")->toPlainText(),
+              u"house - 3\nbook - 2\nword - 1"_s);
+    EXPECT_EQ(testing::FormPart<QPushButton>(&window, "btnAnalizuj")->text(), u"&Process"_s);
+    EXPECT_EQ(testing::FormPart<QLabel>(&window, "lblPostep")->text(), u"Koniec analizy"_s);
     EXPECT_EQ(messages, QStringList{u"Analiza zakończona"_s});
-    EXPECT_TRUE(window.rgpAnaliza->isEnabled());
+    EXPECT_TRUE(testing::FormPart<QGroupBox>(&window, "rgpAnaliza")->isEnabled());
     EXPECT_FALSE(window.Running());
 }
 
 TEST_F(WordFrequencyWindow, StoppingEarlyStillSortsAndLists) {
     int paragraphs = 0;
     bool sawRunningState = false;
-    window.Analysis.ProgressPosition = [&](qint64) {
+    QObject::connect(&window.Analysis(), &TWordFrequencyAnalysis::progressPosition, [&](qint64) {
         // after the first paragraph the button stops the run
         if (++paragraphs == 2) {
-            sawRunningState = window.btnAnalizuj->text() == u"&Przerwij"_s && window.Timer->isActive() &&
-                              !window.rgpAnaliza->isEnabled() &&
-                              window.lblPostep->text() == u"Krok 1 z 3: szukanie słów"_s;
-            window.btnAnalizuj->click();
+            sawRunningState =
+                testing::FormPart<QPushButton>(&window, "btnAnalizuj")->text() == u"&Przerwij"_s &&
+                testing::FormPart<QTimer>(&window, "Timer")->isActive() &&
+                !testing::FormPart<QGroupBox>(&window, "rgpAnaliza")->isEnabled() &&
+                testing::FormPart<QLabel>(&window, "lblPostep")->text() == u"Krok 1 z 3: szukanie słów"_s;
+            testing::FormPart<QPushButton>(&window, "btnAnalizuj")->click();
         }
-    };
-    window.btnAnalizuj->click();
+    });
+    testing::FormPart<QPushButton>(&window, "btnAnalizuj")->click();
     EXPECT_TRUE(sawRunningState);
-    EXPECT_FALSE(window.Timer->isActive());
-    EXPECT_EQ(window.redZnal->toPlainText(), u"house - 2\nbook - 1"_s);
+    EXPECT_FALSE(testing::FormPart<QTimer>(&window, "Timer")->isActive());
+    EXPECT_EQ(testing::FormPart<QPlainTextEdit>(&window, "redZnal")->toPlainText(), u"house - 2\nbook - 1"_s);
     EXPECT_EQ(messages, QStringList{u"Analiza zakończona"_s});
-    EXPECT_EQ(window.btnAnalizuj->text(), u"&Process"_s);
+    EXPECT_EQ(testing::FormPart<QPushButton>(&window, "btnAnalizuj")->text(), u"&Process"_s);
 }
 
 TEST_F(WordFrequencyWindow, TheTimerShowsElapsedAndRemainingTime) {
     window.show();
-    EXPECT_EQ(window.lblCzasElapsed->text(), u"Czas działania: 00:00"_s);
-    EXPECT_EQ(window.lblCzasLeft->text(), u"Czas pozostały: 00:00"_s);
-    window.prbPostep->setRange(0, 100);
-    window.prbPostep->setValue(25);
+    EXPECT_EQ(testing::FormPart<QLabel>(&window, "lblCzasElapsed")->text(), u"Czas działania: 00:00"_s);
+    EXPECT_EQ(testing::FormPart<QLabel>(&window, "lblCzasLeft")->text(), u"Czas pozostały: 00:00"_s);
+    testing::FormPart<QProgressBar>(&window, "prbPostep")->setRange(0, 100);
+    testing::FormPart<QProgressBar>(&window, "prbPostep")->setValue(25);
     for (int tick = 0; tick < 61; ++tick)
         window.TimerTimer();
-    EXPECT_EQ(window.lblCzasElapsed->text(), u"Czas działania: 01:01"_s);
-    EXPECT_EQ(window.lblCzasLeft->text(), u"Czas pozostały: 03:03"_s); // 61 × 100 ÷ 25 − 61
+    EXPECT_EQ(testing::FormPart<QLabel>(&window, "lblCzasElapsed")->text(), u"Czas działania: 01:01"_s);
+    EXPECT_EQ(testing::FormPart<QLabel>(&window, "lblCzasLeft")->text(),
+              u"Czas pozostały: 03:03"_s); // 61 × 100 ÷ 25 − 61
 }
 
 TEST_F(WordFrequencyWindow, ClosingDuringARunStopsItFirst) {
     window.show();
     int paragraphs = 0;
-    window.Analysis.ProgressPosition = [&](qint64) {
+    QObject::connect(&window.Analysis(), &TWordFrequencyAnalysis::progressPosition, [&](qint64) {
         if (++paragraphs == 2) window.close();
-    };
-    window.btnAnalizuj->click();
+    });
+    testing::FormPart<QPushButton>(&window, "btnAnalizuj")->click();
     EXPECT_EQ(paragraphs, 2) << "the scan stopped";
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_TRUE(window.redZnal->toPlainText().isEmpty()) << "closing clears the results";
+    EXPECT_TRUE(testing::FormPart<QPlainTextEdit>(&window, "redZnal")->toPlainText().isEmpty())
+        << "closing clears the results";
 }
 
 TEST_F(WordFrequencyWindow, SavingWritesUtf8WithCrLf) {
@@ -421,8 +422,8 @@ TEST_F(WordFrequencyWindow, SavingWritesUtf8WithCrLf) {
     const QString path = folder.filePath(u"znalezione.txt"_s);
     prompts.SaveFile = [&] { return path; };
     view.setText(u"Größe house house"_s);
-    window.rgpAnalizaItems->button(2)->click();
-    window.btnAnalizuj->click();
+    testing::FormPart<QButtonGroup>(&window, "rgpAnalizaItems")->button(2)->click();
+    testing::FormPart<QPushButton>(&window, "btnAnalizuj")->click();
     window.btnZnalPlikClick();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -450,9 +451,9 @@ TEST(WordFrequencyExecute, AnalysesTheEditOfAPairWithItsDictionaries) {
     view.setText(u"The houses by the lake.\rA house."_s);
     QString found;
     QTimer::singleShot(0, &window, [&] {
-        window.btnAnalizuj->click();
-        found = window.redZnal->toPlainText();
-        window.btnZamknij->click();
+        testing::FormPart<QPushButton>(&window, "btnAnalizuj")->click();
+        found = testing::FormPart<QPlainTextEdit>(&window, "redZnal")->toPlainText();
+        testing::FormPart<QPushButton>(&window, "btnZamknij")->click();
     });
     window.Execute(EncodeLanguagePair(LanguageEnglish, LanguageGerman), &view);
     EXPECT_EQ(messages, QStringList{u"Analiza zakończona"_s});

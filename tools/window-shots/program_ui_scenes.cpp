@@ -158,8 +158,11 @@ std::unique_ptr<QWidget> germanKeyboard(int language) {
     // Showing loads the page on the first language; German is chosen once it is shown.
     auto* frame = testing::FormPart<TfraOptionsKeyboardTemplate>(dialog.get(), "fraOptionsKeyboardTemplate");
     QTimer::singleShot(0, frame, [frame] {
-        frame->cmbSkrotyJezyk->setCurrentIndex(frame->cmbSkrotyJezyk->findData(LanguageGerman));
-        frame->lsvSkroty->setCurrentItem(frame->lsvSkroty->topLevelItem(1));
+        testing::FormPart<QComboBox>(frame, "cmbSkrotyJezyk")
+            ->setCurrentIndex(
+                testing::FormPart<QComboBox>(frame, "cmbSkrotyJezyk")->findData(LanguageGerman));
+        testing::FormPart<QTreeWidget>(frame, "lsvSkroty")
+            ->setCurrentItem(testing::FormPart<QTreeWidget>(frame, "lsvSkroty")->topLevelItem(1));
     });
     return dialog;
 }
@@ -187,7 +190,9 @@ const WindowSceneRegistration keyboardRussian(
         auto* frame =
             testing::FormPart<TfraOptionsKeyboardTemplate>(dialog.get(), "fraOptionsKeyboardTemplate");
         QTimer::singleShot(0, frame, [frame] {
-            frame->cmbSkrotyJezyk->setCurrentIndex(frame->cmbSkrotyJezyk->findData(LanguageRussian));
+            testing::FormPart<QComboBox>(frame, "cmbSkrotyJezyk")
+                ->setCurrentIndex(
+                    testing::FormPart<QComboBox>(frame, "cmbSkrotyJezyk")->findData(LanguageRussian));
         });
         return dialog;
     });
@@ -209,8 +214,9 @@ std::unique_ptr<QWidget> profileDialog(int language) {
     TTransSettings& settings = freshSettings(ProgramModeTranslator, language);
     auto dialog = std::make_unique<TfrmProfileAdd>(settings);
     dialog->PrepareEdit(0);
-    dialog->edtProfilNazwa->setText(language == LanguageGerman ? QStringLiteral("Meine Verträge")
-                                                               : QStringLiteral("My contracts"));
+    testing::FormPart<QLineEdit>(dialog, "edtProfilNazwa")
+        ->setText(language == LanguageGerman ? QStringLiteral("Meine Verträge")
+                                             : QStringLiteral("My contracts"));
     return dialog;
 }
 
@@ -275,15 +281,15 @@ std::unique_ptr<QWidget> unitConverter(int language) {
     form->SetNumberLocale(german ? QLocale(QLocale::German, QLocale::Germany)
                                  : QLocale(QLocale::English, QLocale::UnitedKingdom));
     if (german) {
-        form->rgJedn->SetItemIndex(UnitCategoryTemperature);
+        testing::FormPart<TRadioGroup>(form, "rgJedn")->SetItemIndex(UnitCategoryTemperature);
         form->rgJednClick();
-        form->edtLiczba->setText(QStringLiteral("36,6"));
-        form->cmbJednostki2->setCurrentIndex(1);
-        form->updCyfry->setValue(1);
+        testing::FormPart<QLineEdit>(form, "edtLiczba")->setText(QStringLiteral("36,6"));
+        testing::FormPart<QComboBox>(form, "cmbJednostki2")->setCurrentIndex(1);
+        testing::FormPart<QSpinBox>(form, "updCyfry")->setValue(1);
     } else {
-        form->edtLiczba->setText(QStringLiteral("26.2"));
-        form->cmbJednostki1->setCurrentIndex(8); // land mile
-        form->cmbJednostki2->setCurrentIndex(3); // kilometre
+        testing::FormPart<QLineEdit>(form, "edtLiczba")->setText(QStringLiteral("26.2"));
+        testing::FormPart<QComboBox>(form, "cmbJednostki1")->setCurrentIndex(8); // land mile
+        testing::FormPart<QComboBox>(form, "cmbJednostki2")->setCurrentIndex(3); // kilometre
     }
     return form;
 }
@@ -306,9 +312,10 @@ std::unique_ptr<QWidget> unitConversionList(int language) {
     }
     auto form = std::make_unique<TfrmUnitConversionList>(settings);
     form->Prepare();
-    form->cmbKierunek->setCurrentIndex(form->cmbKierunek->findData(pair));
+    testing::FormPart<QComboBox>(form, "cmbKierunek")
+        ->setCurrentIndex(testing::FormPart<QComboBox>(form, "cmbKierunek")->findData(pair));
     form->cmbKierunekSelect();
-    form->cmbJednostkiZ->setCurrentIndex(22); // pound
+    testing::FormPart<QComboBox>(form, "cmbJednostkiZ")->setCurrentIndex(22); // pound
     form->cmbJednostkiZSelect();
     return form;
 }
@@ -354,8 +361,8 @@ std::unique_ptr<QWidget> wordFrequency(int page) {
         "The mouse wrote a book at night, and the bird in the tree saw the mouse, the cat and the dog."));
     form->SetPrompts(&state->Answers);
     form->Prepare(EncodeLanguagePair(LanguageEnglish, LanguageGerman), &state->View);
-    form->btnAnalizuj->click();
-    form->pgcWyniki->setCurrentIndex(page);
+    testing::FormPart<QPushButton>(form, "btnAnalizuj")->click();
+    testing::FormPart<QTabWidget>(form, "pgcWyniki")->setCurrentIndex(page);
     return form;
 }
 
@@ -377,15 +384,15 @@ std::unique_ptr<QWidget> testerWindow() {
     settings.DiagnosticMarkerFilter = QStringLiteral("Rdz|Lba");
     auto form = std::make_unique<TfrmTester>();
     form->LoadFromSettings();
-    form->edtNieznane->setText(QStringLiteral("#"));
-    form->lblWymowaRu->setText(QStringLiteral("zdravstvujte"));
+    testing::FormPart<QLineEdit>(form, "edtNieznane")->setText(QStringLiteral("#"));
+    testing::FormPart<QLabel>(form, "lblWymowaRu")->setText(QStringLiteral("zdravstvujte"));
     return form;
 }
 
 std::unique_ptr<QWidget> testerDialog() {
     auto form = std::make_unique<TfrmTesterDialog>();
-    form->edtZnakOd->setText(QStringLiteral("["));
-    form->edtZnakNieprzetlumaczone->setText(QStringLiteral("~"));
+    testing::FormPart<QLineEdit>(form, "edtZnakOd")->setText(QStringLiteral("["));
+    testing::FormPart<QLineEdit>(form, "edtZnakNieprzetlumaczone")->setText(QStringLiteral("~"));
     return form;
 }
 
@@ -407,9 +414,9 @@ std::unique_ptr<QWidget> testerFrequency() {
     for (const auto& [word, count] : words)
         state->Frequency.GetList(0)->SetFrequency(QString::fromUtf8(word), count);
     state->Frequency.GetList(1)->SetFrequency(QStringLiteral("kerfuffle"), 1);
-    form->Frequency = &state->Frequency;
+    form->SetFrequency(&state->Frequency);
     form->show();
-    form->cmbFreq->setCurrentIndex(0);
+    testing::FormPart<QComboBox>(form, "cmbFreq")->setCurrentIndex(0);
     return form;
 }
 
@@ -432,17 +439,18 @@ std::unique_ptr<QWidget> dictation(int language, bool withPanels) {
     QObject::connect(form.get(), &QObject::destroyed, [recognizer] { delete recognizer; });
     if (withPanels) recognizer->SupportedPanels = {0, 4, 6};
     recognizer->FailSetUp = !withPanels;
-    form->Recognizer = recognizer;
-    form->chbAutoTlumacz->setChecked(false);
+    form->SetRecognizer(recognizer);
+    testing::FormPart<QCheckBox>(form, "chbAutoTlumacz")->setChecked(false);
     form->show();
     if (withPanels) {
-        form->btnStart->click();
+        testing::FormPart<QPushButton>(form, "btnStart")->click();
         recognizer->EmitRecognition(QStringLiteral("the weather is fine today"));
         recognizer->EmitRecognition(QStringLiteral("we walk to the river"));
         recognizer->EmitAudioLevel(63);
-        form->redOutput->setPlainText(QStringLiteral("Das Wetter ist heute schön. Wir gehen zum Fluss. "));
+        testing::FormPart<QTextEdit>(form, "redOutput")
+            ->setPlainText(QStringLiteral("Das Wetter ist heute schön. Wir gehen zum Fluss. "));
     } else {
-        form->btnStart->click();
+        testing::FormPart<QPushButton>(form, "btnStart")->click();
     }
     return form;
 }

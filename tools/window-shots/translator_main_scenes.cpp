@@ -471,18 +471,18 @@ std::unique_ptr<QWidget> saveDialog(int interfaceLanguage) {
     std::unique_ptr<TfrmMain> window = rtfSampleWindow(interfaceLanguage);
     TdmTransDialogs& dialogs = TransDialogs();
     QPixmap picture;
-    dialogs.ExecHook = [&](QDialog* shown) {
+    dialogs.SetModalRunner([&](QDialog* shown) {
         shown->show();
         settleEvents();
         picture = shown->grab();
         shown->hide();
         return int(QDialog::Rejected);
-    };
+    });
     if (TfraTranslationWindow* tab = window->currentFrame()) {
         tab->ActivateEditor(TfraTranslationWindow::TargetEditor);
         tab->SaveAs();
     }
-    dialogs.ExecHook = nullptr;
+    dialogs.SetModalRunner(nullptr);
     auto label = std::make_unique<QLabel>();
     label->setPixmap(picture);
     if (!picture.isNull()) label->setFixedSize(picture.size() / picture.devicePixelRatio());

@@ -32,36 +32,37 @@ bool TDictionaryHistory::ParseEntry(const QString& entry, int& pair, QString& wo
 }
 
 void TDictionaryHistory::Load(const QStringList& stored, int maximum) {
-    Items.clear();
+    m_items.clear();
     int pair = 0;
     QString word;
     for (const QString& entry : stored) {
-        if (ParseEntry(entry, pair, word)) Items.append(entry);
+        if (ParseEntry(entry, pair, word)) m_items.append(entry);
     }
     const int keep = ClampHistoryMax(maximum);
-    if (Items.size() > keep) Items = Items.mid(Items.size() - keep);
+    if (m_items.size() > keep) m_items = m_items.mid(m_items.size() - keep);
     ResetPosition();
 }
 
 void TDictionaryHistory::Add(int pair, const QString& word, int maximum) {
-    if (Navigating) return;
-    if (Position >= 0 && Position < Items.size()) Items.erase(Items.begin() + Position + 1, Items.end());
+    if (m_navigating) return;
+    if (m_position >= 0 && m_position < m_items.size())
+        m_items.erase(m_items.begin() + m_position + 1, m_items.end());
     const QString entry = MakeEntry(pair, word);
-    Items.removeAll(entry);
-    Items.append(entry);
+    m_items.removeAll(entry);
+    m_items.append(entry);
     const int keep = ClampHistoryMax(maximum);
-    while (Items.size() > keep)
-        Items.removeFirst();
+    while (m_items.size() > keep)
+        m_items.removeFirst();
     ResetPosition();
 }
 
 void TDictionaryHistory::Clear() {
-    Items.clear();
-    Position = -1;
+    m_items.clear();
+    m_position = -1;
 }
 
 void TDictionaryHistory::ResetPosition() {
-    Position = int(Items.size()) - 1;
+    m_position = int(m_items.size()) - 1;
 }
 
 } // namespace wf

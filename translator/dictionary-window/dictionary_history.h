@@ -36,13 +36,23 @@ public:
     // Position := the newest entry (-1 when empty).
     void ResetPosition();
 
-    int Count() const { return int(Items.size()); }
-    bool CanGoBack() const { return Position > 0; }
-    bool CanGoNext() const { return Position >= 0 && Position < Count() - 1; }
+    int Count() const { return int(m_items.size()); }
+    bool CanGoBack() const { return m_position > 0; }
+    bool CanGoNext() const { return m_position >= 0 && m_position < Count() - 1; }
 
-    QStringList Items;
-    int Position = -1;
-    bool Navigating = false;
+    // The entries, oldest first.
+    const QStringList& Items() const { return m_items; }
+    // The entry shown (-1: none).
+    int Position() const { return m_position; }
+    void SetPosition(int position) { m_position = position; }
+    // While the window goes to an entry of the list, the words it looks up are not added.
+    bool Navigating() const { return m_navigating; }
+    void SetNavigating(bool on) { m_navigating = on; }
+
+private:
+    QStringList m_items;
+    int m_position = -1;
+    bool m_navigating = false;
 };
 
 } // namespace wf

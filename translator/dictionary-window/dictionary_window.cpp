@@ -765,7 +765,7 @@ void TfrmExtDict::StoreSettings() {
         s.DictHeight = bounds.height();
         s.DictWordlistWidth = pnlListaSlow->width();
     }
-    s.DictHistory = History.Items;
+    s.DictHistory = History.Items();
 }
 
 void TfrmExtDict::ApplyGuiTexts() {

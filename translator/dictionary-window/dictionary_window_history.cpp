@@ -26,7 +26,7 @@ int historyMaximum() {
 } // namespace
 
 void TfrmExtDict::AddToHistory(const QString& word) {
-    if (History.Navigating || word.isEmpty() || m_pair == NoLanguagePair) return;
+    if (History.Navigating() || word.isEmpty() || m_pair == NoLanguagePair) return;
     History.Add(m_pair, word, historyMaximum());
     ResetHistoryPosition();
 }
@@ -43,12 +43,12 @@ void TfrmExtDict::updateHistoryCommands() {
 }
 
 void TfrmExtDict::GoToHistoryItem(int index) {
-    History.Navigating = true;
+    History.SetNavigating(true);
     int pair = 0;
     QString word;
     if (index >= 0 && index < History.Count() &&
-        TDictionaryHistory::ParseEntry(History.Items[index], pair, word)) {
-        History.Position = index;
+        TDictionaryHistory::ParseEntry(History.Items()[index], pair, word)) {
+        History.SetPosition(index);
         const bool fast = actSzybkieSzukanie->isChecked();
         actSzybkieSzukanie->setChecked(false);
         if (pair != m_pair && IsLanguagePairEnabled(pair, false)) SelectLanguagePair(pair);
@@ -57,15 +57,15 @@ void TfrmExtDict::GoToHistoryItem(int index) {
         actSzybkieSzukanie->setChecked(fast);
         updateHistoryCommands();
     }
-    History.Navigating = false;
+    History.SetNavigating(false);
 }
 
 void TfrmExtDict::historyBack() {
-    if (!History.Navigating && History.CanGoBack()) GoToHistoryItem(History.Position - 1);
+    if (!History.Navigating() && History.CanGoBack()) GoToHistoryItem(History.Position() - 1);
 }
 
 void TfrmExtDict::historyNext() {
-    if (!History.Navigating && History.CanGoNext()) GoToHistoryItem(History.Position + 1);
+    if (!History.Navigating() && History.CanGoNext()) GoToHistoryItem(History.Position() + 1);
 }
 
 void TfrmExtDict::clearHistory() {
@@ -77,7 +77,7 @@ void TfrmExtDict::clearHistory() {
 QAction* TfrmExtDict::historyItem(int index, QObject* parent) {
     int pair = 0;
     QString word;
-    if (!TDictionaryHistory::ParseEntry(History.Items.value(index), pair, word)) return nullptr;
+    if (!TDictionaryHistory::ParseEntry(History.Items().value(index), pair, word)) return nullptr;
     QString caption = ConvertTextScript(word, PairSourceLanguage(pair), TextFormatInternal, TextFormatScript);
     caption.replace(u'&', QStringLiteral("&&")); // a word, not a mnemonic
     auto* item = new QAction(caption, parent);
@@ -101,15 +101,15 @@ void TfrmExtDict::BuildHistoryMenus() {
         QAction* item = historyItem(i, mniHistoria);
         if (!item) continue;
         item->setCheckable(true);
-        item->setChecked(i == History.Position);
+        item->setChecked(i == History.Position());
         mniHistoria->insertAction(m_historySeparator, item);
         m_historyItems.append(item);
     }
     // Older entries in the back list, nearest first; newer in the next list, newest first.
-    for (int i = History.Position - 1; i >= 0; --i) {
+    for (int i = History.Position() - 1; i >= 0; --i) {
         if (QAction* item = historyItem(i, pmnHistoriaBack)) pmnHistoriaBack->addAction(item);
     }
-    for (int i = History.Count() - 1; i > History.Position && History.Position >= 0; --i) {
+    for (int i = History.Count() - 1; i > History.Position() && History.Position() >= 0; --i) {
         if (QAction* item = historyItem(i, pmnHistoriaNext)) pmnHistoriaNext->addAction(item);
     }
 }

@@ -79,8 +79,9 @@ void appendFormTexts(QStringList& lines, const TReferences& found, const TSideDi
     }
 }
 
-QString sideTextPass(const TSideDictionaries& dictionaries, const QString& word, int mode) {
-    if (dictionaries.OnPass) dictionaries.OnPass(mode);
+QString sideTextPass(const TSideDictionaries& dictionaries, const QString& word, int mode,
+                     QList<int>* passes) {
+    if (passes) passes->append(mode);
     const auto request = [&] {
         TDictFindOptions made;
         InitFindOptions(word, false, made);
@@ -114,7 +115,7 @@ QString sideTextPass(const TSideDictionaries& dictionaries, const QString& word,
     }
 
     if (!referencesFound) {
-        if (lines.isEmpty() && mode == 1) return sideTextPass(dictionaries, word, 2);
+        if (lines.isEmpty() && mode == 1) return sideTextPass(dictionaries, word, 2, passes);
         const bool derivedLanguage =
             dictionaries.Source == LanguagePolish || dictionaries.Source == LanguageHungarian;
         if (lines.isEmpty() && derivedLanguage && dictionaries.References) {
@@ -185,9 +186,10 @@ QString BuildSideFormText(const TReference& reference, const TSideDictionaries& 
     return BuildSideArticleText(*entry, dictionaries.Source, dictionaries.InterfaceLanguage);
 }
 
-QString SideDictionaryText(const TSideDictionaries& dictionaries, const QString& word, int mode) {
+QString SideDictionaryText(const TSideDictionaries& dictionaries, const QString& word, int mode,
+                           QList<int>* passes) {
     if (word.isEmpty()) return QString();
-    return sideTextPass(dictionaries, word, mode == 2 ? 2 : 1);
+    return sideTextPass(dictionaries, word, mode == 2 ? 2 : 1, passes);
 }
 
 namespace {

@@ -7,9 +7,8 @@
 //
 // Words are in the dictionaries' own spelling.
 
+#include <QList>
 #include <QString>
-
-#include <functional>
 
 namespace wf {
 
@@ -38,8 +37,6 @@ struct TSideDictionaries {
     int InterfaceLanguage = 1;
     // The user's lookup options for the derived-word search (Polish and Hungarian); none: a plain request.
     const TTransOptions* Options = nullptr;
-    // Called at the start of every pass with its mode (tests count the passes).
-    std::function<void(int mode)> OnPass;
 };
 
 // The side text of one entry: per subentry its primary meanings, or without one its first meaning and at
@@ -57,8 +54,10 @@ QString BuildSideFormText(const TReference& reference, const TSideDictionaries& 
 // The lines of every matching entry and word form joined by CR: the user and main dictionaries' entries
 // of the word, then the base entries of its word forms (bases written like the word left out), in mode 2
 // with relaxed requests. Mode 1 that finds nothing at all runs once more in mode 2; Polish and Hungarian
-// words still unknown try the derived-word search. Equal lines are listed once.
-QString SideDictionaryText(const TSideDictionaries& dictionaries, const QString& word, int mode);
+// words still unknown try the derived-word search. Equal lines are listed once. The modes of the passes
+// run are appended to passes when given.
+QString SideDictionaryText(const TSideDictionaries& dictionaries, const QString& word, int mode,
+                           QList<int>* passes = nullptr);
 
 // The same over subset 3 of the pair of two languages, opened when needed (the settings' dictionary
 // opening); the interface language and options from the settings object.

@@ -212,7 +212,8 @@ TDictionaryExportSettings TfrmUserDictExport::Separators() const {
 QString TfrmUserDictExport::chooseFile(bool save) {
     if (m_chooseFile) return m_chooseFile(save);
     TdmTransDialogs& dialogs = TransDialogs();
-    QFileDialog* dialog = save ? dialogs.dlgSlownikEksport : dialogs.dlgSlownikImport;
+    QFileDialog* dialog = save ? dialogs.FileDialog(TransFileDialog::SlownikEksport)
+                               : dialogs.FileDialog(TransFileDialog::SlownikImport);
     QString proposed;
     if (save && !dialog->selectedFiles().isEmpty()) proposed = dialog->selectedFiles().constFirst();
     return dialogs.Execute(dialog, this, proposed);

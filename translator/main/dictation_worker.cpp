@@ -26,7 +26,7 @@ TDictationWorkerFactory DictationWorkerFactory() {
 TfrmSpeechRecognitionDialog* MakeSpeechRecognitionDialog() {
     if (!TransSettings) return nullptr;
     auto* dialog = new TfrmSpeechRecognitionDialog(*TransSettings);
-    dialog->WorkerFactory = DictationWorkerFactory();
+    dialog->SetWorkerFactory(DictationWorkerFactory());
     return dialog;
 }
 

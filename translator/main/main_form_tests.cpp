@@ -129,7 +129,7 @@ void TfrmMain::updateTestActions() {
 TfrmTesterFrequency& TfrmMain::testerFrequency() {
     if (!frmTesterFrequency) {
         frmTesterFrequency = new TfrmTesterFrequency(this);
-        frmTesterFrequency->Frequency = &TestFrequency();
+        frmTesterFrequency->SetFrequency(&TestFrequency());
     }
     return *frmTesterFrequency;
 }
@@ -154,19 +154,19 @@ void TfrmMain::applyTestFields(TTranslatorRunSetup& setup) {
     setup.ShowCodesAfterParagraph = tools && (flags & ShowCommentsBit);
     setup.TesterFrequency = &TestFrequency();
     if (frmTester) {
-        setup.TesterUnknownMark = frmTester->edtNieznane->text();
-        setup.TesterPrefixMark = frmTester->edtZaznaczSymPref->text();
-        setup.TesterOtherMark = frmTester->edtZaznaczSymInne->text();
+        setup.TesterUnknownMark = frmTester->UnknownMark();
+        setup.TesterPrefixMark = frmTester->PrefixMark();
+        setup.TesterOtherMark = frmTester->OtherMark();
     }
     if (mode != 17) return;
     // Only the marked range is translated: the dialog has no cancel, its fields are read however it closes.
     TfrmTesterDialog dialog(this);
     m_system->ShowTesterDialog(dialog);
-    setup.StartMark = dialog.edtZnakOd->text().trimmed();
-    setup.EndMark = dialog.edtZnakDo->text().trimmed();
-    setup.UntranslatedMark = dialog.edtZnakNieprzetlumaczone->text();
-    setup.EndMarkAtLineEnd = dialog.chbEnterZnakDo->isChecked();
-    setup.Reinitialise = dialog.chbInicjalizuj->isChecked();
+    setup.StartMark = dialog.StartMark();
+    setup.EndMark = dialog.EndMark();
+    setup.UntranslatedMark = dialog.UntranslatedMark();
+    setup.EndMarkAtLineEnd = dialog.EndMarkAtLineEnd();
+    setup.Reinitialise = dialog.Reinitialise();
 }
 
 void TfrmMain::LoadTestOptions() {
@@ -181,7 +181,7 @@ void TfrmMain::StoreTestOptions() {
     SetBit(TransSettings->DiagnosticFlags, ShowCodeBit, actTestyPokazujKod->isChecked());
     SetBit(TransSettings->DiagnosticFlags, ShowCommentsBit, actTestyPokazujKomentarze->isChecked());
     // The tracking box shows the settings' bit since the options were loaded, so saving keeps it.
-    testerFrequency().chbFreqSledz->setChecked(TransSettings->DiagnosticFlags & 0x10);
+    testerFrequency().SetTracking(TransSettings->DiagnosticFlags & 0x10);
     testerFrequency().SaveFrequencyFile();
 }
 

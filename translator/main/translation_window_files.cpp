@@ -225,16 +225,18 @@ bool TfraTranslationWindow::LoadEditorFile(int index, QTextEdit* editor, int lan
             return false;
         }
     } else if (import) {
-        dialogs.SetFilter(dialogs.dlgImport, BuildConverterFilter(1));
-        file = dialogs.Execute(dialogs.dlgImport, this);
+        dialogs.SetFilter(dialogs.FileDialog(TransFileDialog::Import), BuildConverterFilter(1));
+        file = dialogs.Execute(dialogs.FileDialog(TransFileDialog::Import), this);
         if (file.isEmpty()) return false;
-        converter = GetConverterName(dialogs.FilterIndex(dialogs.dlgImport) - 1, true);
+        converter =
+            GetConverterName(dialogs.FilterIndex(dialogs.FileDialog(TransFileDialog::Import)) - 1, true);
         format = FileFormatOfExtension(file) == FileFormatPdf ? FileFormatPdf : FileFormatAny;
     } else {
-        file = dialogs.Execute(dialogs.dlgPlikOtworz, this);
+        file = dialogs.Execute(dialogs.FileDialog(TransFileDialog::PlikOtworz), this);
         if (file.isEmpty()) return false;
         const TFormatPliku* row =
-            TransSettings ? TransSettings->DocumentOpenFormats.GetItem(dialogs.FilterIndex(dialogs.dlgPlikOtworz) - 1)
+            TransSettings ? TransSettings->DocumentOpenFormats.GetItem(
+                                dialogs.FilterIndex(dialogs.FileDialog(TransFileDialog::PlikOtworz)) - 1)
                           : nullptr;
         format = row ? row->Type : FileFormatAny;
         if (format == FileFormatAllDocuments || format == FileFormatAllDocumentsPdf || format == FileFormatAny)
@@ -327,12 +329,16 @@ bool TfraTranslationWindow::SaveEditorFile(int index, QTextEdit* editor, bool sa
         QString proposed = file;
         if (formats && formats->Count() > 0) {
             const int row = formats->IndexOfFileName(proposed, format);
-            dialogs.SetFilterIndex(dialogs.dlgPlikZapisz, row + 1);
-            dialogs.dlgPlikZapisz->setDefaultSuffix(formats->GetItem(row)->DefaultExtension);
+            dialogs.SetFilterIndex(dialogs.FileDialog(TransFileDialog::PlikZapisz), row + 1);
+            dialogs.FileDialog(TransFileDialog::PlikZapisz)
+                ->setDefaultSuffix(formats->GetItem(row)->DefaultExtension);
         }
-        file = dialogs.Execute(dialogs.dlgPlikZapisz, this, proposed);
+        file = dialogs.Execute(dialogs.FileDialog(TransFileDialog::PlikZapisz), this, proposed);
         if (file.isEmpty()) return false;
-        const TFormatPliku* row = formats ? formats->GetItem(dialogs.FilterIndex(dialogs.dlgPlikZapisz) - 1) : nullptr;
+        const TFormatPliku* row =
+            formats
+                ? formats->GetItem(dialogs.FilterIndex(dialogs.FileDialog(TransFileDialog::PlikZapisz)) - 1)
+                : nullptr;
         format = row ? row->Type : FileFormatOfExtension(file);
         if (format == FileFormatAllDocuments || format == FileFormatAllDocumentsPdf)
             format = FileFormatOfExtension(file);
@@ -358,12 +364,13 @@ bool TfraTranslationWindow::SaveEditorFile(int index, QTextEdit* editor, bool sa
 bool TfraTranslationWindow::ExportFile() {
     SetSentenceView(false);
     TdmTransDialogs& dialogs = TransDialogs();
-    dialogs.SetFilter(dialogs.dlgEksport, BuildConverterFilter(0));
+    dialogs.SetFilter(dialogs.FileDialog(TransFileDialog::Eksport), BuildConverterFilter(0));
     const QStringList extensions = ListConverterExtensions(0).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     const TDaneOkna& data = TDaneOkien[ActiveEditorIndex];
-    QString file = dialogs.Execute(dialogs.dlgEksport, this, withoutExtension(data.FileName));
+    QString file =
+        dialogs.Execute(dialogs.FileDialog(TransFileDialog::Eksport), this, withoutExtension(data.FileName));
     if (file.isEmpty()) return false;
-    const int row = dialogs.FilterIndex(dialogs.dlgEksport) - 1;
+    const int row = dialogs.FilterIndex(dialogs.FileDialog(TransFileDialog::Eksport)) - 1;
     QStringList names;
     ListTextConverters(0, &names);
     const QString converter = names.value(row);

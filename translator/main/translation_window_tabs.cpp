@@ -278,7 +278,7 @@ bool TfraTranslationWindow::SaveToTemporaryFile(TPlikTymczasowyItem& item) {
 bool TfraTranslationWindow::OpenWorkplace() {
     if (CloseEditorText(-1, false) == -1) return false;
     TdmTransDialogs& dialogs = TransDialogs();
-    const QString file = dialogs.Execute(dialogs.dlgWorkplaceOpen, this);
+    const QString file = dialogs.Execute(dialogs.FileDialog(TransFileDialog::WorkplaceOpen), this);
     if (file.isEmpty()) return false;
     return OpenWorkplaceNamed(file);
 }
@@ -323,7 +323,7 @@ bool TfraTranslationWindow::OpenWorkplaceNamed(const QString& fileName) {
 bool TfraTranslationWindow::SaveWorkplace() {
     TdmTransDialogs& dialogs = TransDialogs();
     const QString proposed = QFileInfo(TDaneOkien[SourceEditor].FileName).completeBaseName();
-    const QString file = dialogs.Execute(dialogs.dlgWorkplaceSave, this, proposed);
+    const QString file = dialogs.Execute(dialogs.FileDialog(TransFileDialog::WorkplaceSave), this, proposed);
     if (file.isEmpty()) return false;
     return SaveWorkplaceNamed(file);
 }

@@ -535,7 +535,7 @@ TEST_F(ExtServerInProcess, TheOptionsOpenAtThePlugInPageWithTheSpeechPageInert) 
         shownPage = options->CurrentPage();
         // No speech component: the page shows no voices and changes nothing.
         auto* speech = options->findChild<TfraOptionsSpeechTemplate*>();
-        speechInert = speech && !Gadanie && speech->cmbGlos->count() == 0;
+        speechInert = speech && !Gadanie && testing::FormPart<QComboBox>(speech, "cmbGlos")->count() == 0;
         onTop = options->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         testing::FormPart<QPushButton>(options, "btnAnuluj")->click();
     });

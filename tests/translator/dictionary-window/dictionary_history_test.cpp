@@ -34,25 +34,25 @@ TEST_F(DictionaryHistoryTest, AddDropsAnEqualEntryAndTheEntriesAfterThePosition)
     history.Add(PairEnglishGerman, u"house"_s, 20);
     history.Add(PairEnglishGerman, u"tree"_s, 20);
     history.Add(PairGermanEnglish, u"Haus"_s, 20);
-    EXPECT_EQ(history.Position, 2);
+    EXPECT_EQ(history.Position(), 2);
     // The same word again moves to the end.
     history.Add(PairEnglishGerman, u"house"_s, 20);
-    EXPECT_EQ(history.Items, (QStringList{u"[ende] tree"_s, u"[deen] Haus"_s, u"[ende] house"_s}));
+    EXPECT_EQ(history.Items(), (QStringList{u"[ende] tree"_s, u"[deen] Haus"_s, u"[ende] house"_s}));
     // The same word in the other direction is another entry.
     history.Add(PairGermanEnglish, u"house"_s, 20);
     EXPECT_EQ(history.Count(), 4);
     // After going back, a new word replaces what came after the position.
-    history.Position = 1;
+    history.SetPosition(1);
     history.Add(PairEnglishGerman, u"water"_s, 20);
-    EXPECT_EQ(history.Items, (QStringList{u"[ende] tree"_s, u"[deen] Haus"_s, u"[ende] water"_s}));
-    EXPECT_EQ(history.Position, 2);
+    EXPECT_EQ(history.Items(), (QStringList{u"[ende] tree"_s, u"[deen] Haus"_s, u"[ende] water"_s}));
+    EXPECT_EQ(history.Position(), 2);
     EXPECT_TRUE(history.CanGoBack());
     EXPECT_FALSE(history.CanGoNext());
 }
 
 TEST_F(DictionaryHistoryTest, NothingIsAddedWhileNavigating) {
     history.Add(PairEnglishGerman, u"house"_s, 20);
-    history.Navigating = true;
+    history.SetNavigating(true);
     history.Add(PairEnglishGerman, u"tree"_s, 20);
     EXPECT_EQ(history.Count(), 1);
 }
@@ -60,10 +60,10 @@ TEST_F(DictionaryHistoryTest, NothingIsAddedWhileNavigating) {
 TEST_F(DictionaryHistoryTest, TheOldestGoBeyondTheMaximumHeldTo1To1000) {
     for (const QString& word : {u"a"_s, u"b"_s, u"c"_s, u"d"_s})
         history.Add(PairEnglishGerman, word, 3);
-    EXPECT_EQ(history.Items, (QStringList{u"[ende] b"_s, u"[ende] c"_s, u"[ende] d"_s}));
+    EXPECT_EQ(history.Items(), (QStringList{u"[ende] b"_s, u"[ende] c"_s, u"[ende] d"_s}));
     // A maximum below 1 keeps one entry, not none.
     history.Add(PairEnglishGerman, u"e"_s, 0);
-    EXPECT_EQ(history.Items, QStringList{u"[ende] e"_s});
+    EXPECT_EQ(history.Items(), QStringList{u"[ende] e"_s});
     history.Add(PairEnglishGerman, u"f"_s, -5);
     EXPECT_EQ(history.Count(), 1);
     EXPECT_EQ(ClampHistoryMax(5000), 1000);
@@ -84,8 +84,8 @@ TEST_F(DictionaryHistoryTest, BadStoredEntriesAreSkipped) {
         u"[deen] Baum"_s,
     };
     history.Load(stored, 20);
-    EXPECT_EQ(history.Items, (QStringList{u"[ende] house"_s, u"[deen] Baum"_s}));
-    EXPECT_EQ(history.Position, 1);
+    EXPECT_EQ(history.Items(), (QStringList{u"[ende] house"_s, u"[deen] Baum"_s}));
+    EXPECT_EQ(history.Position(), 1);
     int pair = 7;
     QString word = u"kept"_s;
     for (const QString& bad : stored.mid(1, 8)) {
@@ -95,9 +95,9 @@ TEST_F(DictionaryHistoryTest, BadStoredEntriesAreSkipped) {
     }
     // The newest of a longer stored list are kept.
     history.Load({u"[ende] a"_s, u"[ende] b"_s, u"[ende] c"_s}, 2);
-    EXPECT_EQ(history.Items, (QStringList{u"[ende] b"_s, u"[ende] c"_s}));
+    EXPECT_EQ(history.Items(), (QStringList{u"[ende] b"_s, u"[ende] c"_s}));
     history.Clear();
-    EXPECT_EQ(history.Position, -1);
+    EXPECT_EQ(history.Position(), -1);
     EXPECT_FALSE(history.CanGoBack());
 }
 

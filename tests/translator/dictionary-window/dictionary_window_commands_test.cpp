@@ -192,12 +192,12 @@ TEST_F(DictionaryCommandsTest, ThePrintedArticleLeavesOutTheHiddenText) {
     QTemporaryDir folder;
     const QString pdf = folder.filePath(u"article.pdf"_s);
     desktop.Printers = [] { return true; };
-    TransDialogs().ExecHook = [pdf](QDialog* dialog) {
+    TransDialogs().SetModalRunner([pdf](QDialog* dialog) {
         if (!qobject_cast<QPrintDialog*>(dialog)) return int(QDialog::Rejected);
         TransDialogs().Printer().setOutputFormat(QPrinter::PdfFormat);
         TransDialogs().Printer().setOutputFileName(pdf);
         return int(QDialog::Accepted);
-    };
+    });
     window->ShowWord(u"house"_s, EnglishGerman);
     settle();
     // The fixture's articles hide nothing: the start of the first line stands for a hidden piece.
@@ -207,7 +207,7 @@ TEST_F(DictionaryCommandsTest, ThePrintedArticleLeavesOutTheHiddenText) {
     for (auto it = window->ArticleHiddenRanges().crbegin(); it != window->ArticleHiddenRanges().crend(); ++it)
         visible.remove(it->first, it->second - it->first);
     window->PrintArticle();
-    TransDialogs().ExecHook = nullptr;
+    TransDialogs().SetModalRunner(nullptr);
     EXPECT_EQ(redPrint()->toPlainText(), visible);
     EXPECT_NE(visible, article());
     EXPECT_TRUE(QFileInfo::exists(pdf));
@@ -230,17 +230,17 @@ protected:
         window->SetNotesWindow(notes.get());
         desktop.Printers = [] { return true; };
         pdf = folder.filePath(u"printed.pdf"_s);
-        TransDialogs().ExecHook = [this](QDialog* dialog) {
+        TransDialogs().SetModalRunner([this](QDialog* dialog) {
             dialogs.append(dialog->metaObject()->className());
             if (!qobject_cast<QPrintDialog*>(dialog)) return int(QDialog::Rejected);
             QPrinter& printer = TransDialogs().Printer();
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
             return int(QDialog::Accepted);
-        };
+        });
     }
     void TearDown() override {
-        TransDialogs().ExecHook = nullptr;
+        TransDialogs().SetModalRunner(nullptr);
         window->SetNotesWindow(nullptr);
         notes.reset();
         DictionaryCommandsTest::TearDown();

@@ -268,7 +268,7 @@ TEST_F(DictionaryWindowTest, HistoryKeepsTheWordsShownAndGoesBackAcrossPairs) {
     ASSERT_TRUE(window->ShowWord(u"tree"_s, EnglishGerman));
     ASSERT_TRUE(window->ShowWord(u"Wasser"_s, GermanEnglish));
     ASSERT_TRUE(window->ShowWord(u"bank"_s, EnglishGerman));
-    EXPECT_EQ(window->WordHistory().Items,
+    EXPECT_EQ(window->WordHistory().Items(),
               (QStringList{u"[ende] tree"_s, u"[deen] Wasser"_s, u"[ende] bank"_s}));
     EXPECT_TRUE(actHistoriaBack()->isEnabled());
     EXPECT_FALSE(actHistoriaNext()->isEnabled());
@@ -303,7 +303,7 @@ TEST_F(DictionaryWindowTest, HistoryKeepsTheWordsShownAndGoesBackAcrossPairs) {
     EXPECT_EQ(searchText(), u"tree"_s);
     EXPECT_FALSE(actHistoriaBack()->isEnabled());
     ASSERT_TRUE(window->ShowWord(u"book"_s, EnglishGerman));
-    EXPECT_EQ(window->WordHistory().Items, (QStringList{u"[ende] tree"_s, u"[ende] book"_s}));
+    EXPECT_EQ(window->WordHistory().Items(), (QStringList{u"[ende] tree"_s, u"[ende] book"_s}));
 
     // Clearing.
     mniHistoriaWyczysc()->trigger();
@@ -316,7 +316,7 @@ TEST_F(DictionaryWindowTest, HistoryFromTheSettingsSkipsBadEntriesAndIsStoredBac
                                   u"[deen] Haus"_s};
     TransSettings->DictHistoryMax = 5000;
     window->ApplySettings();
-    EXPECT_EQ(window->WordHistory().Items, (QStringList{u"[ende] tree"_s, u"[deen] Haus"_s}));
+    EXPECT_EQ(window->WordHistory().Items(), (QStringList{u"[ende] tree"_s, u"[deen] Haus"_s}));
     window->BuildHistoryMenus();
     int listed = 0;
     for (QAction* action : mniHistoria()->actions())
@@ -328,7 +328,7 @@ TEST_F(DictionaryWindowTest, HistoryFromTheSettingsSkipsBadEntriesAndIsStoredBac
     window->GoToHistoryItem(7); // outside the list: nothing
     EXPECT_EQ(searchText(), u"tree"_s);
     window->StoreSettings();
-    EXPECT_EQ(TransSettings->DictHistory, window->WordHistory().Items);
+    EXPECT_EQ(TransSettings->DictHistory, window->WordHistory().Items());
 }
 
 TEST_F(DictionaryWindowTest, TheTrimKeepsTheNewestWords) {
@@ -336,7 +336,7 @@ TEST_F(DictionaryWindowTest, TheTrimKeepsTheNewestWords) {
     show();
     for (const QString& word : {u"tree"_s, u"bank"_s, u"water"_s})
         ASSERT_TRUE(window->ShowWord(word, EnglishGerman));
-    EXPECT_EQ(window->WordHistory().Items, (QStringList{u"[ende] bank"_s, u"[ende] water"_s}));
+    EXPECT_EQ(window->WordHistory().Items(), (QStringList{u"[ende] bank"_s, u"[ende] water"_s}));
 }
 
 TEST_F(DictionaryWindowTest, TheArticleOfARowWhoseEntryIsGoneSaysError) {

@@ -46,7 +46,6 @@ protected:
         dictionaries.Source = LanguageEnglish;
         dictionaries.Target = LanguageGerman;
         dictionaries.InterfaceLanguage = LanguageEnglish;
-        dictionaries.OnPass = [this](int mode) { passes.append(mode); };
     }
 
     static void sortInto(TDictionaryEntriesLocalList& store, const QStringList& lines, QChar separator) {
@@ -66,7 +65,7 @@ protected:
 
     QString text(const QString& word, int mode = 1) {
         passes.clear();
-        return SideDictionaryText(dictionaries, word, mode);
+        return SideDictionaryText(dictionaries, word, mode, &passes);
     }
 
     TDictionaryEntriesLocalList mainStore;

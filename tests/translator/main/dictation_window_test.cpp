@@ -3,6 +3,7 @@
 // Translate click stops a run that then starts again from where the last complete one ended.
 
 #include "foundation/settings/trans_settings.h"
+#include "tests/form_parts.h"
 #include "tests/translator/support/window_fixture.h"
 #include "translator/main/dictation_worker.h"
 
@@ -30,9 +31,9 @@ protected:
         TransSettings->DataFolder = m_data.path() + u'/';
         dialog.reset(MakeSpeechRecognitionDialog());
         ASSERT_NE(dialog, nullptr);
-        dialog->Recognizer = &recognizer;
-        dialog->Pair = 14;
-        dialog->chbAutoTlumacz->setChecked(true);
+        dialog->SetRecognizer(&recognizer);
+        dialog->SetPair(14);
+        FormPart<QCheckBox>(dialog, "chbAutoTlumacz")->setChecked(true);
         dialog->show();
     }
     void TearDown() override {
@@ -48,34 +49,35 @@ protected:
 TEST_F(DictationWindowTest, EachSentenceIsTranslatedAndAppendedWithoutCopiesOrSafetyFiles) {
     recognizer.EmitRecognition(u"the house is small"_s);
     recognizer.EmitRecognition(u"it is red"_s);
-    EXPECT_EQ(dialog->redInput->toPlainText(), u"The house is small. It is red. "_s);
-    const QString output = dialog->redOutput->toPlainText();
+    EXPECT_EQ(FormPart<QTextEdit>(dialog, "redInput")->toPlainText(), u"The house is small. It is red. "_s);
+    const QString output = FormPart<QTextEdit>(dialog, "redOutput")->toPlainText();
     EXPECT_TRUE(output.startsWith(u"Das Haus ist klein."_s)) << output.toStdString();
     EXPECT_TRUE(output.contains(u"ist rot."_s)) << output.toStdString();
     EXPECT_FALSE(output.contains(u"house"_s)) << output.toStdString();
     EXPECT_TRUE(QDir(m_data.path()).entryList(QDir::Files).isEmpty());
-    EXPECT_EQ(dialog->TranslatedPosition(), dialog->redInput->toPlainText().size());
+    EXPECT_EQ(dialog->TranslatedPosition(), FormPart<QTextEdit>(dialog, "redInput")->toPlainText().size());
 }
 
 TEST_F(DictationWindowTest, AStoppedRunIsTranslatedAgainByTheNextOne) {
-    dialog->chbAutoTlumacz->setChecked(false);
+    FormPart<QCheckBox>(dialog, "chbAutoTlumacz")->setChecked(false);
     recognizer.EmitRecognition(u"the house is small"_s);
     script->Hold();
     const QMetaObject::Connection stopping =
         QObject::connect(dialog.get(), &TfrmSpeechRecognitionDialog::translationStarted, [this] {
-            QTimer::singleShot(30, dialog.get(), [this] { dialog->btnTlumacz->click(); });
+            QTimer::singleShot(30, dialog.get(),
+                               [this] { FormPart<QPushButton>(dialog, "btnTlumacz")->click(); });
         });
-    dialog->btnTlumacz->click();
+    FormPart<QPushButton>(dialog, "btnTlumacz")->click();
     EXPECT_FALSE(dialog->TranslationRunning());
     EXPECT_EQ(dialog->TranslatedPosition(), 0);
-    EXPECT_FALSE(dialog->redOutput->toPlainText().contains(u"klein"_s));
+    EXPECT_FALSE(FormPart<QTextEdit>(dialog, "redOutput")->toPlainText().contains(u"klein"_s));
 
     script->Open();
     QObject::disconnect(stopping);
-    dialog->btnTlumacz->click();
-    EXPECT_TRUE(dialog->redOutput->toPlainText().contains(u"Das Haus ist klein."_s))
-        << dialog->redOutput->toPlainText().toStdString();
-    EXPECT_EQ(dialog->TranslatedPosition(), dialog->redInput->toPlainText().size());
+    FormPart<QPushButton>(dialog, "btnTlumacz")->click();
+    EXPECT_TRUE(FormPart<QTextEdit>(dialog, "redOutput")->toPlainText().contains(u"Das Haus ist klein."_s))
+        << FormPart<QTextEdit>(dialog, "redOutput")->toPlainText().toStdString();
+    EXPECT_EQ(dialog->TranslatedPosition(), FormPart<QTextEdit>(dialog, "redInput")->toPlainText().size());
 }
 
 } // namespace

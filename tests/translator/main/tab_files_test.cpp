@@ -83,12 +83,12 @@ protected:
         TranslatorWindowTest::SetUp();
         ASSERT_TRUE(folder.isValid());
         m_savedFolder = QDir::currentPath();
-        TransDialogs().ExecHook = [this](QDialog* dialog) { return fillIn(dialog); };
+        TransDialogs().SetModalRunner([this](QDialog* dialog) { return fillIn(dialog); });
         InstallTextConverters(&converters);
         InstallShellLauncher(&launcher);
     }
     void TearDown() override {
-        TransDialogs().ExecHook = nullptr;
+        TransDialogs().SetModalRunner(nullptr);
         InstallQtDialogTexts(1);
         InstallTextConverters(nullptr);
         InstallShellLauncher(nullptr);
@@ -153,9 +153,12 @@ TEST_F(TabFilesTest, TheSharedDialogsFollowTheInterfaceLanguage) {
         QFileDialog* dialog;
         int title;
     };
-    const Case cases[] = {{dialogs.dlgPlikOtworz, 551}, {dialogs.dlgPlikZapisz, 553}, {dialogs.dlgImport, 555},
-                          {dialogs.dlgEksport, 556},    {dialogs.dlgWorkplaceOpen, 264},
-                          {dialogs.dlgWorkplaceSave, 265}};
+    const Case cases[] = {{dialogs.FileDialog(TransFileDialog::PlikOtworz), 551},
+                          {dialogs.FileDialog(TransFileDialog::PlikZapisz), 553},
+                          {dialogs.FileDialog(TransFileDialog::Import), 555},
+                          {dialogs.FileDialog(TransFileDialog::Eksport), 556},
+                          {dialogs.FileDialog(TransFileDialog::WorkplaceOpen), 264},
+                          {dialogs.FileDialog(TransFileDialog::WorkplaceSave), 265}};
     for (const int language : {1, 2}) {
         SCOPED_TRACE(language);
         TransSettings->SetGuiLanguage(language);
@@ -163,20 +166,27 @@ TEST_F(TabFilesTest, TheSharedDialogsFollowTheInterfaceLanguage) {
         // The filters are the format lists' in that language; the workplace ones text 266.
         const TFormatPliku* text = TransSettings->DocumentOpenFormats.GetItem(openRow(4) - 1);
         ASSERT_NE(text, nullptr);
-        EXPECT_TRUE(dialogs.dlgPlikOtworz->nameFilters().value(openRow(4) - 1).startsWith(text->Name + u" ("_s));
-        EXPECT_EQ(dialogs.dlgPlikOtworz->nameFilters().size(), TransSettings->DocumentOpenFormats.Count());
-        EXPECT_EQ(dialogs.Filter(dialogs.dlgWorkplaceOpen), GetGuiText(language, 266));
-        EXPECT_EQ(dialogs.dlgWorkplaceSave->defaultSuffix(), u"ort"_s);
+        EXPECT_TRUE(dialogs.FileDialog(TransFileDialog::PlikOtworz)
+                        ->nameFilters()
+                        .value(openRow(4) - 1)
+                        .startsWith(text->Name + u" ("_s));
+        EXPECT_EQ(dialogs.FileDialog(TransFileDialog::PlikOtworz)->nameFilters().size(),
+                  TransSettings->DocumentOpenFormats.Count());
+        EXPECT_EQ(dialogs.Filter(dialogs.FileDialog(TransFileDialog::WorkplaceOpen)),
+                  GetGuiText(language, 266));
+        EXPECT_EQ(dialogs.FileDialog(TransFileDialog::WorkplaceSave)->defaultSuffix(), u"ort"_s);
     }
-    EXPECT_EQ(dialogs.dlgPlikOtworz->windowTitle(), u"Datei öffnen"_s);
+    EXPECT_EQ(dialogs.FileDialog(TransFileDialog::PlikOtworz)->windowTitle(), u"Datei öffnen"_s);
     TransSettings->SetGuiLanguage(1);
-    for (QFileDialog* dialog : {dialogs.dlgPlikZapisz, dialogs.dlgEksport, dialogs.dlgWorkplaceSave,
-                                dialogs.dlgSlownikEksport}) {
+    for (QFileDialog* dialog :
+         {dialogs.FileDialog(TransFileDialog::PlikZapisz), dialogs.FileDialog(TransFileDialog::Eksport),
+          dialogs.FileDialog(TransFileDialog::WorkplaceSave),
+          dialogs.FileDialog(TransFileDialog::SlownikEksport)}) {
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
         EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
         EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
     }
-    EXPECT_EQ(dialogs.dlgImport->fileMode(), QFileDialog::ExistingFile);
+    EXPECT_EQ(dialogs.FileDialog(TransFileDialog::Import)->fileMode(), QFileDialog::ExistingFile);
 }
 
 TEST_F(TabFilesTest, ChoosingAFileTypeGivesTheNameThatTypesExtension) {
@@ -185,10 +195,12 @@ TEST_F(TabFilesTest, ChoosingAFileTypeGivesTheNameThatTypesExtension) {
     const TFormatyPlikow& formats = TransSettings->DocumentSaveFormats;
     ASSERT_GE(formats.Count(), 2);
     for (int row = formats.Count(); row >= 1; --row) {
-        dialogs.SetFilterIndex(dialogs.dlgPlikZapisz, row);
-        emit dialogs.dlgPlikZapisz->filterSelected(dialogs.dlgPlikZapisz->selectedNameFilter());
-        EXPECT_EQ(dialogs.FilterIndex(dialogs.dlgPlikZapisz), row);
-        EXPECT_EQ(dialogs.dlgPlikZapisz->defaultSuffix(), formats.GetItem(row - 1)->DefaultExtension);
+        dialogs.SetFilterIndex(dialogs.FileDialog(TransFileDialog::PlikZapisz), row);
+        emit dialogs.FileDialog(TransFileDialog::PlikZapisz)
+            ->filterSelected(dialogs.FileDialog(TransFileDialog::PlikZapisz)->selectedNameFilter());
+        EXPECT_EQ(dialogs.FilterIndex(dialogs.FileDialog(TransFileDialog::PlikZapisz)), row);
+        EXPECT_EQ(dialogs.FileDialog(TransFileDialog::PlikZapisz)->defaultSuffix(),
+                  formats.GetItem(row - 1)->DefaultExtension);
     }
     // The dictionary export dialog takes the extensions of its own list.
     TFormatyPlikow dictionaryFormats;
@@ -198,13 +210,15 @@ TEST_F(TabFilesTest, ChoosingAFileTypeGivesTheNameThatTypesExtension) {
         format->Mask = u"*."_s + extension;
         format->DefaultExtension = extension;
     }
-    dialogs.DictionaryExportFormats = &dictionaryFormats;
+    dialogs.SetDictionaryFormats(nullptr, &dictionaryFormats);
     dialogs.ApplyLanguage();
-    dialogs.SetFilterIndex(dialogs.dlgSlownikEksport, 2);
-    emit dialogs.dlgSlownikEksport->filterSelected(dialogs.dlgSlownikEksport->selectedNameFilter());
-    EXPECT_EQ(dialogs.dlgSlownikEksport->defaultSuffix(), u"csv"_s);
-    EXPECT_EQ(dialogs.dlgSlownikEksport->nameFilters(), (QStringList{u"Text (*.txt)"_s, u"Table (*.csv)"_s}));
-    dialogs.DictionaryExportFormats = nullptr;
+    dialogs.SetFilterIndex(dialogs.FileDialog(TransFileDialog::SlownikEksport), 2);
+    emit dialogs.FileDialog(TransFileDialog::SlownikEksport)
+        ->filterSelected(dialogs.FileDialog(TransFileDialog::SlownikEksport)->selectedNameFilter());
+    EXPECT_EQ(dialogs.FileDialog(TransFileDialog::SlownikEksport)->defaultSuffix(), u"csv"_s);
+    EXPECT_EQ(dialogs.FileDialog(TransFileDialog::SlownikEksport)->nameFilters(),
+              (QStringList{u"Text (*.txt)"_s, u"Table (*.csv)"_s}));
+    dialogs.SetDictionaryFormats(nullptr, nullptr);
 }
 
 // ---- opening ----

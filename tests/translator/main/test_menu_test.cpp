@@ -10,6 +10,7 @@
 #include "foundation/product/product_record.h"
 #include "foundation/settings/trans_settings.h"
 #include "platform/rich_text_view.h"
+#include "tests/form_parts.h"
 #include "tests/foundation/product_record_guard.h"
 #include "tests/qt_event_loop.h"
 #include "tests/translator/dictionary-fixtures/fixture_dictionaries.h"
@@ -282,8 +283,8 @@ TEST_F(TestDisplaysTest, Mode17TranslatesOnlyTheMarkedRange) {
     int shown = 0;
     FakeSystem(window()).ShowTesterDialog = [&](TfrmTesterDialog& dialog) {
         ++shown;
-        dialog.edtZnakOd->setText(u" ["_s);
-        dialog.edtZnakDo->setText(u"] "_s);
+        FormPart<QLineEdit>(&dialog, "edtZnakOd")->setText(u" ["_s);
+        FormPart<QLineEdit>(&dialog, "edtZnakDo")->setText(u"] "_s);
     };
     EXPECT_EQ(translate(u"The house. [The tree is big.] The tree."_s), u"The house. [Das Baum ist groß.] The tree."_s);
     EXPECT_EQ(shown, 1);
@@ -379,8 +380,8 @@ TEST_F(TestDisplaysTest, TheTestersUnknownWordMarkGoesBeforeUnknownWords) {
     QTimer::singleShot(0, &window(), [] {
         auto* tester = qobject_cast<TfrmTester*>(QApplication::activeModalWidget());
         if (!tester) return;
-        tester->edtNieznane->setText(u"#"_s);
-        tester->btnOK->click();
+        FormPart<QLineEdit>(tester, "edtNieznane")->setText(u"#"_s);
+        FormPart<QPushButton>(tester, "btnOK")->click();
     });
     part<QAction>(window(), "actTestyOpcjeTestowe")->trigger();
     EXPECT_EQ(translate(u"The Xyz is small."_s), u"Das #Xyz ist klein."_s);
@@ -402,11 +403,11 @@ TEST_F(TestDisplaysTest, Mode17RangesAcrossParagraphsAndTheUntranslatedMark) {
     TransSettings->WorkMode = 17;
     bool lineEnd = false;
     FakeSystem(window()).ShowTesterDialog = [&](TfrmTesterDialog& dialog) {
-        dialog.edtZnakOd->setText(u"["_s);
-        dialog.edtZnakDo->setText(u"]"_s);
-        dialog.edtZnakNieprzetlumaczone->setText(u"*"_s);
-        dialog.chbEnterZnakDo->setChecked(lineEnd);
-        dialog.chbInicjalizuj->setChecked(lineEnd);
+        FormPart<QLineEdit>(&dialog, "edtZnakOd")->setText(u"["_s);
+        FormPart<QLineEdit>(&dialog, "edtZnakDo")->setText(u"]"_s);
+        FormPart<QLineEdit>(&dialog, "edtZnakNieprzetlumaczone")->setText(u"*"_s);
+        FormPart<QCheckBox>(&dialog, "chbEnterZnakDo")->setChecked(lineEnd);
+        FormPart<QCheckBox>(&dialog, "chbInicjalizuj")->setChecked(lineEnd);
     };
     QList<bool> reinitialise;
     OnWorkerCreated(window(),

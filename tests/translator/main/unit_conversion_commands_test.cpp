@@ -71,7 +71,7 @@ TEST_F(TranslatorWindowTest, UnitCommandsOpenTheirWindowsWithTheFeature) {
     part<QAction>(main, "actKonwerterJedn")->trigger();
     EXPECT_TRUE(frmUnitConversion->isVisible());
     EXPECT_FALSE(frmUnitConversion->isModal());
-    frmUnitConversion->btnZamknij->click();
+    FormPart<QPushButton>(frmUnitConversion, "btnZamknij")->click();
     EXPECT_FALSE(frmUnitConversion->isVisible());
     EXPECT_NE(frmUnitConversion, nullptr); // only hidden
 
@@ -79,8 +79,8 @@ TEST_F(TranslatorWindowTest, UnitCommandsOpenTheirWindowsWithTheFeature) {
     int directions = 0;
     QTimer::singleShot(0, [&] {
         shown = frmUnitConversionList->isVisible() && frmUnitConversionList->isModal();
-        directions = frmUnitConversionList->cmbKierunek->count();
-        frmUnitConversionList->btnZamknij->click();
+        directions = FormPart<QComboBox>(frmUnitConversionList, "cmbKierunek")->count();
+        FormPart<QPushButton>(frmUnitConversionList, "btnZamknij")->click();
     });
     part<QAction>(main, "actKonwersjaPodczasTlumaczenia")->trigger();
     EXPECT_TRUE(shown);
@@ -105,16 +105,17 @@ TEST(TranslatorRealDictionaries, AConversionAddedInTheListShowsInTheTranslation)
         {
             TfrmUnitConversionList list(*TransSettings);
             list.Prepare();
-            const int direction = list.cmbKierunek->findData(EncodeLanguagePair(LanguageEnglish, LanguageGerman));
+            const int direction = FormPart<QComboBox>(&list, "cmbKierunek")
+                                      ->findData(EncodeLanguagePair(LanguageEnglish, LanguageGerman));
             ASSERT_GE(direction, 0);
-            list.cmbKierunek->setCurrentIndex(direction);
+            FormPart<QComboBox>(&list, "cmbKierunek")->setCurrentIndex(direction);
             list.cmbKierunekSelect();
-            list.cmbJednostkiZ->setCurrentIndex(8); // land mile
+            FormPart<QComboBox>(&list, "cmbJednostkiZ")->setCurrentIndex(8); // land mile
             list.cmbJednostkiZSelect();
-            list.cmbJednostkiNa->setCurrentIndex(3); // kilometre
-            list.btnDodaj->click();
-            ASSERT_EQ(list.lsbLista->count(), 1);
-            list.btnZamknij->click();
+            FormPart<QComboBox>(&list, "cmbJednostkiNa")->setCurrentIndex(3); // kilometre
+            FormPart<QPushButton>(&list, "btnDodaj")->click();
+            ASSERT_EQ(FormPart<QListWidget>(&list, "lsbLista")->count(), 1);
+            FormPart<QPushButton>(&list, "btnZamknij")->click();
         }
         // Stored, then read back over the settings held so far.
         ASSERT_TRUE(TransSettings->UnitConversions.SaveAll());
