@@ -73,7 +73,7 @@ TFileTranslatorController::~TFileTranslatorController() {
     }
 }
 
-QString TFileTranslatorController::text(int id) const {
+QString TFileTranslatorController::text(TGuiText id) const {
     return GetGuiText(TransSettings ? TransSettings->GUILang : LanguageEnglish, id);
 }
 
@@ -125,7 +125,7 @@ void TFileTranslatorController::AddFiles(const QStringList& fileNames) {
         answerChosen = chosen;
     }
     emit listChanged();
-    if (wordDocument) m_ask.AskUser(text(texts::WordWarning), AskKindOk, AskAlignCentre, false, false);
+    if (wordDocument) m_ask.AskUser(text(TGuiText::WordWarning), AskKindOk, AskAlignCentre, false, false);
 }
 
 void TFileTranslatorController::DeleteEntries(QList<int> rows) {
@@ -172,13 +172,13 @@ QString TFileTranslatorController::RowStatus(int row) const {
 QString TFileTranslatorController::RowStatusTip(int row) const {
     const TPlik* entry = m_list.GetItem(row);
     if (!entry) return QString();
-    if (entry->ErrorTextId != 0) {
+    if (entry->ErrorTextId != TGuiText::None) {
         QString message = text(entry->ErrorTextId);
         while (message.endsWith(u'\n') || message.endsWith(u'\r'))
             message.chop(1);
         return message;
     }
-    return text(entry->Translated ? texts::FileTranslated : texts::FileNotTranslated);
+    return text(entry->Translated ? TGuiText::FileTranslated : TGuiText::FileNotTranslated);
 }
 
 int TFileTranslatorController::listedSourceIndex(const QString& fileName) const {
@@ -240,8 +240,8 @@ bool TFileTranslatorController::TranslateFiles(int kind, const QList<int>& selec
         const int source = listedSourceIndex(entry.Target);
         if (!m_askIfOverwrite && source < 0) continue;
         const QString target = QFileInfo(entry.Target).absoluteFilePath();
-        const QString question = source < 0 ? FormatGuiText(text(texts::OverwriteQuestion), {target})
-                                            : FormatGuiText(text(texts::OverwriteSourceQuestion),
+        const QString question = source < 0 ? FormatGuiText(text(TGuiText::OverwriteQuestion), {target})
+                                            : FormatGuiText(text(TGuiText::OverwriteSourceQuestion),
                                                             {target, QString::number(source + 1)});
         const int answer = m_ask.AskUser(question, AskKindYesNoCancel, AskAlignCentre, false, false);
         if (answer == AskResultCancel || (answer != AskResultYes && answer != AskResultNo)) {
@@ -263,8 +263,8 @@ bool TFileTranslatorController::TranslateFiles(int kind, const QList<int>& selec
     m_count = 0;
     m_index = 0;
     for (int i = 0; i < m_list.Count(); ++i) {
-        if (m_list.GetItem(i)->ErrorTextId != 0) {
-            m_list.GetItem(i)->ErrorTextId = 0;
+        if (m_list.GetItem(i)->ErrorTextId != TGuiText::None) {
+            m_list.GetItem(i)->ErrorTextId = TGuiText::None;
             emit rowChanged(i);
         }
     }
@@ -273,7 +273,7 @@ bool TFileTranslatorController::TranslateFiles(int kind, const QList<int>& selec
     return true;
 }
 
-void TFileTranslatorController::entryFailed(TPlik& entry, int textId) {
+void TFileTranslatorController::entryFailed(TPlik& entry, TGuiText textId) {
     entry.ErrorTextId = textId;
     entry.Translated = false;
     entry.Marked = false;
@@ -291,7 +291,7 @@ void TFileTranslatorController::startNext() {
         }
         TPlik& entry = *m_list.GetItem(m_index);
         ++m_count;
-        setStatus(FormatGuiText(text(texts::BatchTranslatingFile),
+        setStatus(FormatGuiText(text(TGuiText::BatchTranslatingFile),
                                 {QString::number(m_count), QString::number(m_total)}));
 
         auto running = std::make_unique<Running>();
@@ -301,7 +301,7 @@ void TFileTranslatorController::startNext() {
         m_snapshots.erase(&entry);
         if (read && IsBinaryData(bytes)) {
             // Its bytes are no text to translate; nothing is written.
-            entryFailed(entry, texts::BinaryFile);
+            entryFailed(entry, TGuiText::BinaryFile);
             continue;
         }
         if (read && running->Html) {
@@ -322,7 +322,7 @@ void TFileTranslatorController::startNext() {
         bytes.clear();
         if (!read) {
             // Nothing is written for a source that cannot be read.
-            entryFailed(entry, texts::OpenFailed);
+            entryFailed(entry, TGuiText::OpenFailed);
             continue;
         }
 
@@ -396,9 +396,9 @@ void TFileTranslatorController::workerFinished() {
         return;
     }
     if (error != 0) {
-        entryFailed(*entry, error == 1 ? texts::OutOfMemory : texts::UnknownError);
+        entryFailed(*entry, error == 1 ? TGuiText::OutOfMemory : TGuiText::UnknownError);
     } else if (!saveCurrent(*entry)) {
-        entryFailed(*entry, texts::SaveFailed);
+        entryFailed(*entry, TGuiText::SaveFailed);
     } else if (m_removeTranslated) {
         m_list.Delete(m_index);
         emit rowRemoved(m_index);
@@ -416,7 +416,7 @@ void TFileTranslatorController::finishBatch() {
     m_snapshots.clear();
     for (int i = 0; i < m_list.Count(); ++i)
         m_list.GetItem(i)->Marked = false;
-    setStatus(text(m_stopRequested ? texts::InterruptedByUser : texts::TranslationFinished));
+    setStatus(text(m_stopRequested ? TGuiText::InterruptedByUser : TGuiText::TranslationFinished));
     emit progressRange(0, 1, 1);
     m_busy = false;
     m_stopRequested = false;
@@ -434,14 +434,15 @@ bool TFileTranslatorController::StopTranslation() {
     m_asking = true;
     QCoreApplication::processEvents();
     emit aboutToAskStop();
-    const int answer = m_ask.AskUser(text(texts::StopQuestion), AskKindYesNo, AskAlignCentre, false, false);
+    const int answer =
+        m_ask.AskUser(text(TGuiText::StopQuestion), AskKindYesNo, AskAlignCentre, false, false);
     if (held) held->Resume();
     m_asking = false;
     const bool stop = answer == AskResultYes;
     if (stop) {
         m_stopRequested = true;
         if (TCustomTransThread2* worker = CurrentWorker()) worker->Terminate();
-        setStatus(text(texts::BatchFinishing));
+        setStatus(text(TGuiText::BatchFinishing));
     }
     if (m_finishPending) {
         m_finishPending = false;

@@ -136,14 +136,14 @@ signals:
     void aboutToAskStop();
 
 private:
-    QString text(int id) const;
+    QString text(TGuiText id) const;
     HtmlEncodingChooser* m_encodingChooser = nullptr;
     void setStatus(const QString& status);
     void startNext();
     void workerFinished();
     void finishBatch();
     bool saveCurrent(TPlik& entry);
-    void entryFailed(TPlik& entry, int textId);
+    void entryFailed(TPlik& entry, TGuiText textId);
     // The first entry whose source is the file, else -1.
     int listedSourceIndex(const QString& fileName) const;
     // Reads the sources that a target of the marked entries would replace.

@@ -4,6 +4,8 @@
 // translation, its direction and state), TListaPlikow the ordered list that owns them. The list survives
 // between runs in the settings store, one key "<base>\TrPlik<n>" per entry, numbered from 0 without gaps.
 
+#include "foundation/product/gui_text_ids.h"
+
 #include <QString>
 
 #include <memory>
@@ -22,9 +24,9 @@ struct TPlik {
     // Rewrite the HTML or XML output in HtmlEncoding.
     bool ChangeHtmlEncoding = false;
     quint8 HtmlEncoding = 2;
-    // The interface text id of what went wrong with the entry in the last batch (0 none); shown in the
-    // status column until the next batch. Not stored.
-    int ErrorTextId = 0;
+    // The interface text of what went wrong with the entry in the last batch (None: nothing); shown in
+    // the status column until the next batch. Not stored.
+    TGuiText ErrorTextId = TGuiText::None;
 
     // Case-insensitive suffix tests on the source.
     bool IsHtmlOrXml() const;

@@ -28,7 +28,7 @@ namespace {
 // The pair dialog's pair may carry a mark in its top bit.
 constexpr int PairNumberMask = 0x7F;
 
-QString guiText(int id) {
+QString guiText(TGuiText id) {
     return GetGuiText(TransSettings ? TransSettings->GUILang : CurrentAppConst().DefaultGuiLanguage, id);
 }
 
@@ -84,7 +84,7 @@ void TCommControl::Initialize() {
     // The plug-in program's own mode, whatever its command line holds.
     TransSettings->SetDefaults(ProgramModePlugin, QStringList());
     TransSettings->SetGuiLanguage(AppFunctions().ReadExtLang());
-    m_dialogs.ShowWait(guiText(texts::PleaseWait));
+    m_dialogs.ShowWait(guiText(TGuiText::PleaseWait));
     TransSettings->LoadAll(true);
     TransSettings->SetGuiLanguage(AppFunctions().ReadExtLang());
     if (AppFunctions().TranslatedMarker.isEmpty()) AppFunctions().InitTranslatedMarker();
@@ -187,7 +187,8 @@ TExtStatus TCommControl::BeginRequest(quint8 hostKind, int pair, TCommOwner owne
     m_stop = false;
     m_hostKind = hostKind;
     m_owner = owner;
-    m_dialogs.ShowProgress(guiText(texts::Translating), guiText(texts::Abort), [this] { RequestStop(); });
+    m_dialogs.ShowProgress(guiText(TGuiText::Translating), guiText(TGuiText::Abort),
+                           [this] { RequestStop(); });
     return TExtStatus::Ok;
 }
 

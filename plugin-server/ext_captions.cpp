@@ -32,11 +32,11 @@ QJsonObject ExtCaptions(int language) {
     return QJsonObject{
         {QStringLiteral("language"), language},
         {QStringLiteral("buttons"), buttons},
-        {QStringLiteral("translate"), GetGuiText(language, texts::TranslateMessage)},
-        {QStringLiteral("direction"), GetGuiText(language, texts::Direction)},
-        {QStringLiteral("options"), GetGuiText(language, texts::TranslationOptions)},
+        {QStringLiteral("translate"), GetGuiText(language, TGuiText::TranslateMessage)},
+        {QStringLiteral("direction"), GetGuiText(language, TGuiText::Direction)},
+        {QStringLiteral("options"), GetGuiText(language, TGuiText::TranslationOptions)},
         // The text's escaped line breaks become real ones.
-        {QStringLiteral("failure"), UnescapeLineBreaks(GetGuiText(language, texts::MailFailure))},
+        {QStringLiteral("failure"), UnescapeLineBreaks(GetGuiText(language, TGuiText::MailFailure))},
         {QStringLiteral("pairs"), pairs},
     };
 }

@@ -179,7 +179,7 @@ int TfrmInfo::HiddenBoxMode(Qt::KeyboardModifiers modifiers) {
 
 void TfrmInfo::FormShow() {
     HiddenMode = 0;
-    setWindowTitle(InterfaceText(texts::About));
+    setWindowTitle(InterfaceText(TGuiText::About));
     const TOBWAppConst& record = CurrentAppConst();
     const int language = record.DefaultGuiLanguage;
     QStringList parts;

@@ -92,12 +92,12 @@ TdlgFontStyle::TdlgFontStyle(QWidget* parent) : QDialog(parent), m_colours(new Q
 }
 
 void TdlgFontStyle::ApplyLanguage(int language, const QString& okText, const QString& cancelText) {
-    setWindowTitle(GetGuiText(language, texts::Font));
-    chbBold->setText(GetGuiText(language, texts::Bold));
-    chbItalic->setText(GetGuiText(language, texts::Italic));
-    chbUnderline->setText(GetGuiText(language, texts::Underline));
-    lblColours->setText(GetGuiText(language, texts::Colours).trimmed() + QLatin1Char(':'));
-    lblSample->setText(GetGuiText(language, texts::Example));
+    setWindowTitle(GetGuiText(language, TGuiText::Font));
+    chbBold->setText(GetGuiText(language, TGuiText::Bold));
+    chbItalic->setText(GetGuiText(language, TGuiText::Italic));
+    chbUnderline->setText(GetGuiText(language, TGuiText::Underline));
+    lblColours->setText(GetGuiText(language, TGuiText::Colours).trimmed() + QLatin1Char(':'));
+    lblSample->setText(GetGuiText(language, TGuiText::Example));
     buttons->button(QDialogButtonBox::Ok)->setText(okText);
     buttons->button(QDialogButtonBox::Cancel)->setText(cancelText);
 }

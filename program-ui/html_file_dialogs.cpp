@@ -33,7 +33,7 @@ namespace {
 // The encodings the chooser offers after "(don't change)", by their numbers in the encoding table.
 constexpr int HtmlChooserEncodings[] = {2, 4, 6, 8};
 
-QString guiText(int id) {
+QString guiText(TGuiText id) {
     if (TransSettings) {
         const QString cached = TransSettings->Texts.Text(id);
         if (!cached.isEmpty()) return cached;
@@ -65,7 +65,7 @@ QString chooseFile(QWidget* parent, bool save, const QString& title, const QStri
 
 void FillHtmlEncodingChooser(QComboBox* chooser) {
     chooser->clear();
-    chooser->addItem(guiText(texts::DontChange), 1);
+    chooser->addItem(guiText(TGuiText::DontChange), 1);
     for (const int encoding : HtmlChooserEncodings)
         chooser->addItem(GetEncodingName(encoding), encoding);
     chooser->setCurrentIndex(0);
@@ -127,10 +127,10 @@ bool TfrmHTMLEncodingDialog::ApplyToAll() const {
 }
 
 void TfrmHTMLEncodingDialog::ApplyGuiTexts() {
-    setWindowTitle(guiText(texts::Encoding));
-    gbxKodowanie->setTitle(guiText(texts::DestinationEncoding).trimmed());
-    chbZastosujDoWszystkich->setText(guiText(texts::ApplyToAll));
-    btnAnuluj->setText(guiText(texts::Cancel));
+    setWindowTitle(guiText(TGuiText::Encoding));
+    gbxKodowanie->setTitle(guiText(TGuiText::DestinationEncoding).trimmed());
+    chbZastosujDoWszystkich->setText(guiText(TGuiText::ApplyToAll));
+    btnAnuluj->setText(guiText(TGuiText::Cancel));
     const int index = cmbKodowanie->currentIndex();
     FillHtmlEncodingChooser(cmbKodowanie);
     if (index > 0) cmbKodowanie->setCurrentIndex(index);
@@ -214,13 +214,13 @@ TfrmTranslateHTMLFileDialog::TfrmTranslateHTMLFileDialog(QWidget* parent) : QDia
 
 void TfrmTranslateHTMLFileDialog::ApplyGuiTexts() {
     SetHelpContext(this, 1910);
-    setWindowTitle(guiText(texts::HtmlFileCaption));
-    lblPlikIn->setText(guiText(texts::InputFileLabel));
-    lblPlikOut->setText(guiText(texts::OutputFileLabel));
-    lblKodowanie->setText(guiText(texts::OutputEncoding));
-    lblDirection->setText(guiText(texts::Direction));
-    chbOtworzPoTlumaczeniu->setText(guiText(texts::OpenTranslatedHtml));
-    btnAnuluj->setText(guiText(texts::Cancel));
+    setWindowTitle(guiText(TGuiText::HtmlFileCaption));
+    lblPlikIn->setText(guiText(TGuiText::InputFileLabel));
+    lblPlikOut->setText(guiText(TGuiText::OutputFileLabel));
+    lblKodowanie->setText(guiText(TGuiText::OutputEncoding));
+    lblDirection->setText(guiText(TGuiText::Direction));
+    chbOtworzPoTlumaczeniu->setText(guiText(TGuiText::OpenTranslatedHtml));
+    btnAnuluj->setText(guiText(TGuiText::Cancel));
     cmbDirection->clear();
     if (TransSettings) {
         const TTranslationPairs& pairs = TransSettings->Pairs;
@@ -257,7 +257,7 @@ int TfrmTranslateHTMLFileDialog::ChosenPair() const {
 }
 
 void TfrmTranslateHTMLFileDialog::btnPlikInClick() {
-    const QString title = guiText(texts::OpenFile);
+    const QString title = guiText(TGuiText::OpenFile);
     const QString filter = TransSettings ? TransSettings->WebOpenFormats.GetDialogFilter(0) : QString();
     const QString proposed = edtPlikIn->text();
     const QString file = ChooseInputFile ? ChooseInputFile(title, filter, proposed)
@@ -269,7 +269,7 @@ void TfrmTranslateHTMLFileDialog::btnPlikInClick() {
 }
 
 void TfrmTranslateHTMLFileDialog::btnPlikOutClick() {
-    const QString title = guiText(texts::SaveFileAs);
+    const QString title = guiText(TGuiText::SaveFileAs);
     const QString filter = TransSettings ? TransSettings->WebSaveFormats.GetDialogFilter(0) : QString();
     QString proposed = edtPlikOut->text();
     const QString file = ChooseOutputFile ? ChooseOutputFile(title, filter, proposed)

@@ -9,7 +9,7 @@
 
 namespace wf {
 
-QString InterfaceText(int id) {
+QString InterfaceText(TGuiText id) {
     const int language = TransSettings ? TransSettings->GUILang : CurrentAppConst().DefaultGuiLanguage;
     return GetGuiText(language, id);
 }

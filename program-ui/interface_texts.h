@@ -14,7 +14,7 @@ namespace wf {
 
 // The text of the id in the interface language of the settings object (the product's default interface
 // language before there is one).
-QString InterfaceText(int id);
+QString InterfaceText(TGuiText id);
 // The interface font's name and size on a window (and so on its controls).
 void ApplyInterfaceFont(QWidget* window);
 // WithoutAccessKey and FormatGuiText (foundation/product/gui_texts.h) prepare the texts for the windows.

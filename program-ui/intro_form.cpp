@@ -99,7 +99,7 @@ QPixmap TfrmIntro::AuthoredPicture() {
                      AppFunctions().GetVersionText(false).trimmed());
     painter.setPen(QColor(0xf1, 0xfa, 0xee));
     painter.drawText(QRect(12, PictureHeight - 56, PictureWidth - 24, 40), Qt::AlignCenter | Qt::TextWordWrap,
-                     InterfaceText(texts::LoadingData));
+                     InterfaceText(TGuiText::LoadingData));
     return picture;
 }
 

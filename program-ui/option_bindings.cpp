@@ -96,11 +96,11 @@ QStringList BindingItems(const TOptionBinding& row, int language) {
     QStringList items;
     switch (row.ItemSource) {
     case TItemSource::TextIds:
-        for (int id : row.Items)
+        for (TGuiText id : row.Items)
             items.append(OptionCaption(language, id));
         break;
     case TItemSource::PolishTextIds:
-        for (int id : row.Items)
+        for (TGuiText id : row.Items)
             items.append(OptionCaption(LanguagePolish, id));
         break;
     case TItemSource::FixedEncodings:
@@ -108,14 +108,14 @@ QStringList BindingItems(const TOptionBinding& row, int language) {
                  QStringLiteral("ANSI")};
         break;
     case TItemSource::CyrillicOutput: {
-        items.append(OptionCaption(language, 848));
-        const QString transliterate = OptionCaption(language, 849);
-        for (int standard : {61, 62, 63}) {
+        items.append(OptionCaption(language, TGuiText::Transcribe));
+        const QString transliterate = OptionCaption(language, TGuiText::Transliterate);
+        for (TGuiText standard : {TGuiText::StandardIso, TGuiText::StandardPn70, TGuiText::StandardPn83}) {
             QString item = transliterate;
             item.replace(QStringLiteral("%s"), GetGuiText(language, standard));
             items.append(item.trimmed());
         }
-        items.append(OptionCaption(language, 850));
+        items.append(OptionCaption(language, TGuiText::LeaveCyrillic));
         break;
     }
     }
@@ -350,7 +350,7 @@ void TOptionBinder::ApplyLanguage(const TTransSettings& settings) {
         case TBindKind::UpDown: Get<QLabel>(row.Label)->setText(text); break;
         case TBindKind::Font: {
             Get<QLabel>(row.Label)->setText(GetGuiText(language, row.CaptionId));
-            widget->setToolTip(OptionCaption(language, 202));
+            widget->setToolTip(OptionCaption(language, TGuiText::Font));
             showSample(name(row.Label), settings);
             break;
         }

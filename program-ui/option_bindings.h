@@ -15,6 +15,7 @@
 #include <span>
 #include <vector>
 
+#include "foundation/product/gui_text_ids.h"
 #include "foundation/settings/trans_options.h"
 
 class QGridLayout;
@@ -89,8 +90,8 @@ struct TOptionBinding {
     const char* Label = nullptr;
     const char* Second = nullptr;     // Pair: the second radio button
     const char16_t* Option = nullptr; // value name of the option; null for groups and labels
-    int CaptionId = 0;                // the control's caption, or its label's (UpDown: the label after)
-    std::vector<int> Items;           // item text ids (Pair: the two buttons' captions)
+    TGuiText CaptionId = TGuiText::None; // the control's caption, or its label's (UpDown: the label after)
+    std::vector<TGuiText> Items;         // item text ids (Pair: the two buttons' captions)
     TShownWhen Shown = TShownWhen::Always;
     int SaveStep = 0; // rows save in ascending steps, table order within a step
     TItemSource ItemSource = TItemSource::TextIds;

@@ -4,8 +4,8 @@
 
 namespace wf {
 
-QString OptionCaption(int language, int id) {
-    return id > 0 ? GetGuiText(language, id).trimmed() : QString();
+QString OptionCaption(int language, TGuiText id) {
+    return GetGuiText(language, id).trimmed();
 }
 
 QColor QColourOf(TColor colour) {

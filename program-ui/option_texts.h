@@ -12,7 +12,7 @@ namespace wf {
 
 // The interface text of an id in the language, without the padding blanks the table keeps around group
 // captions; empty for id 0.
-QString OptionCaption(int language, int id);
+QString OptionCaption(int language, TGuiText id);
 // A colour of the settings store as a Qt colour.
 QColor QColourOf(TColor colour);
 

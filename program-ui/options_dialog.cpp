@@ -35,14 +35,16 @@ namespace wf {
 
 namespace {
 
-constexpr int DialogTextGrammar = 717;
 constexpr int ListRowHeight = 35;
 constexpr int IconSize = 32;
 constexpr int ListIconSize = 24;
 
-// Page captions and help contexts, by page number (index 0 unused; grammar pages: 0, see GetPageCaption).
-constexpr std::array<int, options_page::Count + 1> PageCaptionIds = {0, 164, 713, 714, 715, 715, 0,   0,
-                                                                     0, 0,   0,   0,   0,   716, 468, 469};
+// Page captions and help contexts, by page number (index 0 unused; grammar pages: None, see GetPageCaption).
+constexpr std::array<TGuiText, options_page::Count + 1> PageCaptionIds = {
+    TGuiText::None,        TGuiText::WorkMode,     TGuiText::KindOfText, TGuiText::Translation,
+    TGuiText::Preferences, TGuiText::Preferences,  TGuiText::None,       TGuiText::None,
+    TGuiText::None,        TGuiText::None,         TGuiText::None,       TGuiText::None,
+    TGuiText::None,        TGuiText::KeyboardPage, TGuiText::HotKeyPage, TGuiText::SpeechPage};
 constexpr std::array<int, options_page::Count + 1> PageHelpContexts = {
     2700, 2800, 2850, 2900, 2900, 3000, 3200, 3300, 3400, 3500, 3600, 3650, 3650, 3100, 3700, 3800};
 // The language of each grammar page, -1 for the others.
@@ -263,7 +265,7 @@ QString TfrmOptionsTrans::GetPageCaption(int page) const {
     const int language = PageLanguages[static_cast<std::size_t>(page)];
     if (language >= 0) {
         return QStringLiteral("%1 (%2)").arg(
-            GetGuiText(m_settings.GUILang, DialogTextGrammar).trimmed(),
+            GetGuiText(m_settings.GUILang, TGuiText::GrammarCaption).trimmed(),
             m_settings.Texts.LanguageNames[static_cast<std::size_t>(language)]);
     }
     return GetGuiText(m_settings.GUILang, PageCaptionIds[static_cast<std::size_t>(page)]).trimmed();
@@ -358,10 +360,10 @@ void TfrmOptionsTrans::ApplyLanguage() {
     title.setPointSize(qMax(12, shown.pointSize() + 4));
     title.setBold(true);
     lblTitle->setFont(title);
-    setWindowTitle(GetGuiText(m_settings.GUILang, texts::Options));
+    setWindowTitle(GetGuiText(m_settings.GUILang, TGuiText::Options));
     BuildPageList();
-    btnZatwierdz->setText(WithoutAccessKey(m_settings.Texts.Text(texts::Apply)));
-    btnAnuluj->setText(WithoutAccessKey(m_settings.Texts.Text(texts::Cancel)));
+    btnZatwierdz->setText(WithoutAccessKey(m_settings.Texts.Text(TGuiText::Apply)));
+    btnAnuluj->setText(WithoutAccessKey(m_settings.Texts.Text(TGuiText::Cancel)));
     captionOwnPages();
     m_binder->ApplyLanguage(m_settings);
     updateFrenchAccents(); // the binder shows the boxes enabled; the a/à box follows the small-letter one
@@ -382,7 +384,7 @@ void TfrmOptionsTrans::ApplyLanguage() {
     gbxGUILang->setEnabled(m_settings.GuiLanguages.Count() > 1);
     dlgCzcionka->ApplyLanguage(m_settings.GUILang,
                                m_settings.Texts.OK.isEmpty() ? QStringLiteral("OK") : m_settings.Texts.OK,
-                               WithoutAccessKey(m_settings.Texts.Text(texts::Cancel)));
+                               WithoutAccessKey(m_settings.Texts.Text(TGuiText::Cancel)));
     if (validPage(m_currentPage)) lblTitle->setText(GetPageCaption(m_currentPage));
 }
 

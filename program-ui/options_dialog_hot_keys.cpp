@@ -25,11 +25,6 @@ namespace wf {
 
 namespace {
 
-constexpr int HotKeyTextOnPress = 915;
-constexpr int HotKeyTextDictionary = 916;
-constexpr int HotKeyTextEditor = 917;
-constexpr int HotKeyTextClear = 918;
-constexpr int HotKeyTextTranslate = 919;
 
 } // namespace
 
@@ -106,17 +101,17 @@ void TfrmOptionsTrans::createHotKeyPage() {
 
 void TfrmOptionsTrans::captionHotKeyPage() {
     const int language = m_settings.GUILang;
-    gbxHotKey->setTitle(OptionCaption(language, texts::HotKeyGroup));
-    chbHotKeyWlacz->setText(OptionCaption(language, texts::HotKeyEnable));
-    chbHotKeyOsobny->setText(OptionCaption(language, texts::HotKeySeparate));
-    lblHotKey->setText(OptionCaption(language, texts::HotKey));
-    chbHotKeyAktywujOkno->setText(OptionCaption(language, texts::HotKeyActivate));
-    chbHotKeyZawszeOtwierajOkno->setText(OptionCaption(language, texts::HotKeyAlwaysShow));
-    lblHotKeyNacisk->setText(OptionCaption(language, HotKeyTextOnPress));
-    rdbHotKeySlownik->setText(OptionCaption(language, HotKeyTextDictionary));
-    rdbHotKeyTlumacz->setText(OptionCaption(language, HotKeyTextEditor));
-    chbHotKeyTlumaczUsun->setText(OptionCaption(language, HotKeyTextClear));
-    chbHotKeyTlumaczOdRazu->setText(OptionCaption(language, HotKeyTextTranslate));
+    gbxHotKey->setTitle(OptionCaption(language, TGuiText::HotKeyGroup));
+    chbHotKeyWlacz->setText(OptionCaption(language, TGuiText::HotKeyEnable));
+    chbHotKeyOsobny->setText(OptionCaption(language, TGuiText::HotKeySeparate));
+    lblHotKey->setText(OptionCaption(language, TGuiText::HotKey));
+    chbHotKeyAktywujOkno->setText(OptionCaption(language, TGuiText::HotKeyActivate));
+    chbHotKeyZawszeOtwierajOkno->setText(OptionCaption(language, TGuiText::HotKeyAlwaysShow));
+    lblHotKeyNacisk->setText(OptionCaption(language, TGuiText::HotKeyOnPress));
+    rdbHotKeySlownik->setText(OptionCaption(language, TGuiText::HotKeyDictionary));
+    rdbHotKeyTlumacz->setText(OptionCaption(language, TGuiText::HotKeyEditor));
+    chbHotKeyTlumaczUsun->setText(OptionCaption(language, TGuiText::HotKeyClear));
+    chbHotKeyTlumaczOdRazu->setText(OptionCaption(language, TGuiText::HotKeyTranslate));
     if (m_settings.Pairs.Count() >= 2) {
         lblHotkeyPara1->setText(GetPairDisplayName(m_settings.Pairs.GetItem(0)->Pair));
         lblHotkeyPara2->setText(GetPairDisplayName(m_settings.Pairs.GetItem(1)->Pair));
@@ -192,7 +187,7 @@ void TfrmOptionsTrans::edtHotKeyKeyDown(QLineEdit* edit, int virtualKey, int shi
                           chbHotKeyOsobny->isChecked(), text)) {
     case HotKeyCapture::Ignored:
     case HotKeyCapture::Unchanged: return;
-    case HotKeyCapture::Taken: message(m_settings.Texts.Text(texts::HotKeyTaken)); return;
+    case HotKeyCapture::Taken: message(m_settings.Texts.Text(TGuiText::HotKeyTaken)); return;
     case HotKeyCapture::Accepted: edit->setText(text); return;
     }
 }
@@ -213,7 +208,7 @@ bool TfrmOptionsTrans::hotKeysAcceptable() {
         free = m_settings.IsHotKeyFree(2, key, state, separate);
     }
     if (free && separate && (changed1 || changed2) && edtHotKey->text() == edtHotKey2->text()) free = false;
-    if (!free) message(m_settings.Texts.Text(texts::HotKeyTaken));
+    if (!free) message(m_settings.Texts.Text(TGuiText::HotKeyTaken));
     return free;
 }
 

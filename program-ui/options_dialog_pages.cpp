@@ -28,15 +28,6 @@ namespace wf {
 
 namespace {
 
-constexpr int PageTextWorkModes = 721;
-constexpr int PageTextSpeed = 851;
-constexpr int PageTextAccurate = 852;
-constexpr int PageTextFast = 853;
-constexpr int PageTextAutocorrection = 722;
-constexpr int PageTextKindOfText = 751;
-constexpr int PageTextAutodetect = 752;
-constexpr int PageTextModify = 28;
-constexpr int PageTextAutodetectWarning = 119;
 
 } // namespace
 
@@ -92,20 +83,21 @@ void TfrmOptionsTrans::createKindOfTextPage() {
 
 void TfrmOptionsTrans::captionOwnPages() {
     const int language = m_settings.GUILang;
-    rdgTrybPracy->setTitle(OptionCaption(language, PageTextWorkModes));
+    rdgTrybPracy->setTitle(OptionCaption(language, TGuiText::TranslationModeGroup));
     QStringList modes;
     for (const TTrybRecord& entry : m_settings.WorkModes)
         modes.append(entry.Name);
     rdgTrybPracy->SetItems(modes);
-    rdgTrybTlum->setTitle(OptionCaption(language, PageTextSpeed));
-    rdgTrybTlum->SetItems({OptionCaption(language, PageTextAccurate), OptionCaption(language, PageTextFast)});
-    chbUzywajAutokorekty->setText(OptionCaption(language, PageTextAutocorrection));
+    rdgTrybTlum->setTitle(OptionCaption(language, TGuiText::SpeedGroup));
+    rdgTrybTlum->SetItems({OptionCaption(language, TGuiText::AccurateTranslation),
+                           OptionCaption(language, TGuiText::FastTranslation)});
+    chbUzywajAutokorekty->setText(OptionCaption(language, TGuiText::UseAutocorrection));
 
-    gbxRodzajTekstu->setTitle(OptionCaption(language, PageTextKindOfText));
-    btnProfilDodaj->setText(m_settings.Texts.Text(texts::Add));
-    btnProfilModyfikuj->setText(m_settings.Texts.Text(PageTextModify));
-    btnProfilUsun->setText(m_settings.Texts.Text(texts::Delete));
-    chbRodzajTekstuAuto->setText(OptionCaption(language, PageTextAutodetect));
+    gbxRodzajTekstu->setTitle(OptionCaption(language, TGuiText::KindOfTextGroup));
+    btnProfilDodaj->setText(m_settings.Texts.Text(TGuiText::Add));
+    btnProfilModyfikuj->setText(m_settings.Texts.Text(TGuiText::Modify));
+    btnProfilUsun->setText(m_settings.Texts.Text(TGuiText::Delete));
+    chbRodzajTekstuAuto->setText(OptionCaption(language, TGuiText::DetectKindOfText));
     // The profiles' names follow the language; their check marks stay.
     if (lsbRodzajTekstu->count() == m_settings.Topics.Count()) {
         for (int i = 0; i < lsbRodzajTekstu->count(); ++i)
@@ -206,7 +198,7 @@ void TfrmOptionsTrans::btnProfilUsunClick() {
 void TfrmOptionsTrans::chbRodzajTekstuAutoClick() {
     const bool on = chbRodzajTekstuAuto->isChecked();
     lsbRodzajTekstu->setEnabled(!on);
-    if (on && !m_loading) message(m_settings.Texts.Text(PageTextAutodetectWarning));
+    if (on && !m_loading) message(m_settings.Texts.Text(TGuiText::AutodetectWarning));
 }
 
 // ---- controls of the bound pages with code of their own ----

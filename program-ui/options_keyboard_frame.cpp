@@ -24,18 +24,6 @@ namespace wf {
 
 namespace {
 
-constexpr int KeyboardTextLanguage = 801;
-constexpr int KeyboardTextLayout = 1609;
-constexpr int KeyboardTextLayoutLatin = 1610;
-constexpr int KeyboardTextLayoutRussian = 1611;
-constexpr int KeyboardTextEnable = 800;
-constexpr int KeyboardTextLock = 799;
-constexpr int KeyboardTextLetter = 802;
-constexpr int KeyboardTextShortcut = 803;
-constexpr int KeyboardTextHint = 804;
-constexpr int KeyboardTextNotAssigned = 810;
-constexpr int KeyboardTextTaken = 117;
-
 constexpr int VirtualKeyDelete = 46;
 constexpr int KeyboardSpacing = 8;
 
@@ -132,7 +120,7 @@ TfraOptionsKeyboardTemplate::TfraOptionsKeyboardTemplate(TTransSettings& setting
 }
 
 QString TfraOptionsKeyboardTemplate::notAssigned() const {
-    return OptionCaption(m_settings.GUILang, KeyboardTextNotAssigned);
+    return OptionCaption(m_settings.GUILang, TGuiText::KeyboardNotAssigned);
 }
 
 void TfraOptionsKeyboardTemplate::ApplyLanguage() {
@@ -141,21 +129,21 @@ void TfraOptionsKeyboardTemplate::ApplyLanguage() {
     if (!m_settings.FontInterface.Name.isEmpty()) shown.setFamily(m_settings.FontInterface.Name);
     if (m_settings.FontInterface.Size > 0) shown.setPointSize(m_settings.FontInterface.Size);
     setFont(shown);
-    lblSkrotyJezyk->setText(OptionCaption(language, KeyboardTextLanguage));
-    lblUklad->setText(OptionCaption(language, KeyboardTextLayout));
+    lblSkrotyJezyk->setText(OptionCaption(language, TGuiText::KeyboardLanguage));
+    lblUklad->setText(OptionCaption(language, TGuiText::KeyboardLayout));
     {
         const QSignalBlocker block(cmbUklad);
         const int chosen = cmbUklad->currentIndex();
         cmbUklad->clear();
-        cmbUklad->addItem(OptionCaption(language, KeyboardTextLayoutLatin));
-        cmbUklad->addItem(OptionCaption(language, KeyboardTextLayoutRussian));
+        cmbUklad->addItem(OptionCaption(language, TGuiText::KeyboardLayoutLatin));
+        cmbUklad->addItem(OptionCaption(language, TGuiText::KeyboardLayoutRussian));
         cmbUklad->setCurrentIndex(chosen);
     }
-    chbKlawiaturaWlaczSkroty->setText(OptionCaption(language, KeyboardTextEnable));
-    chbKlawiaturaBlokujUklad->setText(OptionCaption(language, KeyboardTextLock));
-    lsvSkroty->setHeaderLabels(
-        {OptionCaption(language, KeyboardTextLetter), OptionCaption(language, KeyboardTextShortcut)});
-    lblSkrotInfo->setText(OptionCaption(language, KeyboardTextHint));
+    chbKlawiaturaWlaczSkroty->setText(OptionCaption(language, TGuiText::KeyboardEnable));
+    chbKlawiaturaBlokujUklad->setText(OptionCaption(language, TGuiText::KeyboardLock));
+    lsvSkroty->setHeaderLabels({OptionCaption(language, TGuiText::KeyboardLetter),
+                                OptionCaption(language, TGuiText::KeyboardShortcut)});
+    lblSkrotInfo->setText(OptionCaption(language, TGuiText::KeyboardHint));
     // The language names follow the interface language; the rows' "not assigned" too.
     {
         const QSignalBlocker block(cmbSkrotyJezyk);
@@ -327,7 +315,7 @@ bool TfraOptionsKeyboardTemplate::lsvSkrotyKeyDown(int virtualKey, int shiftStat
     if (text.isEmpty()) return true;
     for (int other = 0; other < lines.size(); ++other) {
         if (other != line && lines[other] == text) {
-            message(m_settings.Texts.Text(KeyboardTextTaken));
+            message(m_settings.Texts.Text(TGuiText::ShortcutTaken));
             return true;
         }
     }

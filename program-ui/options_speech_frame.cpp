@@ -19,14 +19,6 @@ namespace wf {
 
 namespace {
 
-constexpr int SpeechTextGroup = 931;
-constexpr int SpeechTextVoice = 932;
-constexpr int SpeechTextLoudness = 933;
-constexpr int SpeechTextRate = 934;
-constexpr int SpeechTextFormat = 935;
-constexpr int SpeechTextTest = 936;
-constexpr int SpeechTextSample = 937;
-
 // Sets the flag for the lifetime of the guard.
 class UpdatingGuard {
 public:
@@ -131,14 +123,14 @@ void TfraOptionsSpeechTemplate::ApplyLanguage() {
     if (!m_settings.FontInterface.Name.isEmpty()) shown.setFamily(m_settings.FontInterface.Name);
     if (m_settings.FontInterface.Size > 0) shown.setPointSize(m_settings.FontInterface.Size);
     setFont(shown);
-    gbxGadanie->setTitle(OptionCaption(language, SpeechTextGroup));
-    lblGlos->setText(OptionCaption(language, SpeechTextVoice));
-    lblGlosnosc->setText(OptionCaption(language, SpeechTextLoudness));
-    lblSzybkosc->setText(OptionCaption(language, SpeechTextRate));
-    lblFormat->setText(OptionCaption(language, SpeechTextFormat));
-    btnTest->setText(OptionCaption(language, SpeechTextTest));
+    gbxGadanie->setTitle(OptionCaption(language, TGuiText::SpeechGroup));
+    lblGlos->setText(OptionCaption(language, TGuiText::SpeechVoice));
+    lblGlosnosc->setText(OptionCaption(language, TGuiText::SpeechLoudness));
+    lblSzybkosc->setText(OptionCaption(language, TGuiText::SpeechRate));
+    lblFormat->setText(OptionCaption(language, TGuiText::SpeechFormat));
+    btnTest->setText(OptionCaption(language, TGuiText::SpeechTest));
     // A text the user typed stays through a change of language.
-    if (edtTest->text().isEmpty()) edtTest->setText(OptionCaption(language, SpeechTextSample));
+    if (edtTest->text().isEmpty()) edtTest->setText(OptionCaption(language, TGuiText::SpeechSample));
 }
 
 void TfraOptionsSpeechTemplate::LoadSettings() {

@@ -19,10 +19,6 @@ namespace wf {
 
 namespace {
 
-constexpr int ProfileTextCaption = 1191;
-constexpr int ProfileTextName = 1192;
-constexpr int ProfileTextContains = 1193;
-
 bool codeTaken(TProfileTekstu& profiles, int code) {
     for (int i = 0; i < profiles.Count(); ++i) {
         if (profiles.GetItem(i)->Code == code) return true;
@@ -106,11 +102,11 @@ void TfrmProfileAdd::ApplyLanguage() {
     if (!m_settings.FontInterface.Name.isEmpty()) shown.setFamily(m_settings.FontInterface.Name);
     if (m_settings.FontInterface.Size > 0) shown.setPointSize(m_settings.FontInterface.Size);
     setFont(shown);
-    setWindowTitle(GetGuiText(language, ProfileTextCaption));
-    lblProfilNazwa->setText(GetGuiText(language, ProfileTextName));
-    lblProfilObejmuje->setText(GetGuiText(language, ProfileTextContains));
-    btnOK->setText(m_settings.Texts.Text(texts::Add));
-    btnAnuluj->setText(m_settings.Texts.Text(texts::Cancel));
+    setWindowTitle(GetGuiText(language, TGuiText::ProfileEdition));
+    lblProfilNazwa->setText(GetGuiText(language, TGuiText::ProfileName));
+    lblProfilObejmuje->setText(GetGuiText(language, TGuiText::ProfileContains));
+    btnOK->setText(m_settings.Texts.Text(TGuiText::Add));
+    btnAnuluj->setText(m_settings.Texts.Text(TGuiText::Cancel));
     edtProfilNazwa->setProperty(TMappedKeyFilter::LanguageProperty,
                                 TTransSettings::EffectiveLanguage(language));
 }

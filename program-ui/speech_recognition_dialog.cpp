@@ -30,22 +30,6 @@ namespace wf {
 
 namespace {
 
-constexpr int DictationTextCaption = 2042;
-constexpr int DictationTextStart = 2043;
-constexpr int DictationTextStop = 2044;
-constexpr int DictationTextClearLast = 2045;
-constexpr int DictationTextClearAll = 2046;
-constexpr int DictationTextTranslate = 2047;
-constexpr int DictationTextCopy = 2048;
-constexpr int DictationTextAutoTranslate = 2049;
-constexpr int DictationTextStatus = 2050;
-constexpr int DictationTextVolume = 2051;
-constexpr int DictationTextSettings = 2052;
-constexpr int DictationTextFirstPanel = 2053;
-constexpr int DictationTextSetUpError = 2061;
-constexpr int DictationTextFirstInterference = 2062;
-constexpr int DictationTextRecognized = 2068;
-constexpr int DictationTextNotRecognized = 2069;
 // Texts of the settings object.
 
 // The group's margin and the gap between its buttons.
@@ -213,20 +197,21 @@ void TfrmSpeechRecognitionDialog::SaveSettings() {
 
 void TfrmSpeechRecognitionDialog::ApplyLanguage() {
     const int language = m_settings.GUILang;
-    const auto text = [language](int id) { return GetGuiText(language, id); };
-    setWindowTitle(text(DictationTextCaption));
-    btnStart->setText(text(m_listening ? DictationTextStop : DictationTextStart));
-    btnUsunOstatnie->setText(text(DictationTextClearLast));
-    btnCzysc->setText(text(DictationTextClearAll));
-    btnTlumacz->setText(m_translating ? m_settings.Texts.Text(texts::Abort) : text(DictationTextTranslate));
-    btnDoSchowka->setText(text(DictationTextCopy));
-    chbAutoTlumacz->setText(text(DictationTextAutoTranslate));
-    lblInfo->setText(text(DictationTextStatus));
-    lblVolume->setText(text(DictationTextVolume));
-    gbxUI->setTitle(text(DictationTextSettings).trimmed());
+    const auto text = [language](TGuiText id) { return GetGuiText(language, id); };
+    setWindowTitle(text(TGuiText::DictationCaption));
+    btnStart->setText(text(m_listening ? TGuiText::DictationStop : TGuiText::DictationStart));
+    btnUsunOstatnie->setText(text(TGuiText::DictationClearLast));
+    btnCzysc->setText(text(TGuiText::DictationClearAll));
+    btnTlumacz->setText(m_translating ? m_settings.Texts.Text(TGuiText::Abort)
+                                      : text(TGuiText::DictationTranslate));
+    btnDoSchowka->setText(text(TGuiText::DictationCopy));
+    chbAutoTlumacz->setText(text(TGuiText::DictationAutoTranslate));
+    lblInfo->setText(text(TGuiText::DictationStatus));
+    lblVolume->setText(text(TGuiText::DictationVolume));
+    gbxUI->setTitle(text(TGuiText::DictationSettings).trimmed());
     for (int kind = 0; kind < SpeechUiKindCount; ++kind)
-        m_panelButtons[size_t(kind)]->setText(text(DictationTextFirstPanel + kind));
-    btnClose->setText(m_settings.Texts.Text(texts::Close));
+        m_panelButtons[size_t(kind)]->setText(text(TGuiText::DictationFirstPanel + kind));
+    btnClose->setText(m_settings.Texts.Text(TGuiText::Close));
 }
 
 void TfrmSpeechRecognitionDialog::Open(int pair) {
@@ -319,15 +304,15 @@ void TfrmSpeechRecognitionDialog::SetListening(bool on) {
     if (!on) {
         if (m_recognizer && m_listening) m_recognizer->StopDictation();
         m_listening = false;
-        btnStart->setText(GetGuiText(language, DictationTextStart));
+        btnStart->setText(GetGuiText(language, TGuiText::DictationStart));
         return;
     }
     m_listening = m_recognizer && m_recognizer->StartDictation();
     if (m_listening) {
-        btnStart->setText(GetGuiText(language, DictationTextStop));
+        btnStart->setText(GetGuiText(language, TGuiText::DictationStop));
     } else {
-        btnStart->setText(GetGuiText(language, DictationTextStart));
-        lblInfo->setText(GetGuiText(language, DictationTextSetUpError));
+        btnStart->setText(GetGuiText(language, TGuiText::DictationStart));
+        lblInfo->setText(GetGuiText(language, TGuiText::DictationSetUpError));
     }
 }
 
@@ -337,8 +322,9 @@ void TfrmSpeechRecognitionDialog::ShowAudioLevel(int level) {
 
 void TfrmSpeechRecognitionDialog::ShowInterference(int kind) {
     kind = ReportedInterference(kind);
-    lblInfo->setText(GetGuiText(m_settings.GUILang,
-                                kind == 0 ? DictationTextStatus : DictationTextFirstInterference + kind - 1));
+    lblInfo->setText(GetGuiText(m_settings.GUILang, kind == 0
+                                                        ? TGuiText::DictationStatus
+                                                        : TGuiText::DictationFirstInterference + (kind - 1)));
 }
 
 void TfrmSpeechRecognitionDialog::AddRecognizedText(const QString& text, bool falseRecognition) {
@@ -351,10 +337,10 @@ void TfrmSpeechRecognitionDialog::AddRecognizedText(const QString& text, bool fa
     }
     const int language = m_settings.GUILang;
     if (falseRecognition) {
-        lblInfo->setText(GetGuiText(language, DictationTextNotRecognized));
+        lblInfo->setText(GetGuiText(language, TGuiText::DictationNotRecognized));
         return;
     }
-    lblInfo->setText(GetGuiText(language, DictationTextRecognized));
+    lblInfo->setText(GetGuiText(language, TGuiText::DictationRecognized));
     if (!chbAutoTlumacz->isChecked()) return;
     // A sentence that comes while a run goes (the last one heard as listening stopped) is translated after
     // it; it is no stop request.
@@ -440,7 +426,7 @@ void TfrmSpeechRecognitionDialog::TranslateInput() {
     if (!m_workerFactory) return;
     m_stopRequested = false;
     m_translating = true;
-    btnTlumacz->setText(m_settings.Texts.Text(texts::Abort));
+    btnTlumacz->setText(m_settings.Texts.Text(TGuiText::Abort));
     const bool wasListening = m_listening;
     SetListening(false);
     btnStart->setEnabled(false);
@@ -481,7 +467,7 @@ void TfrmSpeechRecognitionDialog::TranslateInput() {
     btnStart->setEnabled(true);
     btnUsunOstatnie->setEnabled(true);
     btnCzysc->setEnabled(true);
-    btnTlumacz->setText(GetGuiText(m_settings.GUILang, DictationTextTranslate));
+    btnTlumacz->setText(GetGuiText(m_settings.GUILang, TGuiText::DictationTranslate));
     const bool again = m_translateAfterRun && !m_stopRequested;
     m_translateAfterRun = false;
     if (again) TranslateInput();

@@ -91,7 +91,7 @@ std::vector<GuiTextRow> InterfaceTextTable() {
     std::vector<GuiTextRow> table(GuiTextMaxId + 1);
     for (int id = 1; id <= GuiTextMaxId; ++id)
         for (int column = 0; column < GuiTextColumnCount; ++column)
-            table[id][column] = GetGuiText(languages[column], id);
+            table[id][column] = GetGuiText(languages[column], static_cast<TGuiText>(id));
     return table;
 }
 

@@ -25,18 +25,13 @@ namespace wf {
 
 namespace {
 
-// Text ids of the titles and of the workplace filter.
-constexpr int ImportFileTitle = 555;
-constexpr int ExportFileTitle = 556;
-constexpr int WorkplaceFilter = 266;
-
 const char* const FilterProperty = "wfFilter";
 
 int interfaceLanguage() {
     return TransSettings ? TransSettings->GUILang : CurrentAppConst().DefaultGuiLanguage;
 }
 
-QString guiText(int id) {
+QString guiText(TGuiText id) {
     return GetGuiText(interfaceLanguage(), id);
 }
 
@@ -179,21 +174,21 @@ void InstallQtDialogTexts(int language) {
 void TdmTransDialogs::ApplyLanguage() {
     g_appliedLanguage = interfaceLanguage();
     InstallQtDialogTexts(g_appliedLanguage);
-    dlgPlikOtworz->setWindowTitle(guiText(texts::OpenFile));
-    dlgPlikZapisz->setWindowTitle(guiText(texts::SaveFileAs));
-    dlgImport->setWindowTitle(guiText(ImportFileTitle));
-    dlgEksport->setWindowTitle(guiText(ExportFileTitle));
-    dlgWorkplaceOpen->setWindowTitle(guiText(texts::OpenWorkplace));
-    dlgWorkplaceSave->setWindowTitle(guiText(texts::SaveWorkplace));
-    dlgSlownikImport->setWindowTitle(guiText(texts::OpenFile));
-    dlgSlownikEksport->setWindowTitle(guiText(texts::SaveFileAs));
+    dlgPlikOtworz->setWindowTitle(guiText(TGuiText::OpenFile));
+    dlgPlikZapisz->setWindowTitle(guiText(TGuiText::SaveFileAs));
+    dlgImport->setWindowTitle(guiText(TGuiText::ImportFileTitle));
+    dlgEksport->setWindowTitle(guiText(TGuiText::ExportFileTitle));
+    dlgWorkplaceOpen->setWindowTitle(guiText(TGuiText::OpenWorkplace));
+    dlgWorkplaceSave->setWindowTitle(guiText(TGuiText::SaveWorkplace));
+    dlgSlownikImport->setWindowTitle(guiText(TGuiText::OpenFile));
+    dlgSlownikEksport->setWindowTitle(guiText(TGuiText::SaveFileAs));
     if (TransSettings) {
         const int language = TransSettings->GUILang;
         SetFilter(dlgPlikOtworz, TransSettings->DocumentOpenFormats.GetDialogFilter(language));
         SetFilter(dlgPlikZapisz, TransSettings->DocumentSaveFormats.GetDialogFilter(language));
     }
     for (QFileDialog* dialog : {dlgWorkplaceOpen, dlgWorkplaceSave}) {
-        SetFilter(dialog, guiText(WorkplaceFilter));
+        SetFilter(dialog, guiText(TGuiText::WorkplaceFilter));
         dialog->setDefaultSuffix(QStringLiteral("ort"));
     }
     if (m_dictionaryImportFormats) SetFilter(dlgSlownikImport, m_dictionaryImportFormats->GetDialogFilter(0));

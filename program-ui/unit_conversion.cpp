@@ -30,15 +30,6 @@ TfrmUnitConversionList* frmUnitConversionList = nullptr;
 
 namespace {
 
-constexpr int ConverterTextCaption = 1111;
-constexpr int ConverterTextMeasures = 1112;
-constexpr int ConverterTextFirstCategory = 1113; // 1113-1117: length, area, volume, mass, temperature
-constexpr int ListTextCaption = 1121;
-constexpr int ListTextDirection = 1122;
-constexpr int ListTextList = 1123;
-constexpr int ListTextFrom = 1124;
-constexpr int ListTextTo = 1125;
-
 // Every conversion added in the list gets this many decimals.
 constexpr int NewConversionDigits = 2;
 constexpr int MaxDigits = 9;
@@ -223,15 +214,15 @@ void TfrmUnitConversion::ShowOver(QWidget* owner) {
 void TfrmUnitConversion::ApplyLanguage() {
     const int language = m_settings.GUILang;
     applyInterfaceFont(*this, m_settings);
-    setWindowTitle(GetGuiText(language, ConverterTextCaption));
-    rgJedn->setTitle(GetGuiText(language, ConverterTextMeasures).trimmed());
+    setWindowTitle(GetGuiText(language, TGuiText::UnitConverterCaption));
+    rgJedn->setTitle(GetGuiText(language, TGuiText::MeasuresOf).trimmed());
     QStringList categories;
     for (int i = 0; i < UnitCategoryCount; ++i)
-        categories.append(GetGuiText(language, ConverterTextFirstCategory + i));
+        categories.append(GetGuiText(language, TGuiText::FirstUnitCategory + i));
     rgJedn->SetItems(categories);
     lblCyfry->setText(decimalsLabel(language));
     FillUnits(language);
-    btnZamknij->setText(m_settings.Texts.Text(texts::Close));
+    btnZamknij->setText(m_settings.Texts.Text(TGuiText::Close));
     ObliczClick();
 }
 
@@ -269,7 +260,7 @@ void TfrmUnitConversion::ObliczClick() {
     if (edtLiczba->text().trimmed().isEmpty()) return;
     double value = 0;
     if (!ParseConverterNumber(edtLiczba->text(), m_locale, value)) {
-        edtWynik->setText(GetGuiText(m_settings.GUILang, texts::ErrorText));
+        edtWynik->setText(GetGuiText(m_settings.GUILang, TGuiText::ErrorText));
         return;
     }
     const double converted = ConvertMeasureUnit(m_ids[from], m_ids[to], value);
@@ -380,14 +371,14 @@ TfrmUnitConversionList::~TfrmUnitConversionList() {
 void TfrmUnitConversionList::ApplyLanguage() {
     const int language = m_settings.GUILang;
     applyInterfaceFont(*this, m_settings);
-    setWindowTitle(GetGuiText(language, ListTextCaption));
-    lblKierunek->setText(GetGuiText(language, ListTextDirection));
-    lblLista->setText(GetGuiText(language, ListTextList));
-    lblKonwertujZ->setText(GetGuiText(language, ListTextFrom));
-    lblKonwertujNa->setText(GetGuiText(language, ListTextTo));
-    btnUsun->setText(m_settings.Texts.Text(texts::Delete));
-    btnDodaj->setText(m_settings.Texts.Text(texts::Add));
-    btnZamknij->setText(m_settings.Texts.Text(texts::Close));
+    setWindowTitle(GetGuiText(language, TGuiText::ConversionListCaption));
+    lblKierunek->setText(GetGuiText(language, TGuiText::ConversionDirection));
+    lblLista->setText(GetGuiText(language, TGuiText::ConversionList));
+    lblKonwertujZ->setText(GetGuiText(language, TGuiText::ConvertFrom));
+    lblKonwertujNa->setText(GetGuiText(language, TGuiText::ConvertTo));
+    btnUsun->setText(m_settings.Texts.Text(TGuiText::Delete));
+    btnDodaj->setText(m_settings.Texts.Text(TGuiText::Add));
+    btnZamknij->setText(m_settings.Texts.Text(TGuiText::Close));
     // Open lists follow the language at once (the selections stay).
     if (cmbKierunek->count() > 0) {
         for (int i = 0; i < cmbKierunek->count(); ++i)

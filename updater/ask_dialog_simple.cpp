@@ -23,7 +23,7 @@ int TfrmAskDialogSimple::AskUser(const QString& text, int kind, int alignment, b
     return Ask(owner, m_language, progressBar, checkBox, alignment, kind, text);
 }
 
-QString TfrmAskDialogSimple::InterfaceText(int id, const char* fallback) const {
+QString TfrmAskDialogSimple::InterfaceText(TGuiText id, const char* fallback) const {
     const QString text = GetGuiText(m_language, id);
     return text.isEmpty() ? QString::fromUtf8(fallback) : text;
 }

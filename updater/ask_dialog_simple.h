@@ -3,6 +3,7 @@
 // The ask dialog of the updater: the suite's ask dialog with its texts taken from an interface language
 // the caller names, since the updater has no settings object to take them from.
 
+#include "foundation/product/gui_text_ids.h"
 #include "foundation/ui/ask_dialog.h"
 
 namespace wf {
@@ -27,7 +28,7 @@ signals:
     void abortPressed();
 
 protected:
-    QString InterfaceText(int id, const char* fallback) const override;
+    QString InterfaceText(TGuiText id, const char* fallback) const override;
 
 private:
     int m_language;

@@ -16,13 +16,13 @@ qint64 DivideRoundHalfEven(qint64 numerator, qint64 denominator) {
 }
 
 QString UpdatesFoundText(int language, int count, qint64 totalBytes) {
-    return FormatGuiText(GetGuiText(language, texts::UpdatesFound),
+    return FormatGuiText(GetGuiText(language, TGuiText::UpdatesFound),
                          {QString::number(count), QString::number(DivideRoundHalfEven(totalBytes, 1024))});
 }
 
 QString DownloadProgressText(int language, qint64 done, qint64 total) {
     const qint64 percent = std::min<qint64>(100, DivideRoundHalfEven(std::max<qint64>(done, 0) * 100, total));
-    return FormatGuiText(GetGuiText(language, texts::UpdateDownloading), {QString::number(percent)});
+    return FormatGuiText(GetGuiText(language, TGuiText::UpdateDownloading), {QString::number(percent)});
 }
 
 } // namespace wf

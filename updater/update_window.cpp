@@ -66,17 +66,17 @@ TfrmUpdate::TfrmUpdate(const TUpdaterCommandLine& commandLine, QWidget* parent)
     m_askDialog->SetLanguage(m_language);
 
     const QString caption =
-        FormatGuiText(text(texts::UpdateCaption), {AppFunctions().GetProductName(m_language)});
+        FormatGuiText(text(TGuiText::UpdateCaption), {AppFunctions().GetProductName(m_language)});
     setWindowTitle(caption);
-    gbxStatus->setTitle(text(texts::Status));
+    gbxStatus->setTitle(text(TGuiText::Status));
     lblInfo->clear();
     ShowRunning(false);
-    btnZamknij->setText(text(texts::Close));
+    btnZamknij->setText(text(TGuiText::Close));
 }
 
 TfrmUpdate::~TfrmUpdate() = default;
 
-QString TfrmUpdate::text(int id) const {
+QString TfrmUpdate::text(TGuiText id) const {
     return GetGuiText(m_language, id);
 }
 
@@ -98,7 +98,7 @@ void TfrmUpdate::Start() {
 }
 
 void TfrmUpdate::ShowRunning(bool running) {
-    btnSprawdzAktualizacje->setText(text(running ? texts::Cancel : texts::UpdateCheck));
+    btnSprawdzAktualizacje->setText(text(running ? TGuiText::Cancel : TGuiText::UpdateCheck));
     btnZamknij->setEnabled(!running);
 }
 
@@ -118,12 +118,12 @@ void TfrmUpdate::CheckAndDownload() {
 
 void TfrmUpdate::reportFailures() {
     if (m_updater->ListFailed())
-        ask(FormatGuiText(text(texts::UpdateListFailed), {m_updater->ListAddress()}), AskKindOk);
+        ask(FormatGuiText(text(TGuiText::UpdateListFailed), {m_updater->ListAddress()}), AskKindOk);
     for (const TUpdateItem& item : m_updater->Items()) {
         if (item.Failed)
-            ask(FormatGuiText(text(texts::UpdateDownloadFailed), {item.DisplayName()}), AskKindOk);
+            ask(FormatGuiText(text(TGuiText::UpdateDownloadFailed), {item.DisplayName()}), AskKindOk);
         else if (item.StartFailed)
-            ask(FormatGuiText(text(texts::UpdateStartFailed), {item.DisplayName()}), AskKindOk);
+            ask(FormatGuiText(text(TGuiText::UpdateStartFailed), {item.DisplayName()}), AskKindOk);
     }
 }
 
@@ -136,7 +136,7 @@ bool TfrmUpdate::DownloadUpdates(TUpdater& updater, int count, qint64 totalSize)
     }
     // A list that could not be read is told after the check, not as "no new updates".
     if (updater.ListFailed()) return false;
-    if (!m_silent || m_showResults) ask(text(texts::UpdateNoneFound), AskKindOk);
+    if (!m_silent || m_showResults) ask(text(TGuiText::UpdateNoneFound), AskKindOk);
     return false;
 }
 
@@ -148,7 +148,7 @@ void TfrmUpdate::UpdaterProgress(qint64 done, qint64 total) {
 
 void TfrmUpdate::closeEvent(QCloseEvent* event) {
     if (m_running) {
-        if (ask(text(texts::UpdateCancelQuestion), AskKindYesNo) != AskResultYes) {
+        if (ask(text(TGuiText::UpdateCancelQuestion), AskKindYesNo) != AskResultYes) {
             event->ignore();
             return;
         }

@@ -5,6 +5,7 @@
 // shows and waits for the user to press "Check for updates". It closes itself when the check is over,
 // which ends the program.
 
+#include "foundation/product/gui_text_ids.h"
 #include "updater/ask_dialog_simple.h"
 #include "updater/update_command_line.h"
 #include "updater/updater.h"
@@ -58,7 +59,7 @@ private:
     // Asks whether the updates found are downloaded, or tells that there are none.
     bool DownloadUpdates(TUpdater& updater, int count, qint64 totalSize) override;
     int ask(const QString& text, int kind);
-    QString text(int id) const;
+    QString text(TGuiText id) const;
     void reportFailures();
 
     std::unique_ptr<TUpdater> m_updater;

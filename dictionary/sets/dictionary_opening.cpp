@@ -24,12 +24,7 @@ namespace wf {
 namespace {
 
 // Interface texts of the wait message, the two load errors and the reload question.
-constexpr int TextLoadingWait = 148;
-constexpr int TextOutOfMemory = 128;
-constexpr int TextUnknownError = 129;
-constexpr int TextReloadQuestion = 147;
 // "The dictionaries for %s could not be opened: %s ..." (a set read behind the window that failed).
-constexpr int TextOpenFailed = 2166;
 
 // The subset the diagnostic full load creates for every pair.
 constexpr int DiagnosticSubsetId = 4;
@@ -136,17 +131,17 @@ void TDictionaryOpening::OpenDictionarySet(int sourceLanguage, int targetLanguag
     WaitMessage wait(m_ask);
     if (!set->IsLoaded() || force) {
         set->OnUserDataChange = [this](TTransDictionary*, int, int) { NotifyUserDictChange(); };
-        if (!quiet) wait.Show(m_settings.Texts.Text(TextLoadingWait));
-        int errorText = 0;
+        if (!quiet) wait.Show(m_settings.Texts.Text(TGuiText::LoadingData));
+        TGuiText errorText = TGuiText::None;
         try {
             Load(*set, fullLoad(), notesOnly(), AppFunctions().GetPairKeyOfLanguages(sourceLanguage, targetLanguage),
                  m_settings.DataFolder, force, !m_settings.DontLoadDictsToMemory);
         } catch (const std::bad_alloc&) {
-            errorText = TextOutOfMemory;
+            errorText = TGuiText::OutOfMemory;
         } catch (...) {
-            errorText = TextUnknownError;
+            errorText = TGuiText::UnknownError;
         }
-        if (errorText != 0) {
+        if (errorText != TGuiText::None) {
             // A load that broke off half way counts as no load: the next opening tries again.
             set->MarkNotLoaded();
             processEvents();
@@ -313,12 +308,12 @@ void TDictionaryOpening::finishRead(unsigned generation) {
             return false;
         });
         if (read->OutOfMemory) {
-            message = m_settings.Texts.Text(TextOutOfMemory);
+            message = m_settings.Texts.Text(TGuiText::OutOfMemory);
         } else {
             const QString reason =
-                read->Reason.isEmpty() ? m_settings.Texts.Text(TextUnknownError) : read->Reason;
+                read->Reason.isEmpty() ? m_settings.Texts.Text(TGuiText::UnknownError) : read->Reason;
             message = FormatGuiText(
-                GetGuiText(m_settings.GUILang, TextOpenFailed),
+                GetGuiText(m_settings.GUILang, TGuiText::DictionariesNotOpened),
                 {GetPairDisplayName(EncodeLanguagePair(set->SourceLanguage, set->TargetLanguage)), reason});
         }
     } else {
@@ -370,8 +365,8 @@ void TDictionaryOpening::HandleUserDictChange(int productId, int senderMode, qin
     // One question at a time: notices that arrive while it is open are answered by it.
     if (m_askingReload) return;
     m_askingReload = true;
-    const int answer =
-        m_ask.AskUser(m_settings.Texts.Text(TextReloadQuestion), AskKindYesNo, AskAlignCentre, false, false);
+    const int answer = m_ask.AskUser(m_settings.Texts.Text(TGuiText::ReloadQuestion), AskKindYesNo,
+                                     AskAlignCentre, false, false);
     m_askingReload = false;
     if (answer == AskResultYes) ReloadUserDictionaries();
 }

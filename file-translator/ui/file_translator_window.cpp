@@ -235,7 +235,7 @@ TfrmMainFileTrans::~TfrmMainFileTrans() {
     m_controller.reset();
 }
 
-QString TfrmMainFileTrans::text(int id) const {
+QString TfrmMainFileTrans::text(TGuiText id) const {
     return GetGuiText(interfaceLanguage(), id);
 }
 
@@ -464,34 +464,34 @@ void TfrmMainFileTrans::ApplyLanguage() {
                                                   m_controller->CurrentPair(), true, false);
         setWindowTitle(title);
     } else {
-        setWindowTitle(text(texts::FileTranslator));
+        setWindowTitle(text(TGuiText::FileTranslator));
     }
-    lsvMain->setHeaderLabels(
-        {text(texts::InputFile), text(texts::OutputFile), text(texts::DirectionColumn), text(texts::Status)});
-    mniPlik->setTitle(text(texts::FileMenu));
-    mniTlumacz->setTitle(text(texts::Translate));
-    mniOpcje->setTitle(text(texts::OptionsMenu));
-    mniPomoc->setTitle(text(texts::HelpMenu));
-    mniKierunekTlumaczenia->setTitle(text(texts::Direction));
-    mniJezykInterfejsu->setTitle(text(texts::InterfaceLanguage));
+    lsvMain->setHeaderLabels({text(TGuiText::InputFile), text(TGuiText::OutputFile),
+                              text(TGuiText::DirectionColumn), text(TGuiText::Status)});
+    mniPlik->setTitle(text(TGuiText::FileMenu));
+    mniTlumacz->setTitle(text(TGuiText::Translate));
+    mniOpcje->setTitle(text(TGuiText::OptionsMenu));
+    mniPomoc->setTitle(text(TGuiText::HelpMenu));
+    mniKierunekTlumaczenia->setTitle(text(TGuiText::Direction));
+    mniJezykInterfejsu->setTitle(text(TGuiText::InterfaceLanguage));
     const struct {
         QAction* action;
-        int id;
+        TGuiText id;
         bool hint;
     } captions[] = {
-        {actTlumaczBiezacy, 1264, true},
-        {actTlumaczZaznaczone, 1265, true},
-        {actTlumaczWszystkie, 1266, true},
-        {actOtworz, 1269, true},
-        {actZmienNazwe, 1261, false},
-        {actPytajCzyNadpisac, 1267, false},
-        {actUsuwajPrzetlumaczone, 1268, false},
-        {actUsunZaznaczone, 1262, true},
-        {actUsunPrzetlumaczone, 1263, false},
-        {actPomocTematy, 502, true},
-        {actPomocInfo, 504, false},
-        {actZamknij, 170, false},
-        {actOpcjeTlumaczenia, 451, true},
+        {actTlumaczBiezacy, TGuiText::TranslateCurrent, true},
+        {actTlumaczZaznaczone, TGuiText::TranslateSelected, true},
+        {actTlumaczWszystkie, TGuiText::TranslateAll, true},
+        {actOtworz, TGuiText::OpenFilesCommand, true},
+        {actZmienNazwe, TGuiText::RenameOutputFile, false},
+        {actPytajCzyNadpisac, TGuiText::AskOverwriteFiles, false},
+        {actUsuwajPrzetlumaczone, TGuiText::RemoveTranslatedFromList, false},
+        {actUsunZaznaczone, TGuiText::DeleteSelected, true},
+        {actUsunPrzetlumaczone, TGuiText::DeleteTranslated, false},
+        {actPomocTematy, TGuiText::HelpTopics, true},
+        {actPomocInfo, TGuiText::AboutCommand, false},
+        {actZamknij, TGuiText::ExitCaption, false},
+        {actOpcjeTlumaczenia, TGuiText::OptionsMenu, true},
     };
     for (const auto& caption : captions) {
         caption.action->setText(text(caption.id));
@@ -580,10 +580,10 @@ void TfrmMainFileTrans::UpdateActions() {
         checkPairMenu();
     }
     const QString caption = states.CurrentStops
-                                ? (TransSettings ? TransSettings->Texts.Text(texts::StopTranslation)
-                                                 : text(texts::StopTranslation))
-                                : text(texts::TranslateCurrent);
-    actTlumaczBiezacy->setText(caption.isEmpty() ? text(texts::StopTranslation) : caption);
+                                ? (TransSettings ? TransSettings->Texts.Text(TGuiText::StopTranslation)
+                                                 : text(TGuiText::StopTranslation))
+                                : text(TGuiText::TranslateCurrent);
+    actTlumaczBiezacy->setText(caption.isEmpty() ? text(TGuiText::StopTranslation) : caption);
     actTlumaczBiezacy->setToolTip(WithoutAccessKey(actTlumaczBiezacy->text()));
     btnTlumacz->setToolTip(actTlumaczBiezacy->toolTip());
 }
@@ -605,7 +605,7 @@ void TfrmMainFileTrans::openFiles() {
         if (!chosen->isEmpty()) AddFiles(*chosen);
         return;
     }
-    QFileDialog dialog(this, WithoutAccessKey(text(texts::OpenFiles)));
+    QFileDialog dialog(this, WithoutAccessKey(text(TGuiText::OpenFiles)));
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     const QStringList filters = dialogFilters(m_openFilter);
@@ -635,8 +635,8 @@ void TfrmMainFileTrans::openFiles() {
     }
     if (!files.isEmpty()) AddFiles(files);
     for (const QString& name : refused)
-        m_ask->AskUser(FormatGuiText(text(texts::KindNotTranslated), {QFileInfo(name).fileName()}), AskKindOk,
-                       AskAlignCentre, false, false);
+        m_ask->AskUser(FormatGuiText(text(TGuiText::KindNotTranslated), {QFileInfo(name).fileName()}),
+                       AskKindOk, AskAlignCentre, false, false);
 }
 
 void TfrmMainFileTrans::AddFiles(const QStringList& fileNames) {
@@ -653,7 +653,7 @@ void TfrmMainFileTrans::ModifyFileList(int kind) {
             const TPlik* entry = m_controller->List().GetItem(row);
             if (!entry) continue;
             const QString title =
-                FormatGuiText(text(texts::SaveResultAs), {QFileInfo(entry->Source).fileName()});
+                FormatGuiText(text(TGuiText::SaveResultAs), {QFileInfo(entry->Source).fileName()});
             QString proposed = entry->Target;
             int filterIndex = 1;
             if (TransSettings)

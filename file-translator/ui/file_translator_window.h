@@ -6,6 +6,7 @@
 // progress and status bars. It keeps its position, its two list options and the file list in the settings
 // of the file translator's mode through the settings object's listeners.
 
+#include "foundation/product/gui_text_ids.h"
 #include "file-translator/batch_controller.h"
 
 #include <QMainWindow>
@@ -108,7 +109,7 @@ private:
     void showHelp();
     void showOptions();
     void batchEnded();
-    QString text(int id) const;
+    QString text(TGuiText id) const;
     bool ChooseHtmlEncoding(bool& chosen, int& encoding, bool& applyToAll) override;
 
     FileTranslatorHost* m_host = nullptr;

@@ -55,9 +55,36 @@ const std::vector<GuiTextRow>& guiTextTable() {
 }
 
 // Text ids of the unit names, by measurement unit 1-29.
-constexpr std::array<int, MeasureUnitCount + 1> UnitTextIds = {
-    0,    2072, 2100, 2073, 2102, 2074, 2075, 2076, 2077, 2079, 2080, 2081, 2082, 2083, 2084,
-    2086, 2085, 2089, 2099, 2087, 2090, 2091, 2101, 2092, 2093, 2094, 2095, 2096, 2097, 2098};
+constexpr std::array<TGuiText, MeasureUnitCount + 1> UnitTextIds = {TGuiText::None,
+                                                                    TGuiText::Metre,
+                                                                    TGuiText::Millimetre,
+                                                                    TGuiText::Centimetre,
+                                                                    TGuiText::Kilometre,
+                                                                    TGuiText::Inch,
+                                                                    TGuiText::Foot,
+                                                                    TGuiText::Yard,
+                                                                    TGuiText::NauticalMile,
+                                                                    TGuiText::LandMile,
+                                                                    TGuiText::SquareMetre,
+                                                                    TGuiText::Are,
+                                                                    TGuiText::Hectare,
+                                                                    TGuiText::Acre,
+                                                                    TGuiText::Litre,
+                                                                    TGuiText::UsGallon,
+                                                                    TGuiText::UkGallon,
+                                                                    TGuiText::UsQuart,
+                                                                    TGuiText::UkQuart,
+                                                                    TGuiText::FluidOunce,
+                                                                    TGuiText::Kilogram,
+                                                                    TGuiText::Gram,
+                                                                    TGuiText::Tonne,
+                                                                    TGuiText::Pound,
+                                                                    TGuiText::AvoirdupoisOunce,
+                                                                    TGuiText::TroyOunce,
+                                                                    TGuiText::Carat,
+                                                                    TGuiText::DegreeCelsius,
+                                                                    TGuiText::DegreeFahrenheit,
+                                                                    TGuiText::DegreeKelvin};
 
 } // namespace
 
@@ -65,21 +92,21 @@ std::vector<GuiTextRow> ParseGuiTextTable(QStringView text) {
     return guiTextTableFromRows(ParseDataTable(text));
 }
 
-QString GetGuiText(int languageIndex, int id) {
-    if (id < 1 || id > GuiTextMaxId) return {};
+QString GetGuiText(int languageIndex, TGuiText id) {
+    const int number = static_cast<int>(id);
+    if (number < 1 || number > GuiTextMaxId) return {};
     const int column = LanguageToTextColumn(languageIndex);
     if (column < 0 || column >= GuiTextColumnCount) return {};
-    return guiTextTable()[id][column];
+    return guiTextTable()[std::size_t(number)][column];
 }
 
-int UnitNameTextId(int unit) {
-    if (unit < 1 || unit > MeasureUnitCount) return 0;
-    return UnitTextIds[unit];
+TGuiText UnitNameTextId(int unit) {
+    if (unit < 1 || unit > MeasureUnitCount) return TGuiText::None;
+    return UnitTextIds[std::size_t(unit)];
 }
 
 QString GetUnitName(int languageIndex, int unit) {
-    const int id = UnitNameTextId(unit);
-    return id == 0 ? QString() : GetGuiText(languageIndex, id);
+    return GetGuiText(languageIndex, UnitNameTextId(unit));
 }
 
 QString WithoutAccessKey(const QString& caption) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/language/measure_units.h"
+#include "foundation/product/gui_text_ids.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,10 +20,11 @@ inline constexpr int GuiTextMaxId = 2171;
 inline constexpr int GuiTextColumnCount = 7;
 // Measurement units named by GetUnitName are 1 .. MeasureUnitCount (foundation/language/measure_units.h).
 
-// The text of id in the interface column of the language index (LanguageToTextColumn; languages without a
-// column of their own read the Polish one), with each two-character marker "\n" turned into CR LF. Real
-// CR LF pairs in a text stay as they are. An id outside 1-2171, or a cell without text, gives "".
-QString GetGuiText(int languageIndex, int id);
+// The text of id (named in foundation/product/gui_text_ids.h) in the interface column of the language index
+// (LanguageToTextColumn; languages without a column of their own read the Polish one), with each
+// two-character marker "\n" turned into CR LF. Real CR LF pairs in a text stay as they are. None, an id
+// outside 1-2171 or a cell without text gives "".
+QString GetGuiText(int languageIndex, TGuiText id);
 // A caption without its access key ("Ü&bernehmen" -> "Übernehmen"; "&&" stays one "&").
 QString WithoutAccessKey(const QString& caption);
 // A text of the table with its "%s" and "%d" filled in order from values and "%%" written "%". A
@@ -31,8 +33,8 @@ QString FormatGuiText(const QString& pattern, const QStringList& values);
 
 // The name of a measurement unit (1-29) in the language's interface column; "" for any other unit.
 QString GetUnitName(int languageIndex, int unit);
-// The interface text id naming a measurement unit (1-29), 0 for any other unit.
-int UnitNameTextId(int unit);
+// The interface text naming a measurement unit (1-29), None for any other unit.
+TGuiText UnitNameTextId(int unit);
 
 // One id's texts, indexed by interface column.
 using GuiTextRow = std::array<QString, GuiTextColumnCount>;

@@ -158,34 +158,34 @@ TPlikPomocyItem* TPlikiPomocy::GetItem(int index) {
     return &Items[static_cast<std::size_t>(index)];
 }
 
-int HelpCaptionTextId(int kind, int language, int variant) {
+TGuiText HelpCaptionTextId(int kind, int language, int variant) {
     if (kind == 0) {
-        if (language == 0 && variant == 2) return 522;
+        if (language == 0 && variant == 2) return TGuiText::PolishGrammar;
         switch (language) {
-        case 1: return 511;
-        case 2: return 512;
-        case 3: return 513;
-        case 4: return 514;
-        case 5: return 515;
-        case 8: return 516;
-        default: return 0;
+        case 1: return TGuiText::EnglishGrammar;
+        case 2: return TGuiText::GermanGrammar;
+        case 3: return TGuiText::FrenchGrammar;
+        case 4: return TGuiText::ItalianGrammar;
+        case 5: return TGuiText::SpanishGrammar;
+        case 8: return TGuiText::RussianGrammar;
+        default: return TGuiText::None;
         }
     }
     if (kind == 1) {
         switch (language) {
-        case 1: return 521;
-        case 2: return 532;
-        case 3: return 523;
-        default: return 0;
+        case 1: return TGuiText::EnglishIrregularVerbs;
+        case 2: return TGuiText::GermanIrregularVerbs;
+        case 3: return TGuiText::FrenchIrregularVerbs;
+        default: return TGuiText::None;
         }
     }
-    return 0;
+    return TGuiText::None;
 }
 
 void TPlikiPomocy::UpdateCaptions(int language) {
     for (TPlikPomocyItem& item : Items) {
-        const int id = HelpCaptionTextId(item.HelpKind, item.HelpLanguage, item.HelpVariant);
-        item.Caption = id ? GetGuiText(language, id) : QString();
+        item.Caption =
+            GetGuiText(language, HelpCaptionTextId(item.HelpKind, item.HelpLanguage, item.HelpVariant));
     }
 }
 

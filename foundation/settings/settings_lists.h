@@ -4,6 +4,8 @@
 // languages, language pairs, the temporary files that keep the translation tabs between runs, and the
 // help files.
 
+#include "foundation/product/gui_text_ids.h"
+
 #include <QString>
 
 #include <vector>
@@ -120,8 +122,8 @@ public:
     void UpdateCaptions(int language);
 };
 
-// The interface text id of a help file's caption, 0 for none.
-int HelpCaptionTextId(int kind, int language, int variant);
+// The interface text of a help file's caption, None for none.
+TGuiText HelpCaptionTextId(int kind, int language, int variant);
 
 // The product's help-file table (empty in this build).
 const std::vector<THelpFileData>& HelpFileTable();

@@ -7,6 +7,7 @@
 // The object is created, loaded, changed and saved on the main thread. A translation run takes a
 // snapshot (TakeSnapshot) on the main thread when it starts and reads only that copy.
 
+#include "foundation/product/gui_text_ids.h"
 #include "foundation/settings/settings_collections.h"
 #include "foundation/settings/settings_lists.h"
 #include "foundation/settings/trans_options.h"
@@ -58,15 +59,15 @@ struct TTekstyW {
     std::array<QString, 13> Messages;
 
     // The cached text of an interface text id, empty when the record holds no such id.
-    QString Text(int id) const;
+    QString Text(TGuiText id) const;
 };
 
 // The text ids of the positions of TTekstyW (position 0 is "OK", id 0).
-extern const std::array<int, 45> TextsCommonIds;
-extern const std::array<std::array<int, 2>, 8> TextsCaptionIds;
-extern const std::array<int, SettingsLanguageCount> TextsLanguageNameIds;
-extern const std::array<int, SettingsLanguageCount> TextsLanguageNameInIds;
-extern const std::array<int, 13> TextsMessageIds;
+extern const std::array<TGuiText, 45> TextsCommonIds;
+extern const std::array<std::array<TGuiText, 2>, 8> TextsCaptionIds;
+extern const std::array<TGuiText, SettingsLanguageCount> TextsLanguageNameIds;
+extern const std::array<TGuiText, SettingsLanguageCount> TextsLanguageNameInIds;
+extern const std::array<TGuiText, 13> TextsMessageIds;
 
 // What a translation run reads, copied when the run starts.
 struct TSettingsSnapshot : TTransOptions {

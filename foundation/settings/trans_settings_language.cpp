@@ -20,17 +20,76 @@ namespace wf {
 
 // ---- the cached texts ----
 
-const std::array<int, 45> TextsCommonIds = {21,  22,  23,  24,  25,  26,  27,  28,  29,  30,  31,  32,
-                                            33,  56,  101, 102, 103, 104, 105, 138, 106, 107, 108, 109,
-                                            110, 111, 112, 113, 114, 115, 116, 127, 117, 118, 119, 120,
-                                            125, 126, 130, 131, 135, 121, 122, 123, 124};
-const std::array<std::array<int, 2>, 8> TextsCaptionIds = {
-    {{353, 354}, {460, 459}, {473, 472}, {462, 461}, {435, 436}, {464, 463}, {1385, 1386}, {467, 466}}};
-const std::array<int, SettingsLanguageCount> TextsLanguageNameIds = {11, 12, 17, 13, 19, 42, 66, 68, 49,
-                                                                     0,  0,  0,  0,  0,  54, 64, 0};
-const std::array<int, SettingsLanguageCount> TextsLanguageNameInIds = {14, 15, 18, 16, 20, 43, 67, 69, 50,
-                                                                       0,  0,  0,  0,  0,  55, 65, 0};
-const std::array<int, 13> TextsMessageIds = {128, 129, 146, 132, 133, 134, 148, 136, 137, 142, 144, 145, 147};
+const std::array<TGuiText, 45> TextsCommonIds = {TGuiText::Yes,
+                                                 TGuiText::No,
+                                                 TGuiText::Cancel,
+                                                 TGuiText::Apply,
+                                                 TGuiText::Close,
+                                                 TGuiText::Add,
+                                                 TGuiText::Delete,
+                                                 TGuiText::Modify,
+                                                 TGuiText::Continue,
+                                                 TGuiText::FinishRun,
+                                                 TGuiText::Select,
+                                                 TGuiText::Abort,
+                                                 TGuiText::ChangeWord,
+                                                 TGuiText::Edit,
+                                                 TGuiText::Attention,
+                                                 TGuiText::ExitQuestion,
+                                                 TGuiText::NotSaved,
+                                                 TGuiText::FileMissing,
+                                                 TGuiText::ConvertingFile,
+                                                 TGuiText::ConvertQuestion,
+                                                 TGuiText::NoPrinters,
+                                                 TGuiText::NotFound,
+                                                 TGuiText::ReplacedCount,
+                                                 TGuiText::RemoveLineEndsQuestion,
+                                                 TGuiText::LineBreaksQuestion,
+                                                 TGuiText::StopTranslation,
+                                                 TGuiText::StopQuestion,
+                                                 TGuiText::InterruptedByUser,
+                                                 TGuiText::CommunicationError,
+                                                 TGuiText::EditorWordsAdded,
+                                                 TGuiText::EditorLeftOver,
+                                                 TGuiText::StopBeforePairChange,
+                                                 TGuiText::ShortcutTaken,
+                                                 TGuiText::AutodetectQualityWarning,
+                                                 TGuiText::AutodetectWarning,
+                                                 TGuiText::ManyInterpretations,
+                                                 TGuiText::ImportFailed,
+                                                 TGuiText::ExportFailed,
+                                                 TGuiText::OpenFailed,
+                                                 TGuiText::SaveFailed,
+                                                 TGuiText::MailFailed,
+                                                 TGuiText::NotesDeleteAllQuestion,
+                                                 TGuiText::EntriesFound,
+                                                 TGuiText::EntriesFoundFirstShown,
+                                                 TGuiText::NoEntriesFound};
+const std::array<std::array<TGuiText, 2>, 8> TextsCaptionIds = {
+    {{TGuiText::ShowFormatToolbar, TGuiText::HideFormatToolbar},
+     {TGuiText::ShowEditorStatusBars, TGuiText::HideEditorStatusBars},
+     {TGuiText::ShowApplicationStatusBar, TGuiText::HideApplicationStatusBar},
+     {TGuiText::ShowToolbar, TGuiText::HideToolbar},
+     {TGuiText::ShowSpeechToolbar, TGuiText::HideSpeechToolbar},
+     {TGuiText::GraphicIcons, TGuiText::StandardIcons},
+     {TGuiText::ShowLetters, TGuiText::HideLetters},
+     {TGuiText::HorizontalView, TGuiText::VerticalView}}};
+const std::array<TGuiText, SettingsLanguageCount> TextsLanguageNameIds = {
+    TGuiText::Polish,   TGuiText::English,    TGuiText::German, TGuiText::French,  TGuiText::Italian,
+    TGuiText::Spanish,  TGuiText::Portuguese, TGuiText::Dutch,  TGuiText::Russian, TGuiText::None,
+    TGuiText::None,     TGuiText::None,       TGuiText::None,   TGuiText::None,    TGuiText::Chinese,
+    TGuiText::Japanese, TGuiText::None};
+const std::array<TGuiText, SettingsLanguageCount> TextsLanguageNameInIds = {
+    TGuiText::PolishIn,  TGuiText::EnglishIn, TGuiText::GermanIn,     TGuiText::FrenchIn,
+    TGuiText::ItalianIn, TGuiText::SpanishIn, TGuiText::PortugueseIn, TGuiText::DutchIn,
+    TGuiText::RussianIn, TGuiText::None,      TGuiText::None,         TGuiText::None,
+    TGuiText::None,      TGuiText::None,      TGuiText::ChineseIn,    TGuiText::JapaneseIn,
+    TGuiText::None};
+const std::array<TGuiText, 13> TextsMessageIds = {
+    TGuiText::OutOfMemory,   TGuiText::UnknownError,  TGuiText::SpeechError,      TGuiText::HotKeyDisabled,
+    TGuiText::HotKeyTaken,   TGuiText::PleaseWait,    TGuiText::LoadingData,      TGuiText::ClipboardEmpty,
+    TGuiText::NoSuggestions, TGuiText::DontShowAgain, TGuiText::OtherVersionFile, TGuiText::DirectionQuestion,
+    TGuiText::ReloadQuestion};
 
 namespace {
 
@@ -43,8 +102,8 @@ std::array<std::array<QString, 2>*, 8> captionSlots(TTekstyW& texts) {
 
 } // namespace
 
-QString TTekstyW::Text(int id) const {
-    if (id <= 0) return QString();
+QString TTekstyW::Text(TGuiText id) const {
+    if (id == TGuiText::None) return QString();
     for (std::size_t i = 0; i < TextsCommonIds.size(); ++i) {
         if (TextsCommonIds[i] == id) return Common[i];
     }
@@ -75,10 +134,8 @@ void TTransSettings::LoadGuiTexts() {
             (*captions[i])[k] = GetGuiText(language, TextsCaptionIds[i][k]);
     }
     for (std::size_t i = 0; i < TextsLanguageNameIds.size(); ++i) {
-        Texts.LanguageNames[i] =
-            TextsLanguageNameIds[i] ? GetGuiText(language, TextsLanguageNameIds[i]) : QString();
-        Texts.LanguageNamesIn[i] =
-            TextsLanguageNameInIds[i] ? GetGuiText(language, TextsLanguageNameInIds[i]) : QString();
+        Texts.LanguageNames[i] = GetGuiText(language, TextsLanguageNameIds[i]);
+        Texts.LanguageNamesIn[i] = GetGuiText(language, TextsLanguageNameInIds[i]);
     }
     for (std::size_t i = 0; i < TextsMessageIds.size(); ++i)
         Texts.Messages[i] = GetGuiText(language, TextsMessageIds[i]);
@@ -121,8 +178,22 @@ void TTransSettings::UpdateHelpFile() {
 }
 
 void TTransSettings::NameWorkModes() {
-    static constexpr int Ids[16] = {723, 724, 725, 726, 727, 731, 736, 732,
-                                    733, 737, 738, 734, 735, 728, 729, 730};
+    static constexpr TGuiText Ids[16] = {TGuiText::ContextAutomatic,
+                                         TGuiText::SentenceAnalysis,
+                                         TGuiText::SentenceCorrection,
+                                         TGuiText::ContextManual,
+                                         TGuiText::ContextManualSimplified,
+                                         TGuiText::AllSemanticReadings,
+                                         TGuiText::AllSemanticReadingsInZones,
+                                         TGuiText::ProbableSemanticReadings,
+                                         TGuiText::ProbableSemanticReadingsSimplified,
+                                         TGuiText::MostProbableSemanticReadings,
+                                         TGuiText::MostProbableSemanticReadingsInZones,
+                                         TGuiText::AllGrammarSemanticReadings,
+                                         TGuiText::ProbableGrammarSemanticReadings,
+                                         TGuiText::NonContextAutomatic,
+                                         TGuiText::NonContextManual,
+                                         TGuiText::NonContextManualSimplified};
     for (TTrybRecord& entry : WorkModes) {
         if (entry.Mode < 16) entry.Name = GetGuiText(GUILang, Ids[entry.Mode]);
     }
@@ -145,7 +216,7 @@ void TTransSettings::NameTopics() {
     for (int i = 0; i < Topics.Count(); ++i) {
         TProfilTekstu* topic = Topics.GetItem(i);
         if (topic->Code < 0 || topic->Code > 132) continue;
-        QString name = GetGuiText(GUILang, texts::FirstTopic + topic->Code);
+        QString name = GetGuiText(GUILang, TGuiText::FirstTopic + topic->Code);
         const qsizetype amp = name.indexOf(u'&');
         if (amp >= 0) name.remove(amp, 1);
         topic->Name = name;
@@ -248,40 +319,41 @@ ByteSet formatSet(std::initializer_list<int> ids) {
     return set;
 }
 
-int openFormatNameId(int type) {
+TGuiText openFormatNameId(int type) {
     switch (type) {
     case 1:
-    case 2: return 558;
-    case 3: return 559;
-    case 4: return 560;
-    case 5: return 561;
-    case 6: return 563;
-    case 7: return 569;
-    case 8: return 570;
-    case 9: return 573;
-    case 10: return 562;
-    default: return 0;
+    case 2: return TGuiText::AllDocuments;
+    case 3: return TGuiText::RtfDocuments;
+    case 4: return TGuiText::TextFiles;
+    case 5: return TGuiText::UnicodeTextFiles;
+    case 6: return TGuiText::WordDocuments;
+    case 7: return TGuiText::HtmlFiles;
+    case 8: return TGuiText::XmlFiles;
+    case 9: return TGuiText::PdfFiles;
+    case 10: return TGuiText::AllFiles;
+    default: return TGuiText::None;
     }
 }
 
-int saveFormatNameId(int type) {
+TGuiText saveFormatNameId(int type) {
     switch (type) {
-    case 3: return 564;
-    case 4: return 565;
-    case 5: return 566;
-    case 6: return 567;
-    case 7: return 571;
-    case 8: return 572;
-    case 9: return 574;
-    case 10: return 568;
-    default: return 0;
+    case 3: return TGuiText::RtfDocument;
+    case 4: return TGuiText::TextFile;
+    case 5: return TGuiText::UnicodeTextFile;
+    case 6: return TGuiText::WordDocument;
+    case 7: return TGuiText::HtmlFile;
+    case 8: return TGuiText::XmlFile;
+    case 9: return TGuiText::PdfFile;
+    case 10: return TGuiText::AnyFile;
+    default: return TGuiText::None;
     }
 }
 
-void nameFormats(TFormatyPlikow& list, int language, int (*nameId)(int)) {
+void nameFormats(TFormatyPlikow& list, int language, TGuiText (*nameId)(int)) {
     for (int i = 0; i < list.Count(); ++i) {
         TFormatPliku* format = list.GetItem(i);
-        if (const int id = nameId(format->Type)) format->Name = GetGuiText(language, id);
+        if (const TGuiText id = nameId(format->Type); id != TGuiText::None)
+            format->Name = GetGuiText(language, id);
     }
 }
 
@@ -359,29 +431,101 @@ QString GetPairShortName(int pair) {
 
 namespace {
 
-// The title text id of the product group, mode and pair; 0 for none.
-int titleId(int productId, int programMode, int pair) {
+// The title text of the product group, mode and pair; None for none.
+TGuiText titleId(int productId, int programMode, int pair) {
     struct Group {
         std::initializer_list<int> Products;
-        int Translator;
+        TGuiText Translator;
         int TranslatorPair; // pair that selects TranslatorForPair, 0 none
-        int TranslatorForPair;
-        int Plugin;
-        int Dictionary;
+        TGuiText TranslatorForPair;
+        TGuiText Plugin;
+        TGuiText Dictionary;
         int DictionaryPair;
-        int DictionaryForPair;
+        TGuiText DictionaryForPair;
         bool FileTranslator;
     };
     static const Group Groups[] = {
-        {{17, 18, 19, 32}, 71, 0, 0, 73, 72, 0, 0, true},
-        {{2, 3, 6, 15, 20, 23, 27, 31}, 34, 0, 0, 1201, 1301, 2, 1302, true},
-        {{4, 5, 12, 16, 22, 28, 33}, 44, 0, 0, 1202, 1303, 4, 1304, true},
-        {{1, 11, 21}, 36, 6, 37, 1203, 1305, 6, 1306, true},
-        {{8, 25}, 38, 8, 39, 1204, 1307, 8, 1308, true},
-        {{9, 24}, 40, 10, 41, 1205, 1309, 10, 1310, true},
-        {{10, 14, 26}, 52, 0, 0, 1208, 1318, 12, 1319, true},
-        {{29}, 57, 0, 0, 57, 1327, 41, 1326, true},
-        {{30}, 59, 0, 0, 59, 1329, 43, 1328, true},
+        {{17, 18, 19, 32},
+         TGuiText::WrenfieldTranslator,
+         0,
+         TGuiText::None,
+         TGuiText::WrenfieldPluginTranslator,
+         TGuiText::WrenfieldDictionary,
+         0,
+         TGuiText::None,
+         true},
+        {{2, 3, 6, 15, 20, 23, 27, 31},
+         TGuiText::EnglishPolishTranslator,
+         0,
+         TGuiText::None,
+         TGuiText::EnglishPolishWebPageTranslator,
+         TGuiText::EnglishPolishDictionary,
+         2,
+         TGuiText::PolishEnglishDictionary,
+         true},
+        {{4, 5, 12, 16, 22, 28, 33},
+         TGuiText::GermanPolishTranslator,
+         0,
+         TGuiText::None,
+         TGuiText::GermanPolishWebPageTranslator,
+         TGuiText::GermanPolishDictionary,
+         4,
+         TGuiText::PolishGermanDictionary,
+         true},
+        {{1, 11, 21},
+         TGuiText::FrenchPolishTranslator,
+         6,
+         TGuiText::PolishFrenchTranslator,
+         TGuiText::FrenchPolishWebPageTranslator,
+         TGuiText::FrenchPolishDictionary,
+         6,
+         TGuiText::PolishFrenchDictionary,
+         true},
+        {{8, 25},
+         TGuiText::ItalianPolishTranslator,
+         8,
+         TGuiText::PolishItalianTranslator,
+         TGuiText::ItalianPolishWebPageTranslator,
+         TGuiText::ItalianPolishDictionary,
+         8,
+         TGuiText::PolishItalianDictionary,
+         true},
+        {{9, 24},
+         TGuiText::SpanishPolishTranslator,
+         10,
+         TGuiText::PolishSpanishTranslator,
+         TGuiText::SpanishPolishWebPageTranslator,
+         TGuiText::SpanishPolishDictionary,
+         10,
+         TGuiText::PolishSpanishDictionary,
+         true},
+        {{10, 14, 26},
+         TGuiText::RussianPolishTranslator,
+         0,
+         TGuiText::None,
+         TGuiText::RussianPolishWebPageTranslator,
+         TGuiText::RussianPolishDictionary,
+         12,
+         TGuiText::PolishRussianDictionary,
+         true},
+        {{29},
+         TGuiText::ChineseEnglishTranslator,
+         0,
+         TGuiText::None,
+         TGuiText::ChineseEnglishTranslator,
+         TGuiText::EnglishChineseDictionary,
+         41,
+         TGuiText::ChineseEnglishDictionary,
+         true},
+        {{30},
+         TGuiText::JapaneseEnglishTranslator,
+         0,
+         TGuiText::None,
+         TGuiText::JapaneseEnglishTranslator,
+         TGuiText::EnglishJapaneseDictionary,
+         43,
+         TGuiText::JapaneseEnglishDictionary,
+         true},
     };
     for (const Group& group : Groups) {
         if (std::find(group.Products.begin(), group.Products.end(), productId) == group.Products.end())
@@ -394,19 +538,19 @@ int titleId(int productId, int programMode, int pair) {
         case ProgramModeDictionary:
             return group.DictionaryPair && pair == group.DictionaryPair ? group.DictionaryForPair
                                                                         : group.Dictionary;
-        case ProgramModeFileTranslator: return group.FileTranslator ? 1251 : 0;
-        default: return 0;
+        case ProgramModeFileTranslator:
+            return group.FileTranslator ? TGuiText::FileTranslator : TGuiText::None;
+        default: return TGuiText::None;
         }
     }
-    return 0;
+    return TGuiText::None;
 }
 
 } // namespace
 
 QString GetApplicationTitle(int programMode, int language, int pair, bool withVersion,
                             bool versionWithRelease) {
-    const int id = titleId(CurrentProductId(), programMode, pair);
-    QString title = id ? GetGuiText(language, id) : QString();
+    QString title = GetGuiText(language, titleId(CurrentProductId(), programMode, pair));
     if (withVersion) title += AppFunctions().GetVersionText(versionWithRelease);
     return title;
 }

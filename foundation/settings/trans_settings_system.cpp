@@ -32,7 +32,6 @@ const QString UpdateAutoCheckName = QStringLiteral("UpdateAutoCheck");
 const QString UpdateAutoCheckDaysName = QStringLiteral("UpdateAutoCheckDays");
 const QString UpdateLastCheckName = QStringLiteral("UpdateLastCheck");
 constexpr int DefaultUpdateDays = 30;
-constexpr int TextCyrillicLayoutQuestion = 141;
 
 QString programFolder() {
     return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
@@ -264,8 +263,8 @@ bool TTransSettings::SuppressMappedKeyPress() {
 void TTransSettings::AskCyrillicKeyboardLayout(AskInterface& ask) {
     const int mode = ProgramMode();
     if (!AskCyrillicLayout || (mode != ProgramModeTranslator && mode != ProgramModeDictionary)) return;
-    const int answer =
-        ask.AskUser(GetGuiText(GUILang, TextCyrillicLayoutQuestion), AskKindYesNo, AskAlignLeft, false, false);
+    const int answer = ask.AskUser(GetGuiText(GUILang, TGuiText::CyrillicLayoutQuestion), AskKindYesNo,
+                                   AskAlignLeft, false, false);
     KeyboardLayoutChoice[static_cast<std::size_t>(LanguageRussian)] = answer == AskResultYes ? 2 : 1;
     SaveKeyMaps();
     AskCyrillicLayout = false;

@@ -26,7 +26,7 @@ constexpr int MaxLabelWidth = 400;
 
 } // namespace
 
-QString TfrmAskDialog::InterfaceText(int id, const char* fallback) const {
+QString TfrmAskDialog::InterfaceText(TGuiText id, const char* fallback) const {
     if (TransSettings) {
         const QString text = TransSettings->Texts.Text(id);
         if (!text.isEmpty()) return text;
@@ -68,12 +68,12 @@ void TfrmAskDialog::ApplyTexts() {
         if (interfaceFont.Size > 0) font.setPointSize(interfaceFont.Size);
         setFont(font);
     }
-    setWindowTitle(InterfaceText(texts::Attention, "Attention"));
-    btnTak->setText(InterfaceText(texts::Yes, "&Yes"));
-    btnNie->setText(InterfaceText(texts::No, "&No"));
-    btnAnuluj->setText(InterfaceText(texts::Cancel, "&Cancel"));
-    chbNiePokazuj->setText(InterfaceText(texts::DontShowAgain, "Don't show this message again"));
-    m_abortText = InterfaceText(texts::Abort, "&Abort");
+    setWindowTitle(InterfaceText(TGuiText::Attention, "Attention"));
+    btnTak->setText(InterfaceText(TGuiText::Yes, "&Yes"));
+    btnNie->setText(InterfaceText(TGuiText::No, "&No"));
+    btnAnuluj->setText(InterfaceText(TGuiText::Cancel, "&Cancel"));
+    chbNiePokazuj->setText(InterfaceText(TGuiText::DontShowAgain, "Don't show this message again"));
+    m_abortText = InterfaceText(TGuiText::Abort, "&Abort");
 }
 
 int TfrmAskDialog::Ask(QWidget* control, const QString& text, int kind, int alignment, bool checkBox,

@@ -4,6 +4,7 @@
 // do-not-show-again box or a progress bar, shown modally or as a floating panel that stays on top
 // while a translation runs behind it.
 
+#include "foundation/product/gui_text_ids.h"
 #include "foundation/base/ask_interface.h"
 
 #include <QDialog>
@@ -60,7 +61,7 @@ public slots:
 protected:
     // The interface text of the id that ApplyTexts puts on the dialog: the settings object's, else the
     // fallback. A dialog of a program without the settings object takes its texts elsewhere.
-    virtual QString InterfaceText(int id, const char* fallback) const;
+    virtual QString InterfaceText(TGuiText id, const char* fallback) const;
 
 private:
     void yesClicked();

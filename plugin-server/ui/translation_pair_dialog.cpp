@@ -20,7 +20,7 @@ namespace {
 
 constexpr int ClientWidth = 280;
 
-QString interfaceText(int id) {
+QString interfaceText(TGuiText id) {
     return GetGuiText(TransSettings ? TransSettings->GUILang : CurrentAppConst().DefaultGuiLanguage, id);
 }
 
@@ -60,9 +60,9 @@ TfrmTranslationPairDialog::TfrmTranslationPairDialog(QWidget* parent) : QDialog(
 }
 
 void TfrmTranslationPairDialog::Fill() {
-    setWindowTitle(interfaceText(texts::Direction));
+    setWindowTitle(interfaceText(TGuiText::Direction));
     btnOK->setText(QStringLiteral("OK"));
-    btnCancel->setText(interfaceText(texts::Cancel));
+    btnCancel->setText(interfaceText(TGuiText::Cancel));
     cmbLanguagePair->Clear();
     if (TransSettings) {
         const TTranslationPairs& pairs = TransSettings->Pairs;

@@ -44,7 +44,7 @@ protected:
                          [this](const QString& text) { statuses << text; });
     }
     int add(const QString& name, const QByteArray& bytes) { return controller->AddFile(write(name, bytes)); }
-    static QString en(int id) { return GetGuiText(LanguageEnglish, id); }
+    static QString en(TGuiText id) { return GetGuiText(LanguageEnglish, id); }
 
     TListaPlikow list;
     std::unique_ptr<TFileTranslatorController> controller;
@@ -131,7 +131,7 @@ TEST_F(BatchTest, OverwriteNoThenYesTranslatesOnlyTheSecondAsOneOfOne) {
     EXPECT_FALSE(list.GetItem(0)->Translated);
     EXPECT_TRUE(list.GetItem(1)->Translated);
     EXPECT_TRUE(statuses.contains(u"Translating file 1 of 1"_s));
-    EXPECT_EQ(statuses.last(), en(texts::TranslationFinished));
+    EXPECT_EQ(statuses.last(), en(TGuiText::TranslationFinished));
 }
 
 TEST_F(BatchTest, CancelAtAnOverwriteQuestionTranslatesNothing) {
@@ -170,7 +170,7 @@ TEST_F(BatchTest, StopDuringTheSecondOfThreeFiles) {
     EXPECT_FALSE(list.GetItem(2)->Translated);
     EXPECT_FALSE(QFileInfo::exists(path(u"b_trans.txt"_s)));
     EXPECT_FALSE(QFileInfo::exists(path(u"c_trans.txt"_s)));
-    EXPECT_EQ(controller->StatusText(), en(texts::InterruptedByUser));
+    EXPECT_EQ(controller->StatusText(), en(TGuiText::InterruptedByUser));
     ASSERT_FALSE(progress.isEmpty());
     const QList<QVariant> last = progress.last();
     EXPECT_EQ(last[2].toInt(), last[1].toInt()); // full
@@ -271,26 +271,26 @@ TEST_F(BatchTest, FailuresKeepTheEntryAndShowTheirTextUntilTheNextRun) {
 
     // The good file left the list; the others stay, untranslated, with what went wrong.
     ASSERT_EQ(list.Count(), 4);
-    EXPECT_EQ(list.GetItem(gone)->ErrorTextId, texts::OpenFailed);
-    EXPECT_EQ(list.GetItem(unsaved)->ErrorTextId, texts::SaveFailed);
-    EXPECT_EQ(list.GetItem(failing)->ErrorTextId, texts::UnknownError);
-    EXPECT_EQ(list.GetItem(memory)->ErrorTextId, texts::OutOfMemory);
+    EXPECT_EQ(list.GetItem(gone)->ErrorTextId, TGuiText::OpenFailed);
+    EXPECT_EQ(list.GetItem(unsaved)->ErrorTextId, TGuiText::SaveFailed);
+    EXPECT_EQ(list.GetItem(failing)->ErrorTextId, TGuiText::UnknownError);
+    EXPECT_EQ(list.GetItem(memory)->ErrorTextId, TGuiText::OutOfMemory);
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(list.GetItem(i)->Translated) << i;
     EXPECT_FALSE(QFileInfo::exists(path(u"gone_trans.txt"_s)));
     EXPECT_FALSE(QFileInfo::exists(path(u"failing_trans.txt"_s)));
     EXPECT_FALSE(QFileInfo::exists(path(u"memory_trans.txt"_s)));
     EXPECT_TRUE(QFileInfo::exists(path(u"good_trans.txt"_s)));
-    EXPECT_EQ(controller->RowStatus(gone), en(texts::OpenFailed));
+    EXPECT_EQ(controller->RowStatus(gone), en(TGuiText::OpenFailed));
     EXPECT_EQ(controller->RowStatus(memory),
-              GetGuiText(LanguageEnglish, texts::OutOfMemory).section(u'\r', 0, 0));
+              GetGuiText(LanguageEnglish, TGuiText::OutOfMemory).section(u'\r', 0, 0));
 
     // The next run starts clean.
     script->FailingWord.clear();
     ASSERT_TRUE(controller->TranslateFiles(TranslateKindSelected, {failing}));
     ASSERT_TRUE(waitIdle(*controller));
     EXPECT_EQ(list.Count(), 3);
-    EXPECT_EQ(controller->RowStatus(gone), en(texts::FileNotTranslated));
+    EXPECT_EQ(controller->RowStatus(gone), en(TGuiText::FileNotTranslated));
 }
 
 TEST_F(BatchTest, ATargetThatIsASourceOnTheListIsNeverReplacedWithoutAsking) {

@@ -61,7 +61,7 @@ protected:
         ASSERT_TRUE(controller->TranslateFiles(TranslateKindAll, {}));
         ASSERT_TRUE(waitIdle(*controller));
     }
-    static QString en(int id) { return GetGuiText(LanguageEnglish, id); }
+    static QString en(TGuiText id) { return GetGuiText(LanguageEnglish, id); }
 
     TListaPlikow list;
     std::unique_ptr<TFileTranslatorController> controller;
@@ -187,7 +187,7 @@ TEST_F(BatchFilesTest, ATargetThatIsAnotherEntrysSourceIsNamedAndThatEntryReadsI
 
     ASSERT_EQ(questions().size(), 1);
     EXPECT_EQ(questions()[0].text,
-              FormatGuiText(en(texts::OverwriteSourceQuestion),
+              FormatGuiText(en(TGuiText::OverwriteSourceQuestion),
                             {QFileInfo(path(u"german.txt"_s)).absoluteFilePath(), u"2"_s}));
     EXPECT_TRUE(list.GetItem(first)->Translated);
     EXPECT_TRUE(list.GetItem(second)->Translated);
@@ -206,7 +206,7 @@ TEST_F(BatchFilesTest, AnEntryWhoseTargetIsItsOwnSourceIsAskedAboutByItsNumber) 
     translateAll();
     ASSERT_EQ(questions().size(), 1);
     EXPECT_EQ(questions()[0].text,
-              FormatGuiText(en(texts::OverwriteSourceQuestion),
+              FormatGuiText(en(TGuiText::OverwriteSourceQuestion),
                             {QFileInfo(path(u"self.txt"_s)).absoluteFilePath(), u"2"_s}));
     EXPECT_TRUE(QString::fromUtf8(read(path(u"self.txt"_s))).contains(u"Geschäft"_s));
 }
@@ -231,8 +231,8 @@ TEST_F(BatchFilesTest, BinaryFilesAreRefusedWithTheReasonInTheirStatus) {
     ASSERT_EQ(list.Count(), 3);
     for (const int row : {nul, control, page}) {
         EXPECT_FALSE(list.GetItem(row)->Translated) << row;
-        EXPECT_EQ(list.GetItem(row)->ErrorTextId, texts::BinaryFile) << row;
-        EXPECT_EQ(controller->RowStatus(row), en(texts::BinaryFile).section(u"\r\n"_s, 0, 0)) << row;
+        EXPECT_EQ(list.GetItem(row)->ErrorTextId, TGuiText::BinaryFile) << row;
+        EXPECT_EQ(controller->RowStatus(row), en(TGuiText::BinaryFile).section(u"\r\n"_s, 0, 0)) << row;
         EXPECT_FALSE(QFileInfo::exists(list.GetItem(row)->Target)) << row;
     }
     EXPECT_TRUE(QFileInfo::exists(path(u"text_trans.txt"_s)));

@@ -309,12 +309,12 @@ TEST_F(WindowTest, TheStatusCellShowsTheWholeReasonAsItsTooltip) {
     w.TranslateFiles(TranslateKindAll);
     ASSERT_TRUE(waitIdle(w.Controller()));
     ASSERT_EQ(FormPart<QTreeWidget>(&w, "lsvMain")->topLevelItemCount(), 2);
-    const QString binary = GetGuiText(LanguageEnglish, texts::BinaryFile);
+    const QString binary = GetGuiText(LanguageEnglish, TGuiText::BinaryFile);
     ASSERT_TRUE(binary.contains(u"\r\n"_s));
     EXPECT_EQ(FormPart<QTreeWidget>(&w, "lsvMain")->topLevelItem(0)->text(3),
               binary.section(u"\r\n"_s, 0, 0));
     EXPECT_EQ(FormPart<QTreeWidget>(&w, "lsvMain")->topLevelItem(0)->toolTip(3), binary);
-    const QString unread = GetGuiText(LanguageEnglish, texts::OpenFailed);
+    const QString unread = GetGuiText(LanguageEnglish, TGuiText::OpenFailed);
     EXPECT_EQ(FormPart<QTreeWidget>(&w, "lsvMain")->topLevelItem(1)->text(3), unread);
     EXPECT_EQ(FormPart<QTreeWidget>(&w, "lsvMain")->topLevelItem(1)->toolTip(3), unread);
 }
@@ -358,7 +358,7 @@ TEST_F(WindowTest, ANameTypedPastTheFileTypeIsAddedWhenItsKindTranslatesElseTheU
     EXPECT_EQ(QFileInfo(list.GetItem(0)->Source).fileName(), u"page.html"_s);
     ASSERT_EQ(questions().size(), 1);
     EXPECT_EQ(questions()[0].text,
-              FormatGuiText(GetGuiText(LanguageEnglish, texts::KindNotTranslated), {u"report.pdf"_s}));
+              FormatGuiText(GetGuiText(LanguageEnglish, TGuiText::KindNotTranslated), {u"report.pdf"_s}));
     EXPECT_TRUE(TranslatableKind(u"notes.log"_s));
     EXPECT_FALSE(TranslatableKind(u"letter.DOCX"_s));
 }

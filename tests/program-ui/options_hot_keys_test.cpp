@@ -54,7 +54,7 @@ TEST_F(HotKeyTest, CapturedKeysWithAFakeKeyboard) {
         EXPECT_EQ(control<QLineEdit>("edtHotKey")->text(), c.shown) << c.what;
         EXPECT_EQ(questions().isEmpty(), c.key != Qt::Key_J) << c.what;
     }
-    EXPECT_EQ(questions(), QStringList{settings->Texts.Text(texts::HotKeyTaken)});
+    EXPECT_EQ(questions(), QStringList{settings->Texts.Text(TGuiText::HotKeyTaken)});
     // The test registrations are given back at once.
     EXPECT_TRUE(keyboard.Registered.empty());
 }
@@ -81,9 +81,9 @@ TEST_F(HotKeyTest, TheFirstEditsKeysInTheSecondAreRefused) {
     ASSERT_EQ(control<QLineEdit>("edtHotKey")->text(), "Ctrl+Alt+K");
     QTest::keyClick(control<QLineEdit>("edtHotKey2"), Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(control<QLineEdit>("edtHotKey2")->text(), "Ctrl+E");
-    EXPECT_EQ(questions(), (QStringList{settings->Texts.Text(texts::HotKeyTaken),
-                                        settings->Texts.Text(texts::HotKeyTaken)}));
-    EXPECT_EQ(settings->Texts.Text(texts::HotKeyTaken),
+    EXPECT_EQ(questions(), (QStringList{settings->Texts.Text(TGuiText::HotKeyTaken),
+                                        settings->Texts.Text(TGuiText::HotKeyTaken)}));
+    EXPECT_EQ(settings->Texts.Text(TGuiText::HotKeyTaken),
               "The selected shortcut is used by another application");
 }
 
@@ -111,7 +111,7 @@ TEST_F(HotKeyTest, AChangedKeyThatIsTakenOnConfirmKeepsTheDialogOpen) {
     control<QCheckBox>("chbHotKeyAktywujOkno")->setChecked(false);
     confirm();
     EXPECT_TRUE(options.isVisible());
-    EXPECT_EQ(questions(), QStringList{settings->Texts.Text(texts::HotKeyTaken)});
+    EXPECT_EQ(questions(), QStringList{settings->Texts.Text(TGuiText::HotKeyTaken)});
     EXPECT_EQ(settings->HotKey1, 'T');
     EXPECT_TRUE(settings->HotKeyActivateWindow);
     cancel();

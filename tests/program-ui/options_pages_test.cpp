@@ -62,7 +62,7 @@ TEST_F(OptionsTest, TheDetectionWarningComesOncePerTickByTheUser) {
     EXPECT_TRUE(ask.Questions().isEmpty());
     control<QCheckBox>("chbRodzajTekstuAuto")->click(); // on by the user: the warning, once
     ASSERT_EQ(ask.Questions().size(), 1);
-    EXPECT_EQ(ask.Questions()[0].text, settings->Texts.Text(119));
+    EXPECT_EQ(ask.Questions()[0].text, settings->Texts.Text(TGuiText::AutodetectWarning));
     EXPECT_EQ(ask.Questions()[0].kind, AskKindOk);
     EXPECT_EQ(ask.Questions()[0].alignment, AskAlignCentre);
     EXPECT_FALSE(control<TCheckListBox>("lsbRodzajTekstu")->isEnabled());

@@ -192,7 +192,7 @@ TEST_F(KeyboardPageTest, ACombinationAnotherLetterHoldsIsRefused) {
     TfraOptionsKeyboardTemplate& frame = page();
     chooseLanguage(frame, LanguageGerman);
     pressOnRow(frame, 3, Qt::Key_A, CtrlAltKeys);
-    EXPECT_EQ(questions(), QStringList{settings->Texts.Text(117)});
+    EXPECT_EQ(questions(), QStringList{settings->Texts.Text(TGuiText::ShortcutTaken)});
     EXPECT_EQ(FormPart<QTreeWidget>(&frame, "lsvSkroty")->topLevelItem(3)->text(1),
               QStringLiteral("Ctrl+Alt+S"));
     // The row's own combination again is no clash.

@@ -81,7 +81,7 @@ protected:
         InstallSpeechRecognizerFactory({});
         SettingsTest::TearDown();
     }
-    QString text(int id) const { return GetGuiText(settings->GUILang, id); }
+    QString text(TGuiText id) const { return GetGuiText(settings->GUILang, id); }
     QString input() const { return FormPart<QTextEdit>(dialog, "redInput")->toPlainText(); }
     QString output() const { return FormPart<QTextEdit>(dialog, "redOutput")->toPlainText(); }
 
@@ -98,7 +98,7 @@ TEST_F(SpeechRecognitionDialogTest, SentencesAreCapitalisedAndClearLastRemovesOn
     recognizer.EmitRecognition(QStringLiteral("gO fOrward TEN meters"));
     EXPECT_EQ(input(), QStringLiteral("Hello world. Go forward ten meters. "));
     EXPECT_EQ(dialog->LastSentenceStart(), 13);
-    EXPECT_EQ(FormPart<QLabel>(dialog, "lblInfo")->text(), text(2068));
+    EXPECT_EQ(FormPart<QLabel>(dialog, "lblInfo")->text(), text(TGuiText::DictationRecognized));
     // An empty recognition inserts nothing.
     recognizer.EmitRecognition(QString());
     EXPECT_EQ(input(), QStringLiteral("Hello world. Go forward ten meters. "));
@@ -120,7 +120,7 @@ TEST_F(SpeechRecognitionDialogTest, AutomaticTranslationTranslatesEachRecognitio
     recognizer.EmitRecognition(QStringLiteral("mumble"), true);
     EXPECT_EQ(input(), QStringLiteral("One. Mumble. "));
     EXPECT_EQ(output(), QStringLiteral("[ONE. ]"));
-    EXPECT_EQ(FormPart<QLabel>(dialog, "lblInfo")->text(), text(2069));
+    EXPECT_EQ(FormPart<QLabel>(dialog, "lblInfo")->text(), text(TGuiText::DictationNotRecognized));
     recognizer.EmitRecognition(QStringLiteral("two"));
     // Each run covers the text added since the last complete one.
     EXPECT_EQ(output(), QStringLiteral("[ONE. ][MUMBLE. TWO. ]"));
@@ -130,7 +130,7 @@ TEST_F(SpeechRecognitionDialogTest, AutomaticTranslationTranslatesEachRecognitio
     EXPECT_EQ(runs[1].Pair, dialog->Pair());
     EXPECT_EQ(runs[1].Source, FormPart<QTextEdit>(dialog, "redInput"));
     EXPECT_EQ(runs[1].Target, FormPart<QTextEdit>(dialog, "redOutput"));
-    EXPECT_EQ(FormPart<QPushButton>(dialog, "btnTlumacz")->text(), text(2047));
+    EXPECT_EQ(FormPart<QPushButton>(dialog, "btnTlumacz")->text(), text(TGuiText::DictationTranslate));
 }
 
 TEST_F(SpeechRecognitionDialogTest,
@@ -157,13 +157,13 @@ TEST_F(SpeechRecognitionDialogTest,
                                [&] { FormPart<QPushButton>(dialog, "btnTlumacz")->click(); });
         });
     FormPart<QPushButton>(dialog, "btnTlumacz")->click();
-    EXPECT_EQ(captionWhileRunning, settings->Texts.Text(texts::Abort));
+    EXPECT_EQ(captionWhileRunning, settings->Texts.Text(TGuiText::Abort));
     EXPECT_FALSE(listeningWhileRunning);
     EXPECT_FALSE(startEnabledWhileRunning);
     EXPECT_FALSE(dialog->TranslationRunning());
     EXPECT_TRUE(dialog->Listening());
     EXPECT_TRUE(FormPart<QPushButton>(dialog, "btnStart")->isEnabled());
-    EXPECT_EQ(FormPart<QPushButton>(dialog, "btnTlumacz")->text(), text(2047));
+    EXPECT_EQ(FormPart<QPushButton>(dialog, "btnTlumacz")->text(), text(TGuiText::DictationTranslate));
     EXPECT_EQ(output(), QStringLiteral("[FIRST SENTENCE. ]"));
     EXPECT_EQ(dialog->TranslatedPosition(), 16);
 
@@ -222,7 +222,7 @@ TEST_F(SpeechRecognitionDialogTest, SupportedPanelsShareTheGroupsWidth) {
     FormPart<QPushButton>(dialog, "btnStart")->click();
     FormPart<QPushButton>(dialog, "btnTrainGeneral")->click();
     EXPECT_FALSE(dialog->Listening());
-    EXPECT_EQ(recognizer.PanelsShown, QStringList{QStringLiteral("3:") + text(2056)});
+    EXPECT_EQ(recognizer.PanelsShown, QStringList{QStringLiteral("3:") + text(TGuiText::VoiceTraining)});
 
     recognizer.SupportedPanels.clear();
     dialog->ArrangeUiButtons();
@@ -234,9 +234,12 @@ TEST_F(SpeechRecognitionDialogTest, InterferenceKindsAndAudioLevels) {
     dialog->show();
     const struct {
         int kind;
-        int id;
-    } rows[] = {{0, 2050}, {1, 2062}, {2, 2063}, {3, 2064}, {4, 2065},
-                {5, 2066}, {6, 2067}, {7, 2050}, {-1, 2050}};
+        TGuiText id;
+    } rows[] = {{0, TGuiText::DictationStatus}, {1, TGuiText::DictationFirstInterference},
+                {2, TGuiText::WarningNoSignal}, {3, TGuiText::WarningTooLoud},
+                {4, TGuiText::WarningTooQuiet}, {5, TGuiText::WarningTooFast},
+                {6, TGuiText::WarningTooSlow},  {7, TGuiText::DictationStatus},
+                {-1, TGuiText::DictationStatus}};
     for (const auto& row : rows) {
         recognizer.EmitInterference(row.kind);
         EXPECT_EQ(FormPart<QLabel>(dialog, "lblInfo")->text(), text(row.id)) << row.kind;
@@ -260,8 +263,8 @@ TEST_F(SpeechRecognitionDialogTest, AFailedSetUpShowsTheErrorAndIsNotTriedAgain)
     for (int i = 0; i < 2; ++i) {
         FormPart<QPushButton>(dialog, "btnStart")->click();
         EXPECT_FALSE(dialog->Listening());
-        EXPECT_EQ(FormPart<QPushButton>(dialog, "btnStart")->text(), text(2043));
-        EXPECT_EQ(FormPart<QLabel>(dialog, "lblInfo")->text(), text(2061));
+        EXPECT_EQ(FormPart<QPushButton>(dialog, "btnStart")->text(), text(TGuiText::DictationStart));
+        EXPECT_EQ(FormPart<QLabel>(dialog, "lblInfo")->text(), text(TGuiText::DictationSetUpError));
     }
     EXPECT_EQ(recognizer.SetUps, 1);
     for (QPushButton* button : dialog->PanelButtons())
@@ -273,7 +276,7 @@ TEST_F(SpeechRecognitionDialogTest, AFailedSetUpShowsTheErrorAndIsNotTriedAgain)
     dialog->SetRecognizer(&working);
     FormPart<QPushButton>(dialog, "btnStart")->click();
     EXPECT_TRUE(dialog->Listening());
-    EXPECT_EQ(FormPart<QPushButton>(dialog, "btnStart")->text(), text(2044));
+    EXPECT_EQ(FormPart<QPushButton>(dialog, "btnStart")->text(), text(TGuiText::DictationStop));
     FormPart<QPushButton>(dialog, "btnStart")->click();
     EXPECT_FALSE(working.Listening);
     dialog->SetRecognizer(&recognizer);
@@ -304,7 +307,7 @@ TEST_F(SpeechRecognitionDialogTest, OpenMakesTheRecogniserOfThePairsSourceLangua
     EXPECT_EQ(dialog->Recognizer(), nullptr);
     FormPart<QPushButton>(dialog, "btnStart")->click();
     EXPECT_FALSE(dialog->Listening());
-    EXPECT_EQ(FormPart<QLabel>(dialog, "lblInfo")->text(), text(2061));
+    EXPECT_EQ(FormPart<QLabel>(dialog, "lblInfo")->text(), text(TGuiText::DictationSetUpError));
 }
 
 TEST_F(SpeechRecognitionDialogTest, TheOptionFollowsTheSettingsObject) {

@@ -171,10 +171,11 @@ TEST(UpdaterTexts, QuestionAndProgress) {
 }
 
 TEST(UpdaterTexts, OwnTextsInBothLanguages) {
-    for (int id : {texts::UpdateListFailed, texts::UpdateDownloadFailed, texts::UpdateStartFailed}) {
+    for (TGuiText id :
+         {TGuiText::UpdateListFailed, TGuiText::UpdateDownloadFailed, TGuiText::UpdateStartFailed}) {
         for (int language : {LanguageEnglish, LanguageGerman}) {
             const QString text = GetGuiText(language, id);
-            EXPECT_TRUE(text.contains(QStringLiteral("%s"))) << id << " " << language;
+            EXPECT_TRUE(text.contains(QStringLiteral("%s"))) << int(id) << " " << language;
         }
     }
 }

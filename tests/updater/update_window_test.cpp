@@ -169,7 +169,7 @@ TEST_F(UpdateWindowTest, FailuresAreToldNamingTheUpdate) {
     window->Start();
     ASSERT_TRUE(pumpUntil([&] { return finished.count() > 0; }));
     ASSERT_EQ(ask.Questions().size(), 2);
-    EXPECT_EQ(questions().last(), FormatGuiText(GetGuiText(LanguageEnglish, texts::UpdateDownloadFailed),
+    EXPECT_EQ(questions().last(), FormatGuiText(GetGuiText(LanguageEnglish, TGuiText::UpdateDownloadFailed),
                                                 {QStringLiteral("KB77 1.0.1")}));
     EXPECT_TRUE(questions().last().contains(QStringLiteral("\"KB77 1.0.1\"")));
     EXPECT_TRUE(launcher.Programs.empty());

@@ -40,7 +40,7 @@ std::unique_ptr<QWidget> pairDialog(int language) {
 std::unique_ptr<QWidget> notice(int language, bool progress) {
     pluginSettings(language);
     auto dialog = std::make_unique<TfrmAskDialog>();
-    const int text = progress ? 143 : 134;
+    const TGuiText text = progress ? TGuiText::Translating : TGuiText::PleaseWait;
     dialog->Ask(nullptr, GetGuiText(language, text), progress ? AskKindAbort : AskKindWait, AskAlignCentre, false,
                 progress);
     dialog->hide();

@@ -234,7 +234,7 @@ const WindowSceneRegistration fontStyle(QStringLiteral("options-font-style"),
                                             auto dialog = std::make_unique<TdlgFontStyle>();
                                             dialog->ApplyLanguage(
                                                 settings.GUILang, settings.Texts.OK,
-                                                WithoutAccessKey(settings.Texts.Text(texts::Cancel)));
+                                                WithoutAccessKey(settings.Texts.Text(TGuiText::Cancel)));
                                             TFontSpec font = settings.FontUnknown;
                                             font.Style = fsBold;
                                             dialog->Prepare(font);

@@ -35,32 +35,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Interface texts of the article.
-constexpr int TextPronunciationOf = 1952;
-constexpr int TextNoteCaption = 1325;
-constexpr int TextUserDictionary = 1323;
-constexpr int TextPlural = 1959;
-constexpr int TextPastBoth = 1960;
-constexpr int TextPast = 1961;
-constexpr int TextParticiple = 1962;
-constexpr int TextComparative = 1966;
-constexpr int TextSuperlative = 1967;
-constexpr int TextDialect = 1965;
-constexpr int TextPerfectWithSein = 1970;
-constexpr int TextIrregular = 1971;
 // The verb classes of German headwords in the dictionary program, by the code's beginning.
-constexpr int TextRegularWithoutGe = 1972;
-constexpr int TextRegular = 1973;
-constexpr int TextIrregularWithoutGe = 1974;
-constexpr int TextIrregularShort = 1975;
-constexpr int TextSeparableWithoutGe = 1976;
-constexpr int TextSeparable = 1977;
-constexpr int TextIrregularSeparableWithoutGe = 1978;
-constexpr int TextIrregularSeparable = 1979;
-constexpr int TextPerfectWithSeinShort = 1980;
 // The product pair whose articles show no gender notes in the dictionary program (English to Polish).
 constexpr int PairWithoutGenderNotes = 1;
-constexpr int TextVerbPhrase = 1981;
-constexpr int TextReflexiveVerb = 1982;
 
 constexpr QChar HomographMark = u'÷';
 
@@ -151,7 +128,7 @@ QString RectionPlaceholder(int language, int grammaticalCase, bool person, bool 
     }
 }
 
-QString TArticleRenderer::guiText(int id) const {
+QString TArticleRenderer::guiText(TGuiText id) const {
     return GetGuiText(m_context.InterfaceLanguage, id);
 }
 
@@ -232,7 +209,7 @@ void TArticleRenderer::RenderNote(const TTransDictionaryEntry& entry) {
     if (note.isEmpty()) return;
     const bool small = m_out.IsSmall();
     m_out.SetSmall(false);
-    m_out.Write(guiText(TextNoteCaption), 4, m_context.InterfaceLanguage);
+    m_out.Write(guiText(TGuiText::NoteLabel), 4, m_context.InterfaceLanguage);
     m_out.NewLine();
     // The store keeps line breaks as CR LF: each line of the note is a line of the article.
     const QStringList lines = QString(note).replace(u"\r\n"_s, u"\n"_s).split(u'\n');
@@ -259,33 +236,33 @@ void TArticleRenderer::renderHeadwordExtras(const TTransDictionaryEntry& entry, 
             verb = verb || category == CategoryVerb;
             compared = compared || category == CategoryAdjective || category == 3;
         }
-        const auto label = [&](int id) { m_out.Write(u"  "_s + guiText(id) + u' ', 3, ui); };
+        const auto label = [&](TGuiText id) { m_out.Write(u"  "_s + guiText(id) + u' ', 3, ui); };
         QString plural;
         if (noun && GetEnglishIrregularPlural(headword, plural, false) && !plural.isEmpty()) {
-            label(TextPlural);
+            label(TGuiText::Plural);
             m_out.Write(plural, 2, src);
         }
         QString past, participle;
         if (verb && GetEnglishIrregularVerbForms(headword, past, participle, false)) {
             if (past == participle) {
-                label(TextPastBoth);
+                label(TGuiText::PastBoth);
                 m_out.Write(past, 2, src);
             } else {
-                label(TextPast);
+                label(TGuiText::Past);
                 m_out.Write(past, 2, src);
-                label(TextParticiple);
+                label(TGuiText::Participle);
                 m_out.Write(participle, 2, src);
             }
         }
         QString comparative, superlative;
         if (compared && GetEnglishIrregularComparison(headword, comparative, superlative, false)) {
-            label(TextComparative);
+            label(TGuiText::Comparative);
             m_out.Write(comparative, 2, src);
-            label(TextSuperlative);
+            label(TGuiText::Superlative);
             m_out.Write(superlative, 2, src);
         }
     }
-    if (kind == 4) m_out.Write(QStringLiteral("  [%1]").arg(guiText(TextUserDictionary)), 3, ui);
+    if (kind == 4) m_out.Write(QStringLiteral("  [%1]").arg(guiText(TGuiText::FromUserDictionary)), 3, ui);
 }
 
 // ---- labels and prefixes ----
@@ -296,17 +273,17 @@ QString TArticleRenderer::germanHeadwordClass(const QString& headword, const QSt
     if (!forms.isEmpty()) return forms + u' ';
     struct Class {
         const char16_t* Start;
-        int Text;
+        TGuiText Text;
     };
     static constexpr Class classes[] = {
-        {u"41", TextRegularWithoutGe},
-        {u"42", TextRegular},
-        {u"51", TextIrregularWithoutGe},
-        {u"52", TextIrregularShort},
-        {u"81", TextSeparableWithoutGe},
-        {u"82", TextSeparable},
-        {u"91", TextIrregularSeparableWithoutGe},
-        {u"92", TextIrregularSeparable},
+        {u"41", TGuiText::RegularWithoutGe},
+        {u"42", TGuiText::Regular},
+        {u"51", TGuiText::IrregularWithoutGe},
+        {u"52", TGuiText::IrregularShort},
+        {u"81", TGuiText::SeparableWithoutGe},
+        {u"82", TGuiText::Separable},
+        {u"91", TGuiText::IrregularSeparableWithoutGe},
+        {u"92", TGuiText::IrregularSeparable},
     };
     QString text;
     for (const Class& item : classes) {
@@ -317,7 +294,7 @@ QString TArticleRenderer::germanHeadwordClass(const QString& headword, const QSt
     }
     if (code.contains(u's')) {
         if (!text.isEmpty()) text += u", "_s;
-        text += guiText(TextPerfectWithSeinShort);
+        text += guiText(TGuiText::PerfectWithSeinShort);
     }
     return text.isEmpty() ? QString() : u'(' + text + u") "_s;
 }
@@ -337,11 +314,11 @@ void TArticleRenderer::renderGrammarLabel(const QString& headword, const QString
         const quint8 category = categoryOf(alternative, src, headword);
         QString label;
         if (src == LanguageFrench && alternative == u"81")
-            label = guiText(TextVerbPhrase);
+            label = guiText(TGuiText::VerbPhrase);
         else if (src == LanguageItalian && alternative == u"71")
-            label = guiText(TextReflexiveVerb);
+            label = guiText(TGuiText::ReflexiveVerb);
         else if (multiWord && category == CategoryVerb)
-            label = guiText(TextVerbPhrase);
+            label = guiText(TGuiText::VerbPhrase);
         else if (!multiWord)
             label = GrammarCodeAbbreviation(alternative, quint8(src), quint8(ui));
         if (label.isEmpty()) continue;
@@ -352,7 +329,7 @@ void TArticleRenderer::renderGrammarLabel(const QString& headword, const QString
         if (src == LanguageGerman && m_context.DictionaryProgram) {
             verbClass = germanHeadwordClass(headword, alternative);
         } else if (src == LanguageGerman && startsWithAnyOf(alternative, {u"51", u"52", u"91", u"92"})) {
-            verbClass = u'(' + guiText(TextIrregular) + u") "_s;
+            verbClass = u'(' + guiText(TGuiText::Irregular) + u") "_s;
         }
         const QString whole = label + gender + verbClass;
         if (written.contains(whole)) continue;
@@ -380,24 +357,24 @@ QString TArticleRenderer::formPrefix(const QString& headword, const QString& cod
     };
     switch (src) {
     case LanguageEnglish: {
-        const QString of = guiText(TextPronunciationOf);
-        int id = 0;
+        const QString of = guiText(TGuiText::PronunciationOf);
+        TGuiText id = TGuiText::None;
         if (code == u"91" || code == u"391")
-            id = 1953;
+            id = TGuiText::PluralForm;
         else if (code == u"94")
-            id = 1956;
+            id = TGuiText::PastAndParticipleForm;
         else if (code == u"92")
-            id = 1957;
+            id = TGuiText::PastSimpleForm;
         else if (code == u"93")
-            id = 1958;
+            id = TGuiText::PastParticipleForm;
         else if (code == u"95" || code == u"395")
-            id = 1954;
+            id = TGuiText::ThirdPersonForm;
         else if (code == u"96")
-            id = 1963;
+            id = TGuiText::GerundForm;
         else if (code == u"V" || code == u"3V" || code == u"E")
-            id = 1964;
+            id = TGuiText::Abbreviation;
         bold = tagged(u"<91><92><93><94><95><96><391><392><395>");
-        if (id != 0) return guiText(id) + u' ' + of + u' ';
+        if (id != TGuiText::None) return guiText(id) + u' ' + of + u' ';
         if (code == u"71") return QStringLiteral("(~ oneself) ");
         return QString();
     }
@@ -406,14 +383,14 @@ QString TArticleRenderer::formPrefix(const QString& headword, const QString& cod
             return FrenchVowelOrMuteH(headword) ? QStringLiteral("(s' ~) ") : QStringLiteral("(se ~) ");
         return context.isEmpty() ? QString() : u'(' + context + u") "_s;
     case LanguagePolish: {
-        const QString of = guiText(TextPronunciationOf);
+        const QString of = guiText(TGuiText::PronunciationOf);
         QString text;
         if (code == u"781")
-            text = guiText(texts::PresentParticiple) + u' ' + of;
+            text = guiText(TGuiText::PresentParticiple) + u' ' + of;
         else if (code == u"782")
-            text = guiText(texts::PastParticiple) + u' ' + of;
+            text = guiText(TGuiText::PastParticiple) + u' ' + of;
         else if (code == u"783")
-            text = guiText(texts::VerbalNoun) + u' ' + of;
+            text = guiText(TGuiText::VerbalNoun) + u' ' + of;
         else
             text = InflectedFormGloss(headword, code, marker, quint8(src), 0, false);
         bold = tagged(u"<781><782><783><784><785><786>");
@@ -421,7 +398,7 @@ QString TArticleRenderer::formPrefix(const QString& headword, const QString& cod
     }
     case LanguageGerman:
         if (marker == u"*r" || marker == u"*R" || marker == u"*ř") return QStringLiteral("(sich ~) ");
-        if (marker == u"*s") return guiText(TextPerfectWithSein);
+        if (marker == u"*s") return guiText(TGuiText::PerfectWithSein);
         if (marker == u"*d") return QStringLiteral("(adv.) ");
         return QString();
     default: return QString();
@@ -571,7 +548,8 @@ void TArticleRenderer::renderMeaning(const TTransDictionaryEntry& entry,
                 g1 = GenderLabel(note, quint8(tgt), false);
             if (tgt == LanguageGerman) {
                 g1 = GenderLabel(note, quint8(tgt), false);
-                if (startsWithAnyOf(note, {u"51", u"52", u"91", u"92"})) g2 = guiText(TextIrregularShort);
+                if (startsWithAnyOf(note, {u"51", u"52", u"91", u"92"}))
+                    g2 = guiText(TGuiText::IrregularShort);
                 g3 = FormatGermanNounForms(t, note, false);
             }
         }
@@ -633,7 +611,7 @@ void TArticleRenderer::renderDialectSubentry(const TTransDictionarySubentry& sub
     const int src = m_context.Source;
     const int ui = m_context.InterfaceLanguage;
     m_out.NewLine();
-    m_out.Write(guiText(TextDialect) + u" = "_s, 5, ui);
+    m_out.Write(guiText(TGuiText::Dialect) + u" = "_s, 5, ui);
     bool firstWord = true;
     for (int i = 0; i < subentry.Meanings.Count(); ++i) {
         const TTransDictionaryMeaning& meaning = *subentry.Meanings.Items(i);
@@ -723,7 +701,7 @@ void TArticleRenderer::ShowReferences(const TReferences& references, bool small,
         m_out.NewLine();
     }
     QSet<QString> shown;
-    const QString prefix = guiText(TextPronunciationOf) + u": "_s;
+    const QString prefix = guiText(TGuiText::PronunciationOf) + u": "_s;
     for (int i = 0; i < usable.Count(); ++i) {
         const TReference& reference = *usable.Items(i);
         const QString base = reference.BaseForm.section(HomographMark, 0, 0);
@@ -754,17 +732,17 @@ void TArticleRenderer::ShowFormLine(const TReference& reference, bool withBase,
     const int ui = m_context.InterfaceLanguage;
     QString formText;
     if (src == LanguageEnglish) {
-        int id = 0;
+        TGuiText id = TGuiText::None;
         switch (reference.WordClass) {
-        case 15: id = 1953; break;
-        case 17: id = 1955; break;
-        case 32: id = 1954; break;
-        case 51: id = 1956; break;
-        case 52: id = 1957; break;
-        case 53: id = 1958; break;
+        case 15: id = TGuiText::PluralForm; break;
+        case 17: id = TGuiText::PluralAndThirdPersonForm; break;
+        case 32: id = TGuiText::ThirdPersonForm; break;
+        case 51: id = TGuiText::PastAndParticipleForm; break;
+        case 52: id = TGuiText::PastSimpleForm; break;
+        case 53: id = TGuiText::PastParticipleForm; break;
         default: break;
         }
-        if (id != 0) formText = guiText(id);
+        if (id != TGuiText::None) formText = guiText(id);
     } else if (src == LanguagePolish || src == LanguageFrench || src == LanguageItalian ||
                src == LanguageSpanish || src == LanguageRussian) {
         TTransDictionaryEntry copy(base.DictionaryKind);
@@ -780,7 +758,7 @@ void TArticleRenderer::ShowFormLine(const TReference& reference, bool withBase,
             if (withBase) {
                 const QString category = PartOfSpeechAbbreviation(
                     WordTypeCategory(quint16(reference.WordClass), quint8(src)), quint8(ui));
-                m_out.Write(u" ("_s + guiText(TextPronunciationOf) + u": "_s + category + u' ', 12, ui);
+                m_out.Write(u" ("_s + guiText(TGuiText::PronunciationOf) + u": "_s + category + u' ', 12, ui);
                 m_out.Write(SeparateStressMarks(base.Headword, src, true, true) + u')', 1, src);
                 m_out.NewLine();
             }

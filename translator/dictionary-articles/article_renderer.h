@@ -10,6 +10,7 @@
 // entries from a one-entry cache that the next lookup overwrites, and the base-form articles look entries
 // up. The renderer reads no window and no settings object: what it needs comes in TArticleContext.
 
+#include "foundation/product/gui_text_ids.h"
 #include "translator/dictionary-articles/article_builder.h"
 #include "translator/dictionary-articles/article_lookups.h"
 
@@ -80,7 +81,7 @@ public:
     const QStringList& RenderedHeadwords() const { return m_rendered; }
 
 private:
-    QString guiText(int id) const;
+    QString guiText(TGuiText id) const;
     void renderHeadwordExtras(const TTransDictionaryEntry& entry, int kind);
     void renderGrammarLabel(const QString& headword, const QString& code, bool newLineAfter);
     void renderSubentry(const TTransDictionaryEntry& entry, const TTransDictionarySubentry& subentry,

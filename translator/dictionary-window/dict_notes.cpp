@@ -34,10 +34,6 @@ namespace wf {
 
 namespace {
 
-constexpr int NotesTextCaption = 1401;
-constexpr int NotesTextGoToEntry = 1402;
-constexpr int NotesTextDeleteAll = 1403;
-constexpr int NotesTextDeleteAllQuestion = 121;
 constexpr int NotesSubsetId = 2;
 
 // The busy flag set for the lifetime of a change the window makes itself.
@@ -117,7 +113,7 @@ TfrmDictNotes::TfrmDictNotes(QWidget* parent) : QDialog(parent) {
     }
 }
 
-QString TfrmDictNotes::text(int id) const {
+QString TfrmDictNotes::text(TGuiText id) const {
     return GetGuiText(TransSettings ? TransSettings->GUILang : CurrentAppConst().DefaultGuiLanguage, id);
 }
 
@@ -139,11 +135,11 @@ void TfrmDictNotes::ApplySettings() {
 void TfrmDictNotes::ApplyGuiTexts() {
     applyFonts();
     SetHelpContext(this, 2040);
-    setWindowTitle(text(NotesTextCaption));
-    btnDoHasla->setText(text(NotesTextGoToEntry));
-    btnUsun->setText(TransSettings ? TransSettings->Texts.Text(texts::Delete) : text(texts::Delete));
-    btnUsunWszystkie->setText(text(NotesTextDeleteAll));
-    btnZamknij->setText(TransSettings ? TransSettings->Texts.Text(texts::Close) : text(texts::Close));
+    setWindowTitle(text(TGuiText::NotesCaption));
+    btnDoHasla->setText(text(TGuiText::NotesGoToEntry));
+    btnUsun->setText(TransSettings ? TransSettings->Texts.Text(TGuiText::Delete) : text(TGuiText::Delete));
+    btnUsunWszystkie->setText(text(TGuiText::NotesDeleteAll));
+    btnZamknij->setText(TransSettings ? TransSettings->Texts.Text(TGuiText::Close) : text(TGuiText::Close));
     // The note is written in the interface language: its national letters are typed.
     if (TransSettings) memNotatki->setProperty(TMappedKeyFilter::LanguageProperty, int(TransSettings->GUILang));
 }
@@ -271,7 +267,7 @@ void TfrmDictNotes::deleteNote() {
 }
 
 void TfrmDictNotes::deleteAll() {
-    const QString question = text(NotesTextDeleteAllQuestion);
+    const QString question = text(TGuiText::NotesDeleteAllQuestion);
     int answer = AskResultNo;
     if (m_ask) {
         answer = m_ask->AskUser(question, AskKindYesNo, AskAlignCentre, false, false);

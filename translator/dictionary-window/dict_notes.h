@@ -9,6 +9,8 @@
 // with the dictionary program's user data. Created once with the pair 0; only the dictionary program
 // (mode 5) registers its listeners with the settings object.
 
+#include "foundation/product/gui_text_ids.h"
+
 #include <QDialog>
 
 class QListWidget;
@@ -67,7 +69,7 @@ private:
     void deleteAll();
     void applyFonts();
     QString selectedHeadword() const;
-    QString text(int id) const;
+    QString text(TGuiText id) const;
 
     int m_pair = 0;
     int m_source = 0;

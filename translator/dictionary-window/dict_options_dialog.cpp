@@ -32,25 +32,9 @@ namespace wf {
 
 namespace {
 
-constexpr int TextCaption = 1451;
-constexpr int TextHistory = 1543;
-constexpr int TextLanguageGroup = 741;
-constexpr int TextPrintGroup = 1531;
-constexpr int TextPrintEntry = 1532;
-constexpr int TextPrintNotes = 1533;
-constexpr int TextApplicationGroup = 1534;
-constexpr int TextMinimizeToTray = 1541;
-constexpr int TextRunOnStartup = 1542;
-constexpr int TextClickToDefine = 1535;
-constexpr int TextNotesUnderEntry = 1536;
-constexpr int TextUpdateCheck = 981;
-constexpr int TextDays = 982;
-constexpr int TextColoursGroup = 1552;
-constexpr std::array<int, 6> TextColourLabels = {1553, 1554, 1555, 1556, 1557, 1558};
-constexpr int TextKeyboardPage = 716;
-constexpr int TextHotKeyPage = 468;
-constexpr int TextHotKeyMinimizeActive = 938;
-constexpr int TextSpeechPage = 469;
+constexpr std::array<TGuiText, 6> TextColourLabels = {
+    TGuiText::EntryColour,        TGuiText::PartOfSpeechColour, TGuiText::GenusColour,
+    TGuiText::OtherGrammarColour, TGuiText::TranslationColour,  TGuiText::BackgroundColour};
 
 // Help contexts of the dialog and of its first four pages.
 constexpr int HelpDialog = 2050;
@@ -62,16 +46,16 @@ constexpr int HelpHotKey = 2054;
 constexpr char ColourTag[] = "colourTag"; // 1-6
 
 // The language's own name in that language, as the language radio group shows it.
-int LanguageItemTextId(int language) {
+TGuiText LanguageItemTextId(int language) {
     switch (language) {
-    case LanguagePolish: return 742;
-    case LanguageEnglish: return 743;
-    case LanguageFrench: return 744;
-    case LanguageGerman: return 745;
-    case LanguageItalian: return 746;
-    case LanguageSpanish: return 747;
-    case LanguageRussian: return 748;
-    default: return 0;
+    case LanguagePolish: return TGuiText::InterfacePolski;
+    case LanguageEnglish: return TGuiText::InterfaceEnglish;
+    case LanguageFrench: return TGuiText::InterfaceFrancais;
+    case LanguageGerman: return TGuiText::InterfaceDeutsch;
+    case LanguageItalian: return TGuiText::InterfaceItaliano;
+    case LanguageSpanish: return TGuiText::InterfaceEspanol;
+    case LanguageRussian: return TGuiText::InterfaceRusskij;
+    default: return TGuiText::None;
     }
 }
 
@@ -135,7 +119,9 @@ TfrmOptionsExtDict::TfrmOptionsExtDict(TTransSettings& settings, QWidget* parent
 
 TfrmOptionsExtDict::~TfrmOptionsExtDict() = default;
 
-QString TfrmOptionsExtDict::text(int id) const { return OptionCaption(m_settings.GUILang, id); }
+QString TfrmOptionsExtDict::text(TGuiText id) const {
+    return OptionCaption(m_settings.GUILang, id);
+}
 
 void TfrmOptionsExtDict::createOptionsPage() {
     tabOpcje = new QWidget();
@@ -287,41 +273,41 @@ void TfrmOptionsExtDict::ApplyLanguage() {
     if (!m_settings.FontInterface.Name.isEmpty()) shown.setFamily(m_settings.FontInterface.Name);
     if (m_settings.FontInterface.Size > 0) shown.setPointSize(m_settings.FontInterface.Size);
     setFont(shown);
-    setWindowTitle(text(TextCaption));
-    btnZatwierdz->setText(text(texts::Apply));
-    btnAnuluj->setText(text(texts::Cancel));
-    lblHistoria->setText(text(TextHistory));
-    pgcKonfiguracja->setTabText(pgcKonfiguracja->indexOf(tabOpcje), text(texts::Options));
-    rdgJezyk->setTitle(text(TextLanguageGroup));
+    setWindowTitle(text(TGuiText::DictionaryConfiguration));
+    btnZatwierdz->setText(text(TGuiText::Apply));
+    btnAnuluj->setText(text(TGuiText::Cancel));
+    lblHistoria->setText(text(TGuiText::HistoryLength));
+    pgcKonfiguracja->setTabText(pgcKonfiguracja->indexOf(tabOpcje), text(TGuiText::Options));
+    rdgJezyk->setTitle(text(TGuiText::InterfaceLanguageGroup));
     ArrangeForOptions();
-    gbxDrukowanie->setTitle(text(TextPrintGroup));
-    chbDrukujHaslo->setText(text(TextPrintEntry));
-    chbDrukujNotatki->setText(text(TextPrintNotes));
-    gbxAplikacja->setTitle(text(TextApplicationGroup));
-    chbMinimalizujDoTraya->setText(text(TextMinimizeToTray));
-    chbUruchamiajPrzyStarcie->setText(text(TextRunOnStartup));
-    chbPrzechodzeniePrzezKlik->setText(text(TextClickToDefine));
-    chbNotatkiPodHaslem->setText(text(TextNotesUnderEntry));
-    chbSprawdzajAktualizacje->setText(text(TextUpdateCheck));
-    lblSprawdzajAktualizacje->setText(text(TextDays));
-    pgcKonfiguracja->setTabText(pgcKonfiguracja->indexOf(tabKolory), text(texts::Colours));
-    gbxKolory->setTitle(text(TextColoursGroup));
+    gbxDrukowanie->setTitle(text(TGuiText::PrintGroup));
+    chbDrukujHaslo->setText(text(TGuiText::PrintEntry));
+    chbDrukujNotatki->setText(text(TGuiText::PrintNotes));
+    gbxAplikacja->setTitle(text(TGuiText::ApplicationGroup));
+    chbMinimalizujDoTraya->setText(text(TGuiText::MinimizeToTray));
+    chbUruchamiajPrzyStarcie->setText(text(TGuiText::RunOnStartup));
+    chbPrzechodzeniePrzezKlik->setText(text(TGuiText::ClickToDefine));
+    chbNotatkiPodHaslem->setText(text(TGuiText::NotesUnderEntry));
+    chbSprawdzajAktualizacje->setText(text(TGuiText::CheckUpdatesEvery));
+    lblSprawdzajAktualizacje->setText(text(TGuiText::Days));
+    pgcKonfiguracja->setTabText(pgcKonfiguracja->indexOf(tabKolory), text(TGuiText::Colours));
+    gbxKolory->setTitle(text(TGuiText::ColoursGroup));
     for (std::size_t i = 0; i < lblKolory.size(); ++i)
         lblKolory[i]->setText(QLatin1Char(' ') + text(TextColourLabels[i]));
-    pgcKonfiguracja->setTabText(pgcKonfiguracja->indexOf(tabKlawiatura), text(TextKeyboardPage));
+    pgcKonfiguracja->setTabText(pgcKonfiguracja->indexOf(tabKlawiatura), text(TGuiText::KeyboardPage));
     fraKeyboard->ApplyLanguage();
-    pgcKonfiguracja->setTabText(pgcKonfiguracja->indexOf(tabHotKey), text(TextHotKeyPage));
-    gbxHotKey->setTitle(text(texts::HotKeyGroup));
-    lblHotKey->setText(text(texts::HotKey));
-    chbHotKeyWlacz->setText(text(texts::HotKeyEnable));
-    chbHotKeyAktywujOkno->setText(text(texts::HotKeyActivate));
-    chbHotKeyZawszeOtwierajOkno->setText(text(texts::HotKeyAlwaysShow));
-    chbHotKeyMinimalizujAktywneOkno->setText(text(TextHotKeyMinimizeActive));
-    chbHotKeyOsobny->setText(text(texts::HotKeySeparate));
+    pgcKonfiguracja->setTabText(pgcKonfiguracja->indexOf(tabHotKey), text(TGuiText::HotKeyPage));
+    gbxHotKey->setTitle(text(TGuiText::HotKeyGroup));
+    lblHotKey->setText(text(TGuiText::HotKey));
+    chbHotKeyWlacz->setText(text(TGuiText::HotKeyEnable));
+    chbHotKeyAktywujOkno->setText(text(TGuiText::HotKeyActivate));
+    chbHotKeyZawszeOtwierajOkno->setText(text(TGuiText::HotKeyAlwaysShow));
+    chbHotKeyMinimalizujAktywneOkno->setText(text(TGuiText::HotKeyMinimizeActive));
+    chbHotKeyOsobny->setText(text(TGuiText::HotKeySeparate));
     const TTranslationPairs& pairs = m_settings.Pairs;
     lblHotkeyPara1->setText(pairs.Count() > 0 ? GetPairDisplayName(pairs.GetItem(0)->Pair) : QString());
     lblHotkeyPara2->setText(pairs.Count() > 1 ? GetPairDisplayName(pairs.GetItem(1)->Pair) : QString());
-    pgcKonfiguracja->setTabText(pgcKonfiguracja->indexOf(tabGadanie), text(TextSpeechPage));
+    pgcKonfiguracja->setTabText(pgcKonfiguracja->indexOf(tabGadanie), text(TGuiText::SpeechPage));
     fraSpeech->ApplyLanguage();
 }
 
@@ -421,7 +407,7 @@ void TfrmOptionsExtDict::edtHotKeyKeyDown(QLineEdit* edit, int virtualKey, int s
     case HotKeyCapture::Ignored:
     case HotKeyCapture::Unchanged:
         return;
-    case HotKeyCapture::Taken: message(m_settings.Texts.Text(texts::HotKeyTaken)); return;
+    case HotKeyCapture::Taken: message(m_settings.Texts.Text(TGuiText::HotKeyTaken)); return;
     case HotKeyCapture::Accepted:
         edit->setText(shown);
         return;

@@ -4,6 +4,8 @@
 // behaviour, update checks, history length, the colours of the article, the keyboard mappings, the global
 // hot keys and speech. Everything lives in the settings object; the dialog stores it only when applied.
 
+#include "foundation/product/gui_text_ids.h"
+
 #include <QColor>
 #include <QDialog>
 
@@ -82,7 +84,7 @@ private:
     void createHotKeyPage();
     void setLabelColours(int tag, const QColor& text, const QColor& background);
     void message(const QString& text);
-    QString text(int id) const;
+    QString text(TGuiText id) const;
 
     QTabWidget* pgcKonfiguracja = nullptr;
     QWidget* tabOpcje = nullptr;

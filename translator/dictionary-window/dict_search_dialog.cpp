@@ -25,9 +25,6 @@ namespace wf {
 
 namespace {
 
-constexpr int SearchDialogTextCaption = 1651;
-constexpr int SearchDialogTextExpression = 1652;
-constexpr int SearchDialogTextPatternHint = 1653;
 
 } // namespace
 
@@ -103,7 +100,7 @@ TfrmDictSearchDialog::TfrmDictSearchDialog(QWidget* parent) : QDialog(parent) {
     }
 }
 
-QString TfrmDictSearchDialog::text(int id) const {
+QString TfrmDictSearchDialog::text(TGuiText id) const {
     return GetGuiText(TransSettings ? TransSettings->GUILang : CurrentAppConst().DefaultGuiLanguage, id);
 }
 
@@ -122,13 +119,13 @@ void TfrmDictSearchDialog::ApplyGuiTexts() {
         setFont(dialogFont);
     }
     SetHelpContext(this, 2030);
-    setWindowTitle(text(SearchDialogTextCaption));
-    lblSzukaj->setText(text(SearchDialogTextExpression));
-    lblInfo->setText(text(SearchDialogTextPatternHint));
-    chbMatchCase->setText(text(texts::MatchCase));
-    chbWholeWord->setText(text(texts::WholeWordsOnly));
-    btnSzukaj->setText(text(texts::Search));
-    btnZamknij->setText(TransSettings ? TransSettings->Texts.Text(texts::Close) : text(texts::Close));
+    setWindowTitle(text(TGuiText::PatternSearchCaption));
+    lblSzukaj->setText(text(TGuiText::Expression));
+    lblInfo->setText(text(TGuiText::PatternHint));
+    chbMatchCase->setText(text(TGuiText::MatchCase));
+    chbWholeWord->setText(text(TGuiText::WholeWordsOnly));
+    btnSzukaj->setText(text(TGuiText::Search));
+    btnZamknij->setText(TransSettings ? TransSettings->Texts.Text(TGuiText::Close) : text(TGuiText::Close));
 }
 
 void TfrmDictSearchDialog::Execute(int pair) {

@@ -10,6 +10,8 @@
 // settings object. The two boxes are the options "EditFindMatchCase" and "EditFindWholeWord", which the
 // translator's find dialogs share.
 
+#include "foundation/product/gui_text_ids.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -44,7 +46,7 @@ private:
     void patternChanged();
     void storeOptions();
     void search();
-    QString text(int id) const;
+    QString text(TGuiText id) const;
 
     int m_pair = 0;
     QWidget* Panel1 = nullptr;

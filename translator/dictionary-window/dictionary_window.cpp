@@ -57,30 +57,6 @@ namespace wf {
 namespace {
 
 // Interface texts of the window.
-constexpr int TextDictionary = 611;
-constexpr int TextPreviousWord = 632;
-constexpr int TextNextWord = 633;
-constexpr int TextHistoryClear = 649;
-constexpr int TextEntryMenu = 1311;
-constexpr int TextHistoryMenu = 631;
-constexpr int TextUserDictionaryMark = 1322;
-constexpr int TextNoteMark = 1324;
-constexpr int TextFastSearch = 1381;
-constexpr int TextShowLetters = 1385;
-constexpr int TextHideLetters = 1386;
-constexpr int TextWordList = 1388;
-constexpr int TextNearestEntry = 1389;
-constexpr int TextReverseDirection = 2165;
-constexpr int TextReadCurrentWord = 636;
-constexpr int TextReadWord = 637;
-constexpr int TextCopyEntry = 1361;
-constexpr int TextCopy = 1362;
-constexpr int TextOpenInWikipediaOf = 638;
-constexpr int TextAddWord = 1352;
-constexpr int TextDictionaryFont = 625;
-constexpr int TextWordListFont = 1390;
-constexpr int TextDisplayDictionaries = 646;
-constexpr int TextUserDictionary = 648;
 
 constexpr int LetterButtonCount = 32;
 constexpr int LettersPerRow = 16;
@@ -156,7 +132,7 @@ TfrmExtDict::~TfrmExtDict() {
     }
 }
 
-QString TfrmExtDict::text(int id) const {
+QString TfrmExtDict::text(TGuiText id) const {
     return GetGuiText(TransSettings ? TransSettings->GUILang : CurrentAppConst().DefaultGuiLanguage, id);
 }
 
@@ -239,11 +215,11 @@ void TfrmExtDict::BuildWikipediaMenus() {
     if (!mniWikipedia) return;
     mniWikipedia->clear();
     auto add = [this](const QString& name, int edition) {
-        QAction* item = mniWikipedia->addAction(FormatGuiText(text(TextOpenInWikipediaOf), {name}));
+        QAction* item = mniWikipedia->addAction(FormatGuiText(text(TGuiText::OpenInWikipediaOf), {name}));
         item->setData(edition);
         connect(item, &QAction::triggered, this, [this, edition] { OpenSearchTextInWikipedia(edition); });
     };
-    add(text(texts::CurrentLanguage), m_source);
+    add(text(TGuiText::CurrentLanguage), m_source);
     const qint32 enabled = GetEnabledLanguagesMask();
     for (int language = 0; language < SettingsLanguageCount; ++language) {
         if (!(enabled & (qint32(1) << language))) continue;
@@ -696,7 +672,8 @@ void TfrmExtDict::applyLettersVisibility() {
     const bool shown = TransSettings && TransSettings->DictToolbarLetters && wordListCommandsAvailable();
     tbrLitery->setVisible(shown);
     if (TransSettings) {
-        const QString caption = TransSettings->Texts.Text(shown ? TextHideLetters : TextShowLetters);
+        const QString caption =
+            TransSettings->Texts.Text(shown ? TGuiText::HideLetters : TGuiText::ShowLetters);
         actLitery->setText(caption);
         actLitery->setToolTip(withoutAmpersand(caption));
     }
@@ -771,35 +748,36 @@ void TfrmExtDict::StoreSettings() {
 void TfrmExtDict::ApplyGuiTexts() {
     SetHelpContext(this, IsDictionaryProgram ? 2000 : 2400);
     updateCaption();
-    mniHaslo->setTitle(text(TextEntryMenu));
-    mniHistoria->setTitle(text(TextHistoryMenu));
-    mniOpcje->setTitle(text(texts::OptionsMenu));
-    actZamknijWew->setText(TransSettings ? TransSettings->Texts.Text(texts::Close) : text(texts::Close));
-    for (const auto& [action, id] : {std::pair{actHistoriaBack, TextPreviousWord},
-                                     {actHistoriaNext, TextNextWord},
-                                     {actSzybkieSzukanie, TextFastSearch},
-                                     {actWyswietlajNajblizszeHaslo, TextNearestEntry},
-                                     {actPokazListeHasel, TextWordList},
-                                     {actReverseDirection, TextReverseDirection},
-                                     {actGadaj, TextReadWord},
-                                     {actGadajSlowo, TextReadCurrentWord},
-                                     {actKopiujHaslo, TextCopyEntry},
-                                     {actEditCopy, TextCopy},
-                                     {actDodajSlowo, TextAddWord},
-                                     {actCzcionkaSlownika, TextDictionaryFont},
-                                     {actCzcionkaListySlow, TextWordListFont},
-                                     {actWyswietlajSlownikUzytkownika, TextUserDictionary}}) {
+    mniHaslo->setTitle(text(TGuiText::EntryMenu));
+    mniHistoria->setTitle(text(TGuiText::HistoryMenu));
+    mniOpcje->setTitle(text(TGuiText::OptionsMenu));
+    actZamknijWew->setText(TransSettings ? TransSettings->Texts.Text(TGuiText::Close)
+                                         : text(TGuiText::Close));
+    for (const auto& [action, id] : {std::pair{actHistoriaBack, TGuiText::PreviousWord},
+                                     {actHistoriaNext, TGuiText::NextWord},
+                                     {actSzybkieSzukanie, TGuiText::FastSearch},
+                                     {actWyswietlajNajblizszeHaslo, TGuiText::NearestEntry},
+                                     {actPokazListeHasel, TGuiText::WordList},
+                                     {actReverseDirection, TGuiText::ReverseDirection},
+                                     {actGadaj, TGuiText::ReadWord},
+                                     {actGadajSlowo, TGuiText::ReadCurrentWord},
+                                     {actKopiujHaslo, TGuiText::CopyEntry},
+                                     {actEditCopy, TGuiText::Copy},
+                                     {actDodajSlowo, TGuiText::AddWord},
+                                     {actCzcionkaSlownika, TGuiText::DictionaryFont},
+                                     {actCzcionkaListySlow, TGuiText::WordListFont},
+                                     {actWyswietlajSlownikUzytkownika, TGuiText::UserDictionary}}) {
         action->setText(text(id));
         action->setToolTip(withoutAmpersand(text(id)));
     }
-    mniHistoriaWyczysc->setText(text(TextHistoryClear));
-    mniWyswietlajSlowniki->setTitle(text(TextDisplayDictionaries));
-    mniWikipedia->setTitle(text(texts::OpenInWikipedia));
+    mniHistoriaWyczysc->setText(text(TGuiText::HistoryClear));
+    mniWyswietlajSlowniki->setTitle(text(TGuiText::DisplayDictionaries));
+    mniWikipedia->setTitle(text(TGuiText::OpenInWikipedia));
     BuildWikipediaMenus();
-    btnSzukajZew->setText(text(texts::Search));
-    btnPokazWszystkie->setText(text(texts::ShowAll));
-    WordList->SetUserDictionaryMark(text(TextUserDictionaryMark));
-    WordList->SetNoteMark(text(TextNoteMark));
+    btnSzukajZew->setText(text(TGuiText::Search));
+    btnPokazWszystkie->setText(text(TGuiText::ShowAll));
+    WordList->SetUserDictionaryMark(text(TGuiText::UserDictionaryMark));
+    WordList->SetNoteMark(text(TGuiText::NoteMark));
     applyLettersVisibility();
     applyArticleMenuTexts();
     applyCommandTexts();
@@ -826,7 +804,7 @@ void TfrmExtDict::ApplyGuiTexts() {
 void TfrmExtDict::updateCaption() {
     // The translator's tool window is "Dictionary"; the dictionary program names itself after the pair.
     if (!IsDictionaryProgram || !TransSettings) {
-        setWindowTitle(withoutAmpersand(text(TextDictionary)));
+        setWindowTitle(withoutAmpersand(text(TGuiText::Dictionary)));
         return;
     }
     const int pair = m_pair != 0 ? m_pair : CurrentAppConst().DefaultPair;

@@ -19,6 +19,7 @@
 // a row reached by a key is shown ListTimer's interval (400 ms) after the last move, a row clicked with
 // the mouse or chosen by a letter at once. Tests may shorten both intervals.
 
+#include "foundation/product/gui_text_ids.h"
 #include "translator/dictionary-articles/article_lookups.h"
 #include "translator/dictionary-window/dictionary_history.h"
 #include "translator/dictionary-window/dictionary_window_interface.h"
@@ -67,9 +68,9 @@ class TextEditView;
 // Alt and the key left of 1 (matched by its position, whatever symbol the layout gives it).
 bool IsReverseDirectionKey(const QKeyEvent& event);
 
-// The interface text of the verbs-help command of a product: 526 (ids 1, 11), 527 (4, 5, 12, 16, 22, 28),
-// 524 (8), 525 (9), else 529.
-int VerbsHelpTextId(int productId);
+// The interface text of the verbs-help command of a product: FrenchVerbs (ids 1, 11), GermanWordForms (4,
+// 5, 12, 16, 22, 28), ItalianVerbs (8), SpanishVerbs (9), else Verbs.
+TGuiText VerbsHelpTextId(int productId);
 
 // The help context of the dictionary window: its own page in the dictionary program, the tool window's in
 // the translator.
@@ -530,7 +531,7 @@ private:
     void updateHistoryCommands();
     QAction* historyItem(int index, QObject* parent);
 
-    QString text(int id) const;
+    QString text(TGuiText id) const;
     DictionaryWindowDesktop& desktop() const;
     // Whether anybody takes a request of the window (else it does the request's own default).
     template <typename Signal>

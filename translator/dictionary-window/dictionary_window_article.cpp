@@ -34,27 +34,6 @@ namespace wf {
 
 namespace {
 
-constexpr int TextShowPronunciation = 623;
-constexpr int TextPhonetic = 627;
-constexpr int TextPolishLetters = 628;
-constexpr int TextNoPronunciation = 629;
-constexpr int TextAmericanPronunciation = 630;
-constexpr int TextUnderEntry = 641;
-constexpr int TextUnderEntryPronunciation = 642;
-constexpr int TextUnderEntryTranscription = 643;
-constexpr int TextUnderEntryTransliteration = 644;
-constexpr int TextUnderEntryNothing = 645;
-constexpr int TextStandardIso = 61;
-constexpr int TextStandardPn70 = 62;
-constexpr int TextStandardPn83 = 63;
-constexpr int TextInputMethod = 474;
-constexpr int TextInputCyrillic = 475;
-constexpr int TextInputTranscription = 476;
-constexpr int TextInputTransliteration = 477;
-constexpr int TextInputPronunciation = 478;
-constexpr int TextInputByEar = 479;
-constexpr int TextRussianPronunciationNotice = 140;
-
 // A caption made by a format text with "%s".
 QString withName(QString format, const QString& name) {
     return format.replace(QStringLiteral("%s"), name);
@@ -285,31 +264,31 @@ void TfrmExtDict::applyArticleMenus() {
 
 void TfrmExtDict::applyArticleMenuTexts() {
     const auto set = [](QAction* action, const QString& caption) { action->setText(caption); };
-    set(actWymowaWyswietlaj, text(TextShowPronunciation));
-    mniWymowaWyswietlaj->setTitle(text(TextShowPronunciation));
-    set(actWymowaFonetyczna, text(TextPhonetic));
-    set(actWymowaNaturalna, text(TextPolishLetters));
-    set(actWymowaBrak, text(TextNoPronunciation));
-    set(actWymowaOpis, text(TextAmericanPronunciation));
-    set(actWyswietlajPodHaslem, text(TextUnderEntry));
-    set(actWyswietlajPodHaslemWymowa, text(TextUnderEntryPronunciation));
-    set(actWyswietlajPodHaslemTranskrypcja, text(TextUnderEntryTranscription));
+    set(actWymowaWyswietlaj, text(TGuiText::ShowPronunciation));
+    mniWymowaWyswietlaj->setTitle(text(TGuiText::ShowPronunciation));
+    set(actWymowaFonetyczna, text(TGuiText::ShowPhonetic));
+    set(actWymowaNaturalna, text(TGuiText::ShowPolishLetters));
+    set(actWymowaBrak, text(TGuiText::NoPronunciation));
+    set(actWymowaOpis, text(TGuiText::AmericanPronunciation));
+    set(actWyswietlajPodHaslem, text(TGuiText::UnderEntry));
+    set(actWyswietlajPodHaslemWymowa, text(TGuiText::UnderEntryPronunciation));
+    set(actWyswietlajPodHaslemTranskrypcja, text(TGuiText::UnderEntryTranscription));
     set(actWyswietlajPodHaslemTransliteracjaPNISO92000,
-        withName(text(TextUnderEntryTransliteration), text(TextStandardIso)));
+        withName(text(TGuiText::UnderEntryTransliteration), text(TGuiText::StandardIso)));
     set(actWyswietlajPodHaslemTransliteracjaPN70GOST83,
-        withName(text(TextUnderEntryTransliteration), text(TextStandardPn70)));
+        withName(text(TGuiText::UnderEntryTransliteration), text(TGuiText::StandardPn70)));
     set(actWyswietlajPodHaslemTransliteracjaPN83SEV,
-        withName(text(TextUnderEntryTransliteration), text(TextStandardPn83)));
-    set(actWyswietlajPodHaslemBrak, text(TextUnderEntryNothing));
-    mniFormatTekstu->setTitle(text(TextInputMethod));
-    const QString transliteration = text(TextInputTransliteration);
-    const QString captions[] = {text(TextInputCyrillic),
-                                text(TextInputTranscription),
-                                withName(transliteration, text(TextStandardIso)),
-                                withName(transliteration, text(TextStandardPn70)),
-                                withName(transliteration, text(TextStandardPn83)),
-                                text(TextInputPronunciation),
-                                text(TextInputByEar)};
+        withName(text(TGuiText::UnderEntryTransliteration), text(TGuiText::StandardPn83)));
+    set(actWyswietlajPodHaslemBrak, text(TGuiText::UnderEntryNothing));
+    mniFormatTekstu->setTitle(text(TGuiText::InputMethod));
+    const QString transliteration = text(TGuiText::InputTransliteration);
+    const QString captions[] = {text(TGuiText::InputCyrillic),
+                                text(TGuiText::InputTranscription),
+                                withName(transliteration, text(TGuiText::StandardIso)),
+                                withName(transliteration, text(TGuiText::StandardPn70)),
+                                withName(transliteration, text(TGuiText::StandardPn83)),
+                                text(TGuiText::InputPronunciation),
+                                text(TGuiText::InputByEar)};
     for (int i = 0; i < 7; ++i)
         FormatActions[i]->setText(captions[i]);
 }
@@ -330,7 +309,7 @@ void TfrmExtDict::SetRuDisplayUnderEntry(int value) {
     if (value == 0 && m_source == LanguageRussian && TransSettings &&
         !TransSettings->RussianPronunciationNoticeShown) {
         if (m_ask)
-            m_ask->AskUser(text(TextRussianPronunciationNotice), AskKindOk, AskAlignLeft, false, false);
+            m_ask->AskUser(text(TGuiText::RussianPronunciationNotice), AskKindOk, AskAlignLeft, false, false);
         TransSettings->RussianPronunciationNoticeShown = true;
     }
 }

@@ -28,15 +28,6 @@ namespace wf {
 
 namespace {
 
-constexpr int TextShowCurrentWord = 634;
-constexpr int TextShowPhrases = 635;
-constexpr int TextSurnames = 647;
-constexpr int TextPrint = 1355;
-constexpr int TextPrinterSettings = 1384;
-constexpr int TextInterfaceFont = 1387;
-constexpr int TextShowProperNames = 2000;
-constexpr int TextAlwaysOnTop = 1382;
-
 // The word-list kinds of the proper-names dictionaries.
 constexpr int KindProperNames = 13;
 constexpr int KindProperNames2 = 14;
@@ -129,13 +120,13 @@ void TfrmExtDict::applyCommandTexts() {
         if (spec.Size > 0) windowFont.setPointSize(spec.Size);
         setFont(windowFont);
     }
-    for (const auto& [item, id] : {std::pair{actWyswietlajZwroty, TextShowPhrases},
-                                   {actPokazujBiezaceSlowo, TextShowCurrentWord},
-                                   {actCzcionkaInterfejsu, TextInterfaceFont},
-                                   {actZawszeNaWierzchu, TextAlwaysOnTop},
-                                   {actDrukuj, TextPrint},
-                                   {actUstawieniaDrukarki, TextPrinterSettings},
-                                   {actWyswietlajSlownikNazwisk, TextSurnames}}) {
+    for (const auto& [item, id] : {std::pair{actWyswietlajZwroty, TGuiText::ShowPhrases},
+                                   {actPokazujBiezaceSlowo, TGuiText::ShowCurrentWord},
+                                   {actCzcionkaInterfejsu, TGuiText::InterfaceFont},
+                                   {actZawszeNaWierzchu, TGuiText::AlwaysOnTop},
+                                   {actDrukuj, TGuiText::PrintCommand},
+                                   {actUstawieniaDrukarki, TGuiText::PrinterSettings},
+                                   {actWyswietlajSlownikNazwisk, TGuiText::Surnames}}) {
         item->setText(text(id));
         item->setToolTip(hintOf(text(id)));
     }
@@ -156,7 +147,7 @@ void TfrmExtDict::applyCommandLanguage() {
 void TfrmExtDict::ToggleProperNames() {
     bool on = !actWyswietlajSlownikNazw->isChecked();
     if (on) {
-        const QString question = text(TextShowProperNames);
+        const QString question = text(TGuiText::ShowProperNamesQuestion);
         int answer = AskResultNo;
         if (m_ask) {
             answer = m_ask->AskUser(question, AskKindYesNo, AskAlignLeft, false, false);
@@ -201,7 +192,8 @@ void TfrmExtDict::showMessage(const QString& message) {
 
 void TfrmExtDict::PrintArticle() {
     if (!desktop().PrintersInstalled()) {
-        showMessage(TransSettings ? TransSettings->Texts.Text(texts::NoPrinters) : text(texts::NoPrinters));
+        showMessage(TransSettings ? TransSettings->Texts.Text(TGuiText::NoPrinters)
+                                  : text(TGuiText::NoPrinters));
         return;
     }
     const bool printEntry = !TransSettings || TransSettings->PrintEntry;
@@ -227,7 +219,8 @@ void TfrmExtDict::PrintArticle() {
 
 void TfrmExtDict::PrinterSettings() {
     if (!desktop().PrintersInstalled()) {
-        showMessage(TransSettings ? TransSettings->Texts.Text(texts::NoPrinters) : text(texts::NoPrinters));
+        showMessage(TransSettings ? TransSettings->Texts.Text(TGuiText::NoPrinters)
+                                  : text(TGuiText::NoPrinters));
         return;
     }
     TransDialogs().ExecutePrinterSetup(this);

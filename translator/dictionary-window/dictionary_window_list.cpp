@@ -239,9 +239,6 @@ namespace wf {
 
 namespace {
 
-constexpr int TextMatchesFound = 122;
-constexpr int TextMatchesCut = 123;
-constexpr int TextNoMatches = 124;
 // The most matches the result view shows.
 constexpr int PatternMatchLimit = 1000;
 
@@ -279,7 +276,7 @@ void TfrmExtDict::SearchByPattern(TfrmDictSearchDialog* dialog, const QString& p
 
     QString message;
     if (count <= 0) {
-        message = text(TextNoMatches);
+        message = text(TGuiText::NoEntriesFound);
     } else {
         if (count > PatternMatchLimit) {
             // The main dictionary's last matches go; when it holds fewer than are too many, the last ones
@@ -298,9 +295,9 @@ void TfrmExtDict::SearchByPattern(TfrmDictSearchDialog* dialog, const QString& p
             }
         }
         SetPatternView(true);
-        message = count <= PatternMatchLimit
-                      ? withNumbers(text(TextMatchesFound), {count})
-                      : withNumbers(text(TextMatchesCut), {PatternMatchLimit, PatternMatchLimit});
+        message = count <= PatternMatchLimit ? withNumbers(text(TGuiText::EntriesFound), {count})
+                                             : withNumbers(text(TGuiText::EntriesFoundFirstShown),
+                                                           {PatternMatchLimit, PatternMatchLimit});
     }
     if (m_ask) {
         m_ask->AskUser(message, AskKindOk, AskAlignLeft, false, false);

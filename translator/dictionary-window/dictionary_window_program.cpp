@@ -44,16 +44,6 @@ namespace wf {
 
 namespace {
 
-constexpr int TextOpen = 153;
-constexpr int TextPatternSearch = 1351;
-constexpr int TextAddNote = 1353;
-constexpr int TextNotesList = 1354;
-constexpr int TextExit = 1356;
-constexpr int TextConfiguration = 1383;
-constexpr int TextAbout = 504;
-constexpr int TextCheckUpdates = 506;
-constexpr int TextHelpMenu = 1315;
-
 // The size of the article's text when its view names none (ten points).
 constexpr int ArticleDefaultHalfPoints = 20;
 
@@ -136,19 +126,19 @@ QIcon toolIcon(const char* name, ToolGlyph glyph) {
 
 } // namespace
 
-int VerbsHelpTextId(int productId) {
+TGuiText VerbsHelpTextId(int productId) {
     switch (productId) {
     case 1:
-    case 11: return 526;
+    case 11: return TGuiText::FrenchVerbs;
     case 4:
     case 5:
     case 12:
     case 16:
     case 22:
-    case 28: return 527;
-    case 8: return 524;
-    case 9: return 525;
-    default: return 529;
+    case 28: return TGuiText::GermanWordForms;
+    case 8: return TGuiText::ItalianVerbs;
+    case 9: return TGuiText::SpanishVerbs;
+    default: return TGuiText::Verbs;
     }
 }
 
@@ -361,22 +351,22 @@ void TfrmExtDict::buildInterfaceLanguageMenu() {
 }
 
 void TfrmExtDict::applyProgramTexts() {
-    for (const auto& [item, id] : {std::pair{actSzukaj, TextPatternSearch},
-                                   {actDodajNotatke, TextAddNote},
-                                   {actNotatki, TextNotesList},
-                                   {actKoniec, TextExit},
-                                   {actKonfiguracja, TextConfiguration},
-                                   {actPomocSpis, texts::HelpMenu},
+    for (const auto& [item, id] : {std::pair{actSzukaj, TGuiText::PatternSearch},
+                                   {actDodajNotatke, TGuiText::AddNote},
+                                   {actNotatki, TGuiText::NotesList},
+                                   {actKoniec, TGuiText::ExitCommand},
+                                   {actKonfiguracja, TGuiText::Configuration},
+                                   {actPomocSpis, TGuiText::HelpMenu},
                                    {actPomocOdmieniacz, VerbsHelpTextId(CurrentProductId())},
-                                   {actSprawdzAktualizacje, TextCheckUpdates},
-                                   {actOSlowniku, TextAbout}}) {
+                                   {actSprawdzAktualizacje, TGuiText::CheckUpdates},
+                                   {actOSlowniku, TGuiText::AboutCommand}}) {
         item->setText(text(id));
         item->setToolTip(captionHint(text(id)));
     }
-    mniPomoc->setTitle(text(TextHelpMenu));
-    mniJezykInterfejsu->setTitle(text(texts::InterfaceLanguage));
-    pmiTrayOtworz->setText(text(TextOpen));
-    pmiTrayZamknij->setText(text(texts::Exit));
+    mniPomoc->setTitle(text(TGuiText::DictionaryHelpMenu));
+    mniJezykInterfejsu->setTitle(text(TGuiText::InterfaceLanguage));
+    pmiTrayOtworz->setText(text(TGuiText::OpenFromTray));
+    pmiTrayZamknij->setText(text(TGuiText::Exit));
     // The checked item follows the interface language.
     for (QAction* item : m_languageItems) {
         const int index = item->data().toInt();

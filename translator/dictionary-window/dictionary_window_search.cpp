@@ -237,7 +237,7 @@ bool TfrmExtDict::FindAndShow(const QString& word, bool nearest) {
 
 void TfrmExtDict::appendNotFound(const QString& word) {
     // An empty pane would look like a window that did not react.
-    AppendStyledEntryText(Article.get(), FormatGuiText(text(texts::NotFound), {word}), 5, m_source, false,
+    AppendStyledEntryText(Article.get(), FormatGuiText(text(TGuiText::NotFound), {word}), 5, m_source, false,
                           false, false);
 }
 
@@ -274,7 +274,7 @@ void TfrmExtDict::caretToArticleStart() {
 
 void TfrmExtDict::appendArticleError(const QString& detail) {
     qWarning("The dictionary window could not show an entry: %s", qPrintable(detail));
-    AppendStyledEntryText(Article.get(), text(texts::ErrorText), 5, m_source, true, true, false);
+    AppendStyledEntryText(Article.get(), text(TGuiText::ErrorText), 5, m_source, true, true, false);
 }
 
 void TfrmExtDict::ShowArticleOfRow(int row, bool clear, bool copy) {

@@ -14,9 +14,7 @@
 
 namespace wf {
 
-namespace {
-constexpr int BoxTextEdit = 56;
-} // namespace
+namespace {} // namespace
 
 TfrmOBWInputBox::TfrmOBWInputBox(TTransSettings& settings, QWidget* parent) : QDialog(parent), m_settings(settings) {
     setObjectName(QStringLiteral("frmOBWInputBox"));
@@ -47,8 +45,8 @@ TfrmOBWInputBox::TfrmOBWInputBox(TTransSettings& settings, QWidget* parent) : QD
 }
 
 void TfrmOBWInputBox::ApplyLanguage() {
-    setWindowTitle(m_settings.Texts.Text(BoxTextEdit));
-    btnCancel->setText(m_settings.Texts.Text(texts::Cancel));
+    setWindowTitle(m_settings.Texts.Text(TGuiText::Edit));
+    btnCancel->setText(m_settings.Texts.Text(TGuiText::Cancel));
 }
 
 bool TfrmOBWInputBox::InputText(int pair, QString& text) {

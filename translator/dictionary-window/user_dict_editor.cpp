@@ -39,22 +39,6 @@ namespace wf {
 
 namespace {
 
-constexpr int EditorTextChange = 33;
-constexpr int EditorTextWordsAdded = 115;
-constexpr int EditorTextLeftOver = 116;
-constexpr int EditorTextCaption = 661;
-constexpr int EditorTextQuickMode = 674;
-constexpr int EditorTextStandardMode = 675;
-constexpr int EditorTextQuickHelp = 676;
-constexpr int EditorTextQuickClasses = 677;
-constexpr int EditorTextColumnTranslation = 678;
-constexpr int EditorTextColumnClass = 679;
-constexpr int EditorTextAddMeaning = 681;
-constexpr int EditorTextDeleteMeaning = 682;
-constexpr int EditorTextEditMeaning = 684;
-constexpr int EditorTextImport = 692;
-constexpr int EditorTextExport = 693;
-
 TfrmUserDict* g_editor = nullptr;
 TTransSettings* g_editorSettings = nullptr;
 
@@ -262,33 +246,34 @@ void TfrmUserDict::ApplyLanguage() {
     if (m_settings.FontInterface.Size > 0) shown.setPointSize(m_settings.FontInterface.Size);
     setFont(shown);
     SetHelpContext(this, ProgramMode() == ProgramModeDictionary ? 2060 : 2500);
-    setWindowTitle(GetGuiText(language, EditorTextCaption));
-    btnDodaj->setText(m_settings.Texts.Text(texts::Add));
-    btnDodajSzybko->setText(m_settings.Texts.Text(texts::Add));
-    btnUsun->setText(m_settings.Texts.Text(texts::Delete));
-    btnZmien->setText(m_settings.Texts.Text(EditorTextChange));
-    btnZamknij->setText(m_settings.Texts.Text(texts::Close));
-    btnZamknijSzybko->setText(m_settings.Texts.Text(texts::Close));
-    lblDirection->setText(GetGuiText(language, texts::DictionaryLabel));
+    setWindowTitle(GetGuiText(language, TGuiText::UserDictionaryEditor));
+    btnDodaj->setText(m_settings.Texts.Text(TGuiText::Add));
+    btnDodajSzybko->setText(m_settings.Texts.Text(TGuiText::Add));
+    btnUsun->setText(m_settings.Texts.Text(TGuiText::Delete));
+    btnZmien->setText(m_settings.Texts.Text(TGuiText::ChangeWord));
+    btnZamknij->setText(m_settings.Texts.Text(TGuiText::Close));
+    btnZamknijSzybko->setText(m_settings.Texts.Text(TGuiText::Close));
+    lblDirection->setText(GetGuiText(language, TGuiText::DictionaryLabel));
     if (cmbDirection->count() == int(m_settings.Pairs.PairNumbers().size())) {
         for (int i = 0; i < cmbDirection->count(); ++i)
             cmbDirection->setItemText(i, GetPairDisplayName(cmbDirection->itemData(i).toInt()));
         cmbDirection->setCurrentIndex(cmbDirection->findData(m_pair));
     }
-    btnDodawanieSzybkie->setText(GetGuiText(language, EditorTextQuickMode));
-    btnDodawanieStandardowe->setText(GetGuiText(language, EditorTextStandardMode));
-    lblSzybkoTekst->setText(GetGuiText(language, EditorTextQuickHelp));
+    btnDodawanieSzybkie->setText(GetGuiText(language, TGuiText::EditorQuickMode));
+    btnDodawanieStandardowe->setText(GetGuiText(language, TGuiText::EditorStandardMode));
+    lblSzybkoTekst->setText(GetGuiText(language, TGuiText::EditorQuickHelp));
     // The codes list names the classes with their hot-key ampersands; here they only mark letters.
-    QString classes = GetGuiText(language, EditorTextQuickClasses);
+    QString classes = GetGuiText(language, TGuiText::EditorQuickClasses);
     classes.remove(u'&');
     lblSzybkoCzesciMowy->setText(classes);
-    lsvZnaczenia->setHeaderLabels({GetGuiText(language, EditorTextColumnClass), GetGuiText(language, EditorTextColumnTranslation)});
-    lblTlumaczWProfilach->setText(GetGuiText(language, texts::TranslateInProfiles));
-    btnDodajZnaczenie->setText(GetGuiText(language, EditorTextAddMeaning));
-    btnUsunZnaczenie->setText(GetGuiText(language, EditorTextDeleteMeaning));
-    btnEdytujZnaczenie->setText(GetGuiText(language, EditorTextEditMeaning));
-    btnImport->setText(GetGuiText(language, EditorTextImport));
-    btnEksport->setText(GetGuiText(language, EditorTextExport));
+    lsvZnaczenia->setHeaderLabels({GetGuiText(language, TGuiText::EditorColumnClass),
+                                   GetGuiText(language, TGuiText::EditorColumnTranslation)});
+    lblTlumaczWProfilach->setText(GetGuiText(language, TGuiText::TranslateInProfiles));
+    btnDodajZnaczenie->setText(GetGuiText(language, TGuiText::EditorAddMeaning));
+    btnUsunZnaczenie->setText(GetGuiText(language, TGuiText::EditorDeleteMeaning));
+    btnEdytujZnaczenie->setText(GetGuiText(language, TGuiText::EditorEditMeaning));
+    btnImport->setText(GetGuiText(language, TGuiText::ImportWords));
+    btnEksport->setText(GetGuiText(language, TGuiText::ExportWords));
 }
 
 void TfrmUserDict::ShowQuickPanel(bool quick) {
@@ -527,8 +512,8 @@ void TfrmUserDict::btnDodajSzybkoClick() {
     int count = 0;
     dictionary->MergeEntryLine(text, count, m_settings.GUILang);
     memDodajSzybko->setPlainText(text);
-    QString format = GetGuiText(m_settings.GUILang, EditorTextWordsAdded);
-    if (!text.trimmed().isEmpty()) format += GetGuiText(m_settings.GUILang, EditorTextLeftOver);
+    QString format = GetGuiText(m_settings.GUILang, TGuiText::EditorWordsAdded);
+    if (!text.trimmed().isEmpty()) format += GetGuiText(m_settings.GUILang, TGuiText::EditorLeftOver);
     ShowUserDictMessage(this, format.replace(QStringLiteral("%d"), QString::number(count)), AskAlignCentre);
     if (count > 0) Refresh();
 }

@@ -35,20 +35,6 @@ namespace wf {
 
 namespace {
 
-constexpr int ExportTextImportCaption = 2132;
-constexpr int ExportTextExportCaption = 2133;
-constexpr int ExportTextImportButton = 2134;
-constexpr int ExportTextExportButton = 2135;
-constexpr int ExportTextPreviewButton = 2136;
-constexpr int ExportTextEntrySeparator = 2137;
-constexpr int ExportTextMeaningSeparator = 2138;
-constexpr int ExportTextTab = 2139;
-constexpr int ExportTextOther = 2140;
-constexpr int ExportTextComma = 2141;
-constexpr int ExportTextSemicolon = 2142;
-constexpr int ExportTextHeadword = 2143;
-constexpr int ExportTextTranslations = 2144;
-constexpr int ExportTextPreview = 2145;
 // Lines imported between two looks at the stop button.
 constexpr int ImportBatch = 50;
 
@@ -161,20 +147,21 @@ TfrmUserDictExport::TfrmUserDictExport(TTransSettings& settings, QWidget* parent
 void TfrmUserDictExport::ApplyLanguage() {
     const int language = m_settings.GUILang;
     const bool import = m_mode == 1;
-    setWindowTitle(GetGuiText(language, import ? ExportTextImportCaption : ExportTextExportCaption));
-    btnEksportImport->setText(GetGuiText(language, import ? ExportTextImportButton : ExportTextExportButton));
-    btnPodglad->setText(GetGuiText(language, ExportTextPreviewButton));
-    lblPodglad->setText(GetGuiText(language, ExportTextPreview));
-    btnZamknij->setText(m_settings.Texts.Text(texts::Close));
-    lblPodzialHasel->setText(GetGuiText(language, ExportTextEntrySeparator));
-    lblPodzialZnaczen->setText(GetGuiText(language, ExportTextMeaningSeparator));
-    rdbHaslaTabulator->setText(GetGuiText(language, ExportTextTab));
-    rdbZnaczeniaTabulator->setText(GetGuiText(language, ExportTextTab));
-    rdbHaslaZnak->setText(GetGuiText(language, ExportTextOther));
-    rdbZnaczeniaZnak->setText(GetGuiText(language, ExportTextOther));
-    rdbZnaczeniaPrzecinek->setText(GetGuiText(language, ExportTextComma));
-    rdbZnaczeniaSrednik->setText(GetGuiText(language, ExportTextSemicolon));
-    lsvPodglad->setHeaderLabels({GetGuiText(language, ExportTextHeadword), GetGuiText(language, ExportTextTranslations)});
+    setWindowTitle(GetGuiText(language, import ? TGuiText::ImportDictionary : TGuiText::ExportDictionary));
+    btnEksportImport->setText(GetGuiText(language, import ? TGuiText::ImportButton : TGuiText::ExportButton));
+    btnPodglad->setText(GetGuiText(language, TGuiText::PreviewButton));
+    lblPodglad->setText(GetGuiText(language, TGuiText::PreviewLabel));
+    btnZamknij->setText(m_settings.Texts.Text(TGuiText::Close));
+    lblPodzialHasel->setText(GetGuiText(language, TGuiText::HeadwordSeparator));
+    lblPodzialZnaczen->setText(GetGuiText(language, TGuiText::TranslationSeparator));
+    rdbHaslaTabulator->setText(GetGuiText(language, TGuiText::SeparatorTab));
+    rdbZnaczeniaTabulator->setText(GetGuiText(language, TGuiText::SeparatorTab));
+    rdbHaslaZnak->setText(GetGuiText(language, TGuiText::SeparatorOther));
+    rdbZnaczeniaZnak->setText(GetGuiText(language, TGuiText::SeparatorOther));
+    rdbZnaczeniaPrzecinek->setText(GetGuiText(language, TGuiText::SeparatorComma));
+    rdbZnaczeniaSrednik->setText(GetGuiText(language, TGuiText::SeparatorSemicolon));
+    lsvPodglad->setHeaderLabels(
+        {GetGuiText(language, TGuiText::HeadwordColumn), GetGuiText(language, TGuiText::TranslationsColumn)});
     btnStop->setText(stopCaption(language));
 }
 

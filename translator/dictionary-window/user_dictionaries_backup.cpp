@@ -24,18 +24,6 @@ namespace wf {
 
 namespace {
 
-constexpr int BackupTextSaveCaption = 2031;
-constexpr int BackupTextLoadCaption = 2032;
-constexpr int BackupTextSaveLabel = 2033;
-constexpr int BackupTextLoadLabel = 2034;
-constexpr int BackupTextReplaceQuestion = 2035;
-constexpr int BackupTextOpenArchive = 2036;
-constexpr int BackupTextSaveArchive = 2037;
-constexpr int BackupTextArchiveFilter = 2038;
-constexpr int BackupTextArchiveExtension = 2039;
-constexpr int BackupTextUnknownVersion = 2040;
-constexpr int BackupTextCannotWriteArchive = 2041;
-constexpr int BackupTextNotRestored = 2030;
 
 } // namespace
 
@@ -73,9 +61,9 @@ void TfrmUserDictionariesBackup::ApplyLanguage() {
     setFont(shown);
     const bool save = m_mode == ModeSave;
     SetHelpContext(this, 2340);
-    setWindowTitle(GetGuiText(language, save ? BackupTextSaveCaption : BackupTextLoadCaption));
-    lblMain->setText(GetGuiText(language, save ? BackupTextSaveLabel : BackupTextLoadLabel));
-    buttons->button(QDialogButtonBox::Cancel)->setText(m_settings.Texts.Text(texts::Cancel));
+    setWindowTitle(GetGuiText(language, save ? TGuiText::BackupSaveCaption : TGuiText::BackupLoadCaption));
+    lblMain->setText(GetGuiText(language, save ? TGuiText::BackupSaveLabel : TGuiText::BackupLoadLabel));
+    buttons->button(QDialogButtonBox::Cancel)->setText(m_settings.Texts.Text(TGuiText::Cancel));
 }
 
 void TfrmUserDictionariesBackup::FillList(TInstalledDictionaries& list) {
@@ -91,12 +79,13 @@ void TfrmUserDictionariesBackup::FillList(TInstalledDictionaries& list) {
 QString TfrmUserDictionariesBackup::chooseArchive(bool save) {
     if (m_chooseArchive) return m_chooseArchive(save);
     const int language = m_settings.GUILang;
-    QFileDialog dialog(this, GetGuiText(language, save ? BackupTextSaveArchive : BackupTextOpenArchive));
+    QFileDialog dialog(
+        this, GetGuiText(language, save ? TGuiText::BackupSaveArchive : TGuiText::BackupOpenArchive));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    const QStringList parts = GetGuiText(language, BackupTextArchiveFilter).split(u'|');
+    const QStringList parts = GetGuiText(language, TGuiText::BackupArchiveFilter).split(u'|');
     if (!parts.isEmpty()) dialog.setNameFilter(parts.first());
-    dialog.setDefaultSuffix(GetGuiText(language, BackupTextArchiveExtension));
+    dialog.setDefaultSuffix(GetGuiText(language, TGuiText::BackupArchiveExtension));
     return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
                ? dialog.selectedFiles().first()
                : QString();
@@ -118,7 +107,8 @@ bool TfrmUserDictionariesBackup::Execute(int mode) {
         list.ScanInstalled(m_productId, language);
     }
     if (list.ProductId != m_productId) {
-        AskUserDictQuestion(this, GetGuiText(language, BackupTextUnknownVersion), AskKindOk, AskAlignCentre);
+        AskUserDictQuestion(this, GetGuiText(language, TGuiText::BackupUnknownVersion), AskKindOk,
+                            AskAlignCentre);
         return false;
     }
     FillList(list);
@@ -133,7 +123,7 @@ bool TfrmUserDictionariesBackup::Execute(int mode) {
             if (!item->Checked) continue;
             if (QFileInfo::exists(item->FileName) &&
                 AskUserDictQuestion(this,
-                                    QString(GetGuiText(language, BackupTextReplaceQuestion))
+                                    QString(GetGuiText(language, TGuiText::BackupReplaceQuestion))
                                         .replace(QStringLiteral("%s"), item->GetDisplayName()),
                                     AskKindYesNo, AskAlignCentre) != AskResultYes)
                 continue;
@@ -141,14 +131,14 @@ bool TfrmUserDictionariesBackup::Execute(int mode) {
         }
         if (m_opening) m_opening->ReloadUserDictionaries();
         if (!failed.isEmpty())
-            AskUserDictQuestion(this,
-                                GetGuiText(language, BackupTextNotRestored) + "\n\n" + failed.join(u'\n'),
-                                AskKindOk, AskAlignLeft);
+            AskUserDictQuestion(
+                this, GetGuiText(language, TGuiText::BackupNotRestored) + "\n\n" + failed.join(u'\n'),
+                AskKindOk, AskAlignLeft);
     } else {
         const QString archive = chooseArchive(true);
         if (!archive.isEmpty() && !list.SaveToFile(archive))
             AskUserDictQuestion(this,
-                                QString(GetGuiText(language, BackupTextCannotWriteArchive))
+                                QString(GetGuiText(language, TGuiText::BackupCannotWriteArchive))
                                     .replace(QStringLiteral("%s"), archive),
                                 AskKindOk, AskAlignCentre);
     }

@@ -32,16 +32,6 @@ namespace wf {
 
 namespace {
 
-constexpr int ListTextListCaption = 1901;
-constexpr int ListTextColumnLocation = 1902;
-constexpr int ListTextRemoveQuestion = 1911;
-constexpr int ListTextButtonNew = 1906;
-constexpr int ListTextAddCaption = 1921;
-constexpr int ListTextFileLabel = 1924;
-constexpr int ListTextDescriptionLabel = 1925;
-constexpr int ListTextFilter = 1930;
-constexpr int ListTextExtension = 1931;
-
 void applyInterfaceFont(QWidget* widget, const TTransSettings& settings) {
     QFont shown = widget->font();
     if (!settings.FontInterface.Name.isEmpty()) shown.setFamily(settings.FontInterface.Name);
@@ -124,10 +114,10 @@ void TfrmUserDictionariesAdd::editsChanged() {
 void TfrmUserDictionariesAdd::ApplyLanguage() {
     const int language = m_settings.GUILang;
     applyInterfaceFont(this, m_settings);
-    setWindowTitle(GetGuiText(language, ListTextAddCaption + m_mode));
-    lblPlik->setText(GetGuiText(language, ListTextFileLabel));
-    lblOpis->setText(GetGuiText(language, ListTextDescriptionLabel));
-    btnAnuluj->setText(m_settings.Texts.Text(texts::Cancel));
+    setWindowTitle(GetGuiText(language, TGuiText::AddUserDictionary + m_mode));
+    lblPlik->setText(GetGuiText(language, TGuiText::LocationLabel));
+    lblOpis->setText(GetGuiText(language, TGuiText::DescriptionLabel));
+    btnAnuluj->setText(m_settings.Texts.Text(TGuiText::Cancel));
 }
 
 int TfrmUserDictionariesAdd::Execute(int mode) {
@@ -161,12 +151,12 @@ void TfrmUserDictionariesAdd::btnPlikClick() {
         chosen = m_chooseFile(open, edtPlik->text());
     } else {
         const int language = m_settings.GUILang;
-        QFileDialog dialog(this, GetGuiText(language, open ? texts::OpenFile : texts::SaveFileAs));
+        QFileDialog dialog(this, GetGuiText(language, open ? TGuiText::OpenFile : TGuiText::SaveFileAs));
         dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
         dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-        const QStringList filters = qtFilters(GetGuiText(language, ListTextFilter));
+        const QStringList filters = qtFilters(GetGuiText(language, TGuiText::UserDictionaryFilter));
         dialog.setNameFilters(filters);
-        const QString extension = GetGuiText(language, ListTextExtension);
+        const QString extension = GetGuiText(language, TGuiText::UserDictionaryExtension);
         dialog.setDefaultSuffix(extension);
         // The default extension belongs to the first filter only.
         connect(
@@ -267,18 +257,18 @@ void TfrmUserDictionaries::ApplyLanguage() {
     const int language = m_settings.GUILang;
     applyInterfaceFont(this, m_settings);
     SetHelpContext(this, 2310);
-    setWindowTitle(GetGuiText(language, ListTextListCaption));
-    lblDirection->setText(GetGuiText(language, texts::DictionaryLabel));
+    setWindowTitle(GetGuiText(language, TGuiText::UserDictionaries));
+    lblDirection->setText(GetGuiText(language, TGuiText::DictionaryLabel));
     QStringList columns;
     for (int i = 0; i < 4; ++i)
-        columns << GetGuiText(language, ListTextColumnLocation + i);
+        columns << GetGuiText(language, TGuiText::LocationColumn + i);
     lsvSlowniki->setHeaderLabels(columns);
     lsvSlowniki->headerItem()->setTextAlignment(2, Qt::AlignCenter);
     lsvSlowniki->headerItem()->setTextAlignment(3, Qt::AlignCenter);
     const QList<QPushButton*> buttons{btnDodaj, btnOtworz, btnEdytuj, btnUsun, btnUstawBiezacy};
     for (int i = 0; i < buttons.size(); ++i)
-        buttons[i]->setText(GetGuiText(language, ListTextButtonNew + i));
-    btnZamknij->setText(m_settings.Texts.Text(texts::Close));
+        buttons[i]->setText(GetGuiText(language, TGuiText::NewDictionary + i));
+    btnZamknij->setText(m_settings.Texts.Text(TGuiText::Close));
     if (cmbDirection->count() == static_cast<int>(m_settings.Pairs.PairNumbers().size()))
         for (int i = 0; i < cmbDirection->count(); ++i)
             cmbDirection->setItemText(i, GetPairDisplayName(cmbDirection->itemData(i).toInt()));
@@ -390,8 +380,8 @@ void TfrmUserDictionaries::btnUsunClick() {
     TUserDictionariesSettings* list = List();
     const int row = SelectedRow();
     if (!list || row <= 0 || !list->Items(row)) return;
-    if (AskUserDictQuestion(this, GetGuiText(m_settings.GUILang, ListTextRemoveQuestion), AskKindYesNo,
-                            AskAlignCentre) != AskResultYes)
+    if (AskUserDictQuestion(this, GetGuiText(m_settings.GUILang, TGuiText::RemoveDictionaryQuestion),
+                            AskKindYesNo, AskAlignCentre) != AskResultYes)
         return;
     // The store must let go of the file before it goes: the default dictionary becomes active first.
     if (row == list->Active && m_opening) m_opening->SetActiveUserDictionary(m_pair, 0, true, true);

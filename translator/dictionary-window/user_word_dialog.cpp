@@ -36,14 +36,11 @@ namespace wf {
 
 namespace {
 
-constexpr int WordTextCaption = 683;
-constexpr int WordTextWord = 662;
-constexpr int WordTextTranslation = 663;
-constexpr int WordTextPartOfSpeech = 664;
-constexpr int WordTextGender = 689;
-constexpr int WordTextInflection = 691;
 // The captions of the twelve classes, in the order of UserWordClasses.
-constexpr int ClassTexts[12] = {665, 666, 667, 668, 669, 670, 671, 672, 686, 687, 688, 673};
+constexpr TGuiText ClassTexts[12] = {TGuiText::Noun,        TGuiText::Verb,         TGuiText::Adjective,
+                                     TGuiText::Adverb,      TGuiText::Pronoun,      TGuiText::Preposition,
+                                     TGuiText::Conjunction, TGuiText::Interjection, TGuiText::Particle,
+                                     TGuiText::Numeral,     TGuiText::Phrase,       TGuiText::DontKnowClass};
 
 AskInterface* g_ask = nullptr;
 TfrmUserDictAdd* g_dialog = nullptr;
@@ -198,23 +195,23 @@ void TfrmUserDictAdd::ApplyLanguage() {
     if (!m_settings.FontInterface.Name.isEmpty()) shown.setFamily(m_settings.FontInterface.Name);
     if (m_settings.FontInterface.Size > 0) shown.setPointSize(m_settings.FontInterface.Size);
     setFont(shown);
-    btnDodaj->setText(m_settings.Texts.Text(texts::Add));
-    btnAnuluj->setText(m_settings.Texts.Text(texts::Cancel));
-    setWindowTitle(GetGuiText(language, WordTextCaption));
-    lblTlumaczenie->setText(GetGuiText(language, WordTextTranslation));
-    lblCzescMowyWyraz->setText(GetGuiText(language, WordTextPartOfSpeech));
-    lblCzescMowyTlum->setText(GetGuiText(language, WordTextPartOfSpeech));
-    lblRodzajWyraz->setText(GetGuiText(language, WordTextGender));
-    lblRodzajTlum->setText(GetGuiText(language, WordTextGender));
-    chbUwzgledniajFormy->setText(GetGuiText(language, texts::IncludeInflections));
-    lblOdmianaTlum->setText(GetGuiText(language, WordTextInflection));
-    lblProfil->setText(GetGuiText(language, texts::TranslateInProfiles));
+    btnDodaj->setText(m_settings.Texts.Text(TGuiText::Add));
+    btnAnuluj->setText(m_settings.Texts.Text(TGuiText::Cancel));
+    setWindowTitle(GetGuiText(language, TGuiText::AddToDictionary));
+    lblTlumaczenie->setText(GetGuiText(language, TGuiText::UserWordTranslation));
+    lblCzescMowyWyraz->setText(GetGuiText(language, TGuiText::UserWordPartOfSpeech));
+    lblCzescMowyTlum->setText(GetGuiText(language, TGuiText::UserWordPartOfSpeech));
+    lblRodzajWyraz->setText(GetGuiText(language, TGuiText::UserWordGender));
+    lblRodzajTlum->setText(GetGuiText(language, TGuiText::UserWordGender));
+    chbUwzgledniajFormy->setText(GetGuiText(language, TGuiText::IncludeInflections));
+    lblOdmianaTlum->setText(GetGuiText(language, TGuiText::UserWordInflection));
+    lblProfil->setText(GetGuiText(language, TGuiText::TranslateInProfiles));
     if (m_pair != 0) {
         const int index = m_source;
         const QString name = index >= 0 && index < int(m_settings.Texts.LanguageNames.size())
                                  ? m_settings.Texts.LanguageNames[std::size_t(index)]
                                  : QString();
-        lblWyraz->setText(GetGuiText(language, WordTextWord).replace(QStringLiteral("%s"), name));
+        lblWyraz->setText(GetGuiText(language, TGuiText::UserWord).replace(QStringLiteral("%s"), name));
     }
     // The class lists keep their choice; the gender and pattern captions follow the language too.
     const int wordClass = classOf(cmbCzescMowyWyraz);
@@ -356,7 +353,7 @@ void TfrmUserDictAdd::setDirection(int pair) {
     const QString name = m_source < int(m_settings.Texts.LanguageNames.size())
                              ? m_settings.Texts.LanguageNames[std::size_t(m_source)]
                              : QString();
-    lblWyraz->setText(GetGuiText(m_settings.GUILang, WordTextWord).replace(QStringLiteral("%s"), name));
+    lblWyraz->setText(GetGuiText(m_settings.GUILang, TGuiText::UserWord).replace(QStringLiteral("%s"), name));
     if (isSignalConnected(QMetaMethod::fromSignal(&TfrmUserDictAdd::openDictionarySetRequested))) {
         emit openDictionarySetRequested(m_source, m_target);
     } else if (m_settings.OpenPairDictionariesHook) {
@@ -408,7 +405,7 @@ void TfrmUserDictAdd::showRefusal() {
 
 int TfrmUserDictAdd::AddWord(int pair, const QString& headword) {
     setDirection(pair);
-    btnDodaj->setText(m_settings.Texts.Text(texts::Add));
+    btnDodaj->setText(m_settings.Texts.Text(TGuiText::Add));
     btnDodaj->setEnabled(false);
     edtWyraz->setText(headword);
     edtWyraz->setReadOnly(!headword.isEmpty());

@@ -23,17 +23,7 @@
 
 namespace wf {
 
-namespace {
-constexpr int FindCaption = 160;
-constexpr int ReplaceCaption = 161;
-constexpr int FindLabel = 2003;
-constexpr int ReplaceLabel = 2004;
-constexpr int WholeWordsText = 2005;
-constexpr int MatchCaseText = 2006;
-constexpr int FindNextButton = 2007;
-constexpr int WholeText = 2008;
-constexpr int ReplaceAllButton = 2009;
-} // namespace
+namespace {} // namespace
 
 TfrmFindTextDialog::TfrmFindTextDialog(QWidget* owner) : TfrmFindTextDialog(owner, false) {
     chbSzukajWCalymDokumencie->setChecked(true);
@@ -101,13 +91,13 @@ void TfrmFindTextDialog::build(bool replace) {
 
 void TfrmFindTextDialog::ApplyGuiTexts() {
     SetHelpContext(this, 2010);
-    setWindowTitle(InterfaceText(FindCaption));
-    lblZnajdz->setText(InterfaceText(FindLabel));
-    chbTylkoCaleWyrazy->setText(InterfaceText(WholeWordsText));
-    chbUwzgledniajWielkoscLiter->setText(InterfaceText(MatchCaseText));
-    chbSzukajWCalymDokumencie->setText(InterfaceText(WholeText));
-    btnZnajdzNastepny->setText(InterfaceText(FindNextButton));
-    btnAnuluj->setText(InterfaceText(texts::Cancel));
+    setWindowTitle(InterfaceText(TGuiText::FindCaption));
+    lblZnajdz->setText(InterfaceText(TGuiText::FindLabel));
+    chbTylkoCaleWyrazy->setText(InterfaceText(TGuiText::FindWholeWords));
+    chbUwzgledniajWielkoscLiter->setText(InterfaceText(TGuiText::FindMatchCase));
+    chbSzukajWCalymDokumencie->setText(InterfaceText(TGuiText::SearchWholeText));
+    btnZnajdzNastepny->setText(InterfaceText(TGuiText::FindNext));
+    btnAnuluj->setText(InterfaceText(TGuiText::Cancel));
     setMinimumWidth(433);
 }
 
@@ -250,10 +240,10 @@ void TfrmReplaceTextDialog::setReplaceTabOrder() {
 void TfrmReplaceTextDialog::ApplyReplaceTexts() {
     ApplyGuiTexts();
     SetHelpContext(this, 2020);
-    setWindowTitle(InterfaceText(ReplaceCaption));
-    lblZamien->setText(InterfaceText(ReplaceLabel));
-    btnZamien->setText(InterfaceText(ReplaceCaption));
-    btnZamienWszystko->setText(InterfaceText(ReplaceAllButton));
+    setWindowTitle(InterfaceText(TGuiText::ReplaceCaption));
+    lblZamien->setText(InterfaceText(TGuiText::ReplaceLabel));
+    btnZamien->setText(InterfaceText(TGuiText::ReplaceCaption));
+    btnZamienWszystko->setText(InterfaceText(TGuiText::ReplaceAll));
     setMinimumWidth(401);
 }
 

@@ -345,7 +345,7 @@ TfrmMain::~TfrmMain() {
     if (frmMain == this) frmMain = nullptr;
 }
 
-QString TfrmMain::text(int id) const {
+QString TfrmMain::text(TGuiText id) const {
     return InterfaceText(id);
 }
 
@@ -461,16 +461,16 @@ void TfrmMain::ApplyGuiTexts() {
     }
     UpdateTitle();
     UpdateCaption();
-    mniPlik->setTitle(text(texts::FileMenu));
-    mniNarzedzia->setTitle(text(texts::ToolsMenu));
-    actOtworz->setText(text(texts::Open));
-    actOtworz->setToolTip(WithoutAccessKey(text(texts::Open)));
-    actPlikZakoncz->setText(text(texts::Exit));
-    actTlumacz->setText(text(texts::Translate));
-    actTlumacz->setToolTip(WithoutAccessKey(text(texts::Translate)));
-    actKonwerterJedn->setText(text(texts::UnitConverter));
-    actKonwersjaPodczasTlumaczenia->setText(text(texts::ConversionDuringTranslation));
-    cmbLanguagePair->setToolTip(WithoutAccessKey(text(texts::Direction)));
+    mniPlik->setTitle(text(TGuiText::FileMenu));
+    mniNarzedzia->setTitle(text(TGuiText::ToolsMenu));
+    actOtworz->setText(text(TGuiText::Open));
+    actOtworz->setToolTip(WithoutAccessKey(text(TGuiText::Open)));
+    actPlikZakoncz->setText(text(TGuiText::Exit));
+    actTlumacz->setText(text(TGuiText::Translate));
+    actTlumacz->setToolTip(WithoutAccessKey(text(TGuiText::Translate)));
+    actKonwerterJedn->setText(text(TGuiText::UnitConverter));
+    actKonwersjaPodczasTlumaczenia->setText(text(TGuiText::ConversionDuringTranslation));
+    cmbLanguagePair->setToolTip(WithoutAccessKey(text(TGuiText::Direction)));
     applyTranslateTexts();
     applyEditingTexts();
     applyFileTexts();
@@ -485,8 +485,8 @@ void TfrmMain::ApplyGuiTexts() {
     }
     ShowTabPair();
     if (Translating) {
-        btnTlumacz->setText(WithoutAccessKey(text(texts::StopTranslation)));
-        btnTlumacz->setToolTip(WithoutAccessKey(text(texts::StopTranslation)));
+        btnTlumacz->setText(WithoutAccessKey(text(TGuiText::StopTranslation)));
+        btnTlumacz->setToolTip(WithoutAccessKey(text(TGuiText::StopTranslation)));
     } else {
         btnTlumacz->setText(WithoutAccessKey(actTlumacz->text()));
         btnTlumacz->setToolTip(actTlumacz->toolTip());
@@ -549,7 +549,7 @@ void TfrmMain::AppEventsIdle() {
 }
 
 void TfrmMain::ShowDictionariesOpening(bool opening) {
-    stbMain->SetPanelText(0, opening ? InterfaceText(texts::LoadingData) : QString());
+    stbMain->SetPanelText(0, opening ? InterfaceText(TGuiText::LoadingData) : QString());
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {

@@ -6,6 +6,7 @@
 // remaining time. Its runs are those of its TTranslationRunController: the window starts them and follows
 // their progress and their ends.
 
+#include "foundation/product/gui_text_ids.h"
 #include "translator/main/main_commands.h"
 #include "translator/main/main_window_system.h"
 #include "translator/main/main_window_tools.h"
@@ -332,7 +333,7 @@ private:
     void bringBackStoredTabs();
     // Presses and keys that would change the tab during a run are swallowed.
     bool filterTabSwitch(QObject* watched, QEvent* event);
-    QString text(int id) const;
+    QString text(TGuiText id) const;
 
     bool m_firstShowDone = false;
     TMainWindowSystem m_realSystem;

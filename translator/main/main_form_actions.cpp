@@ -51,7 +51,7 @@ struct TActionRow {
     QAction* TfrmMain::*Member;
     const char* Name;       // the member's name, the action's object name
     const char* Shortcuts;  // portable text, several separated by "; "
-    int Caption;            // text id, 0 for a composite caption
+    TGuiText Caption;       // None for a composite caption
     bool Hint;
     TableMenu Menu;
     const char* Icon;       // desktop icon theme name, empty for none
@@ -61,7 +61,7 @@ struct TActionRow {
 struct TGrammarRow {
     QAction* TfrmMain::*Member;
     int Language;     // language number
-    int LanguageText; // text id of its name
+    TGuiText LanguageText; // its name
 };
 
 // The window's tables of actions, with access to the members they fill.
@@ -76,70 +76,83 @@ struct TMainCommandTable {
 
 // Table order is also the order in which shortcuts are settled.
 const TActionRow TMainCommandTable::Rows[] = {
-    {TABLE_ACTION(actCzcionka), "Ctrl+D", 352, false, MenuFormat, "preferences-desktop-font"},
-    {TABLE_ACTION(actFormatPasek), "", 353, false, MenuFormat, ""},
-    {TABLE_ACTION(actFormatOdrebne), "", 355, false, MenuFormat, ""},
-    {TABLE_ACTION(actFormatUstawieniaStand), "", 356, false, MenuFormat, ""},
-    {TABLE_ACTION(actCzcionkaEdycji), "", 357, false, MenuFormat, ""},
-    {TABLE_ACTION(actSlownik), "F11", 407, true, MenuDictionaries, "accessories-dictionary"},
-    {TABLE_ACTION(actDodaj), "F10", 408, true, MenuDictionaries, "list-add"},
-    {TABLE_ACTION(actSlownikiUzytkownika), "", 428, true, MenuDictionaries, ""},
-    {TABLE_ACTION(actArchiwumZdan), "F9", 429, true, MenuDictionaries, "", true},
-    {TABLE_ACTION(actArchiwumZdanDodaj), "", 430, true, MenuDictionaries, ""},
-    {TABLE_ACTION(actSlowaNietlumaczone), "", 441, true, MenuDictionaries, "", true},
-    {TABLE_ACTION(actSlownikiArchiwizacjaZapis), "", 442, true, MenuDictionaries, "document-save", true},
-    {TABLE_ACTION(actSlownikiArchiwizacjaOdczyt), "", 443, true, MenuDictionaries, "document-revert"},
-    {TABLE_ACTION(actGadajAll), "", 437, true, MenuSpeech, "media-playback-start"},
-    {TABLE_ACTION(actGadaj), "F5", 438, true, MenuSpeech, "audio-volume-high"},
-    {TABLE_ACTION(actGadajPause), "F5", 439, true, MenuSpeech, "media-playback-pause"},
-    {TABLE_ACTION(actGadajStop), "Shift+F5", 440, true, MenuSpeech, "media-playback-stop"},
-    {TABLE_ACTION(actPasekWymowy), "", 435, false, MenuSpeech, "", true},
-    {TABLE_ACTION(actGadanieOpcje), "", 484, false, MenuSpeech, ""},
-    {TABLE_ACTION(actSpeechRecognition), "", 444, true, MenuSpeech, "audio-input-microphone", true},
-    {TABLE_ACTION(actOpcjeTrybPracy), "Ctrl+F1", 452, false, MenuOptions, ""},
-    {TABLE_ACTION(actOpcjeRodzajTekstu), "Ctrl+F2", 453, false, MenuOptions, ""},
-    {TABLE_ACTION(actOpcjeInne), "Ctrl+F3", 454, false, MenuOptions, ""},
-    {TABLE_ACTION(actOpcjePreferencje), "Ctrl+F4", 455, false, MenuOptions, ""},
-    {TABLE_ACTION(actOpcjeGramatykaEn), "Ctrl+F6", 0, false, MenuOptions, ""},
-    {TABLE_ACTION(actOpcjeGramatykaDe), "Ctrl+F6", 0, false, MenuOptions, ""},
-    {TABLE_ACTION(actOpcjeGramatykaFr), "Ctrl+F6", 0, false, MenuOptions, ""},
-    {TABLE_ACTION(actOpcjeGramatykaIt), "Ctrl+F6", 0, false, MenuOptions, ""},
-    {TABLE_ACTION(actOpcjeGramatykaEs), "Ctrl+F6", 0, false, MenuOptions, ""},
-    {TABLE_ACTION(actOpcjeGramatykaRu), "Ctrl+F6", 0, false, MenuOptions, ""},
-    {TABLE_ACTION(actOpcjeGramatykaPl), "Ctrl+F7", 0, false, MenuOptions, ""},
-    {TABLE_ACTION(actOpcjeKlawiatura), "Ctrl+F7", 456, false, MenuOptions, ""},
-    {TABLE_ACTION(actOpcjeHotKey), "Ctrl+F8", 468, false, MenuOptions, ""},
-    {TABLE_ACTION(actOpcjeGadanie), "Ctrl+F9", 469, false, MenuOptions, ""},
-    {TABLE_ACTION(actCzcionkaInterfejsu), "", 465, true, MenuOptions, "", true},
-    {TABLE_ACTION(actOpcjePaskiStanu), "", 460, false, MenuOptions, "", true},
-    {TABLE_ACTION(actOpcjePasekNarz), "", 462, false, MenuOptions, ""},
-    {TABLE_ACTION(actOpcjePasekStanuProgramu), "", 473, false, MenuOptions, ""},
-    {TABLE_ACTION(actOpcjeZapiszPref), "", 458, false, MenuOptions, "document-save", true},
-    {TABLE_ACTION(actKonfiguracjaDodatkow), "", 483, true, MenuOptions, ""},
-    {TABLE_ACTION(actPomoc), "F1", 502, true, MenuHelp, "help-contents"},
-    {TABLE_ACTION(actPomocOdmieniacz), "", 529, false, MenuHelp, "", true},
-    {TABLE_ACTION(actSprawdzAktualizacje), "", 506, false, MenuHelp, "system-software-update", true},
-    {TABLE_ACTION(actPomocInformacje), "", 504, false, MenuHelp, "help-about", true},
-    {TABLE_ACTION(actNarzedziaSlownikWOknieBrak), "", 419, false, MenuToolsPanel, ""},
-    {TABLE_ACTION(actNarzedziaSlownikWOknieZLewej), "", 420, false, MenuToolsPanel, ""},
-    {TABLE_ACTION(actNarzedziaSlownikWOknieZPrawej), "", 421, false, MenuToolsPanel, ""},
-    {TABLE_ACTION(actAutokorektaWOknie), "", 417, false, MenuTools, "", true},
-    {TABLE_ACTION(actSledzZdania), "", 414, false, MenuTools, ""},
-    {TABLE_ACTION(actSledzSlowa), "", 422, false, MenuTools, ""},
-    {TABLE_ACTION(actNarzedziaPodpowiedziWDymkach), "", 808, true, MenuTools, ""},
-    {TABLE_ACTION(actNarzedziaSprawdzPisownie), "F7", 409, false, MenuTools, "tools-check-spelling", true},
-    {TABLE_ACTION(actPisowniaOpcje), "", 427, true, MenuTools, ""},
-    {TABLE_ACTION(actNarzedziaUsunZnaki), "", 413, false, MenuTools, ""},
+    {TABLE_ACTION(actCzcionka), "Ctrl+D", TGuiText::FontCommand, false, MenuFormat,
+     "preferences-desktop-font"},
+    {TABLE_ACTION(actFormatPasek), "", TGuiText::ShowFormatToolbar, false, MenuFormat, ""},
+    {TABLE_ACTION(actFormatOdrebne), "", TGuiText::SeparateBottomFormatting, false, MenuFormat, ""},
+    {TABLE_ACTION(actFormatUstawieniaStand), "", TGuiText::StandardSettings, false, MenuFormat, ""},
+    {TABLE_ACTION(actCzcionkaEdycji), "", TGuiText::DefaultEditFont, false, MenuFormat, ""},
+    {TABLE_ACTION(actSlownik), "F11", TGuiText::DictionaryCommand, true, MenuDictionaries,
+     "accessories-dictionary"},
+    {TABLE_ACTION(actDodaj), "F10", TGuiText::AddToDictionaryCommand, true, MenuDictionaries, "list-add"},
+    {TABLE_ACTION(actSlownikiUzytkownika), "", TGuiText::UserDictionariesCommand, true, MenuDictionaries, ""},
+    {TABLE_ACTION(actArchiwumZdan), "F9", TGuiText::SentenceArchiveCommand, true, MenuDictionaries, "", true},
+    {TABLE_ACTION(actArchiwumZdanDodaj), "", TGuiText::AddSentenceToArchiveCommand, true, MenuDictionaries,
+     ""},
+    {TABLE_ACTION(actSlowaNietlumaczone), "", TGuiText::WordsNotTranslatedCommand, true, MenuDictionaries, "",
+     true},
+    {TABLE_ACTION(actSlownikiArchiwizacjaZapis), "", TGuiText::SaveDictionariesToArchive, true,
+     MenuDictionaries, "document-save", true},
+    {TABLE_ACTION(actSlownikiArchiwizacjaOdczyt), "", TGuiText::LoadDictionariesFromArchive, true,
+     MenuDictionaries, "document-revert"},
+    {TABLE_ACTION(actGadajAll), "", TGuiText::ReadAllText, true, MenuSpeech, "media-playback-start"},
+    {TABLE_ACTION(actGadaj), "F5", TGuiText::ReadAloud, true, MenuSpeech, "audio-volume-high"},
+    {TABLE_ACTION(actGadajPause), "F5", TGuiText::SpeechPause, true, MenuSpeech, "media-playback-pause"},
+    {TABLE_ACTION(actGadajStop), "Shift+F5", TGuiText::SpeechStop, true, MenuSpeech, "media-playback-stop"},
+    {TABLE_ACTION(actPasekWymowy), "", TGuiText::ShowSpeechToolbar, false, MenuSpeech, "", true},
+    {TABLE_ACTION(actGadanieOpcje), "", TGuiText::SpeechOptions, false, MenuSpeech, ""},
+    {TABLE_ACTION(actSpeechRecognition), "", TGuiText::SpeechRecognition, true, MenuSpeech,
+     "audio-input-microphone", true},
+    {TABLE_ACTION(actOpcjeTrybPracy), "Ctrl+F1", TGuiText::WorkModeCommand, false, MenuOptions, ""},
+    {TABLE_ACTION(actOpcjeRodzajTekstu), "Ctrl+F2", TGuiText::KindOfTextCommand, false, MenuOptions, ""},
+    {TABLE_ACTION(actOpcjeInne), "Ctrl+F3", TGuiText::TranslationCommand, false, MenuOptions, ""},
+    {TABLE_ACTION(actOpcjePreferencje), "Ctrl+F4", TGuiText::PreferencesCommand, false, MenuOptions, ""},
+    {TABLE_ACTION(actOpcjeGramatykaEn), "Ctrl+F6", TGuiText::None, false, MenuOptions, ""},
+    {TABLE_ACTION(actOpcjeGramatykaDe), "Ctrl+F6", TGuiText::None, false, MenuOptions, ""},
+    {TABLE_ACTION(actOpcjeGramatykaFr), "Ctrl+F6", TGuiText::None, false, MenuOptions, ""},
+    {TABLE_ACTION(actOpcjeGramatykaIt), "Ctrl+F6", TGuiText::None, false, MenuOptions, ""},
+    {TABLE_ACTION(actOpcjeGramatykaEs), "Ctrl+F6", TGuiText::None, false, MenuOptions, ""},
+    {TABLE_ACTION(actOpcjeGramatykaRu), "Ctrl+F6", TGuiText::None, false, MenuOptions, ""},
+    {TABLE_ACTION(actOpcjeGramatykaPl), "Ctrl+F7", TGuiText::None, false, MenuOptions, ""},
+    {TABLE_ACTION(actOpcjeKlawiatura), "Ctrl+F7", TGuiText::KeyboardCommand, false, MenuOptions, ""},
+    {TABLE_ACTION(actOpcjeHotKey), "Ctrl+F8", TGuiText::HotKeyPage, false, MenuOptions, ""},
+    {TABLE_ACTION(actOpcjeGadanie), "Ctrl+F9", TGuiText::SpeechPage, false, MenuOptions, ""},
+    {TABLE_ACTION(actCzcionkaInterfejsu), "", TGuiText::InterfaceFontCommand, true, MenuOptions, "", true},
+    {TABLE_ACTION(actOpcjePaskiStanu), "", TGuiText::ShowEditorStatusBars, false, MenuOptions, "", true},
+    {TABLE_ACTION(actOpcjePasekNarz), "", TGuiText::ShowToolbar, false, MenuOptions, ""},
+    {TABLE_ACTION(actOpcjePasekStanuProgramu), "", TGuiText::ShowApplicationStatusBar, false, MenuOptions,
+     ""},
+    {TABLE_ACTION(actOpcjeZapiszPref), "", TGuiText::SavePreferencesCommand, false, MenuOptions,
+     "document-save", true},
+    {TABLE_ACTION(actKonfiguracjaDodatkow), "", TGuiText::PluginConfiguration, true, MenuOptions, ""},
+    {TABLE_ACTION(actPomoc), "F1", TGuiText::HelpTopics, true, MenuHelp, "help-contents"},
+    {TABLE_ACTION(actPomocOdmieniacz), "", TGuiText::Verbs, false, MenuHelp, "", true},
+    {TABLE_ACTION(actSprawdzAktualizacje), "", TGuiText::CheckUpdates, false, MenuHelp,
+     "system-software-update", true},
+    {TABLE_ACTION(actPomocInformacje), "", TGuiText::AboutCommand, false, MenuHelp, "help-about", true},
+    {TABLE_ACTION(actNarzedziaSlownikWOknieBrak), "", TGuiText::NoDictionaryPanel, false, MenuToolsPanel, ""},
+    {TABLE_ACTION(actNarzedziaSlownikWOknieZLewej), "", TGuiText::DictionaryPanelLeft, false, MenuToolsPanel,
+     ""},
+    {TABLE_ACTION(actNarzedziaSlownikWOknieZPrawej), "", TGuiText::DictionaryPanelRight, false,
+     MenuToolsPanel, ""},
+    {TABLE_ACTION(actAutokorektaWOknie), "", TGuiText::AutocorrectionInWindow, false, MenuTools, "", true},
+    {TABLE_ACTION(actSledzZdania), "", TGuiText::MatchSentences, false, MenuTools, ""},
+    {TABLE_ACTION(actSledzSlowa), "", TGuiText::MatchWords, false, MenuTools, ""},
+    {TABLE_ACTION(actNarzedziaPodpowiedziWDymkach), "", TGuiText::ShowHints, true, MenuTools, ""},
+    {TABLE_ACTION(actNarzedziaSprawdzPisownie), "F7", TGuiText::SpellCaption, false, MenuTools,
+     "tools-check-spelling", true},
+    {TABLE_ACTION(actPisowniaOpcje), "", TGuiText::SpellOptionsCommand, true, MenuTools, ""},
+    {TABLE_ACTION(actNarzedziaUsunZnaki), "", TGuiText::RemoveLineEnds, false, MenuTools, ""},
 };
 
 const TGrammarRow TMainCommandTable::Grammars[] = {
-    {&TfrmMain::actOpcjeGramatykaEn, LanguageEnglish, 12},
-    {&TfrmMain::actOpcjeGramatykaDe, LanguageGerman, 17},
-    {&TfrmMain::actOpcjeGramatykaFr, LanguageFrench, 13},
-    {&TfrmMain::actOpcjeGramatykaIt, LanguageItalian, 19},
-    {&TfrmMain::actOpcjeGramatykaEs, LanguageSpanish, 42},
-    {&TfrmMain::actOpcjeGramatykaRu, LanguageRussian, 49},
-    {&TfrmMain::actOpcjeGramatykaPl, LanguagePolish, 11},
+    {&TfrmMain::actOpcjeGramatykaEn, LanguageEnglish, TGuiText::English},
+    {&TfrmMain::actOpcjeGramatykaDe, LanguageGerman, TGuiText::German},
+    {&TfrmMain::actOpcjeGramatykaFr, LanguageFrench, TGuiText::French},
+    {&TfrmMain::actOpcjeGramatykaIt, LanguageItalian, TGuiText::Italian},
+    {&TfrmMain::actOpcjeGramatykaEs, LanguageSpanish, TGuiText::Spanish},
+    {&TfrmMain::actOpcjeGramatykaRu, LanguageRussian, TGuiText::Russian},
+    {&TfrmMain::actOpcjeGramatykaPl, LanguagePolish, TGuiText::Polish},
 };
 
 #undef TABLE_ACTION
@@ -237,7 +250,7 @@ void TfrmMain::createTableActions() {
         auto* action = new QAction(this);
         this->*row.Member = action;
         action->setObjectName(name);
-        action->setProperty(kCaptionId, row.Caption);
+        action->setProperty(kCaptionId, static_cast<int>(row.Caption));
         action->setProperty(kHint, row.Hint);
         QList<QKeySequence> keys;
         for (const QString& key : QString::fromLatin1(row.Shortcuts).split(QStringLiteral("; "), Qt::SkipEmptyParts))
@@ -339,7 +352,7 @@ void TfrmMain::createTableActions() {
     bindCommand(actNarzedziaUsunZnaki, [this] {
         if (!offers(TMainWindowTools::Tool::RemoveLineBreaks) || !CurrentFrame || Translating || ModalBusy)
             return;
-        if (AskOver(this, text(texts::RemoveLineEndsQuestion), AskKindYesNo) != AskResultYes) return;
+        if (AskOver(this, text(TGuiText::RemoveLineEndsQuestion), AskKindYesNo) != AskResultYes) return;
         m_tools->RemoveLineBreaks(*CurrentFrame);
     });
     bindCommand(actSlowaNietlumaczone, [this] {
@@ -462,18 +475,20 @@ struct TConvertRow {
     TMainCommand Command;
     const char* Name;
     int Format;          // the text format the selection is converted to
-    int Caption;         // text id
+    TGuiText Caption;    // None for the custom transliteration
     const char* Standard; // the standard named in a transliteration's caption
 };
 // The command and its name, the action's object name.
 #define CONVERT_ACTION(name) TMainCommand::name, #name
 const TConvertRow kConvertRows[] = {
-    {CONVERT_ACTION(actKonwertujTekstOryginalny), 0, 321, ""},
-    {CONVERT_ACTION(actKonwertujTekstTranskrypcja), 1, 322, ""},
-    {CONVERT_ACTION(actKonwertujTekstTransliteracjaPNISO92000), 2, 323, "PN-ISO 9:2000"},
-    {CONVERT_ACTION(actKonwertujTekstTransliteracjaPN70GOST83), 3, 323, "PN-70/GOST 83"},
-    {CONVERT_ACTION(actKonwertujTekstTransliteracjaPN83SEV), 4, 323, "PN-83/SEV"},
-    {CONVERT_ACTION(actKonwertujTekstTransliteracjaCustom), 7, 0, ""},
+    {CONVERT_ACTION(actKonwertujTekstOryginalny), 0, TGuiText::ToCyrillic, ""},
+    {CONVERT_ACTION(actKonwertujTekstTranskrypcja), 1, TGuiText::ToTranscription, ""},
+    {CONVERT_ACTION(actKonwertujTekstTransliteracjaPNISO92000), 2, TGuiText::ToTransliteration,
+     "PN-ISO 9:2000"},
+    {CONVERT_ACTION(actKonwertujTekstTransliteracjaPN70GOST83), 3, TGuiText::ToTransliteration,
+     "PN-70/GOST 83"},
+    {CONVERT_ACTION(actKonwertujTekstTransliteracjaPN83SEV), 4, TGuiText::ToTransliteration, "PN-83/SEV"},
+    {CONVERT_ACTION(actKonwertujTekstTransliteracjaCustom), 7, TGuiText::None, ""},
 };
 #undef CONVERT_ACTION
 } // namespace
@@ -531,11 +546,12 @@ void TfrmMain::updateConvertActions() {
 }
 
 void TfrmMain::applyConvertTexts() {
-    mniKonwertujTekst->setTitle(text(texts::ConvertSelectedText));
-    pmiKonwertujTekst->setTitle(text(texts::ConvertSelectedText));
+    mniKonwertujTekst->setTitle(text(TGuiText::ConvertSelectedText));
+    pmiKonwertujTekst->setTitle(text(TGuiText::ConvertSelectedText));
     for (int i = 0; i < m_convertActions.size(); ++i) {
         const TConvertRow& row = kConvertRows[i];
-        QString caption = row.Caption == 0 ? QStringLiteral("Transliteracja custom (testowy)") : text(row.Caption);
+        QString caption = row.Caption == TGuiText::None ? QStringLiteral("Transliteracja custom (testowy)")
+                                                        : text(row.Caption);
         if (*row.Standard) caption.replace(QStringLiteral("%s"), QString::fromLatin1(row.Standard));
         m_convertActions[i]->setText(caption);
     }
@@ -616,41 +632,46 @@ void TfrmMain::SettleShortcuts() {
 void TfrmMain::applyTableTexts() {
     // Captions, and hints for the actions that take their caption as hint.
     for (QAction* action : m_tableActions) {
-        const int id = action->property(kCaptionId).toInt();
-        if (id == 0) continue;
+        const auto id = static_cast<TGuiText>(action->property(kCaptionId).toInt());
+        if (id == TGuiText::None) continue;
         action->setText(text(id));
         action->setToolTip(WithoutAccessKey(text(id)));
     }
     for (const TGrammarRow& row : TMainCommandTable::Grammars) {
         (this->*row.Member)
-            ->setText(QStringLiteral("%1 (%2)").arg(text(texts::Grammar), text(row.LanguageText)));
+            ->setText(QStringLiteral("%1 (%2)").arg(text(TGuiText::Grammar), text(row.LanguageText)));
     }
     // The captions that follow an option.
     const TTransSettings* settings = TransSettings;
-    const auto byOption = [this](QAction* action, bool on, int whenOff, int whenOn) {
+    const auto byOption = [this](QAction* action, bool on, TGuiText whenOff, TGuiText whenOn) {
         action->setText(text(on ? whenOn : whenOff));
         action->setToolTip(WithoutAccessKey(action->text()));
     };
-    byOption(actFormatPasek, settings && settings->ToolbarFormat, 353, 354);
-    byOption(actPasekWymowy, settings && settings->ToolbarSpeech, 435, 436);
-    byOption(actOpcjePaskiStanu, settings && settings->StateBars, 460, 459);
-    byOption(actOpcjePasekStanuProgramu, settings ? settings->MainStateBar : true, 473, 472);
-    byOption(actOpcjePasekNarz, settings ? settings->ToolbarTools : true, 462, 461);
+    byOption(actFormatPasek, settings && settings->ToolbarFormat, TGuiText::ShowFormatToolbar,
+             TGuiText::HideFormatToolbar);
+    byOption(actPasekWymowy, settings && settings->ToolbarSpeech, TGuiText::ShowSpeechToolbar,
+             TGuiText::HideSpeechToolbar);
+    byOption(actOpcjePaskiStanu, settings && settings->StateBars, TGuiText::ShowEditorStatusBars,
+             TGuiText::HideEditorStatusBars);
+    byOption(actOpcjePasekStanuProgramu, settings ? settings->MainStateBar : true,
+             TGuiText::ShowApplicationStatusBar, TGuiText::HideApplicationStatusBar);
+    byOption(actOpcjePasekNarz, settings ? settings->ToolbarTools : true, TGuiText::ShowToolbar,
+             TGuiText::HideToolbar);
 
-    mniFormat->setTitle(text(texts::FormatMenu));
-    mniSlowniki->setTitle(text(texts::DictionariesMenu));
-    mniGadanie->setTitle(text(texts::SpeechMenu));
-    mniOpcje->setTitle(text(texts::OptionsMenu));
-    mniPomoc->setTitle(text(texts::HelpMenu));
-    mniNarzedziaSlownikWOknie->setTitle(text(texts::DictionaryInWindow));
-    mniJezykInterfejsu->setTitle(text(texts::InterfaceLanguage));
+    mniFormat->setTitle(text(TGuiText::FormatMenu));
+    mniSlowniki->setTitle(text(TGuiText::DictionariesMenu));
+    mniGadanie->setTitle(text(TGuiText::SpeechMenu));
+    mniOpcje->setTitle(text(TGuiText::OptionsMenu));
+    mniPomoc->setTitle(text(TGuiText::HelpMenu));
+    mniNarzedziaSlownikWOknie->setTitle(text(TGuiText::DictionaryInWindow));
+    mniJezykInterfejsu->setTitle(text(TGuiText::InterfaceLanguage));
     const int guiLanguage = settings ? settings->GUILang : CurrentAppConst().DefaultGuiLanguage;
     for (QAction* item : mniJezykInterfejsu->actions()) {
         item->setText(item->data().toInt() == LanguageGerman ? QStringLiteral("Deutsch") : QStringLiteral("English"));
         item->setChecked(item->data().toInt() == guiLanguage);
     }
-    btnTrybPracy->setToolTip(WithoutAccessKey(text(texts::WorkMode)));
-    btnOpcje->setToolTip(WithoutAccessKey(text(texts::Options)));
+    btnTrybPracy->setToolTip(WithoutAccessKey(text(TGuiText::WorkMode)));
+    btnOpcje->setToolTip(WithoutAccessKey(text(TGuiText::Options)));
     applyFormatBarTexts();
     applyConvertTexts();
     UpdateViewActions();

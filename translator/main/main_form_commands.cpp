@@ -82,24 +82,24 @@ void TfrmMain::createTranslateActions() {
 }
 
 void TfrmMain::applyTranslateTexts() {
-    const auto set = [this](QAction* action, int id) {
+    const auto set = [this](QAction* action, TGuiText id) {
         action->setText(text(id));
         action->setToolTip(WithoutAccessKey(text(id)));
     };
-    mniEdycja->setTitle(text(texts::EditMenu));
-    set(actTlumaczOdKursora, texts::TranslateFromCursor);
-    set(actTlumaczDoKursora, texts::TranslateToCursor);
-    set(actTlumaczZaznaczenie, texts::TranslateSelection);
-    set(actTlumaczPoZdaniu, texts::SentenceApproval);
-    set(actTlumaczPoAkapicie, texts::ParagraphApproval);
-    set(actTlumaczBiezaceZdanie, texts::TranslateCurrentSentence);
-    set(actZaznaczZdanie, texts::SelectSentence);
-    set(actPonowniePrzetlumacz, texts::RetranslateSentence);
-    set(actDodajWybraneZdanieDoArchiwum, texts::AddSelectedToArchive);
-    set(actTlumaczPlikHTML, texts::TranslateHtmlFile);
-    set(actTlumaczSchowekDolacz, texts::ClipboardAppend);
-    set(actTlumaczSchowekNowy, texts::ClipboardNewDocument);
-    mniTlumaczSchowek->setTitle(text(texts::TranslateClipboard));
+    mniEdycja->setTitle(text(TGuiText::EditMenu));
+    set(actTlumaczOdKursora, TGuiText::TranslateFromCursor);
+    set(actTlumaczDoKursora, TGuiText::TranslateToCursor);
+    set(actTlumaczZaznaczenie, TGuiText::TranslateSelection);
+    set(actTlumaczPoZdaniu, TGuiText::SentenceApproval);
+    set(actTlumaczPoAkapicie, TGuiText::ParagraphApproval);
+    set(actTlumaczBiezaceZdanie, TGuiText::TranslateCurrentSentence);
+    set(actZaznaczZdanie, TGuiText::SelectSentence);
+    set(actPonowniePrzetlumacz, TGuiText::RetranslateSentence);
+    set(actDodajWybraneZdanieDoArchiwum, TGuiText::AddSelectedToArchive);
+    set(actTlumaczPlikHTML, TGuiText::TranslateHtmlFile);
+    set(actTlumaczSchowekDolacz, TGuiText::ClipboardAppend);
+    set(actTlumaczSchowekNowy, TGuiText::ClipboardNewDocument);
+    mniTlumaczSchowek->setTitle(text(TGuiText::TranslateClipboard));
 }
 
 void TfrmMain::ConnectFrame(TfraTranslationWindow* frame) {
@@ -239,7 +239,7 @@ void TfrmMain::actDodajWybraneZdanieDoArchiwumExecute() {
 void TfrmMain::TlumaczSchowek(int mode) {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     if (!data || (data->text().isEmpty() && !data->hasHtml())) {
-        AskOver(this, InterfaceText(texts::ClipboardEmpty), AskKindOk);
+        AskOver(this, InterfaceText(TGuiText::ClipboardEmpty), AskKindOk);
         return;
     }
     if (!ConfirmStopTranslation()) return;

@@ -327,17 +327,17 @@ void TfrmMain::ShowSpeechToolbar(bool show) {
 
 void TfrmMain::applyEditCommandTexts() {
     if (!actCofnij) return;
-    const auto set = [this](QAction* action, int id, bool hint) {
+    const auto set = [this](QAction* action, TGuiText id, bool hint) {
         action->setText(text(id));
         action->setToolTip(hint ? WithoutAccessKey(text(id)) : QString());
     };
-    set(actCofnij, 302, true);
-    set(actWytnij, 303, true);
-    set(actKopiuj, 304, true);
-    set(actWklej, 305, true);
-    set(actWyczysc, 306, false);
-    set(actZaznaczWszystko, 307, false);
-    set(actEditUsunPrzeklad, 310, false);
+    set(actCofnij, TGuiText::Undo, true);
+    set(actWytnij, TGuiText::Cut, true);
+    set(actKopiuj, TGuiText::CopyCommand, true);
+    set(actWklej, TGuiText::Paste, true);
+    set(actWyczysc, TGuiText::DeleteCommand, false);
+    set(actZaznaczWszystko, TGuiText::SelectAll, false);
+    set(actEditUsunPrzeklad, TGuiText::DeleteTranslationCommand, false);
     // Find, replace and the sentence commands take their caption as hint as well.
     for (QAction* action : {actZnajdz, actZamien, actZaznaczZdanie, actRozszerzZaznaczenie})
         action->setToolTip(WithoutAccessKey(action->text()));

@@ -80,23 +80,23 @@ void TfrmMain::createEditingActions() {
 
 void TfrmMain::applyEditingTexts() {
     if (!actZnajdz) return;
-    const auto set = [](QAction* action, int id) { action->setText(InterfaceText(id)); };
-    set(actZnajdz, 308);
-    set(actZamien, 309);
-    set(actRozszerzZaznaczenie, 312);
-    set(actWielkieLitery, 314);
-    set(actMaleLitery, 315);
-    set(actZdanieLitery, 316);
-    set(actKazdyWyrazLitery, 317);
-    set(actOdwrocLitery, 318);
-    set(actAutoLitery, 319);
-    set(actStandardowyFormat, 356);
-    set(actZdania, 415);
+    const auto set = [](QAction* action, TGuiText id) { action->setText(InterfaceText(id)); };
+    set(actZnajdz, TGuiText::Find);
+    set(actZamien, TGuiText::Replace);
+    set(actRozszerzZaznaczenie, TGuiText::ExtendSelection);
+    set(actWielkieLitery, TGuiText::UpperCase);
+    set(actMaleLitery, TGuiText::LowerCase);
+    set(actZdanieLitery, TGuiText::SentenceCase);
+    set(actKazdyWyrazLitery, TGuiText::CapitalizeAllWords);
+    set(actOdwrocLitery, TGuiText::InvertCase);
+    set(actAutoLitery, TGuiText::ChangeCaseAutomatically);
+    set(actStandardowyFormat, TGuiText::StandardSettings);
+    set(actZdania, TGuiText::SentenceBySentence);
     for (int i = 0; pgcTrans && i < pgcTrans->count(); ++i)
         if (auto* frame = qobject_cast<TfraTranslationWindow*>(pgcTrans->widget(i)))
             frame->ApplySentenceViewTexts();
-    if (mniZmienLitery) mniZmienLitery->setTitle(InterfaceText(texts::ChangeCase));
-    if (pmiWiki) pmiWiki->setTitle(InterfaceText(texts::OpenInWikipedia));
+    if (mniZmienLitery) mniZmienLitery->setTitle(InterfaceText(TGuiText::ChangeCase));
+    if (pmiWiki) pmiWiki->setTitle(InterfaceText(TGuiText::OpenInWikipedia));
     // The submenu's items name the languages in the interface language.
     if (CurrentFrame) CurrentFrame->BuildWikiMenus();
     frmFindTextDialog->ApplyGuiTexts();

@@ -26,18 +26,6 @@ namespace wf {
 
 namespace {
 
-constexpr int CommunicationErrorText = 114; // "Communication error !"
-constexpr int MailFailedText = 135;       // "An error occured while sending text"
-constexpr int SaveText = 254;             // "&Save"
-constexpr int SaveAsText = 255;           // "S&ave as..."
-constexpr int ImportText = 256;           // "&Import file..."
-constexpr int ExportText = 257;           // "&Export file..."
-constexpr int PrintText = 258;            // "&Print..."
-constexpr int PrinterSetupText = 259;     // "P&rinter setup..."
-constexpr int AppendText = 261;           // "Append..."
-constexpr int MailText = 262;             // "Mail translation..."
-constexpr int OpenTranslationText = 263;  // "Open translation..."
-constexpr int WordExportText = 412;       // "&Export to Word"
 
 } // namespace
 
@@ -97,20 +85,20 @@ void TfrmMain::createFileActions() {
 }
 
 void TfrmMain::applyFileTexts() {
-    const auto set = [this](QAction* action, int id) {
+    const auto set = [this](QAction* action, TGuiText id) {
         action->setText(text(id));
         action->setToolTip(WithoutAccessKey(text(id)));
     };
-    set(actOtworzTlumaczenie, OpenTranslationText);
-    set(actDolaczPlik, AppendText);
-    set(actZapisz, SaveText);
-    set(actZapiszJako, SaveAsText);
-    set(actImport, ImportText);
-    set(actEksport, ExportText);
-    set(actWyslijTlumaczenie, MailText);
-    set(actDrukuj, PrintText);
-    set(actUstawieniaDrukarki, PrinterSetupText);
-    set(actWordEksport, WordExportText);
+    set(actOtworzTlumaczenie, TGuiText::OpenTranslation);
+    set(actDolaczPlik, TGuiText::Append);
+    set(actZapisz, TGuiText::Save);
+    set(actZapiszJako, TGuiText::SaveAs);
+    set(actImport, TGuiText::ImportFile);
+    set(actEksport, TGuiText::ExportFile);
+    set(actWyslijTlumaczenie, TGuiText::Mail);
+    set(actDrukuj, TGuiText::Print);
+    set(actUstawieniaDrukarki, TGuiText::PrinterSetup);
+    set(actWordEksport, TGuiText::WordExport);
 }
 
 // ---- the guarded tab commands ----
@@ -183,7 +171,7 @@ void TfrmMain::UpdateRecentFileActions() {
 void TfrmMain::actDrukujExecute() {
     RunGuardedTabCommand([this](TfraTranslationWindow& frame) {
         if (!m_system->PrintersInstalled()) {
-            AskOver(this, text(texts::NoPrinters), AskKindOk);
+            AskOver(this, text(TGuiText::NoPrinters), AskKindOk);
             return;
         }
         TdmTransDialogs& dialogs = TransDialogs();
@@ -194,7 +182,7 @@ void TfrmMain::actDrukujExecute() {
 void TfrmMain::actUstawieniaDrukarkiExecute() {
     ModalBusy = true;
     if (!m_system->PrintersInstalled())
-        AskOver(this, text(texts::NoPrinters), AskKindOk);
+        AskOver(this, text(TGuiText::NoPrinters), AskKindOk);
     else
         TransDialogs().ExecutePrinterSetup(this);
     ModalBusy = false;
@@ -203,7 +191,7 @@ void TfrmMain::actUstawieniaDrukarkiExecute() {
 void TfrmMain::actWyslijTlumaczenieExecute() {
     if (!CurrentFrame) return;
     if (!OpenMailMessage(CurrentFrame->TargetView().text(), QString(), QString()))
-        AskOver(this, text(MailFailedText), AskKindOk);
+        AskOver(this, text(TGuiText::MailFailed), AskKindOk);
 }
 
 // ---- the word processor ----
@@ -214,7 +202,7 @@ bool TfrmMain::ConnectWordProcessor() {
         WordApplication.reset();
     if (!WordApplication || !WordApplication->AppShow()) {
         WordApplication.reset();
-        AskOver(this, text(CommunicationErrorText), AskKindOk);
+        AskOver(this, text(TGuiText::CommunicationError), AskKindOk);
         return false;
     }
     return true;
@@ -236,7 +224,7 @@ void TfrmMain::actWordEksportExecute() {
         const QString selected = view.selectedText();
         if (!WordApplication->FileNew() ||
             !WordApplication->Insert(selected.isEmpty() ? view.text() : selected))
-            AskOver(this, text(CommunicationErrorText), AskKindOk);
+            AskOver(this, text(TGuiText::CommunicationError), AskKindOk);
     });
 }
 

@@ -48,7 +48,7 @@ void TfrmMain::startHtmlFileRun() {
     // An input that cannot be read is reported, and the output stays as it was.
     QStringList lines;
     if (!QFileInfo(request.InputFile).isFile() || !LoadStringsFromFileRaw(lines, request.InputFile)) {
-        AskOver(this, InterfaceText(texts::OpenFailed), AskKindOk);
+        AskOver(this, InterfaceText(TGuiText::OpenFailed), AskKindOk);
         return;
     }
 
@@ -84,7 +84,7 @@ void TfrmMain::startHtmlFileRun() {
     m_htmlRequest = request;
 
     const QString message =
-        FormatGuiText(InterfaceText(texts::TranslatingFile), {QFileInfo(request.InputFile).fileName()});
+        FormatGuiText(InterfaceText(TGuiText::TranslatingFile), {QFileInfo(request.InputFile).fileName()});
     if (dialog)
         dialog->Ask(this, message, AskKindAbort, AskAlignLeft, false, true);
     else
@@ -114,10 +114,11 @@ void TfrmMain::endHtmlRun(const QString& output, int error) {
     actTlumaczPlikHTML->setEnabled(true);
     ProgramAsk().HideQuestion();
     if (!written) {
-        const int text = error == 0 ? texts::SaveFailed : (error == 1 ? texts::OutOfMemory : texts::UnknownError);
+        const TGuiText text =
+            error == 0 ? TGuiText::SaveFailed : (error == 1 ? TGuiText::OutOfMemory : TGuiText::UnknownError);
         AskOver(this, InterfaceText(text), AskKindOk);
     } else {
-        AskOver(this, InterfaceText(texts::TranslationFinished), AskKindOk);
+        AskOver(this, InterfaceText(TGuiText::TranslationFinished), AskKindOk);
         if (request.OpenAfterwards)
             InstalledShellLauncher().OpenUrl(QUrl::fromLocalFile(QFileInfo(request.OutputFile).absoluteFilePath()));
     }

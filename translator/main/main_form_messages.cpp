@@ -66,11 +66,11 @@ void TfrmMain::createMessageHandling() {
     }
     actNarzedziaImportujZeSchowka->setCheckable(true);
     actNarzedziaImportujZeSchowka->setChecked(false);
-    actNarzedziaImportujZeSchowka->setText(InterfaceText(texts::ImportFromClipboard));
+    actNarzedziaImportujZeSchowka->setText(InterfaceText(TGuiText::ImportFromClipboard));
     // The editors' popup offers the meanings of a selected target word under "Change".
     pmiZmien = new QMenu(this);
     pmiZmien->setObjectName(QStringLiteral("pmiZmien"));
-    pmiZmien->setTitle(InterfaceText(texts::Change));
+    pmiZmien->setTitle(InterfaceText(TGuiText::Change));
     const QList<QAction*> items = pmnMain->actions();
     pmnMain->insertMenu(items.isEmpty() ? nullptr : items.first(), pmiZmien);
     pmiZmien->menuAction()->setVisible(false);
@@ -94,8 +94,8 @@ void TfrmMain::createMessageHandling() {
 void TfrmMain::applyMessageTexts() {
     // Captions given when the handling was made, renewed with the interface language.
     if (actNarzedziaImportujZeSchowka)
-        actNarzedziaImportujZeSchowka->setText(InterfaceText(texts::ImportFromClipboard));
-    if (pmiZmien) pmiZmien->setTitle(InterfaceText(texts::Change));
+        actNarzedziaImportujZeSchowka->setText(InterfaceText(TGuiText::ImportFromClipboard));
+    if (pmiZmien) pmiZmien->setTitle(InterfaceText(TGuiText::Change));
 }
 
 bool TfrmMain::applicationActive() const {

@@ -70,7 +70,7 @@ void TfrmMain::FreeSpeech() {
 }
 
 void TfrmMain::SpeechErrorMessage() {
-    ProgramAsk().AskUser(InterfaceText(texts::SpeechError), AskKindOk, 0, false, false);
+    ProgramAsk().AskUser(InterfaceText(TGuiText::SpeechError), AskKindOk, 0, false, false);
 }
 
 int TfrmMain::activeEditorLanguage() const {

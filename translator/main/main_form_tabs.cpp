@@ -33,12 +33,6 @@ namespace wf {
 
 namespace {
 
-constexpr int NewText = 252;            // "&New"
-constexpr int CloseTabText = 267;       // "Close document"
-constexpr int CloseAllTabsText = 269;   // "Close all documents"
-constexpr int VerticalViewText = 466;   // "Vertical view"
-constexpr int HorizontalViewText = 467; // "Horizontal view"
-constexpr int PairChangeStopText = 127; // "In order to change direction of translation, you need to stop ..."
 constexpr int TempFileKeyPrefixLength = 8; // "TempFile"
 
 } // namespace
@@ -103,16 +97,16 @@ void TfrmMain::createTabActions() {
 }
 
 void TfrmMain::applyTabTexts() {
-    const auto set = [this](QAction* action, int id) {
+    const auto set = [this](QAction* action, TGuiText id) {
         action->setText(text(id));
         action->setToolTip(WithoutAccessKey(text(id)));
     };
-    set(actNowy, NewText);
-    set(actZamknijZakladke, CloseTabText);
-    set(actZamknijWszystkieZakladki, CloseAllTabsText);
-    set(actWorkplaceOpen, texts::OpenWorkplace);
-    set(actWorkplaceSave, texts::SaveWorkplace);
-    mniKierunekTlumaczenia->setTitle(text(texts::Direction));
+    set(actNowy, TGuiText::New);
+    set(actZamknijZakladke, TGuiText::CloseTab);
+    set(actZamknijWszystkieZakladki, TGuiText::CloseAllTabs);
+    set(actWorkplaceOpen, TGuiText::OpenWorkplace);
+    set(actWorkplaceSave, TGuiText::SaveWorkplace);
+    mniKierunekTlumaczenia->setTitle(text(TGuiText::Direction));
     const QList<QAction*> pairs = mniKierunekTlumaczenia->actions();
     for (QAction* item : pairs)
         item->setText(GetPairDisplayName(item->data().toInt()));
@@ -156,7 +150,7 @@ void TfrmMain::updateTabActions() {
     if (!actUklad) return;
     const bool horizontal = !CurrentFrame || CurrentFrame->horizontalView();
     // The command offers the other layout.
-    actUklad->setText(text(horizontal ? VerticalViewText : HorizontalViewText));
+    actUklad->setText(text(horizontal ? TGuiText::VerticalView : TGuiText::HorizontalView));
     if (CurrentFrame)
         for (QAction* item : mniKierunekTlumaczenia->actions())
             item->setChecked(item->data().toInt() == CurrentFrame->pair());
@@ -196,7 +190,7 @@ int TfrmMain::CloseActiveTab(bool store, bool dontAsk) {
             } else {
                 // The text would be lost without a word: say so and offer to save it, whatever the
                 // options say about asking.
-                AskOver(this, InterfaceText(texts::SaveFailed), AskKindOk);
+                AskOver(this, InterfaceText(TGuiText::SaveFailed), AskKindOk);
                 mustAsk = true;
             }
         }
@@ -355,8 +349,9 @@ void TfrmMain::bringBackStoredTabs() {
 
 bool TfrmMain::ConfirmStopForPairChange() {
     if (!Translating || !CurrentFrame || !CurrentFrame->isTranslating()) return true;
-    return m_runs->ConfirmStop(
-        [this] { return AskOver(this, InterfaceText(PairChangeStopText), AskKindYesNo) == AskResultYes; });
+    return m_runs->ConfirmStop([this] {
+        return AskOver(this, InterfaceText(TGuiText::StopBeforePairChange), AskKindYesNo) == AskResultYes;
+    });
 }
 
 bool TfrmMain::ChangeTabPair(int pair) {

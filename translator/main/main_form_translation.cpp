@@ -72,7 +72,8 @@ void TfrmMain::StartTranslation(QTextEdit* source, QTextEdit* target, qint32 sta
     if (TransSettings && TransSettings->CheckTextDirection && frame->pair() < 49 &&
         frame->sourceLanguage() != frame->targetLanguage() &&
         frame->DetectEditorLanguage(TfraTranslationWindow::SourceEditor) == frame->targetLanguage()) {
-        const int answer = AskOver(this, InterfaceText(texts::DirectionQuestion), AskKindYesNoCancel, true);
+        const int answer =
+            AskOver(this, InterfaceText(TGuiText::DirectionQuestion), AskKindYesNoCancel, true);
         if (answer != AskResultYes && answer != AskResultNo) return;
         if (ProgramAsk().IsDontShowAgainChecked()) TransSettings->CheckTextDirection = false;
         if (answer == AskResultYes) {
@@ -127,7 +128,7 @@ int TfrmMain::askWaitingForUser(const QString& text, int kind) {
 
 bool TfrmMain::OfferJoiningLines(TfraTranslationWindow& frame, qint32& start, qint32& end) {
     if (!offers(TMainWindowTools::Tool::RemoveLineBreaksInRange) || !frame.LikelyHardLineBreaks() ||
-        askWaitingForUser(InterfaceText(texts::LineBreaksQuestion), AskKindYesNo) != AskResultYes)
+        askWaitingForUser(InterfaceText(TGuiText::LineBreaksQuestion), AskKindYesNo) != AskResultYes)
         return false;
     m_tools->RemoveLineBreaksInRange(frame, start, end);
     return true;
@@ -141,7 +142,7 @@ void TfrmMain::chainEnded(const TRunOutcome& outcome) {
     // through another command, ends quietly.
     if (outcome.Result == 0 && !outcome.ReachedEnd && TransSettings &&
         TransSettings->EndOfTranslationMessage) {
-        AskOver(this, InterfaceText(texts::InterruptedByUser), AskKindOk, true);
+        AskOver(this, InterfaceText(TGuiText::InterruptedByUser), AskKindOk, true);
         if (ProgramAsk().IsDontShowAgainChecked()) TransSettings->EndOfTranslationMessage = false;
     }
     emit TranslationEnded();
@@ -155,8 +156,8 @@ void TfrmMain::SetTranslating(bool on) {
     if (on) {
         actTlumacz->setIcon(TdmTrans::Image(TdmTrans::StandardImages(), TdmTrans::BusyIconIndex));
         btnTlumacz->setIcon(actTlumacz->icon());
-        btnTlumacz->setText(WithoutAccessKey(InterfaceText(texts::StopTranslation)));
-        btnTlumacz->setToolTip(WithoutAccessKey(InterfaceText(texts::StopTranslation)));
+        btnTlumacz->setText(WithoutAccessKey(InterfaceText(TGuiText::StopTranslation)));
+        btnTlumacz->setToolTip(WithoutAccessKey(InterfaceText(TGuiText::StopTranslation)));
         ProgressPosition = ProgressMin;
         ElapsedSeconds = 0;
         RemainingSeconds = 0;
@@ -186,7 +187,7 @@ void TfrmMain::SetTranslating(bool on) {
 bool TfrmMain::ConfirmStopTranslation() {
     if (!Translating) return true;
     const auto ask = [this] {
-        return AskOver(this, InterfaceText(texts::StopQuestion), AskKindYesNo) == AskResultYes;
+        return AskOver(this, InterfaceText(TGuiText::StopQuestion), AskKindYesNo) == AskResultYes;
     };
     if (!m_runs->Worker()) {
         // A file run: the same question, and the HTML worker stops (it copies the rest unchanged).

@@ -293,11 +293,18 @@ void TfrmMain::createFormatBar() {
 
 void TfrmMain::applyFormatBarTexts() {
     if (!cmbCzcionka) return;
-    const std::pair<QWidget*, int> hints[] = {
-        {cmbCzcionka, 202},        {cmbCzcionkaRozmiar, 203}, {btnFormatBold, 204},
-        {btnFormatItalic, 205},    {btnFormatUnderline, 206}, {btnFormatParLeft, 207},
-        {btnFormatParCenter, 208}, {btnFormatParRight, 209},  {btnFormatBullets, 210},
-        {btnFormatDecIndent, 211}, {btnFormatIncIndent, 212},
+    const std::pair<QWidget*, TGuiText> hints[] = {
+        {cmbCzcionka, TGuiText::Font},
+        {cmbCzcionkaRozmiar, TGuiText::FontSize},
+        {btnFormatBold, TGuiText::Bold},
+        {btnFormatItalic, TGuiText::Italic},
+        {btnFormatUnderline, TGuiText::Underline},
+        {btnFormatParLeft, TGuiText::AlignLeft},
+        {btnFormatParCenter, TGuiText::Center},
+        {btnFormatParRight, TGuiText::AlignRight},
+        {btnFormatBullets, TGuiText::Bullets},
+        {btnFormatDecIndent, TGuiText::DecreaseIndent},
+        {btnFormatIncIndent, TGuiText::IncreaseIndent},
     };
     for (const auto& [control, id] : hints)
         control->setToolTip(WithoutAccessKey(text(id)));

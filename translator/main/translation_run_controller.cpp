@@ -142,7 +142,7 @@ bool TTranslationRunController::startStep(const TRunStep& step) {
         if (set->IsLoaded()) {
             const QString file = TDictionariesSet::BuildFileName(
                 KindMain, frame->sourceLanguage(), frame->targetLanguage(), QString(), LanguageEnglish);
-            emit error(FormatGuiText(InterfaceText(texts::FileMissing), {file}));
+            emit error(FormatGuiText(InterfaceText(TGuiText::FileMissing), {file}));
         }
         return false;
     }

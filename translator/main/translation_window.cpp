@@ -186,7 +186,7 @@ void TfraTranslationWindow::nameParts() {
 
 TfraTranslationWindow::~TfraTranslationWindow() = default;
 
-QString TfraTranslationWindow::text(int id) const {
+QString TfraTranslationWindow::text(TGuiText id) const {
     return InterfaceText(id);
 }
 
@@ -232,7 +232,7 @@ void TfraTranslationWindow::ApplyGuiTexts() {
             label->setFont(font);
         }
     }
-    if (pmiWiki) pmiWiki->setTitle(text(texts::OpenInWikipedia));
+    if (pmiWiki) pmiWiki->setTitle(text(TGuiText::OpenInWikipedia));
     applyDictionaryTexts();
     BuildWikiMenus();
     UpdateCaptions();

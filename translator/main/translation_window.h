@@ -5,6 +5,7 @@
 // redUkryty, the two segment-tracking lists that a translation run fills, and the state of each editor
 // (TDaneOkna). The main window creates one frame per tab and works on the frame of the active tab.
 
+#include "foundation/product/gui_text_ids.h"
 #include "foundation/tracking/track_window.h"
 
 #include <QFont>
@@ -485,7 +486,7 @@ private:
     int askOverDialog(QWidget* dialog, const QString& text, int kind);
     // Says so by name and answers true when a file to load without a converter holds binary data.
     bool refusedAsBinary(const QString& file, const QString& converter, int format);
-    QString text(int id) const;
+    QString text(TGuiText id) const;
 
     void buildSentenceView();
     void layoutSentencePanes();

@@ -100,9 +100,9 @@ void TfraTranslationWindow::buildDictionaryControls() {
 
 void TfraTranslationWindow::applyDictionaryTexts() {
     if (!pmiTlumaczZawsze) return;
-    pmiTlumaczZawsze->setTitle(text(texts::TranslateAlwaysAs));
-    pmiTlumaczProfil->setTitle(text(texts::TranslateInProfileAs));
-    edtSlownik->setPlaceholderText(WithoutAccessKey(text(texts::DictionariesMenu)));
+    pmiTlumaczZawsze->setTitle(text(TGuiText::TranslateAlwaysAs));
+    pmiTlumaczProfil->setTitle(text(TGuiText::TranslateInProfileAs));
+    edtSlownik->setPlaceholderText(WithoutAccessKey(text(TGuiText::DictionariesMenu)));
 }
 
 void TfraTranslationWindow::UpdateDictionaryPanel(bool fromSelection) {

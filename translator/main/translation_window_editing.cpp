@@ -40,12 +40,8 @@
 namespace wf {
 
 namespace {
-constexpr int NotFoundText = 107;
-constexpr int ReplacedCountText = 108;
 // The marker another program of the suite puts before text it hands over through the clipboard.
 const QString PasteMarker = QStringLiteral(u"\u0119\u0119\u0142\u0119");
-constexpr int OpenInWikipediaOf = 638;
-constexpr int CurrentLanguageText = 639;
 // The tab that last filled the main popup's encyclopedia submenu.
 constexpr char WikiOwnerProperty[] = "wikiOwnerTab";
 constexpr int RussianCharsetNumber = 204;
@@ -154,7 +150,7 @@ void TfraTranslationWindow::FindDialogAction(int kind) {
     bool wrapped = false;
     if (!FindNext(search, FindDialog->WholeWords(), wrapped, FindDialog->WholeDocument(),
                   FindDialog->MatchCase()))
-        askOverDialog(FindDialog, FormatGuiText(text(NotFoundText), {search}), AskKindOk);
+        askOverDialog(FindDialog, FormatGuiText(text(TGuiText::NotFound), {search}), AskKindOk);
     FindDialog->SetBusy(false);
 }
 
@@ -174,7 +170,7 @@ void TfraTranslationWindow::ReplaceDialogAction(int kind) {
         view.setSelection(view.selectionStart() + view.selectionLength(), 0);
         bool wrapped = false;
         if (!FindNext(search, whole, wrapped, document, matchCase))
-            askOverDialog(ReplaceDialog, FormatGuiText(text(NotFoundText), {search}), AskKindOk);
+            askOverDialog(ReplaceDialog, FormatGuiText(text(TGuiText::NotFound), {search}), AskKindOk);
         ReplaceDialog->SetBusy(false);
         return;
     }
@@ -243,11 +239,11 @@ bool TfraTranslationWindow::ReplaceText(const QString& search, const QString& re
         if (wholeDocument && start > 0) replaceRange(0, true);
         if (progress) progress->EndProgress();
         if (count > 0) {
-            askOverDialog(ReplaceDialog, FormatGuiText(text(ReplacedCountText), {QString::number(count)}),
-                          AskKindOk);
+            askOverDialog(ReplaceDialog,
+                          FormatGuiText(text(TGuiText::ReplacedCount), {QString::number(count)}), AskKindOk);
             result = true;
         } else {
-            askOverDialog(ReplaceDialog, FormatGuiText(text(NotFoundText), {search}), AskKindOk);
+            askOverDialog(ReplaceDialog, FormatGuiText(text(TGuiText::NotFound), {search}), AskKindOk);
         }
         LastReplaceCount = count;
     } else {
@@ -262,7 +258,7 @@ bool TfraTranslationWindow::ReplaceText(const QString& search, const QString& re
             view.setSelection(hit, int(replacement.size()));
             result = true;
         } else {
-            askOverDialog(ReplaceDialog, FormatGuiText(text(NotFoundText), {search}), AskKindOk);
+            askOverDialog(ReplaceDialog, FormatGuiText(text(TGuiText::NotFound), {search}), AskKindOk);
         }
     }
     ReplaceCancelled = false;
@@ -445,14 +441,15 @@ void TfraTranslationWindow::fillWikiMenu(QMenu* menu, bool main) {
     menu->clear();
     menu->setProperty("tag", int(SourceLanguage));
     const auto add = [this, menu, main](const QString& name, int language, int tag) {
-        QAction* item = menu->addAction(GetLanguageIcon(language), FormatGuiText(text(OpenInWikipediaOf), {name}));
+        QAction* item = menu->addAction(GetLanguageIcon(language),
+                                        FormatGuiText(text(TGuiText::OpenInWikipediaOf), {name}));
         item->setData(tag);
         if (main)
             connect(item, &QAction::triggered, this, [this, tag] { WikiItemClick(tag); });
         else
             connect(item, &QAction::triggered, this, [this, tag] { MeaningsWikiItemClick(tag); });
     };
-    add(text(CurrentLanguageText), SourceLanguage, main ? -1 : int(SourceLanguage));
+    add(text(TGuiText::CurrentLanguage), SourceLanguage, main ? -1 : int(SourceLanguage));
     const qint32 enabled = GetEnabledLanguagesMask();
     for (int language = 0; language <= 16 && language < SettingsLanguageCount; ++language) {
         if (!(enabled & (qint32(1) << language))) continue;

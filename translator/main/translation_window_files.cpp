@@ -31,9 +31,6 @@ namespace wf {
 
 namespace {
 
-constexpr int ImportFailedText = 125;  // "An error occured while importing file"
-constexpr int ExportFailedText = 126;  // "An error occured while exporting file"
-
 QString nameWithoutFolder(const QString& path) {
     return QFileInfo(path).fileName();
 }
@@ -113,7 +110,7 @@ int TfraTranslationWindow::askToSaveEditor(int index, bool dontAsk) {
     QString language;
     if (TransSettings && data.Language < SettingsLanguageCount)
         language = TransSettings->Texts.LanguageNamesIn[data.Language];
-    const int answer = ask(FormatGuiText(text(texts::NotSaved), {language}), AskKindYesNoCancel);
+    const int answer = ask(FormatGuiText(text(TGuiText::NotSaved), {language}), AskKindYesNoCancel);
     if (answer == AskResultCancel || answer == 0) return -1;
     if (answer == AskResultYes &&
         !SaveEditorFile(index, data.Editor, !data.FileKnown, data.Encoding, data.FileFormat, data.FileName))
@@ -204,7 +201,7 @@ bool TfraTranslationWindow::refusedAsBinary(const QString& file, const QString& 
     // Read without a converter, a program or a picture would show as a page of code-page characters:
     // it is refused by name. PDF files go through their importer.
     if (!converter.isEmpty() || format == FileFormatPdf || !IsBinaryFile(file)) return false;
-    ask(FormatGuiText(text(texts::NotADocument), {nameWithoutFolder(file)}), AskKindOk);
+    ask(FormatGuiText(text(TGuiText::NotADocument), {nameWithoutFolder(file)}), AskKindOk);
     return true;
 }
 
@@ -220,7 +217,7 @@ bool TfraTranslationWindow::LoadEditorFile(int index, QTextEdit* editor, int lan
     if (!file.isEmpty()) {
         format = FileFormatOfExtension(file);
         if (!QFileInfo(file).isFile()) {
-            ask(FormatGuiText(text(texts::FileMissing), {nameWithoutFolder(file)}), AskKindOk);
+            ask(FormatGuiText(text(TGuiText::FileMissing), {nameWithoutFolder(file)}), AskKindOk);
             if (TransSettings) TransSettings->RemoveRecentFile(file);
             return false;
         }
@@ -256,7 +253,7 @@ bool TfraTranslationWindow::LoadEditorFile(int index, QTextEdit* editor, int lan
             if (readsAsUtf8(file)) {
                 encoding = EncodingKindUTF8;
             } else {
-                const int answer = ask(text(texts::ConvertQuestion), AskKindYesNoCancel);
+                const int answer = ask(text(TGuiText::ConvertQuestion), AskKindYesNoCancel);
                 if (answer == AskResultCancel || answer == 0) return false;
                 convertAnsi = answer == AskResultYes;
             }
@@ -275,7 +272,7 @@ bool TfraTranslationWindow::LoadEditorFile(int index, QTextEdit* editor, int lan
         return ok;
     }();
     if (!loaded) {
-        ask(text(converter.isEmpty() ? texts::OpenFailed : ImportFailedText), AskKindOk);
+        ask(text(converter.isEmpty() ? TGuiText::OpenFailed : TGuiText::ImportFailed), AskKindOk);
         return false;
     }
     if (index == HiddenEditor) return true;
@@ -348,7 +345,7 @@ bool TfraTranslationWindow::SaveEditorFile(int index, QTextEdit* editor, bool sa
     // Word-processor documents go through the suite's converter when one is installed, else as RTF.
     const QString converter = format == FileFormatDoc ? documentExportConverter() : QString();
     if (!SaveEditToFileInEncoding(data.View.get(), file, format, converter, encoding)) {
-        ask(text(texts::SaveFailed), AskKindOk);
+        ask(text(TGuiText::SaveFailed), AskKindOk);
         return false;
     }
     data.Modified = false;
@@ -376,7 +373,7 @@ bool TfraTranslationWindow::ExportFile() {
     const QString converter = names.value(row);
     if (QFileInfo(file).suffix().isEmpty()) file += extensions.value(row);
     if (converter.isEmpty() || !ExportEditWithConverter(data.View.get(), file, converter)) {
-        ask(text(ExportFailedText), AskKindOk);
+        ask(text(TGuiText::ExportFailed), AskKindOk);
         return false;
     }
     return true;

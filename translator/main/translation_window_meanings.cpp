@@ -273,7 +273,7 @@ void TfraTranslationWindow::BuildConversionMenu(const TTrackSegment& segment, co
     }
     ConversionData.Flag = !choices.isEmpty();
     if (ConversionData.Flag) {
-        QString caption = text(texts::ConvertWord);
+        QString caption = text(TGuiText::ConvertWord);
         caption.replace(QStringLiteral("%s"),
                         ConversionData.NumberWord.sourceText + u' ' + ConversionData.UnitWord.sourceText);
         pmiKonwersja->setTitle(caption);

@@ -30,8 +30,6 @@
 namespace wf {
 
 namespace {
-constexpr int SourceSentenceText = 47;
-constexpr int ResultSentenceText = 48;
 constexpr int MinimumLeftWidth = 50;
 
 // The display lines a paragraph of text takes in the pane at its present width.
@@ -125,8 +123,8 @@ void TfraTranslationWindow::buildSentenceView() {
 
 void TfraTranslationWindow::ApplySentenceViewTexts() {
     if (!pnlZdania) return;
-    pnlZdaniaLeftStatus->setText(text(SourceSentenceText));
-    pnlZdaniaRightStatus->setText(text(ResultSentenceText));
+    pnlZdaniaLeftStatus->setText(text(TGuiText::SourceSentence));
+    pnlZdaniaRightStatus->setText(text(TGuiText::ResultSentence));
 }
 
 void TfraTranslationWindow::SetSentenceView(bool on) {
@@ -146,9 +144,9 @@ void TfraTranslationWindow::SetSentenceView(bool on) {
         try {
             FillSentenceView();
         } catch (const std::bad_alloc&) {
-            ask(text(texts::OutOfMemory), AskKindOk);
+            ask(text(TGuiText::OutOfMemory), AskKindOk);
         } catch (...) {
-            ask(text(texts::UnknownError), AskKindOk);
+            ask(text(TGuiText::UnknownError), AskKindOk);
         }
         redZdaniaLeft->setFocus();
     } else {

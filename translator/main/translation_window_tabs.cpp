@@ -30,7 +30,6 @@ namespace wf {
 
 namespace {
 
-constexpr int OtherVersionText = 144; // "Can't open file. The file was created by different version ..."
 constexpr int EditorMinimum = 30;
 constexpr int DictionaryMinimum = 50;
 
@@ -288,11 +287,11 @@ bool TfraTranslationWindow::OpenWorkplaceNamed(const QString& fileName) {
     try {
         header = TWorkspace::ReadHeader(fileName);
     } catch (const std::exception&) {
-        ask(text(texts::OpenFailed), AskKindOk);
+        ask(text(TGuiText::OpenFailed), AskKindOk);
         return false;
     }
     if (header.ProductId != CurrentProductId()) {
-        ask(text(OtherVersionText), AskKindOk);
+        ask(text(TGuiText::OtherVersionFile), AskKindOk);
         return false;
     }
     const int oldPair = Pair;
@@ -308,7 +307,7 @@ bool TfraTranslationWindow::OpenWorkplaceNamed(const QString& fileName) {
     if (!ok) {
         // The editors were left as they were: so is the pair.
         SetLanguagePair(oldPair);
-        ask(text(texts::OpenFailed), AskKindOk);
+        ask(text(TGuiText::OpenFailed), AskKindOk);
         return false;
     }
     TDaneOkna& source = TDaneOkien[SourceEditor];
@@ -338,7 +337,7 @@ bool TfraTranslationWindow::SaveWorkplaceNamed(const QString& fileName) {
     }
     Loading = false;
     if (!ok) {
-        ask(text(texts::SaveFailed), AskKindOk);
+        ask(text(TGuiText::SaveFailed), AskKindOk);
         return false;
     }
     TDaneOkien[SourceEditor].Modified = false;

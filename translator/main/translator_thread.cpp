@@ -285,7 +285,7 @@ void TTranslatorThread::ReportProgress(qint32 position) {
 
 void TTranslatorThread::ShowError() {
     if (!Host || (Result != 1 && Result != 2)) return;
-    Host->ShowMessage(InterfaceText(Result == 1 ? texts::OutOfMemory : texts::UnknownError));
+    Host->ShowMessage(InterfaceText(Result == 1 ? TGuiText::OutOfMemory : TGuiText::UnknownError));
 }
 
 void TTranslatorThread::HideModeDialogs() {

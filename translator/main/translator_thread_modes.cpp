@@ -430,7 +430,7 @@ void TTranslatorThread::ShowAlternatives() {
     const bool zones = m_dialogKind == 6;
     if (AlternativesCount > 1000) {
         const QString text = FormatGuiText(
-            InterfaceText(texts::ManyInterpretations),
+            InterfaceText(TGuiText::ManyInterpretations),
             {groupedNumber(AlternativesCount), CurrentSentence->SourceText.trimmed(), groupedNumber(1000)});
         if (AskOver(OwnerForm.data(), text, AskKindYesNo) != AskResultYes) {
             SetChosenAlternative(0);

@@ -49,7 +49,7 @@ QPointer<TfrmTranslateModeTable> meaningTable;
 QPointer<TfrmTranslateModePickSentence> pickDialog;
 
 // Centres a dialog on the main window (or the screen when there is none).
-QString guiText(int id) {
+QString guiText(TGuiText id) {
     return InterfaceText(id);
 }
 
@@ -192,17 +192,17 @@ TfrmTranslateModeManual::TfrmTranslateModeManual(QWidget* parent) : QDialog(pare
 }
 
 void TfrmTranslateModeManual::ApplyGuiLanguage() {
-    setWindowTitle(WithoutAccessKey(guiText(texts::ChoiceOfTranslation)));
-    btnDodaj->setText(guiText(texts::Add));
-    btnWybrane->setText(guiText(texts::Selected));
-    btnIgnoruj->setText(guiText(texts::Ignore));
-    btnNieTlumacz->setText(guiText(texts::DontTranslate));
-    btnKontynuuj->setText(guiText(texts::Continue));
-    btnKoniec->setText(guiText(texts::Finish));
+    setWindowTitle(WithoutAccessKey(guiText(TGuiText::ChoiceOfTranslation)));
+    btnDodaj->setText(guiText(TGuiText::Add));
+    btnWybrane->setText(guiText(TGuiText::Selected));
+    btnIgnoruj->setText(guiText(TGuiText::Ignore));
+    btnNieTlumacz->setText(guiText(TGuiText::DontTranslate));
+    btnKontynuuj->setText(guiText(TGuiText::Continue));
+    btnKoniec->setText(guiText(TGuiText::Finish));
     QString language;
     if (TransSettings && SourceLanguage >= 0 && size_t(SourceLanguage) < TransSettings->Texts.LanguageNames.size())
         language = TransSettings->Texts.LanguageNames[size_t(SourceLanguage)];
-    lblWyraz->setText(FormatGuiText(guiText(texts::WordOfLanguage), {language}));
+    lblWyraz->setText(FormatGuiText(guiText(TGuiText::WordOfLanguage), {language}));
 }
 
 void TfrmTranslateModeManual::SetCorrectionMode(bool on) {
@@ -479,9 +479,9 @@ TfrmSentenceConfirmDialog::TfrmSentenceConfirmDialog(QWidget* parent) : QDialog(
 }
 
 void TfrmSentenceConfirmDialog::ApplyGuiLanguage() {
-    setWindowTitle(guiText(texts::SentenceApproval));
-    btnKontynuuj->setText(guiText(texts::Continue));
-    btnPrzerwij->setText(guiText(texts::FinishRun));
+    setWindowTitle(guiText(TGuiText::SentenceApproval));
+    btnKontynuuj->setText(guiText(TGuiText::Continue));
+    btnPrzerwij->setText(guiText(TGuiText::FinishRun));
     setMinimumWidth(280);
 }
 

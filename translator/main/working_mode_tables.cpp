@@ -114,10 +114,10 @@ void TfrmTranslateModeTable::SaveBounds() {
 }
 
 void TfrmTranslateModeTable::ApplyGuiLanguage() {
-    setWindowTitle(InterfaceText(texts::ChooseTranslation));
-    btnZnaczeniaDodaj->setText(InterfaceText(texts::Add));
-    btnZnaczeniaKontynuuj->setText(InterfaceText(texts::Continue));
-    btnZnaczeniaKoniec->setText(InterfaceText(texts::FinishRun));
+    setWindowTitle(InterfaceText(TGuiText::ChooseTranslation));
+    btnZnaczeniaDodaj->setText(InterfaceText(TGuiText::Add));
+    btnZnaczeniaKontynuuj->setText(InterfaceText(TGuiText::Continue));
+    btnZnaczeniaKoniec->setText(InterfaceText(TGuiText::FinishRun));
 }
 
 void TfrmTranslateModeTable::SetPair(int pair) {
@@ -292,9 +292,9 @@ TfrmTranslateModePickSentence::TfrmTranslateModePickSentence(QWidget* parent) : 
 }
 
 void TfrmTranslateModePickSentence::ApplyGuiLanguage() {
-    setWindowTitle(InterfaceText(texts::ChooseTranslation));
-    btnWybierz->setText(InterfaceText(texts::Select));
-    btnKoniec->setText(InterfaceText(texts::FinishRun));
+    setWindowTitle(InterfaceText(TGuiText::ChooseTranslation));
+    btnWybierz->setText(InterfaceText(TGuiText::Select));
+    btnKoniec->setText(InterfaceText(TGuiText::FinishRun));
 }
 
 void TfrmTranslateModePickSentence::SetPair(int pair) {

@@ -141,21 +141,21 @@ void TfrmInflectionGenerator::SetPair(int pair) {
 
 void TfrmInflectionGenerator::ApplyGuiTexts() {
     ApplyInterfaceFont(this);
-    int captionId = 0;
+    TGuiText captionId = TGuiText::None;
     switch (Language) {
-    case LanguageGerman: captionId = 527; break;
-    case LanguageFrench: captionId = 529; break;
-    case LanguageItalian: captionId = 524; break;
-    case LanguageSpanish: captionId = 525; break;
-    case LanguageRussian: captionId = 528; break;
+    case LanguageGerman: captionId = TGuiText::GermanWordForms; break;
+    case LanguageFrench: captionId = TGuiText::Verbs; break;
+    case LanguageItalian: captionId = TGuiText::ItalianVerbs; break;
+    case LanguageSpanish: captionId = TGuiText::SpanishVerbs; break;
+    case LanguageRussian: captionId = TGuiText::RussianVerbs; break;
     default: break;
     }
-    if (captionId != 0) {
+    if (captionId != TGuiText::None) {
         const QString caption = SideText(captionId);
         if (!caption.isEmpty()) setWindowTitle(caption);
     }
-    lblSlowo->setText(SideText(texts::EnterWord));
-    btnZamknij->setText(SideText(texts::Close));
+    lblSlowo->setText(SideText(TGuiText::EnterWord));
+    btnZamknij->setText(SideText(TGuiText::Close));
 }
 
 void TfrmInflectionGenerator::edtSlowoChange() {

@@ -226,25 +226,25 @@ void TfrmSentenceArchive::ApplySettings() {
 void TfrmSentenceArchive::ApplyGuiTexts() {
     ApplyInterfaceFont(this);
     SetHelpContext(this, 2320);
-    setWindowTitle(SideText(texts::SentenceArchive));
-    lblDirection->setText(SideText(texts::DictionaryLabel));
+    setWindowTitle(SideText(TGuiText::SentenceArchive));
+    lblDirection->setText(SideText(TGuiText::DictionaryLabel));
     if (TransSettings && cmbDirection->count() == TransSettings->Pairs.Count()) FillPairCombo(cmbDirection, Pair);
-    lblZdania->setText(SideText(texts::ArchiveSentences));
-    lblTlum->setText(SideText(texts::ArchiveTranslations));
-    lblSzukaj->setText(SideText(texts::SearchText));
-    chbUzywajArchiwum->setText(SideText(texts::UseArchive));
-    chbTlumaczenieDoArchiwum->setText(SideText(texts::AddTranslatedToArchive));
-    chbCaleSlowa->setText(SideText(texts::WholeWordsOnly));
-    chbMatchCase->setText(SideText(texts::MatchCase));
-    btnSzukaj->setText(SideText(texts::Search));
-    btnPokazWszystkie->setText(SideText(texts::ShowAll));
-    btnDodaj->setText(SideText(texts::Add));
-    btnUsun->setText(SideText(texts::Delete));
-    btnDodajTlum->setText(SideText(texts::AddTranslation));
-    btnUsunTlum->setText(SideText(texts::DeleteTranslation));
-    btnEdytujTlum->setText(SideText(texts::EditTranslation));
-    btnZamknij->setText(SideText(texts::Close));
-    lblProcent->setText(SideText(texts::SimilarityFactor));
+    lblZdania->setText(SideText(TGuiText::ArchiveSentences));
+    lblTlum->setText(SideText(TGuiText::ArchiveTranslations));
+    lblSzukaj->setText(SideText(TGuiText::SearchText));
+    chbUzywajArchiwum->setText(SideText(TGuiText::UseArchive));
+    chbTlumaczenieDoArchiwum->setText(SideText(TGuiText::AddTranslatedToArchive));
+    chbCaleSlowa->setText(SideText(TGuiText::WholeWordsOnly));
+    chbMatchCase->setText(SideText(TGuiText::MatchCase));
+    btnSzukaj->setText(SideText(TGuiText::Search));
+    btnPokazWszystkie->setText(SideText(TGuiText::ShowAll));
+    btnDodaj->setText(SideText(TGuiText::Add));
+    btnUsun->setText(SideText(TGuiText::Delete));
+    btnDodajTlum->setText(SideText(TGuiText::AddTranslation));
+    btnUsunTlum->setText(SideText(TGuiText::DeleteTranslation));
+    btnEdytujTlum->setText(SideText(TGuiText::EditTranslation));
+    btnZamknij->setText(SideText(TGuiText::Close));
+    lblProcent->setText(SideText(TGuiText::SimilarityFactor));
     if (Archive && !m_searchResults) UpdateCount();
 }
 
@@ -312,7 +312,7 @@ void TfrmSentenceArchive::UpdateCount() {
     scbZdania->setMaximum(std::max(0, m_count - m_rows));
     m_filling = false;
     if (!m_searchResults)
-        stbZdania->showMessage(FormatGuiText(SideText(texts::ArchiveCount), {QString::number(m_count)}));
+        stbZdania->showMessage(FormatGuiText(SideText(TGuiText::ArchiveCount), {QString::number(m_count)}));
 }
 
 int TfrmSentenceArchive::Position() const {
@@ -478,16 +478,16 @@ void TfrmSentenceArchive::btnSzukajClick() {
     ShowSearchResults(false);
     QApplication::processEvents();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    stbZdania->showMessage(SideText(texts::SearchInProgress));
+    stbZdania->showMessage(SideText(TGuiText::SearchInProgress));
     const int hits = Archive->FindPatternConverted(edtSzukaj->text(), chbCaleSlowa->isChecked(),
                                                    chbMatchCase->isChecked());
     QApplication::restoreOverrideCursor();
     if (hits <= 0) {
-        stbZdania->showMessage(SideText(texts::NoMatchingSentences));
+        stbZdania->showMessage(SideText(TGuiText::NoMatchingSentences));
         return;
     }
     ShowSearchResults(true);
-    stbZdania->showMessage(FormatGuiText(SideText(texts::MatchesFound), {QString::number(hits)}));
+    stbZdania->showMessage(FormatGuiText(SideText(TGuiText::MatchesFound), {QString::number(hits)}));
 }
 
 void TfrmSentenceArchive::ShowSearchResults(bool on) {
@@ -548,7 +548,7 @@ void TfrmSentenceArchive::btnUsunTlumClick() {
     if (!Archive || index < 0 || row < 0) return;
     if (lsbTlum->count() < 2) {
         int answer = AskResultNo;
-        const QString question = SideText(texts::DeleteOnlyTranslationQuestion);
+        const QString question = SideText(TGuiText::DeleteOnlyTranslationQuestion);
         if (Ask) {
             answer = Ask->AskUser(question, AskKindYesNo, AskAlignLeft, false, false);
         } else {

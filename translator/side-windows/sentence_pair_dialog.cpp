@@ -85,14 +85,14 @@ void TfrmSentenceArchiveAdd::SetModalRunner(TModalRunner runner) {
 void TfrmSentenceArchiveAdd::ApplyGuiTexts() {
     ApplyInterfaceFont(this);
     SetHelpContext(this, 2320);
-    setWindowTitle(SideText(Mode == ModeNewTranslation    ? texts::AddTranslationToArchive
-                            : Mode == ModeEditTranslation ? texts::EditSentenceTranslation
-                                                          : texts::AddSentenceToArchive));
-    lblZdanie->setText(SideText(texts::SentenceLabel));
-    lblTlumaczenie->setText(SideText(texts::TranslationLabel));
-    chbDodajDoOdwrotnego->setText(SideText(texts::AlsoAddReverse));
-    btnDodaj->setText(Mode == ModeEditTranslation ? QStringLiteral("OK") : SideText(texts::Add));
-    btnAnuluj->setText(SideText(texts::Cancel));
+    setWindowTitle(SideText(Mode == ModeNewTranslation    ? TGuiText::AddTranslationToArchive
+                            : Mode == ModeEditTranslation ? TGuiText::EditSentenceTranslation
+                                                          : TGuiText::AddSentenceToArchive));
+    lblZdanie->setText(SideText(TGuiText::SentenceLabel));
+    lblTlumaczenie->setText(SideText(TGuiText::TranslationLabel));
+    chbDodajDoOdwrotnego->setText(SideText(TGuiText::AlsoAddReverse));
+    btnDodaj->setText(Mode == ModeEditTranslation ? QStringLiteral("OK") : SideText(TGuiText::Add));
+    btnAnuluj->setText(SideText(TGuiText::Cancel));
 }
 
 void TfrmSentenceArchiveAdd::openDictionaries(int source, int target) {

@@ -11,7 +11,7 @@
 
 namespace wf {
 
-QString SideText(int id) {
+QString SideText(TGuiText id) {
     const int language = TransSettings ? TransSettings->GUILang : CurrentAppConst().DefaultGuiLanguage;
     return GetGuiText(language, id);
 }

@@ -21,7 +21,7 @@ inline constexpr int ArchiveSubsetId = 3;
 
 // The interface text of id in the settings' interface language (the product's default one before the
 // settings exist).
-QString SideText(int id);
+QString SideText(TGuiText id);
 // Fills the combo with the configured directions (item data: the pair number) and selects the pair.
 void FillPairCombo(QComboBox* combo, int pair);
 // Selects the item of the pair (none when it is not listed).

@@ -96,15 +96,15 @@ void TfrmWordsNotTranslated::ApplySettings() {
 
 void TfrmWordsNotTranslated::ApplyGuiTexts() {
     ApplyInterfaceFont(this);
-    lblDirection->setText(SideText(texts::DictionaryLabel));
+    lblDirection->setText(SideText(TGuiText::DictionaryLabel));
     if (TransSettings && cmbDirection->count() == TransSettings->Pairs.Count()) FillPairCombo(cmbDirection, Pair);
     SetHelpContext(this, 2330);
-    setWindowTitle(SideText(texts::WordsNotTranslated));
-    btnDodaj->setText(SideText(texts::Add));
-    btnUsun->setText(SideText(texts::Delete));
-    btnZamknij->setText(SideText(texts::Close));
-    chbIngorujWielkosc->setText(SideText(texts::IgnoreCase));
-    chbUwzgledniajFormy->setText(SideText(texts::IncludeInflections));
+    setWindowTitle(SideText(TGuiText::WordsNotTranslated));
+    btnDodaj->setText(SideText(TGuiText::Add));
+    btnUsun->setText(SideText(TGuiText::Delete));
+    btnZamknij->setText(SideText(TGuiText::Close));
+    chbIngorujWielkosc->setText(SideText(TGuiText::IgnoreCase));
+    chbUwzgledniajFormy->setText(SideText(TGuiText::IncludeInflections));
     if (Words) FillList();
 }
 
@@ -141,8 +141,8 @@ QString TfrmWordsNotTranslated::RowText(int index) const {
     if (!Words) return QString();
     QString row = ToScriptSpellingIfNonLatin(Words->GetWord(index), SourceLanguage);
     const int flags = Words->GetFlags(index);
-    if (flags & NotTranslatedFlagW) row += QStringLiteral(" [%1]").arg(SideText(texts::IgnoreMark));
-    if (flags & NotTranslatedFlagF) row += QStringLiteral(" [%1]").arg(SideText(texts::InflectionsMark));
+    if (flags & NotTranslatedFlagW) row += QStringLiteral(" [%1]").arg(SideText(TGuiText::IgnoreMark));
+    if (flags & NotTranslatedFlagF) row += QStringLiteral(" [%1]").arg(SideText(TGuiText::InflectionsMark));
     return row;
 }
 

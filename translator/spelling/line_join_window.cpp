@@ -21,7 +21,7 @@ namespace wf {
 
 namespace {
 
-QString JoinText(int id) {
+QString JoinText(TGuiText id) {
     const int language = TransSettings ? TransSettings->GUILang : CurrentAppConst().DefaultGuiLanguage;
     return GetGuiText(language, id);
 }
@@ -68,8 +68,8 @@ TfrmSpellCheckOld::~TfrmSpellCheckOld() {
 }
 
 void TfrmSpellCheckOld::SetTexts() {
-    setWindowTitle(JoinText(texts::RemovingLineEnds));
-    btnPrzerwij->setText(JoinText(texts::Abort));
+    setWindowTitle(JoinText(TGuiText::RemovingLineEnds));
+    btnPrzerwij->setText(JoinText(TGuiText::Abort));
     if (TransSettings) {
         QFont font = this->font();
         if (!TransSettings->FontInterface.Name.isEmpty()) font.setFamily(TransSettings->FontInterface.Name);

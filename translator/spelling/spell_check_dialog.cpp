@@ -33,7 +33,7 @@ namespace wf {
 
 namespace {
 
-QString SpellText(int id) {
+QString SpellText(TGuiText id) {
     const int language = TransSettings ? TransSettings->GUILang : CurrentAppConst().DefaultGuiLanguage;
     return GetGuiText(language, id);
 }
@@ -68,12 +68,6 @@ bool SpellWordHasDigit(const QString& word) {
         if (c >= u'0' && c <= u'9') return true;
     return false;
 }
-
-// Text ids.
-constexpr int SpellTextCaption = 409, SpellTextIgnore = 1092, SpellTextIgnoreAll = 1093,
-              SpellTextChange = 1094, SpellTextChangeAll = 1095, SpellTextOptions = 1096, SpellTextAdd = 26,
-              SpellTextClose = 25, SpellTextNoSuggestions = 137, SpellTextContinue = 1098,
-              SpellTextDone = 1099;
 
 } // namespace
 
@@ -201,19 +195,19 @@ void TfrmSpellCheckNew::followInterfaceLanguage() {
     });
 }
 
-QString TfrmSpellCheckNew::Text(int id) const {
+QString TfrmSpellCheckNew::Text(TGuiText id) const {
     return SpellText(id);
 }
 
 void TfrmSpellCheckNew::SetTexts() {
-    setWindowTitle(WithoutAccessKey(Text(SpellTextCaption)));
-    btnIgnoruj->setText(Text(SpellTextIgnore));
-    btnIgnorujAll->setText(Text(SpellTextIgnoreAll));
-    btnZmien->setText(Text(SpellTextChange));
-    btnZmienAll->setText(Text(SpellTextChangeAll));
-    btnOpcje->setText(Text(SpellTextOptions));
-    btnDodaj->setText(Text(SpellTextAdd));
-    btnZamknij->setText(Text(SpellTextClose));
+    setWindowTitle(WithoutAccessKey(Text(TGuiText::SpellCaption)));
+    btnIgnoruj->setText(Text(TGuiText::SpellIgnore));
+    btnIgnorujAll->setText(Text(TGuiText::SpellIgnoreAll));
+    btnZmien->setText(Text(TGuiText::SpellChange));
+    btnZmienAll->setText(Text(TGuiText::SpellChangeAll));
+    btnOpcje->setText(Text(TGuiText::SpellOptionsButton));
+    btnDodaj->setText(Text(TGuiText::Add));
+    btnZamknij->setText(Text(TGuiText::Close));
     ApplySpellFont(this);
 }
 
@@ -394,7 +388,7 @@ void TfrmSpellCheckNew::AskUser() {
         GenerateSpellingCandidates(SpellingWordCore(m_word), m_language, m_candidates);
         m_suggestionTimer->start();
     } else {
-        lsbZmien->addItem(Text(SpellTextNoSuggestions));
+        lsbZmien->addItem(Text(TGuiText::NoSuggestions));
     }
     emit WordShown(m_word);
 }
@@ -423,7 +417,7 @@ void TfrmSpellCheckNew::SuggestionStep() {
             if (edtZmien->text() == m_word) edtZmien->setText(ranked.front());
         }
     }
-    if (lsbZmien->count() == 0) lsbZmien->addItem(Text(SpellTextNoSuggestions));
+    if (lsbZmien->count() == 0) lsbZmien->addItem(Text(TGuiText::NoSuggestions));
 }
 
 void TfrmSpellCheckNew::UserAction(int kind, const QString& text) {
@@ -472,7 +466,7 @@ bool TfrmSpellCheckNew::AskContinue() {
     const bool rangeInside = m_rangeEnd > m_initialStart && m_rangeEnd < textLength;
     if (!m_continueYes) {
         if (!(m_initialStart != 0 || rangeInside)) return false;
-        if (AskQuestion(Text(SpellTextContinue), AskKindYesNo) != AskResultYes) return false;
+        if (AskQuestion(Text(TGuiText::SpellCheckRestQuestion), AskKindYesNo) != AskResultYes) return false;
         m_continueYes = true;
     }
     if (rangeInside) {
@@ -503,7 +497,7 @@ void TfrmSpellCheckNew::Finish() {
     m_suggestionTimer->stop();
     m_ignoreAll.clear();
     m_changeAll.clear();
-    AskQuestion(Text(SpellTextDone), AskKindOk);
+    AskQuestion(Text(TGuiText::SpellCheckFinished), AskKindOk);
     emit Finished();
     accept();
 }
@@ -563,17 +557,17 @@ TfrmSpellCheckOptions::TfrmSpellCheckOptions(QWidget* parent) : QDialog(parent) 
 }
 
 void TfrmSpellCheckOptions::SetTexts() {
-    setWindowTitle(SpellText(texts::SpellOptions));
-    grbIgnoruj->setTitle(SpellText(texts::SpellIgnoreGroup).trimmed());
-    chbIgnorujDuze->setText(SpellText(texts::SpellIgnoreUppercase));
-    chbIgnorujZCyframi->setText(SpellText(texts::SpellIgnoreWithDigits));
-    chbIgnorujPowtorzone->setText(SpellText(texts::SpellIgnoreRepeated));
-    grbPropozycje->setTitle(SpellText(texts::SpellVariantsGroup).trimmed());
-    chbProponujZSG->setText(SpellText(texts::SpellInMainDictionary));
-    chbProponujZSO->setText(SpellText(texts::SpellInInflectionDictionary));
-    chbProponujZSU->setText(SpellText(texts::SpellInUserDictionary));
+    setWindowTitle(SpellText(TGuiText::SpellOptions));
+    grbIgnoruj->setTitle(SpellText(TGuiText::SpellIgnoreGroup).trimmed());
+    chbIgnorujDuze->setText(SpellText(TGuiText::SpellIgnoreUppercase));
+    chbIgnorujZCyframi->setText(SpellText(TGuiText::SpellIgnoreWithDigits));
+    chbIgnorujPowtorzone->setText(SpellText(TGuiText::SpellIgnoreRepeated));
+    grbPropozycje->setTitle(SpellText(TGuiText::SpellVariantsGroup).trimmed());
+    chbProponujZSG->setText(SpellText(TGuiText::SpellInMainDictionary));
+    chbProponujZSO->setText(SpellText(TGuiText::SpellInInflectionDictionary));
+    chbProponujZSU->setText(SpellText(TGuiText::SpellInUserDictionary));
     btnOK->setText(QStringLiteral("OK"));
-    btnAnuluj->setText(SpellText(texts::Cancel));
+    btnAnuluj->setText(SpellText(TGuiText::Cancel));
     ApplySpellFont(this);
 }
 

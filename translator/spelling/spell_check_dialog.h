@@ -6,6 +6,8 @@
 // waits for the user at a rejected word, and the suggestions are looked up in slices from a zero-time
 // timer so the dialog answers at once.
 
+#include "foundation/product/gui_text_ids.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -86,7 +88,7 @@ private:
     bool AskContinue();
     void Finish();
     int AskQuestion(const QString& text, int kind);
-    QString Text(int id) const;
+    QString Text(TGuiText id) const;
 
     QTextEdit* m_edit = nullptr;
     int m_pair = 0;

@@ -151,9 +151,10 @@ TEST_F(DictionaryOpeningTest, AFailedLoadIsReportedAfterTheWaitMessageAndLeavesT
     settings.Texts.Messages.fill(u"message"_s);
     struct Case {
         std::function<void()> raise;
-        int expectedText;
+        TGuiText expectedText;
     };
-    const Case cases[] = {{[] { throw std::bad_alloc(); }, 128}, {[] { throw std::runtime_error("disk"); }, 129}};
+    const Case cases[] = {{[] { throw std::bad_alloc(); }, TGuiText::OutOfMemory},
+                          {[] { throw std::runtime_error("disk"); }, TGuiText::UnknownError}};
     for (const Case& c : cases) {
         sets.Clear();
         ScriptedAsk local;

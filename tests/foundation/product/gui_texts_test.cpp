@@ -19,63 +19,66 @@ using namespace Qt::StringLiterals;
 TEST(GuiText, IdsOutsideTableAreEmpty) {
     for (int language : {LanguagePolish, LanguageEnglish, LanguageGerman}) {
         for (int id : {-1, 0, 2172, 5000}) {
-            EXPECT_TRUE(GetGuiText(language, id).isEmpty()) << "language " << language << " id " << id;
+            EXPECT_TRUE(GetGuiText(language, static_cast<TGuiText>(id)).isEmpty())
+                << "language " << language << " id " << id;
         }
     }
-    EXPECT_EQ(GetGuiText(LanguageEnglish, 11), u"Polish"_s);
+    EXPECT_EQ(GetGuiText(LanguageEnglish, TGuiText::Polish), u"Polish"_s);
 }
 
 TEST(GuiText, ColumnsFollowInterfaceLanguage) {
-    EXPECT_EQ(GetGuiText(LanguageEnglish, texts::Yes), u"&Yes"_s);
-    EXPECT_EQ(GetGuiText(LanguageGerman, texts::Yes), u"&Ja"_s);
-    EXPECT_EQ(GetGuiText(LanguageEnglish, 721), u" Translation mode  "_s);
-    EXPECT_EQ(GetGuiText(LanguageGerman, 721), u" Übersetzungsmodus  "_s);
-    EXPECT_EQ(GetGuiText(LanguageEnglish, texts::FirstTopic), u"general"_s);
-    EXPECT_EQ(GetGuiText(LanguageEnglish, 1833), u"travel"_s);
-    EXPECT_EQ(GetGuiText(LanguagePolish, texts::ConvertSelectedText), u"Konwertuj zaznaczony tekst"_s);
-    EXPECT_EQ(GetGuiText(LanguagePolish, 140).right(2), u". "_s); // trailing blank kept
-    EXPECT_EQ(GetGuiText(LanguageEnglish, 1970), u"(perf. with sein) "_s);
+    EXPECT_EQ(GetGuiText(LanguageEnglish, TGuiText::Yes), u"&Yes"_s);
+    EXPECT_EQ(GetGuiText(LanguageGerman, TGuiText::Yes), u"&Ja"_s);
+    EXPECT_EQ(GetGuiText(LanguageEnglish, TGuiText::TranslationModeGroup), u" Translation mode  "_s);
+    EXPECT_EQ(GetGuiText(LanguageGerman, TGuiText::TranslationModeGroup), u" Übersetzungsmodus  "_s);
+    EXPECT_EQ(GetGuiText(LanguageEnglish, TGuiText::FirstTopic), u"general"_s);
+    EXPECT_EQ(GetGuiText(LanguageEnglish, TGuiText::Travel), u"travel"_s);
+    EXPECT_EQ(GetGuiText(LanguagePolish, TGuiText::ConvertSelectedText), u"Konwertuj zaznaczony tekst"_s);
+    EXPECT_EQ(GetGuiText(LanguagePolish, TGuiText::RussianPronunciationNotice).right(2),
+              u". "_s); // trailing blank kept
+    EXPECT_EQ(GetGuiText(LanguageEnglish, TGuiText::PerfectWithSein), u"(perf. with sein) "_s);
 }
 
 TEST(GuiText, PolishOnlyIdHasNoEnglishText) {
-    EXPECT_TRUE(GetGuiText(LanguageEnglish, 118).isEmpty());
-    EXPECT_TRUE(GetGuiText(LanguageGerman, 118).isEmpty());
-    EXPECT_FALSE(GetGuiText(LanguagePolish, 118).isEmpty());
-    EXPECT_TRUE(GetGuiText(LanguageEnglish, 524).isEmpty());
+    EXPECT_TRUE(GetGuiText(LanguageEnglish, TGuiText::AutodetectQualityWarning).isEmpty());
+    EXPECT_TRUE(GetGuiText(LanguageGerman, TGuiText::AutodetectQualityWarning).isEmpty());
+    EXPECT_FALSE(GetGuiText(LanguagePolish, TGuiText::AutodetectQualityWarning).isEmpty());
+    EXPECT_TRUE(GetGuiText(LanguageEnglish, TGuiText::ItalianVerbs).isEmpty());
 }
 
 TEST(GuiText, LanguagesWithoutColumnReadPolish) {
     for (int language : {LanguageJapanese, LanguageChinese, LanguagePortuguese, LanguageArabic, -1, 99}) {
-        for (int id : {21, 118, 320, 1001}) {
+        for (TGuiText id : {TGuiText::Yes, TGuiText::AutodetectQualityWarning, TGuiText::ConvertSelectedText,
+                            TGuiText::SpanishPolishTranslationOptions}) {
             EXPECT_EQ(GetGuiText(language, id), GetGuiText(LanguagePolish, id))
-                << "language " << language << " id " << id;
+                << "language " << language << " id " << int(id);
         }
     }
-    EXPECT_EQ(GetGuiText(LanguageJapanese, 61), u"PN-ISO 9:2000"_s);
+    EXPECT_EQ(GetGuiText(LanguageJapanese, TGuiText::StandardIso), u"PN-ISO 9:2000"_s);
     // A column of its own without a text stays empty rather than borrowing another column.
-    EXPECT_TRUE(GetGuiText(LanguageFrench, 102).isEmpty());
+    EXPECT_TRUE(GetGuiText(LanguageFrench, TGuiText::ExitQuestion).isEmpty());
 }
 
 TEST(GuiText, BackslashNMarkerBecomesCrLf) {
-    const QString en = GetGuiText(LanguageEnglish, 149);
+    const QString en = GetGuiText(LanguageEnglish, TGuiText::PdfLineBreaksQuestion);
     EXPECT_TRUE(en.contains(u"remove them now?\r\n\r\nNote: you can"_s)) << en.toStdString();
     EXPECT_FALSE(en.contains(u'\\'));
-    const QString de = GetGuiText(LanguageGerman, texts::MailFailure);
+    const QString de = GetGuiText(LanguageGerman, TGuiText::MailFailure);
     EXPECT_TRUE(de.startsWith(u"Ein Fehler ist aufgetreten.\r\n\r\n"_s)) << de.toStdString();
     EXPECT_FALSE(de.contains(u'\\'));
 }
 
 TEST(GuiText, RealLineBreaksStay) {
-    const QString en = GetGuiText(LanguageEnglish, texts::OutOfMemory);
+    const QString en = GetGuiText(LanguageEnglish, TGuiText::OutOfMemory);
     EXPECT_TRUE(en.startsWith(u"Error: out of memory.\r\n\r\nTo avoid this error"_s)) << en.toStdString();
     EXPECT_TRUE(en.endsWith(u"3. Disable automatic correction\r\n"_s));
-    EXPECT_EQ(GetGuiText(LanguageEnglish, texts::ManyInterpretations),
+    EXPECT_EQ(GetGuiText(LanguageEnglish, TGuiText::ManyInterpretations),
               u"There are %s possible interpretations of the sentence:\r\n\r\n%s\r\n\r\n"
               u"Do you want to see first %s ?"_s);
     // Every line feed of every text belongs to a CR LF pair.
     for (int column : {LanguagePolish, LanguageEnglish, LanguageGerman}) {
         for (int id = 1; id <= GuiTextMaxId; ++id) {
-            const QString text = GetGuiText(column, id);
+            const QString text = GetGuiText(column, static_cast<TGuiText>(id));
             EXPECT_EQ(text.count(u'\n'), text.count(u"\r\n"_s)) << "id " << id;
             EXPECT_FALSE(text.contains(u'\t')) << "id " << id;
         }
@@ -94,10 +97,10 @@ TEST(GuiText, GermanColumnIsCompleteAndMatchesPlaceholders) {
     };
     int englishTexts = 0;
     for (int id = 1; id <= GuiTextMaxId; ++id) {
-        const QString en = GetGuiText(LanguageEnglish, id);
+        const QString en = GetGuiText(LanguageEnglish, static_cast<TGuiText>(id));
         if (en.isEmpty()) continue;
         ++englishTexts;
-        const QString de = GetGuiText(LanguageGerman, id);
+        const QString de = GetGuiText(LanguageGerman, static_cast<TGuiText>(id));
         ASSERT_FALSE(de.isEmpty()) << "no German text for id " << id << ": " << en.toStdString();
         EXPECT_EQ(placeholders(en), placeholders(de)) << "id " << id;
         EXPECT_EQ(en.startsWith(u' '), de.startsWith(u' ')) << "id " << id;
@@ -107,8 +110,8 @@ TEST(GuiText, GermanColumnIsCompleteAndMatchesPlaceholders) {
     EXPECT_GT(englishTexts, 1000);
     // And no German text stands where there is no English one.
     for (int id = 1; id <= GuiTextMaxId; ++id) {
-        if (GetGuiText(LanguageEnglish, id).isEmpty()) {
-            EXPECT_TRUE(GetGuiText(LanguageGerman, id).isEmpty()) << "id " << id;
+        if (GetGuiText(LanguageEnglish, static_cast<TGuiText>(id)).isEmpty()) {
+            EXPECT_TRUE(GetGuiText(LanguageGerman, static_cast<TGuiText>(id)).isEmpty()) << "id " << id;
         }
     }
 }
@@ -131,50 +134,125 @@ QChar acceleratorOf(const QString& caption) {
 TEST(GuiText, GermanAcceleratorsDifferWithinEachMenu) {
     struct Group {
         const char* name;
-        std::vector<int> ids;
+        std::vector<TGuiText> ids;
     };
     const Group groups[] = {
-        {"main menu bar", {251, 301, 351, 401, 431, 434, 451, 501}},
-        {"File", {252, 253, 263, 261, 254, 255, 267, 269, 264, 265, 256, 257, 262, 268, 258, 259, 260}},
-        {"Edit", {302, 303, 304, 305, 306, 307, 313, 311, 312, 308, 309, 310}},
-        {"Formatting", {352, 353, 355, 356, 357}},
-        {"Tools", {402, 403, 404, 423, 405, 445, 406, 424, 418, 417,
-                   414, 422, 415, 808, 409, 427, 412, 410, 411, 413}},
-        {"Dictionaries", {407, 408, 428, 429, 430, 441, 442, 443}},
-        {"Speech", {437, 438, 439, 440, 435, 484, 444}},
+        {"main menu bar",
+         {TGuiText::FileMenu, TGuiText::EditMenu, TGuiText::FormatMenu, TGuiText::ToolsMenu,
+          TGuiText::DictionariesMenu, TGuiText::SpeechMenu, TGuiText::OptionsMenu, TGuiText::HelpMenu}},
+        {"File",
+         {TGuiText::New, TGuiText::Open, TGuiText::OpenTranslation, TGuiText::Append, TGuiText::Save,
+          TGuiText::SaveAs, TGuiText::CloseTab, TGuiText::CloseAllTabs, TGuiText::OpenWorkplace,
+          TGuiText::SaveWorkplace, TGuiText::ImportFile, TGuiText::ExportFile, TGuiText::Mail,
+          TGuiText::TranslateHtmlFile, TGuiText::Print, TGuiText::PrinterSetup, TGuiText::Exit}},
+        {"Edit",
+         {TGuiText::Undo, TGuiText::Cut, TGuiText::CopyCommand, TGuiText::Paste, TGuiText::DeleteCommand,
+          TGuiText::SelectAll, TGuiText::ChangeCase, TGuiText::SelectSentence, TGuiText::ExtendSelection,
+          TGuiText::Find, TGuiText::Replace, TGuiText::DeleteTranslationCommand}},
+        {"Formatting",
+         {TGuiText::FontCommand, TGuiText::ShowFormatToolbar, TGuiText::SeparateBottomFormatting,
+          TGuiText::StandardSettings, TGuiText::DefaultEditFont}},
+        {"Tools", {TGuiText::Translate,          TGuiText::TranslateFromCursor,
+                   TGuiText::TranslateToCursor,  TGuiText::TranslateCurrentSentence,
+                   TGuiText::TranslateSelection, TGuiText::ParagraphApproval,
+                   TGuiText::SentenceApproval,   TGuiText::TranslateClipboard,
+                   TGuiText::DictionaryInWindow, TGuiText::AutocorrectionInWindow,
+                   TGuiText::MatchSentences,     TGuiText::MatchWords,
+                   TGuiText::SentenceBySentence, TGuiText::ShowHints,
+                   TGuiText::SpellCaption,       TGuiText::SpellOptionsCommand,
+                   TGuiText::WordExport,         TGuiText::ImportFromClipboard,
+                   TGuiText::DisableAutoImport,  TGuiText::RemoveLineEnds}},
+        {"Dictionaries",
+         {TGuiText::DictionaryCommand, TGuiText::AddToDictionaryCommand, TGuiText::UserDictionariesCommand,
+          TGuiText::SentenceArchiveCommand, TGuiText::AddSentenceToArchiveCommand,
+          TGuiText::WordsNotTranslatedCommand, TGuiText::SaveDictionariesToArchive,
+          TGuiText::LoadDictionariesFromArchive}},
+        {"Speech",
+         {TGuiText::ReadAllText, TGuiText::ReadAloud, TGuiText::SpeechPause, TGuiText::SpeechStop,
+          TGuiText::ShowSpeechToolbar, TGuiText::SpeechOptions, TGuiText::SpeechRecognition}},
         {"Options",
-         {452, 453, 454, 455, 457, 456, 468, 469, 482, 465, 470, 471, 467, 460, 462, 464, 473, 458, 483}},
-        {"Help", {502, 529, 505, 506, 504, 511, 512, 513, 514, 515, 516, 521, 522, 523, 532}},
+         {TGuiText::WorkModeCommand, TGuiText::KindOfTextCommand, TGuiText::TranslationCommand,
+          TGuiText::PreferencesCommand, TGuiText::Grammar, TGuiText::KeyboardCommand, TGuiText::HotKeyPage,
+          TGuiText::SpeechPage, TGuiText::ConversionDuringTranslation, TGuiText::InterfaceFontCommand,
+          TGuiText::InterfaceLanguage, TGuiText::Direction, TGuiText::HorizontalView,
+          TGuiText::ShowEditorStatusBars, TGuiText::ShowToolbar, TGuiText::GraphicIcons,
+          TGuiText::ShowApplicationStatusBar, TGuiText::SavePreferencesCommand,
+          TGuiText::PluginConfiguration}},
+        {"Help",
+         {TGuiText::HelpTopics, TGuiText::Verbs, TGuiText::UnitConverter, TGuiText::CheckUpdates,
+          TGuiText::AboutCommand, TGuiText::EnglishGrammar, TGuiText::GermanGrammar, TGuiText::FrenchGrammar,
+          TGuiText::ItalianGrammar, TGuiText::SpanishGrammar, TGuiText::RussianGrammar,
+          TGuiText::EnglishIrregularVerbs, TGuiText::PolishGrammar, TGuiText::FrenchIrregularVerbs,
+          TGuiText::GermanIrregularVerbs}},
         {"editor popup",
-         {402, 423, 405, 407, 352, 303, 304, 305, 302, 320, 311, 312, 308, 309, 412, 640, 502}},
-        {"dictionary menu bar", {1311, 301, 631, 451, 1315}},
+         {TGuiText::Translate, TGuiText::TranslateCurrentSentence, TGuiText::TranslateSelection,
+          TGuiText::DictionaryCommand, TGuiText::FontCommand, TGuiText::Cut, TGuiText::CopyCommand,
+          TGuiText::Paste, TGuiText::Undo, TGuiText::ConvertSelectedText, TGuiText::SelectSentence,
+          TGuiText::ExtendSelection, TGuiText::Find, TGuiText::Replace, TGuiText::WordExport,
+          TGuiText::OpenInWikipedia, TGuiText::HelpTopics}},
+        {"dictionary menu bar",
+         {TGuiText::EntryMenu, TGuiText::EditMenu, TGuiText::HistoryMenu, TGuiText::OptionsMenu,
+          TGuiText::DictionaryHelpMenu}},
         {"dictionary Entry",
-         {1351, 1352, 637, 1353, 1354, 646, 641, 635, 636, 640, 634, 1355, 1384, 1356, 25}},
-        {"dictionary Edit", {1361, 1362, 1363}},
-        {"dictionary History", {632, 633, 649}},
-        {"dictionary Options", {2165, 1382, 1381, 1389, 1388, 1385, 1383, 470, 1387, 625, 1390}},
-        {"dictionary Help", {501, 529, 506, 504, 511, 512, 513, 514, 515, 516, 521, 522, 523, 532}},
-        {"pronunciation", {627, 628, 629}},
-        {"word editor", {662, 663, 665, 666, 667, 668, 669, 670, 671, 672, 673, 26, 23}},
-        {"work modes", {723, 724, 726, 727, 728, 729, 730}},
-        {"translation options", {764, 765, 766, 775}},
-        {"on exit", {782, 783, 784}},
-        {"choice of translation", {1034, 1035, 26, 29}},
-        {"spell checking", {1092, 1093, 1094, 1095, 1096, 26, 23}},
-        {"file translator", {1261, 1262, 1263, 1264, 1265, 1266, 1267, 1268, 1269}},
-        {"configuration", {1522, 1523, 1532, 1533, 24, 23, 743, 745}},
-        {"pattern search", {1654, 1655, 612, 25}},
-        {"sentence archive", {1865, 612, 1859, 26, 27, 1862, 1863, 1864, 1654, 1655, 25}},
+         {TGuiText::PatternSearch, TGuiText::AddWord, TGuiText::ReadWord, TGuiText::AddNote,
+          TGuiText::NotesList, TGuiText::DisplayDictionaries, TGuiText::UnderEntry, TGuiText::ShowPhrases,
+          TGuiText::ReadCurrentWord, TGuiText::OpenInWikipedia, TGuiText::ShowCurrentWord,
+          TGuiText::PrintCommand, TGuiText::PrinterSettings, TGuiText::ExitCommand, TGuiText::Close}},
+        {"dictionary Edit", {TGuiText::CopyEntry, TGuiText::Copy, TGuiText::PasteEntry}},
+        {"dictionary History", {TGuiText::PreviousWord, TGuiText::NextWord, TGuiText::HistoryClear}},
+        {"dictionary Options",
+         {TGuiText::ReverseDirection, TGuiText::AlwaysOnTop, TGuiText::FastSearch, TGuiText::NearestEntry,
+          TGuiText::WordList, TGuiText::ShowLetters, TGuiText::Configuration, TGuiText::InterfaceLanguage,
+          TGuiText::InterfaceFont, TGuiText::DictionaryFont, TGuiText::WordListFont}},
+        {"dictionary Help",
+         {TGuiText::HelpMenu, TGuiText::Verbs, TGuiText::CheckUpdates, TGuiText::AboutCommand,
+          TGuiText::EnglishGrammar, TGuiText::GermanGrammar, TGuiText::FrenchGrammar,
+          TGuiText::ItalianGrammar, TGuiText::SpanishGrammar, TGuiText::RussianGrammar,
+          TGuiText::EnglishIrregularVerbs, TGuiText::PolishGrammar, TGuiText::FrenchIrregularVerbs,
+          TGuiText::GermanIrregularVerbs}},
+        {"pronunciation", {TGuiText::ShowPhonetic, TGuiText::ShowPolishLetters, TGuiText::NoPronunciation}},
+        {"word editor",
+         {TGuiText::UserWord, TGuiText::UserWordTranslation, TGuiText::Noun, TGuiText::Verb,
+          TGuiText::Adjective, TGuiText::Adverb, TGuiText::Pronoun, TGuiText::Preposition,
+          TGuiText::Conjunction, TGuiText::Interjection, TGuiText::DontKnowClass, TGuiText::Add,
+          TGuiText::Cancel}},
+        {"work modes",
+         {TGuiText::ContextAutomatic, TGuiText::SentenceAnalysis, TGuiText::ContextManual,
+          TGuiText::ContextManualSimplified, TGuiText::NonContextAutomatic, TGuiText::NonContextManual,
+          TGuiText::NonContextManualSimplified}},
+        {"translation options",
+         {TGuiText::ShowSecondMeaning, TGuiText::TranslateUppercaseWords, TGuiText::TranslateCapitalizedWords,
+          TGuiText::CapitalizeTyWy}},
+        {"on exit",
+         {TGuiText::SavePreferences, TGuiText::RememberWindowPositionSize, TGuiText::AskSaveChanges}},
+        {"choice of translation", {TGuiText::Selected, TGuiText::Ignore, TGuiText::Add, TGuiText::Continue}},
+        {"spell checking",
+         {TGuiText::SpellIgnore, TGuiText::SpellIgnoreAll, TGuiText::SpellChange, TGuiText::SpellChangeAll,
+          TGuiText::SpellOptionsButton, TGuiText::Add, TGuiText::Cancel}},
+        {"file translator",
+         {TGuiText::RenameOutputFile, TGuiText::DeleteSelected, TGuiText::DeleteTranslated,
+          TGuiText::TranslateCurrent, TGuiText::TranslateSelected, TGuiText::TranslateAll,
+          TGuiText::AskOverwriteFiles, TGuiText::RemoveTranslatedFromList, TGuiText::OpenFilesCommand}},
+        {"configuration",
+         {TGuiText::UseSeparateUserDictionary, TGuiText::UseUserDictionaryFromTranslator,
+          TGuiText::PrintEntry, TGuiText::PrintNotes, TGuiText::Apply, TGuiText::Cancel,
+          TGuiText::InterfaceEnglish, TGuiText::InterfaceDeutsch}},
+        {"pattern search",
+         {TGuiText::MatchCase, TGuiText::WholeWordsOnly, TGuiText::Search, TGuiText::Close}},
+        {"sentence archive",
+         {TGuiText::SearchText, TGuiText::Search, TGuiText::ShowAll, TGuiText::Add, TGuiText::Delete,
+          TGuiText::AddTranslation, TGuiText::DeleteTranslation, TGuiText::EditTranslation,
+          TGuiText::MatchCase, TGuiText::WholeWordsOnly, TGuiText::Close}},
     };
     for (const Group& group : groups) {
-        QHash<QChar, int> owner;
-        for (int id : group.ids) {
+        QHash<QChar, TGuiText> owner;
+        for (TGuiText id : group.ids) {
             const QChar letter = acceleratorOf(GetGuiText(LanguageGerman, id));
             if (letter.isNull()) continue;
             const auto found = owner.constFind(letter);
             EXPECT_TRUE(found == owner.cend())
-                << group.name << ": ids " << (found == owner.cend() ? 0 : *found) << " and " << id
-                << " share '" << QString(letter).toStdString() << "'";
+                << group.name << ": ids " << int(found == owner.cend() ? TGuiText::None : *found) << " and "
+                << int(id) << " share '" << QString(letter).toStdString() << "'";
             owner.insert(letter, id);
         }
     }
@@ -183,15 +261,20 @@ TEST(GuiText, GermanAcceleratorsDifferWithinEachMenu) {
 TEST(UnitName, UnitsMapToTheirTexts) {
     struct Case {
         int unit;
-        int id;
+        TGuiText id;
         const char16_t* english;
     };
-    const Case cases[] = {{1, 2072, u"metre"},         {2, 2100, u"millimetre"},
-                          {4, 2102, u"kilometre"},     {9, 2079, u"land mile"},
-                          {15, 2086, u"US gallon"},    {16, 2085, u"UK gallon"},
-                          {18, 2099, u"UK quart"},     {19, 2087, u"fluid (capacity) ounce"},
-                          {22, 2101, u"tonne"},        {25, 2094, u"troy (jeweller's) ounce"},
-                          {29, 2098, u"degree Kelvin"}};
+    const Case cases[] = {{1, TGuiText::Metre, u"metre"},
+                          {2, TGuiText::Millimetre, u"millimetre"},
+                          {4, TGuiText::Kilometre, u"kilometre"},
+                          {9, TGuiText::LandMile, u"land mile"},
+                          {15, TGuiText::UsGallon, u"US gallon"},
+                          {16, TGuiText::UkGallon, u"UK gallon"},
+                          {18, TGuiText::UkQuart, u"UK quart"},
+                          {19, TGuiText::FluidOunce, u"fluid (capacity) ounce"},
+                          {22, TGuiText::Tonne, u"tonne"},
+                          {25, TGuiText::TroyOunce, u"troy (jeweller's) ounce"},
+                          {29, TGuiText::DegreeKelvin, u"degree Kelvin"}};
     for (const Case& c : cases) {
         EXPECT_EQ(UnitNameTextId(c.unit), c.id) << "unit " << c.unit;
         EXPECT_EQ(GetUnitName(LanguageEnglish, c.unit), QString::fromUtf16(c.english)) << "unit " << c.unit;
@@ -205,7 +288,7 @@ TEST(UnitName, UnitsMapToTheirTexts) {
 
 TEST(UnitName, UnitsOutsideRangeAreEmpty) {
     for (int unit : {-1, 0, 30, 255}) {
-        EXPECT_EQ(UnitNameTextId(unit), 0);
+        EXPECT_EQ(UnitNameTextId(unit), TGuiText::None);
         EXPECT_TRUE(GetUnitName(LanguageEnglish, unit).isEmpty()) << "unit " << unit;
     }
 }

@@ -95,12 +95,12 @@ TEST_F(SettingsLists, TemporaryFilesSkipMissingKeysAndBadValues) {
 }
 
 TEST_F(SettingsLists, HelpFileCaptions) {
-    EXPECT_EQ(HelpCaptionTextId(0, 0, 2), 522);
-    EXPECT_EQ(HelpCaptionTextId(0, 0, 1), 0);
-    EXPECT_EQ(HelpCaptionTextId(0, 8, 0), 516);
-    EXPECT_EQ(HelpCaptionTextId(1, 2, 0), 532);
-    EXPECT_EQ(HelpCaptionTextId(1, 5, 0), 0);
-    EXPECT_EQ(HelpCaptionTextId(2, 1, 0), 0);
+    EXPECT_EQ(HelpCaptionTextId(0, 0, 2), TGuiText::PolishGrammar);
+    EXPECT_EQ(HelpCaptionTextId(0, 0, 1), TGuiText::None);
+    EXPECT_EQ(HelpCaptionTextId(0, 8, 0), TGuiText::RussianGrammar);
+    EXPECT_EQ(HelpCaptionTextId(1, 2, 0), TGuiText::GermanIrregularVerbs);
+    EXPECT_EQ(HelpCaptionTextId(1, 5, 0), TGuiText::None);
+    EXPECT_EQ(HelpCaptionTextId(2, 1, 0), TGuiText::None);
 
     TPlikiPomocy help;
     help.Items.resize(2);
@@ -109,7 +109,7 @@ TEST_F(SettingsLists, HelpFileCaptions) {
     help.Items[1].HelpKind = 7;
     help.Items[1].Caption = "old";
     help.UpdateCaptions(LanguageGerman);
-    EXPECT_EQ(help.Items[0].Caption, GetGuiText(LanguageGerman, 521));
+    EXPECT_EQ(help.Items[0].Caption, GetGuiText(LanguageGerman, TGuiText::EnglishIrregularVerbs));
     EXPECT_TRUE(help.Items[1].Caption.isEmpty());
     EXPECT_TRUE(HelpFileTable().empty());
 }

@@ -27,15 +27,16 @@ QString withoutAmpersand(QString text) {
 void expectTextsIn(const TTransSettings& settings, int language) {
     EXPECT_EQ(settings.Texts.OK, "OK");
     for (std::size_t i = 0; i < TextsCommonIds.size(); ++i)
-        EXPECT_EQ(settings.Texts.Common[i], GetGuiText(language, TextsCommonIds[i])) << TextsCommonIds[i];
+        EXPECT_EQ(settings.Texts.Common[i], GetGuiText(language, TextsCommonIds[i]))
+            << int(TextsCommonIds[i]);
     for (std::size_t i = 0; i < TextsMessageIds.size(); ++i)
         EXPECT_EQ(settings.Texts.Messages[i], GetGuiText(language, TextsMessageIds[i]));
-    EXPECT_EQ(settings.Texts.ToolbarCaptions[0], GetGuiText(language, 462));
-    EXPECT_EQ(settings.Texts.LettersCaptions[1], GetGuiText(language, 1386));
-    EXPECT_EQ(settings.Texts.LanguageNames[LanguageGerman], GetGuiText(language, 17));
-    EXPECT_EQ(settings.Texts.LanguageNamesIn[LanguageRussian], GetGuiText(language, 50));
+    EXPECT_EQ(settings.Texts.ToolbarCaptions[0], GetGuiText(language, TGuiText::ShowToolbar));
+    EXPECT_EQ(settings.Texts.LettersCaptions[1], GetGuiText(language, TGuiText::HideLetters));
+    EXPECT_EQ(settings.Texts.LanguageNames[LanguageGerman], GetGuiText(language, TGuiText::German));
+    EXPECT_EQ(settings.Texts.LanguageNamesIn[LanguageRussian], GetGuiText(language, TGuiText::RussianIn));
     EXPECT_TRUE(settings.Texts.LanguageNames[LanguageDutch + 2].isEmpty()); // Hungarian has no id
-    EXPECT_EQ(settings.Texts.Text(texts::LoadingData), GetGuiText(language, texts::LoadingData));
+    EXPECT_EQ(settings.Texts.Text(TGuiText::LoadingData), GetGuiText(language, TGuiText::LoadingData));
 }
 
 TEST_F(SettingsTest, InterfaceLanguagesOfTheProduct) {
@@ -71,7 +72,7 @@ TEST_F(SettingsTest, SwitchingTheInterfaceLanguageRefillsTexts) {
     int listened = 0;
     settings->AddLanguageListener([&] {
         ++listened;
-        EXPECT_EQ(settings->Texts.Common[1], GetGuiText(settings->GUILang, texts::No));
+        EXPECT_EQ(settings->Texts.Common[1], GetGuiText(settings->GUILang, TGuiText::No));
     });
     settings->SetGuiLanguage(LanguageEnglish); // the current one: nothing happens
     settings->SetGuiLanguage(LanguagePolish);  // not offered
@@ -81,12 +82,13 @@ TEST_F(SettingsTest, SwitchingTheInterfaceLanguageRefillsTexts) {
     EXPECT_EQ(listened, 1);
     EXPECT_EQ(settings->GUILang, LanguageGerman);
     expectTextsIn(*settings, LanguageGerman);
-    EXPECT_NE(settings->Texts.Common[1], GetGuiText(LanguageEnglish, texts::No));
+    EXPECT_NE(settings->Texts.Common[1], GetGuiText(LanguageEnglish, TGuiText::No));
     EXPECT_EQ(settings->Topics.GetItem(0)->Name,
-              withoutAmpersand(GetGuiText(LanguageGerman, texts::FirstTopic)));
-    EXPECT_EQ(settings->WorkModes[0].Name, GetGuiText(LanguageGerman, 723));
-    EXPECT_EQ(settings->WorkModes[5].Name, GetGuiText(LanguageGerman, 731));
-    EXPECT_EQ(settings->DocumentOpenFormats.GetItem(0)->Name, GetGuiText(LanguageGerman, 558));
+              withoutAmpersand(GetGuiText(LanguageGerman, TGuiText::FirstTopic)));
+    EXPECT_EQ(settings->WorkModes[0].Name, GetGuiText(LanguageGerman, TGuiText::ContextAutomatic));
+    EXPECT_EQ(settings->WorkModes[5].Name, GetGuiText(LanguageGerman, TGuiText::AllSemanticReadings));
+    EXPECT_EQ(settings->DocumentOpenFormats.GetItem(0)->Name,
+              GetGuiText(LanguageGerman, TGuiText::AllDocuments));
     EXPECT_EQ(stored(ProductKey, "ExtLang"), RegistryValue::fromInteger(LanguageGerman));
 
     settings->SaveAll();
@@ -132,9 +134,10 @@ TEST_F(SettingsTest, FormatListsOfTheProgramMode) {
     EXPECT_TRUE(settings->DocumentOpenFormats.GetItem(0)->DefaultExtension.isEmpty());
 
     settings->LoadForProgram(true);
-    EXPECT_EQ(settings->DocumentOpenFormats.GetItem(3)->Name, GetGuiText(LanguageEnglish, 562));
-    EXPECT_EQ(settings->DocumentSaveFormats.GetItem(3)->Name, GetGuiText(LanguageEnglish, 568));
-    EXPECT_EQ(settings->WebSaveFormats.GetItem(1)->Name, GetGuiText(LanguageEnglish, 572));
+    EXPECT_EQ(settings->DocumentOpenFormats.GetItem(3)->Name,
+              GetGuiText(LanguageEnglish, TGuiText::AllFiles));
+    EXPECT_EQ(settings->DocumentSaveFormats.GetItem(3)->Name, GetGuiText(LanguageEnglish, TGuiText::AnyFile));
+    EXPECT_EQ(settings->WebSaveFormats.GetItem(1)->Name, GetGuiText(LanguageEnglish, TGuiText::XmlFile));
 
     auto fileTranslator = started({"/trfileende"});
     EXPECT_EQ(types(fileTranslator->DocumentOpenFormats), (std::vector<int>{1, 3, 4, 7, 8, 10}));
@@ -161,35 +164,48 @@ TEST_F(SettingsTest, DefaultTopicsAreResetAfterLoading) {
     EXPECT_EQ(second->Topics.GetItem(1)->Contains, ByteSet().set(34).set(39));
     EXPECT_EQ(second->Topics.GetItem(0)->Contains, ByteSet().set(0));
     // Named in the interface language (topic 18 keeps code 52 and gets its name).
-    EXPECT_EQ(second->Topics.GetItem(18)->Name, withoutAmpersand(GetGuiText(LanguageEnglish, 1753)));
+    EXPECT_EQ(second->Topics.GetItem(18)->Name,
+              withoutAmpersand(GetGuiText(LanguageEnglish, TGuiText::Finance)));
 }
 
 TEST_F(SettingsTest, ApplicationTitles) {
     const QString version = AppFunctions().GetVersionText(false);
     EXPECT_EQ(GetApplicationTitle(1, LanguageEnglish, 14, true, false),
-              GetGuiText(LanguageEnglish, 71) + version);
-    EXPECT_EQ(GetApplicationTitle(3, LanguageGerman, 14, false, false), GetGuiText(LanguageGerman, 73));
-    EXPECT_EQ(GetApplicationTitle(5, LanguageEnglish, 13, false, false), GetGuiText(LanguageEnglish, 72));
+              GetGuiText(LanguageEnglish, TGuiText::WrenfieldTranslator) + version);
+    EXPECT_EQ(GetApplicationTitle(3, LanguageGerman, 14, false, false),
+              GetGuiText(LanguageGerman, TGuiText::WrenfieldPluginTranslator));
+    EXPECT_EQ(GetApplicationTitle(5, LanguageEnglish, 13, false, false),
+              GetGuiText(LanguageEnglish, TGuiText::WrenfieldDictionary));
     EXPECT_EQ(GetApplicationTitle(7, LanguageEnglish, 13, false, false),
-              GetGuiText(LanguageEnglish, texts::FileTranslator));
+              GetGuiText(LanguageEnglish, TGuiText::FileTranslator));
     EXPECT_TRUE(GetApplicationTitle(2, LanguageEnglish, 13, false, false).isEmpty());
-    EXPECT_EQ(started()->ApplicationTitle, GetGuiText(LanguageEnglish, 71) + version);
+    EXPECT_EQ(started()->ApplicationTitle,
+              GetGuiText(LanguageEnglish, TGuiText::WrenfieldTranslator) + version);
     EXPECT_EQ(started()->ApplicationIcon, "TRWRENF1");
 
     struct Case {
         int product;
         int mode;
         int pair;
-        int id;
+        TGuiText id;
     };
-    const Case cases[] = {{1, 1, 6, 37},     {1, 1, 5, 36},     {11, 5, 6, 1306}, {2, 5, 2, 1302},
-                          {3, 5, 1, 1301},   {29, 5, 41, 1326}, {29, 5, 1, 1327}, {30, 3, 0, 59},
-                          {10, 5, 12, 1319}, {24, 7, 0, 1251},  {0, 1, 0, 0},     {34, 1, 0, 0}};
+    const Case cases[] = {{1, 1, 6, TGuiText::PolishFrenchTranslator},
+                          {1, 1, 5, TGuiText::FrenchPolishTranslator},
+                          {11, 5, 6, TGuiText::PolishFrenchDictionary},
+                          {2, 5, 2, TGuiText::PolishEnglishDictionary},
+                          {3, 5, 1, TGuiText::EnglishPolishDictionary},
+                          {29, 5, 41, TGuiText::ChineseEnglishDictionary},
+                          {29, 5, 1, TGuiText::EnglishChineseDictionary},
+                          {30, 3, 0, TGuiText::JapaneseEnglishTranslator},
+                          {10, 5, 12, TGuiText::PolishRussianDictionary},
+                          {24, 7, 0, TGuiText::FileTranslator},
+                          {0, 1, 0, TGuiText::None},
+                          {34, 1, 0, TGuiText::None}};
     for (const Case& c : cases) {
         TOBWAppConst product = ThisBuildAppConst();
         product.ProductId = c.product;
         testing::ProductRecordGuard guard(product);
-        const QString expected = c.id ? GetGuiText(LanguageEnglish, c.id) : QString();
+        const QString expected = GetGuiText(LanguageEnglish, c.id);
         EXPECT_EQ(GetApplicationTitle(c.mode, LanguageEnglish, c.pair, false, false), expected)
             << c.product << " " << c.mode << " " << c.pair;
     }
@@ -212,8 +228,8 @@ TEST_F(SettingsTest, PairNamesFromTheCachedLanguageNames) {
     CreateTransSettings();
     TransSettings->SetDefaults(1, {});
     auto capital = [](QString text) { return text.left(1).toUpper() + text.mid(1); };
-    const QString english = capital(GetGuiText(LanguageEnglish, 12));
-    const QString german = capital(GetGuiText(LanguageEnglish, 17));
+    const QString english = capital(GetGuiText(LanguageEnglish, TGuiText::English));
+    const QString german = capital(GetGuiText(LanguageEnglish, TGuiText::German));
     EXPECT_EQ(GetPairDisplayName(14), english + " -> " + german);
     EXPECT_EQ(GetPairShortName(13), german.left(3) + ">" + english.left(3));
     EXPECT_EQ(TransSettings->Pairs.GetItem(0)->GetDisplayName(), english + " -> " + german);

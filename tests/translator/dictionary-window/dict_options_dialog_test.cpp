@@ -119,7 +119,7 @@ TEST_F(DictOptionsTest, CapturingHotKeys) {
     // Nor hot key 1 the second's while that edit is shown.
     QTest::keyClick(edtHotKey(), Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(edtHotKey()->text(), u"Ctrl+T"_s);
-    const QString taken = TransSettings->Texts.Text(texts::HotKeyTaken);
+    const QString taken = TransSettings->Texts.Text(TGuiText::HotKeyTaken);
     ASSERT_FALSE(taken.isEmpty());
     EXPECT_EQ(questions(), (QStringList{taken, taken, taken}));
 
@@ -262,7 +262,8 @@ TEST_F(DictOptionsTest, LanguagesOneColumnEachAndTheChoiceIsKeptForTheWindow) {
     // The dialog only remembers it; the window sets it.
     EXPECT_EQ(TransSettings->GuiLanguages.IndexOfLanguage(TransSettings->GUILang), current);
     TransSettings->SetGuiLanguage(dialog->ChosenGuiLanguage());
-    EXPECT_EQ(dialog->windowTitle(), OptionCaption(TransSettings->GUILang, 1451));
+    EXPECT_EQ(dialog->windowTitle(),
+              OptionCaption(TransSettings->GUILang, TGuiText::DictionaryConfiguration));
     EXPECT_FALSE(dialog->windowTitle().isEmpty());
     EXPECT_EQ(dialog->property("helpContext").toInt(), 2050);
     EXPECT_EQ(tabHotKey()->property("helpContext").toInt(), 2054);

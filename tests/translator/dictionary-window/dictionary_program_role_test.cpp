@@ -187,9 +187,21 @@ TEST_F(DictionaryWindowTest, TheDictionaryProgramsCommandsAreHiddenInTheTranslat
 }
 
 TEST(VerbsHelp, TheCaptionByProductId) {
-    const QList<std::pair<int, int>> cases = {{1, 526},  {11, 526}, {4, 527},  {5, 527},  {12, 527},
-                                              {16, 527}, {22, 527}, {28, 527}, {8, 524},  {9, 525},
-                                              {19, 529}, {2, 529},  {0, 529},  {33, 529}, {-1, 529}};
+    const QList<std::pair<int, TGuiText>> cases = {{1, TGuiText::FrenchVerbs},
+                                                   {11, TGuiText::FrenchVerbs},
+                                                   {4, TGuiText::GermanWordForms},
+                                                   {5, TGuiText::GermanWordForms},
+                                                   {12, TGuiText::GermanWordForms},
+                                                   {16, TGuiText::GermanWordForms},
+                                                   {22, TGuiText::GermanWordForms},
+                                                   {28, TGuiText::GermanWordForms},
+                                                   {8, TGuiText::ItalianVerbs},
+                                                   {9, TGuiText::SpanishVerbs},
+                                                   {19, TGuiText::Verbs},
+                                                   {2, TGuiText::Verbs},
+                                                   {0, TGuiText::Verbs},
+                                                   {33, TGuiText::Verbs},
+                                                   {-1, TGuiText::Verbs}};
     for (const auto& [product, text] : cases)
         EXPECT_EQ(VerbsHelpTextId(product), text) << "product " << product;
 }

@@ -150,7 +150,7 @@ TEST_F(DictionaryCommandsTest, ProperNamesAreShownOnlyAfterAYes) {
     env->Ask = ScriptedAsk({AskResultNo});
     window->ToggleProperNames();
     ASSERT_EQ(env->Ask.Questions().size(), 1);
-    EXPECT_EQ(env->Ask.Questions()[0].text, GetGuiText(LanguageEnglish, 2000));
+    EXPECT_EQ(env->Ask.Questions()[0].text, GetGuiText(LanguageEnglish, TGuiText::ShowProperNamesQuestion));
     EXPECT_EQ(env->Ask.Questions()[0].kind, AskKindYesNo);
     EXPECT_FALSE(actWyswietlajSlownikNazw()->isChecked());
     EXPECT_FALSE(list->IsKindEnabled(13));

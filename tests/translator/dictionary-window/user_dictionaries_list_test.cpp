@@ -130,7 +130,7 @@ TEST_F(UserDictionariesListTest, RemovingTheActiveOneMakesTheDefaultActiveFirst)
     select(1);
     ask.answers = {AskResultYes};
     form->btnUsunClick();
-    EXPECT_EQ(ask.Questions().last().text, GetGuiText(LanguageEnglish, 1911));
+    EXPECT_EQ(ask.Questions().last().text, GetGuiText(LanguageEnglish, TGuiText::RemoveDictionaryQuestion));
     ASSERT_EQ(form->List()->Count(), 1);
     EXPECT_EQ(form->List()->Active, 0);
     EXPECT_FALSE(QFileInfo::exists(path("mine.suz")));
@@ -208,7 +208,8 @@ TEST_F(UserDictionariesListTest, BackupSavesAndRestoresAndRefusesAForeignArchive
     const qsizetype asked = ask.Questions().size();
     ASSERT_TRUE(backup.Execute(TfrmUserDictionariesBackup::ModeRestore));
     ASSERT_GT(ask.Questions().size(), asked);
-    EXPECT_TRUE(ask.Questions().last().text.startsWith(GetGuiText(LanguageEnglish, 2030)));
+    EXPECT_TRUE(
+        ask.Questions().last().text.startsWith(GetGuiText(LanguageEnglish, TGuiText::BackupNotRestored)));
     EXPECT_TRUE(ask.Questions().last().text.contains("Sentence archive"));
     EXPECT_FALSE(ask.Questions().last().text.contains("Notes"));
     EXPECT_TRUE(QFileInfo(blocked).isDir());
@@ -220,7 +221,7 @@ TEST_F(UserDictionariesListTest, BackupSavesAndRestoresAndRefusesAForeignArchive
     foreign.close();
     backup.SetArchiveChooser([&](bool) { return path("foreign.asu"); });
     EXPECT_FALSE(backup.Execute(TfrmUserDictionariesBackup::ModeRestore));
-    EXPECT_EQ(ask.Questions().last().text, GetGuiText(LanguageEnglish, 2040));
+    EXPECT_EQ(ask.Questions().last().text, GetGuiText(LanguageEnglish, TGuiText::BackupUnknownVersion));
 }
 
 } // namespace

@@ -43,12 +43,12 @@ TEST_F(TranslatorWindowTest, GermanRelabelsEveryCaptionOfTheTable) {
     for (int language : {LanguageEnglish, LanguageGerman}) {
         TransSettings->SetGuiLanguage(language);
         for (QAction* action : main.TableActions()) {
-            const int id = action->property("captionId").toInt();
+            const auto id = static_cast<TGuiText>(action->property("captionId").toInt());
             const QString name = action->objectName();
             if (name.startsWith(u"actOpcjeGramatyka")) continue;
             if (name == u"actFormatPasek" || name == u"actPasekWymowy" || name.startsWith(u"actOpcjePas"))
                 continue; // follow their option, below
-            ASSERT_NE(id, 0) << name.toStdString();
+            ASSERT_NE(id, TGuiText::None) << name.toStdString();
             EXPECT_EQ(action->text(), GetGuiText(language, id)) << name.toStdString();
             EXPECT_FALSE(action->text().isEmpty()) << name.toStdString();
         }

@@ -81,18 +81,22 @@ protected:
 
 TEST_F(EditCommandsTest, EveryEditActionHasItsCaptionInBothLanguages) {
     TfrmMain& main = window();
-    const QList<std::pair<TMainCommand, int>> rows = {
-        {TMainCommand::actCofnij, 302},           {TMainCommand::actWytnij, 303},
-        {TMainCommand::actKopiuj, 304},           {TMainCommand::actWklej, 305},
-        {TMainCommand::actWyczysc, 306},          {TMainCommand::actZaznaczWszystko, 307},
-        {TMainCommand::actSzukaj, 308},           {TMainCommand::actZamien, 309},
-        {TMainCommand::actEditUsunPrzeklad, 310},
+    const QList<std::pair<TMainCommand, TGuiText>> rows = {
+        {TMainCommand::actCofnij, TGuiText::Undo},
+        {TMainCommand::actWytnij, TGuiText::Cut},
+        {TMainCommand::actKopiuj, TGuiText::CopyCommand},
+        {TMainCommand::actWklej, TGuiText::Paste},
+        {TMainCommand::actWyczysc, TGuiText::DeleteCommand},
+        {TMainCommand::actZaznaczWszystko, TGuiText::SelectAll},
+        {TMainCommand::actSzukaj, TGuiText::Find},
+        {TMainCommand::actZamien, TGuiText::Replace},
+        {TMainCommand::actEditUsunPrzeklad, TGuiText::DeleteTranslationCommand},
     };
     for (int language : {LanguageGerman, LanguageEnglish}) {
         TransSettings->SetGuiLanguage(language);
         for (const auto& [command, id] : rows) {
             QAction* action = main.Command(command);
-            ASSERT_NE(action, nullptr) << id;
+            ASSERT_NE(action, nullptr) << int(id);
             EXPECT_EQ(action->text(), GetGuiText(language, id)) << action->objectName().toStdString();
             EXPECT_FALSE(action->text().isEmpty()) << action->objectName().toStdString();
         }
@@ -403,10 +407,10 @@ TEST_F(EditCommandsTest, SpeechButtonsFollowTheOption) {
     toggle->trigger();
     EXPECT_FALSE(TransSettings->ToolbarSpeech);
     EXPECT_EQ(shown(), 0);
-    EXPECT_EQ(toggle->text(), GetGuiText(LanguageEnglish, 435));
+    EXPECT_EQ(toggle->text(), GetGuiText(LanguageEnglish, TGuiText::ShowSpeechToolbar));
     toggle->trigger();
     EXPECT_EQ(shown(), 6);
-    EXPECT_EQ(toggle->text(), GetGuiText(LanguageEnglish, 436));
+    EXPECT_EQ(toggle->text(), GetGuiText(LanguageEnglish, TGuiText::HideSpeechToolbar));
     // Shown again, each button is as its command: nothing speaks, so pause and stop wait.
     for (QToolButton* button : buttons)
         EXPECT_EQ(button->isEnabled(), button->defaultAction()->isEnabled()) << button->objectName().toStdString();

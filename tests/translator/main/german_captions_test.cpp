@@ -51,8 +51,8 @@ const TextTable& textTable() {
     static const TextTable table = [] {
         TextTable t;
         for (int id = 1; id <= GuiTextMaxId; ++id) {
-            const QString english = normalized(GetGuiText(LanguageEnglish, id));
-            const QString german = normalized(GetGuiText(LanguageGerman, id));
+            const QString english = normalized(GetGuiText(LanguageEnglish, static_cast<TGuiText>(id)));
+            const QString german = normalized(GetGuiText(LanguageGerman, static_cast<TGuiText>(id)));
             if (!english.isEmpty()) t.English.insert(english);
             if (!german.isEmpty()) t.German.insert(german);
         }
@@ -139,7 +139,7 @@ TEST_F(TranslatorWindowTest, EveryCaptionOfEveryWindowIsGermanInTheGermanInterfa
     // Back in English, no German one stays behind.
     TransSettings->SetGuiLanguage(LanguageEnglish);
     QApplication::processEvents();
-    const QString import = normalized(GetGuiText(LanguageEnglish, texts::ImportFromClipboard));
+    const QString import = normalized(GetGuiText(LanguageEnglish, TGuiText::ImportFromClipboard));
     bool seen = false;
     for (QAction* action : main.findChildren<QAction*>())
         if (normalized(action->text()) == import) seen = true;

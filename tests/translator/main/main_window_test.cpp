@@ -182,7 +182,7 @@ TEST_F(MainWindowTest, F12DuringARunStopsItWithTheInterruptionNoticeOnce) {
     EXPECT_TRUE(window().stopRequested());
     ASSERT_TRUE(waitForEnd());
     ASSERT_EQ(questions().size(), 1);
-    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(texts::InterruptedByUser));
+    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(TGuiText::InterruptedByUser));
     EXPECT_EQ(questions()[0].kind, AskKindOk);
     EXPECT_TRUE(questions()[0].checkBox);
     // What was written stays; nothing after the stop.
@@ -215,7 +215,7 @@ TEST_F(MainWindowTest, AStopConfirmedThroughAnotherCommandShowsNoNotice) {
     EXPECT_TRUE(window().ConfirmStopTranslation());
     ASSERT_TRUE(waitForEnd());
     ASSERT_EQ(questions().size(), 1);
-    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(texts::StopQuestion));
+    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(TGuiText::StopQuestion));
     EXPECT_EQ(questions()[0].kind, AskKindYesNo);
     EXPECT_EQ(tab().TargetTrack().Count(), 2);
 }
@@ -244,7 +244,7 @@ TEST_F(MainWindowTest, OutOfMemoryShowsItsMessageOnceWithResultOne) {
     ASSERT_TRUE(waitForEnd());
     EXPECT_EQ(result, 1);
     ASSERT_EQ(questions().size(), 1);
-    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(texts::OutOfMemory));
+    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(TGuiText::OutOfMemory));
     EXPECT_EQ(targetText(), u"Das Haus ist klein."_s);
     EXPECT_FALSE(window().isTranslating());
 }
@@ -294,10 +294,10 @@ TEST_F(MainWindowTest, ClosingStopsTheRunAndThenSavesTheOptions) {
     EXPECT_TRUE(window().close());
     EXPECT_FALSE(window().isTranslating());
     ASSERT_GE(questions().size(), 1);
-    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(texts::StopQuestion));
+    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(TGuiText::StopQuestion));
     // No interruption notice after a confirmed stop; then each changed text offered for saving.
     for (int n = 1; n < questions().size(); ++n)
-        EXPECT_NE(questions()[n].text, TransSettings->Texts.Text(texts::InterruptedByUser));
+        EXPECT_NE(questions()[n].text, TransSettings->Texts.Text(TGuiText::InterruptedByUser));
     // The options were saved, with the window's place.
     EXPECT_EQ(left(), window().geometry().left());
 }

@@ -167,7 +167,7 @@ TEST_F(StartupOpeningTest, TheWindowShowsAndTakesInputWhileTheDictionariesOpen) 
         // The window is up, the reading waits behind the gate, the status bar says so.
         ASSERT_TRUE(waitUntil([this] { return gate.Reads() == 1; }));
         EXPECT_TRUE(program->DictionariesOpening());
-        EXPECT_EQ(statusText(), InterfaceText(texts::LoadingData));
+        EXPECT_EQ(statusText(), InterfaceText(TGuiText::LoadingData));
         // Typing goes into the source, the caret's word asks the dictionary panel (which waits).
         QTextEdit* source = frmMain->currentFrame()->sourceEditor();
         source->setFocus();
@@ -226,9 +226,10 @@ TEST_F(StartupOpeningTest, AnOpeningThatFailsIsReportedAndTheWindowStaysUsable) 
         ASSERT_EQ(ask.Questions().size(), 1);
         const ScriptedAsk::Question& message = ask.Questions().first();
         EXPECT_EQ(message.kind, AskKindOk);
-        EXPECT_EQ(message.text, FormatGuiText(GetGuiText(TransSettings->GUILang, 2166),
-                                              {GetPairDisplayName(PairEnglishGerman),
-                                               u"the index of the main dictionary is damaged"_s}));
+        EXPECT_EQ(message.text,
+                  FormatGuiText(GetGuiText(TransSettings->GUILang, TGuiText::DictionariesNotOpened),
+                                {GetPairDisplayName(PairEnglishGerman),
+                                 u"the index of the main dictionary is damaged"_s}));
         EXPECT_FALSE(DictionariesSets().SetForPair(PairEnglishGerman)->IsLoaded());
         EXPECT_FALSE(frmMain->isTranslating());
         EXPECT_TRUE(statusText().isEmpty());

@@ -151,14 +151,14 @@ TEST_F(TabFilesTest, TheSharedDialogsFollowTheInterfaceLanguage) {
     TdmTransDialogs& dialogs = TransDialogs();
     struct Case {
         QFileDialog* dialog;
-        int title;
+        TGuiText title;
     };
-    const Case cases[] = {{dialogs.FileDialog(TransFileDialog::PlikOtworz), 551},
-                          {dialogs.FileDialog(TransFileDialog::PlikZapisz), 553},
-                          {dialogs.FileDialog(TransFileDialog::Import), 555},
-                          {dialogs.FileDialog(TransFileDialog::Eksport), 556},
-                          {dialogs.FileDialog(TransFileDialog::WorkplaceOpen), 264},
-                          {dialogs.FileDialog(TransFileDialog::WorkplaceSave), 265}};
+    const Case cases[] = {{dialogs.FileDialog(TransFileDialog::PlikOtworz), TGuiText::OpenFile},
+                          {dialogs.FileDialog(TransFileDialog::PlikZapisz), TGuiText::SaveFileAs},
+                          {dialogs.FileDialog(TransFileDialog::Import), TGuiText::ImportFileTitle},
+                          {dialogs.FileDialog(TransFileDialog::Eksport), TGuiText::ExportFileTitle},
+                          {dialogs.FileDialog(TransFileDialog::WorkplaceOpen), TGuiText::OpenWorkplace},
+                          {dialogs.FileDialog(TransFileDialog::WorkplaceSave), TGuiText::SaveWorkplace}};
     for (const int language : {1, 2}) {
         SCOPED_TRACE(language);
         TransSettings->SetGuiLanguage(language);
@@ -173,7 +173,7 @@ TEST_F(TabFilesTest, TheSharedDialogsFollowTheInterfaceLanguage) {
         EXPECT_EQ(dialogs.FileDialog(TransFileDialog::PlikOtworz)->nameFilters().size(),
                   TransSettings->DocumentOpenFormats.Count());
         EXPECT_EQ(dialogs.Filter(dialogs.FileDialog(TransFileDialog::WorkplaceOpen)),
-                  GetGuiText(language, 266));
+                  GetGuiText(language, TGuiText::WorkplaceFilter));
         EXPECT_EQ(dialogs.FileDialog(TransFileDialog::WorkplaceSave)->defaultSuffix(), u"ort"_s);
     }
     EXPECT_EQ(dialogs.FileDialog(TransFileDialog::PlikOtworz)->windowTitle(), u"Datei öffnen"_s);
@@ -253,7 +253,7 @@ TEST_F(TabFilesTest, OpeningFilesThroughTheOpenDialog) {
         EXPECT_EQ(tab().OpenFile(), c.opens);
         EXPECT_EQ(questions().size(), c.questionAnswers.size());
         if (!c.questionAnswers.isEmpty()) {
-            EXPECT_EQ(questions()[0].text, GetGuiText(TransSettings->GUILang, texts::ConvertQuestion));
+            EXPECT_EQ(questions()[0].text, GetGuiText(TransSettings->GUILang, TGuiText::ConvertQuestion));
         }
         const TDaneOkna& source = tab().editorData(0);
         if (!c.opens) {
@@ -275,7 +275,7 @@ TEST_F(TabFilesTest, OpeningFilesThroughTheOpenDialog) {
         EXPECT_EQ(QDir::currentPath(), QFileInfo(path).absolutePath());
     }
     ASSERT_FALSE(seen.isEmpty());
-    EXPECT_EQ(seen[0].title, GetGuiText(TransSettings->GUILang, texts::OpenFile));
+    EXPECT_EQ(seen[0].title, GetGuiText(TransSettings->GUILang, TGuiText::OpenFile));
 }
 
 TEST_F(TabFilesTest, AWordDocumentOpensThroughItsConverterAndTheNextSaveAsks) {
@@ -306,7 +306,7 @@ TEST_F(TabFilesTest, AFailedConversionIsAnImportError) {
     answer({AskResultYes});
     EXPECT_FALSE(tab().OpenFileNamed(path));
     ASSERT_EQ(questions().size(), 1);
-    EXPECT_EQ(questions()[0].text, GetGuiText(TransSettings->GUILang, 125));
+    EXPECT_EQ(questions()[0].text, GetGuiText(TransSettings->GUILang, TGuiText::ImportFailed));
 }
 
 TEST_F(TabFilesTest, AFileWithBinaryDataIsRefusedByName) {
@@ -318,7 +318,7 @@ TEST_F(TabFilesTest, AFileWithBinaryDataIsRefusedByName) {
         EXPECT_FALSE(tab().OpenFileNamed(path)) << name.toStdString();
         ASSERT_EQ(questions().size(), 1) << name.toStdString();
         EXPECT_EQ(questions()[0].text,
-                  FormatGuiText(GetGuiText(TransSettings->GUILang, texts::NotADocument), {name}));
+                  FormatGuiText(GetGuiText(TransSettings->GUILang, TGuiText::NotADocument), {name}));
         EXPECT_TRUE(tab().SourceView().text().isEmpty());
     }
     // UTF-16 text is full of NUL bytes and still text.
@@ -339,7 +339,7 @@ TEST_F(TabFilesTest, AMissingRecentFileIsReportedAndLeavesTheList) {
     window().OpenRecentFile(1);
     ASSERT_EQ(questions().size(), 1);
     EXPECT_EQ(questions()[0].text,
-              FormatGuiText(GetGuiText(TransSettings->GUILang, texts::FileMissing), {u"gone.txt"_s}));
+              FormatGuiText(GetGuiText(TransSettings->GUILang, TGuiText::FileMissing), {u"gone.txt"_s}));
     EXPECT_EQ(TransSettings->RecentFiles, QStringList{kept});
     EXPECT_EQ(part<QAction>(window(), "actPlikLastOpen1")->text(), u"&1 "_s + kept);
     EXPECT_FALSE(part<QAction>(window(), "actPlikLastOpen2")->isVisible());
@@ -351,7 +351,7 @@ TEST_F(TabFilesTest, ImportingGoesThroughTheChosenConverter) {
     answers = {{path}};
     ASSERT_TRUE(tab().ImportFile());
     ASSERT_EQ(seen.size(), 1);
-    EXPECT_EQ(seen[0].title, GetGuiText(TransSettings->GUILang, 555));
+    EXPECT_EQ(seen[0].title, GetGuiText(TransSettings->GUILang, TGuiText::ImportFileTitle));
     EXPECT_EQ(tab().SourceView().text().trimmed(), u"Dear Anna,"_s);
     EXPECT_EQ(tab().editorData(0).FileName, folder.filePath(u"letter.rtf"_s));
     EXPECT_FALSE(tab().editorData(0).FileKnown);
@@ -479,7 +479,7 @@ TEST_F(TabFilesTest, ExportingWritesThroughTheConverterAndKeepsTheEditorsFile) {
     answers = {{folder.filePath(u"exported"_s)}};
     ASSERT_TRUE(tab().ExportFile());
     ASSERT_EQ(seen.size(), 1);
-    EXPECT_EQ(seen[0].title, GetGuiText(TransSettings->GUILang, 556));
+    EXPECT_EQ(seen[0].title, GetGuiText(TransSettings->GUILang, TGuiText::ExportFileTitle));
     EXPECT_EQ(read(folder.filePath(u"exported.doc"_s)), QByteArray("WORD\nExported text."));
     EXPECT_EQ(tab().editorData(0).FileName, name);
     EXPECT_TRUE(tab().editorData(0).Modified);
@@ -565,8 +565,8 @@ TEST_F(TabFilesTest, PrintingWithoutAPrinterSaysSoBeforeAnyDialog) {
     part<QAction>(window(), "actDrukuj")->trigger();
     part<QAction>(window(), "actUstawieniaDrukarki")->trigger();
     ASSERT_EQ(questions().size(), 2);
-    EXPECT_EQ(questions()[0].text, GetGuiText(TransSettings->GUILang, 106));
-    EXPECT_EQ(questions()[1].text, GetGuiText(TransSettings->GUILang, 106));
+    EXPECT_EQ(questions()[0].text, GetGuiText(TransSettings->GUILang, TGuiText::NoPrinters));
+    EXPECT_EQ(questions()[1].text, GetGuiText(TransSettings->GUILang, TGuiText::NoPrinters));
     EXPECT_TRUE(otherDialogs.isEmpty());
 }
 
@@ -612,7 +612,7 @@ TEST_F(TabFilesTest, MailingTheTranslationHandsTheWholeTargetToTheMailProgram) {
     answer({AskResultYes});
     part<QAction>(window(), "actWyslijTlumaczenie")->trigger();
     ASSERT_EQ(questions().size(), 1);
-    EXPECT_EQ(questions()[0].text, GetGuiText(TransSettings->GUILang, 135));
+    EXPECT_EQ(questions()[0].text, GetGuiText(TransSettings->GUILang, TGuiText::MailFailed));
 }
 
 // A stand-in for the suite and its bridge: "office" is /bin/true, and the bridge script records each call
@@ -681,7 +681,7 @@ TEST_F(WordExportTest, AClosedWordProcessorIsMadeAnewOnceAndFailuresSayCommunica
     part<QAction>(window(), "actWordEksport")->trigger();
     EXPECT_EQ(made, 2);
     ASSERT_EQ(questions().size(), 1);
-    EXPECT_EQ(questions()[0].text, GetGuiText(TransSettings->GUILang, 114));
+    EXPECT_EQ(questions()[0].text, GetGuiText(TransSettings->GUILang, TGuiText::CommunicationError));
     EXPECT_EQ(window().wordProcessor(), nullptr);
     // Open again: the next export makes one and succeeds.
     QFile::remove(closed);
@@ -695,7 +695,7 @@ TEST_F(WordExportTest, AClosedWordProcessorIsMadeAnewOnceAndFailuresSayCommunica
     answer({AskResultYes});
     part<QAction>(window(), "actWordEksport")->trigger();
     ASSERT_EQ(questions().size(), 1);
-    EXPECT_EQ(questions()[0].text, GetGuiText(TransSettings->GUILang, 114));
+    EXPECT_EQ(questions()[0].text, GetGuiText(TransSettings->GUILang, TGuiText::CommunicationError));
 }
 
 TEST(WordProcessorBridge, AHeadlessSuiteReceivesTheTextInANewDocument) {

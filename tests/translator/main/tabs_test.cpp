@@ -139,7 +139,7 @@ TEST_F(TabsTest, TwoTabsComeBackAfterACloseAndAFailedStoreLosesNeitherText) {
     EXPECT_FALSE(main.close());
     QObject::disconnect(failLater);
     ASSERT_EQ(questions().size(), 2);
-    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(texts::SaveFailed));
+    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(TGuiText::SaveFailed));
     ASSERT_EQ(frameCount(main), 2);
     EXPECT_EQ(main.TabFrame(0)->SourceView().text(), u"The first tab's text."_s);
     EXPECT_EQ(main.TabFrame(1)->SourceView().text(), u"The second tab's text."_s);
@@ -231,7 +231,7 @@ TEST_F(TabsTest, ATabThatCannotBeStoredIsReportedAndOfferedForSavingEvenWithoutQ
     answer({AskResultYes, AskResultCancel});
     EXPECT_FALSE(main.close());
     ASSERT_EQ(questions().size(), 2);
-    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(texts::SaveFailed));
+    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(TGuiText::SaveFailed));
     EXPECT_EQ(questions()[1].kind, AskKindYesNoCancel);
     // The cancelled close kept the tab with its text, and lists nothing.
     ASSERT_EQ(frameCount(main), 1);
@@ -492,7 +492,7 @@ TEST_F(TabsTest, AWorkplaceRoundTripsAndAnotherProductsIsRefused) {
     answer({AskResultYes});
     EXPECT_FALSE(empty->OpenWorkplaceNamed(other));
     ASSERT_EQ(questions().size(), 1);
-    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(144));
+    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(TGuiText::OtherVersionFile));
     EXPECT_TRUE(empty->IsEmpty());
 }
 

@@ -346,7 +346,7 @@ TEST_F(DoublePassTest, AnErrorInTheSecondPassEndsTheChainWithTheStoresBack) {
     EXPECT_EQ(set->MainStore.get(), first);
     EXPECT_FALSE(set->SecondPassActive);
     ASSERT_EQ(questions().size(), 1);
-    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(texts::UnknownError));
+    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(TGuiText::UnknownError));
 }
 
 TEST_F(TranslateCommandsTest, BrokenLinesAreAskedAboutOnlyWhenTheyCanBeJoined) {
@@ -383,7 +383,7 @@ TEST_F(TranslateCommandsTest, BrokenLinesAreAskedAboutOnlyWhenTheyCanBeJoined) {
     answer({AskResultYes});
     translateAll();
     ASSERT_EQ(questions().size(), 1);
-    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(texts::LineBreaksQuestion));
+    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(TGuiText::LineBreaksQuestion));
     EXPECT_EQ(joined, 1);
     EXPECT_FALSE(targetText().contains(u'\r'));
 }
@@ -665,7 +665,7 @@ TEST_F(TranslateCommandsTest, TheDirectionQuestionCanCancelTheRun) {
     window().actTlumaczExecute();
     EXPECT_TRUE(runs.isEmpty());
     ASSERT_EQ(questions().size(), 1);
-    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(texts::DirectionQuestion));
+    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(TGuiText::DirectionQuestion));
     // No: the run goes on in the tab's direction; the box turns the question off.
     answer({AskResultNo}, true);
     translateAll();

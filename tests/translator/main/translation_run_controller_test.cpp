@@ -292,7 +292,7 @@ TEST_F(RunCommandsOfTheWindowTest, ANewTabOpensOnceTheRunItStoppedHasEnded) {
     EXPECT_FALSE(translatingAtNewTab);
     // One question, the stop; a stop the user confirmed ends without a notice.
     ASSERT_EQ(questions().size(), 1);
-    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(112));
+    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(TGuiText::StopQuestion));
 }
 
 } // namespace

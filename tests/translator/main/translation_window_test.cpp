@@ -101,7 +101,7 @@ TEST_F(TranslationTabTest, TextThatIsNotUtf8AsksHowToReadIt) {
     answer({AskResultCancel});
     EXPECT_FALSE(tab().OpenFileNamed(path));
     ASSERT_EQ(questions().size(), 1);
-    EXPECT_EQ(questions()[0].text, GetGuiText(TransSettings->GUILang, texts::ConvertQuestion));
+    EXPECT_EQ(questions()[0].text, GetGuiText(TransSettings->GUILang, TGuiText::ConvertQuestion));
     answer({AskResultYes});
     ASSERT_TRUE(tab().OpenFileNamed(path));
     EXPECT_EQ(tab().SourceView().text(), u"Grüß Gott."_s);

@@ -228,9 +228,10 @@ TEST_F(TranslatorThreadTest, FailuresEndTheRunWithTheirResultAndOneMessage) {
         const char* name;
         bool memory;
         int result;
-        int text;
+        TGuiText text;
     };
-    for (const Case& c : {Case{"out of memory", true, 1, 128}, Case{"any other failure", false, 2, 129}}) {
+    for (const Case& c : {Case{"out of memory", true, 1, TGuiText::OutOfMemory},
+                          Case{"any other failure", false, 2, TGuiText::UnknownError}}) {
         SCOPED_TRACE(c.name);
         host.Messages.clear();
         script->OutOfMemoryWord = c.memory ? u"small"_s : QString();

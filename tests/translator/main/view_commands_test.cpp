@@ -169,16 +169,17 @@ TEST_F(TranslatorWindowTest, FormatBarShowsAndHidesWithItsCommand) {
     TransSettings->ToolbarFormat = true;
     main.updateTableActions();
     EXPECT_TRUE(part<QToolButton>(main, "btnFormatBold")->isVisibleTo(&main));
-    EXPECT_EQ(command->text(), GetGuiText(LanguageEnglish, 354));
+    EXPECT_EQ(command->text(), GetGuiText(LanguageEnglish, TGuiText::HideFormatToolbar));
     command->trigger();
     QCoreApplication::processEvents(); // the bar lays its controls out again
     EXPECT_FALSE(TransSettings->ToolbarFormat);
     EXPECT_FALSE(part<QToolButton>(main, "btnFormatBold")->isVisibleTo(&main));
     EXPECT_FALSE(part<QFontComboBox>(main, "cmbCzcionka")->isVisibleTo(&main));
-    EXPECT_EQ(command->text(), GetGuiText(LanguageEnglish, 353));
+    EXPECT_EQ(command->text(), GetGuiText(LanguageEnglish, TGuiText::ShowFormatToolbar));
     TransSettings->SetGuiLanguage(LanguageGerman);
-    EXPECT_EQ(command->text(), GetGuiText(LanguageGerman, 353));
-    EXPECT_EQ(part<QToolButton>(main, "btnFormatBullets")->toolTip(), GetGuiText(LanguageGerman, 210));
+    EXPECT_EQ(command->text(), GetGuiText(LanguageGerman, TGuiText::ShowFormatToolbar));
+    EXPECT_EQ(part<QToolButton>(main, "btnFormatBullets")->toolTip(),
+              GetGuiText(LanguageGerman, TGuiText::Bullets));
     command->trigger();
     QCoreApplication::processEvents();
     EXPECT_TRUE(part<QToolButton>(main, "btnFormatBold")->isVisibleTo(&main));
@@ -262,7 +263,8 @@ TEST_F(TranslatorWindowTest, ViewSwitchesChangeTheTabAndItsCheckMarks) {
     EXPECT_NE(tab().horizontalView(), horizontal);
     EXPECT_EQ(TransSettings->WindowDefaults.DefHorizontalView, tab().horizontalView());
     EXPECT_EQ(part<QAction>(main, "actUklad")->text(),
-              GetGuiText(LanguageEnglish, tab().horizontalView() ? 466 : 467));
+              GetGuiText(LanguageEnglish,
+                         tab().horizontalView() ? TGuiText::VerticalView : TGuiText::HorizontalView));
     EXPECT_FALSE(part<QAction>(main, "actUklad")->icon().isNull());
 
     QAction* hints = main.Command(TMainCommand::actNarzedziaPodpowiedziWDymkach);
@@ -417,9 +419,10 @@ TEST_F(TranslatorWindowTest, GermanRelabelsThePairsWorkModesAndFormatBar) {
     EXPECT_EQ(part<QToolButton>(main, "btnFormatBold")->toolTip(), u"Fett"_s);
     EXPECT_EQ(part<QComboBox>(main, "cmbCzcionkaRozmiar")->toolTip(), u"Schriftgröße"_s);
     EXPECT_EQ(part<QMenu>(main, "mniNarzedziaSlownikWOknie")->title(),
-              GetGuiText(LanguageGerman, texts::DictionaryInWindow));
+              GetGuiText(LanguageGerman, TGuiText::DictionaryInWindow));
     EXPECT_EQ(part<QAction>(main, "actUklad")->text(),
-              GetGuiText(LanguageGerman, tab().horizontalView() ? 466 : 467));
+              GetGuiText(LanguageGerman,
+                         tab().horizontalView() ? TGuiText::VerticalView : TGuiText::HorizontalView));
     TransSettings->SetGuiLanguage(LanguageEnglish);
     EXPECT_EQ(part<QComboBox>(main, "cmbLanguagePair")->itemText(0), u"English -> German"_s);
     EXPECT_EQ(part<QToolButton>(main, "btnFormatBold")->toolTip(), u"Bold"_s);
