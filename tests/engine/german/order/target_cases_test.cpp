@@ -41,7 +41,7 @@ TEST(GermanGovernment, BuiltInRules) {
         {"am Montag, Polish", u"an1:241 { dem:247 Montag:11 }@3m:5", 0, u"w", 4},
         {"am Montag, English", u"an1:241 { dem:247 Montag:11 }@3m:5", 1, u"on", 0},
         {"am Tag, Polish", u"an1:241 { dem:247 Tag:11 }@3m:5", 0, u"w", 6},
-        {"am 5. Mai, English", u"an1:241 { 5.:201+27 Mai:11 }@3m:5", 1, u"~", 2},
+        {"am 5. Mai, English says on the date", u"an1:241 { 5.:201+27 Mai:11 }@3m:5", 1, u"on", 0},
         {"am 5. Mai, French", u"an1:241 { 5.:201+27 Mai:11 }@3m:5", 3, u"~", 2},
         {"am 5. Mai, Polish", u"an1:241 { 5.:201+27 Mai:11 }@3m:5", 0, u"~", 2},
         {"um 5 Uhr, English", u"um1:241 { 5:201 Uhr:16 }@4f:5", 1, u"at", 0},
