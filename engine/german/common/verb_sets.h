@@ -271,6 +271,22 @@ inline const TWordClassSet& FiniteNotParticipleLike() {
     return set;
 }
 
+// The finite forms of the first or third person singular (ich/er forms) and of the first or third
+// person plural (wir/sie forms), as the person of a clause's subject is checked against them.
+inline const TWordClassSet& FirstOrThirdSingularForms() {
+    static const TWordClassSet set =
+        DeClassSetOf({ClassFirstSingularOrSubjunctive, ClassFirstOrThirdSingular, ClassPastSingular,
+                      ClassPastSubjunctiveSingular, ClassPastSubjunctiveOnlySingular,
+                      ClassPresentSubjunctiveOnlySingular});
+    return set;
+}
+inline const TWordClassSet& FirstOrThirdPluralForms() {
+    static const TWordClassSet set =
+        DeClassSetOf({ClassPluralPresent, ClassPastPlural, ClassPresentSubjunctiveOnlyPlural,
+                      ClassPastSubjunctivePlural, ClassDePastSubjunctiveOnlyPlural});
+    return set;
+}
+
 // ---- word lists ----
 // Modal and infinitive-taking verbs.
 inline const QString& ModalList() {

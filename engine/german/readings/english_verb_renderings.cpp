@@ -90,6 +90,22 @@ QString mainTranslation(TExpressionDe& s, int i) {
     return main.replace(u'|', u' ').trimmed();
 }
 
+// The first word of a verb's main rendering, the words after it and its English participle (all empty
+// when the rendering is, the participle alone when the generator makes none).
+struct MainVerbRendering {
+    QString Head;
+    QString Rest;
+    QString Participle;
+};
+
+MainVerbRendering mainVerbRendering(TExpressionDe& s, int verb) {
+    const QString main = mainTranslation(s, verb).section(u'*', 0, 0).trimmed();
+    if (main.isEmpty()) return {};
+    MainVerbRendering rendering{main.section(u' ', 0, 0), main.section(u' ', 1), QString()};
+    rendering.Participle = BuildEnglishVerbForms(rendering.Head, false, 0)[EnParticiple].trimmed();
+    return rendering;
+}
+
 bool isClauseEnd(TExpressionDe& s, int i) {
     return !s.IsValidIndex(i) || s.WordInList(i, u"<.><!><?><,><;><:><und><oder><aber>"_tags) ||
            s.WordHasFeature(i, FeatClauseStart);
@@ -935,13 +951,11 @@ void TExpressionDe::RenderModalPerfect() {
                 other = true;
         }
         if (v < 0 || other) continue;
-        const QString main = mainTranslation(*this, v).section(u'*', 0, 0).trimmed();
-        if (main.isEmpty()) continue;
-        const QString head = main.section(u' ', 0, 0);
-        const QString rest = main.section(u' ', 1);
-        const EnglishVerbForms forms = BuildEnglishVerbForms(head, false, 0);
-        const QString participle = forms[EnParticiple].trimmed();
-        if (participle.isEmpty()) continue;
+        const MainVerbRendering rendering = mainVerbRendering(*this, v);
+        if (rendering.Participle.isEmpty()) continue;
+        const QString& head = rendering.Head;
+        const QString& rest = rendering.Rest;
+        const QString& participle = rendering.Participle;
         const QString modalBase = modal->BaseForm;
         QString text;
         if (modalBase == u"können"_s) text = u"could have "_s + participle;
@@ -1004,13 +1018,11 @@ void TExpressionDe::RenderReplacementInfinitivePerfect() {
             verb->ExcludeFeature(FeatGermanReflexiveBigR);
             verb->AddFeature(FeatTransitive);
         }
-        const QString main = mainTranslation(*this, v).section(u'*', 0, 0).trimmed();
-        if (main.isEmpty()) continue;
-        const QString head = main.section(u' ', 0, 0);
-        const QString rest = main.section(u' ', 1);
-        const EnglishVerbForms forms = BuildEnglishVerbForms(head, false, 0);
-        const QString participle = forms[EnParticiple].trimmed();
-        if (participle.isEmpty()) continue;
+        const MainVerbRendering rendering = mainVerbRendering(*this, v);
+        if (rendering.Participle.isEmpty()) continue;
+        const QString& head = rendering.Head;
+        const QString& rest = rendering.Rest;
+        const QString& participle = rendering.Participle;
         const bool negated = negation >= 0;
         const bool singular = modal->PersonNumber == 1 || modal->PersonNumber == 3;
         const QString modalBase = modal->BaseForm;

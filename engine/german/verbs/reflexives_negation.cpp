@@ -252,13 +252,8 @@ void TExpressionDe::MarkReflexivePronouns() {
 
 void TExpressionDe::RecheckPersonByClauseSubject() {
     TExprWordsDe* words = GetWords();
-    static const TWordClassSet singular =
-        DeClassSetOf({ClassFirstSingularOrSubjunctive, ClassFirstOrThirdSingular, ClassPastSingular,
-                      ClassPastSubjunctiveSingular, ClassPastSubjunctiveOnlySingular,
-                      ClassPresentSubjunctiveOnlySingular});
-    static const TWordClassSet plural =
-        DeClassSetOf({ClassPluralPresent, ClassPastPlural, ClassPresentSubjunctiveOnlyPlural,
-                      ClassPastSubjunctivePlural, ClassDePastSubjunctiveOnlyPlural});
+    const TWordClassSet& singular = FirstOrThirdSingularForms();
+    const TWordClassSet& plural = FirstOrThirdPluralForms();
     const auto subjectOf = [this](int i) {
         int first = -1, last = -1;
         GetClauseBounds(i, first, last);

@@ -330,13 +330,8 @@ void TExpressionDe::FormVerbGroups() {
                       ClassDePresentIhr, ClassPastDu, ClassPastIhr, ClassPresentSubjunctiveOnlyDu,
                       ClassPresentSubjunctiveOnlyIhr, ClassPastSubjunctiveDu, ClassPastSubjunctiveIhr,
                       ClassPastSubjunctiveOnlyDu, ClassDePastSubjunctiveOnlyIhr, ClassDeImperativeSingular});
-    static const TWordClassSet singular =
-        DeClassSetOf({ClassFirstSingularOrSubjunctive, ClassFirstOrThirdSingular, ClassPastSingular,
-                      ClassPastSubjunctiveSingular, ClassPastSubjunctiveOnlySingular,
-                      ClassPresentSubjunctiveOnlySingular});
-    static const TWordClassSet plural =
-        DeClassSetOf({ClassPluralPresent, ClassPastPlural, ClassPresentSubjunctiveOnlyPlural,
-                      ClassPastSubjunctivePlural, ClassDePastSubjunctiveOnlyPlural});
+    const TWordClassSet& singular = FirstOrThirdSingularForms();
+    const TWordClassSet& plural = FirstOrThirdPluralForms();
     for (int i = 0; i < words->GetCount(); ++i) {
         if (!WordClassInSet(i, grouped) || IsWordInGroup(i)) continue;
         words->AddGroup(i, GroupTypeVerb);
