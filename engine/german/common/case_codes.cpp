@@ -167,6 +167,8 @@ QString determinerForGender(int c, int gender) {
 QString TExpressionDe::DeclensionCodes(int c, int gender, const QString& text) {
     if (c >= 1 && c <= 49) return german::NounOrPronounClassCode(c);
     if (text == u"sie"_s || text == u"Sie"_s) return u"1458"_s;
+    // "es" is the nominative or the accusative ("Sie hat es gesehen"): the clause decides.
+    if (text == u"es"_s || text == u"Es"_s) return u"14"_s;
     if (c >= 231 && c <= 238) {
         if (text == u"dessen"_s) return u"2"_s;
         if (text == u"denen"_s) return u"7"_s;
