@@ -45,14 +45,6 @@ const TWordClassSet& determinersAndNumerals() {
                                                   {ClassDeIndefiniteArticle, ClassDeDefiniteArticle}});
     return set;
 }
-const TWordClassSet& startAdjectives() {
-    static const TWordClassSet set =
-        ClassRanges({{ClassDeAdjective, ClassDeIndeclinableAdjective},
-                     {ClassDePresentParticiple, ClassDeLastPresentParticipleClass},
-                     {ClassPastParticipleE, ClassDeLastPastParticipleClass},
-                     {ClassDeZuParticipleE, ClassDeZuParticipleEmOrPrefixKey}});
-    return set;
-}
 const TWordClassSet& insideAdjectives() {
     static const TWordClassSet set =
         (DeClassRange(ClassDeAdjectiveE, ClassDeIndeclinableAdjective) &
@@ -196,7 +188,7 @@ int TExpressionDe::FormNounGroup(int a) {
         }
         code = DeterminerCodes(f, false);
         l = f;
-    } else if (WordClassInSet(f, startAdjectives())) {
+    } else if (WordClassInSet(f, german::AdjectiveOrParticipleClasses())) {
         code = StrongAdjectiveCodes(f);
         m = f;
     }
@@ -265,8 +257,8 @@ int TExpressionDe::FormNounGroup(int a) {
             end = f;
         } else if (isAdverb(f) || WordCategoryIs(f, CatNumeral) || WordClassInSet(f, edgeWords())) {
             // passed over
-        } else if (IsAndOrComma(f) &&
-                   (WordClassInSet(r, startAdjectives()) || isAdverb(r) || WordCategoryIs(r, CatNumeral))) {
+        } else if (IsAndOrComma(f) && (WordClassInSet(r, german::AdjectiveOrParticipleClasses()) ||
+                                       isAdverb(r) || WordCategoryIs(r, CatNumeral))) {
             ++f;
         } else {
             stopped = true;

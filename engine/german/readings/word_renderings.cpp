@@ -34,16 +34,7 @@ const TTagList CopulasAndNaming{
             AdverbClasses();
         return set;
     }
-    
-    const TWordClassSet& ModifiedByAdverb() {
-        static const TWordClassSet set =
-            ClassRanges({{ClassDeAdjective, ClassDeIndeclinableAdjective},
-                         {ClassDePresentParticiple, ClassDeLastPresentParticipleClass},
-                         {ClassPastParticipleE, ClassDeLastPastParticipleClass},
-                         {ClassDeZuParticipleE, ClassDeZuParticipleEmOrPrefixKey}});
-        return set;
-    }
-    
+
     } // namespace
     
     void TExpressionDe::ChooseWordRenderings() {
@@ -153,7 +144,8 @@ void TExpressionDe::MarkAdjectiveUse() {
             const int v = FindClauseVerbComplement(i, FiniteForms(), -1, true);
             if (WordIs(i, u"lange"_s) && IsOneWordNounGroup(i)) {
                 w->AddFeature(FeatGermanAdverbialUse);
-            } else if (WordInList(i, AdverbialAdjectives) && WordClassInSet(i + 1, ModifiedByAdverb()) &&
+            } else if (WordInList(i, AdverbialAdjectives) &&
+                       WordClassInSet(i + 1, german::AdjectiveOrParticipleClasses()) &&
                        !WordClassInSet(i + 1, notModified)) {
                 w->AddFeature(FeatGermanAdverbialUse);
             } else if (WordIs(i, u"ganz"_s) && WordClassInSet(i + 1, NounClasses())) {
