@@ -66,7 +66,7 @@ const TWordClassSet& InfinitiveClasses() {
 }
 
 const TWordClassSet& ZuInfinitiveClasses() {
-    static const TWordClassSet set = DeClassSetOf({ClassInfinitiveAfterUm, ClassInfinitiveWithZu});
+    static const TWordClassSet set = DeClassSetOf({ClassOneWordZuInfinitive, ClassInfinitiveWithZu});
     return set;
 }
 

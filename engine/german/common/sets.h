@@ -16,7 +16,8 @@ namespace wf::german {
 // ---- single classes ----
 inline constexpr TDeClass ClassInnenPlural = TDeClass{23}; // nouns written with "Innen"
 inline constexpr TDeClass ClassZuInfinitive = TDeClass{115};
-inline constexpr TDeClass ClassInfinitiveAfterUm = TDeClass{148};
+// the zu-infinitive written as one word ("anzufangen")
+inline constexpr TDeClass ClassOneWordZuInfinitive = TDeClass{148};
 inline constexpr TDeClass ClassInfinitiveWithZu = TDeClass{150};
 inline constexpr TDeClass ClassPrepositionalLocution = TDeClass{251};
 inline constexpr TDeClass ClassPossessive = TDeClass{210};
@@ -48,7 +49,7 @@ const TWordClassSet& FiniteVerbClasses();
 const TWordClassSet& VerbFormClasses();
 // Infinitives: 100 and 115.
 const TWordClassSet& InfinitiveClasses();
-// Infinitives of um/ohne/statt constructions and zu-infinitives: 148 and 150.
+// Zu-infinitives: the one-word form 148 ("anzufangen") and 150.
 const TWordClassSet& ZuInfinitiveClasses();
 // Participles: present 160-169, past 170-179 with 197 and 198.
 const TWordClassSet& PresentParticipleClasses();

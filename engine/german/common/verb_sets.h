@@ -287,6 +287,39 @@ inline const TWordClassSet& FirstOrThirdPluralForms() {
     return set;
 }
 
+// The finite forms a third person singular subject takes (with the "ich" forms that are also the
+// subjunctive I of "er", and the participle-like forms 109 and 113) and those a third person plural subject
+// takes (with the infinitive-like ones), as a pronoun subject and a relative "die" read their number from
+// their verb.
+inline const TWordClassSet& ThirdSingularForms() {
+    static const TWordClassSet set =
+        ClassRanges({{ClassFirstSingularOrSubjunctive, ClassFirstOrThirdSingular},
+                     {ClassThirdSingular, ClassParticipleOrTForm},
+                     {ClassThirdSingularOnly, ClassParticipleOrIhr},
+                     {ClassPastSingular, ClassPastSingularOpen},
+                     {ClassPastSubjunctiveSingular, ClassPastSubjunctiveDu},
+                     {ClassPastSubjunctiveOnlySingular, ClassPastSubjunctiveOnlySingular},
+                     {ClassPastSubjunctiveOnlyDu, ClassPastSubjunctiveOnlyDu},
+                     {ClassPresentSubjunctiveOnlySingular, ClassPresentSubjunctiveOnlySingular},
+                     {ClassDePresentSubjunctiveOrImperative, ClassDePresentSubjunctiveOrImperative}});
+    return set;
+}
+// ThirdSingularForms without the forms that are only subjunctive I (145) or subjunctive I and imperative
+// (147, "sei").
+inline const TWordClassSet& ThirdSingularFormsNoSubjunctiveI() {
+    static const TWordClassSet set =
+        ThirdSingularForms() &
+        ~DeClassSetOf({ClassPresentSubjunctiveOnlySingular, ClassDePresentSubjunctiveOrImperative});
+    return set;
+}
+inline const TWordClassSet& ThirdPluralForms() {
+    static const TWordClassSet set = DeClassSetOf(
+        {ClassDeInfinitive, ClassZuInfinitive, ClassPluralPresent, ClassPluralAsInfinitive, ClassPastPlural,
+         ClassParticipleOrPastPlural, ClassPresentSubjunctiveOnlyPlural, ClassPastSubjunctivePlural,
+         ClassParticipleOrPastSubjunctive, ClassDePastSubjunctiveOnlyPlural});
+    return set;
+}
+
 // ---- word lists ----
 // Modal and infinitive-taking verbs.
 inline const QString& ModalList() {

@@ -48,28 +48,6 @@ TGroupKind kindFromCode(const QString& code) {
     return KindNone;
 }
 
-const TWordClassSet& SingularFinite() {
-    static const TWordClassSet set =
-        ClassRanges({{ClassFirstSingularOrSubjunctive, ClassFirstOrThirdSingular},
-                     {ClassThirdSingular, ClassParticipleOrTForm},
-                     {ClassThirdSingularOnly, ClassParticipleOrIhr},
-                     {ClassPastSingular, ClassPastSingularOpen},
-                     {ClassPastSubjunctiveSingular, ClassPastSubjunctiveDu},
-                     {ClassPastSubjunctiveOnlySingular, ClassPastSubjunctiveOnlySingular},
-                     {ClassPastSubjunctiveOnlyDu, ClassPastSubjunctiveOnlyDu}});
-    return set;
-}
-const TWordClassSet& PluralFinite() {
-    static const TWordClassSet set =
-        ClassRanges({{ClassDeInfinitive, ClassDeInfinitive},
-                     {ClassZuInfinitive, ClassPluralAsInfinitive},
-                     {ClassPastPlural, ClassParticipleOrPastPlural},
-                     {ClassPresentSubjunctiveOnlyPlural, ClassPresentSubjunctiveOnlyPlural},
-                     {ClassPastSubjunctivePlural, ClassParticipleOrPastSubjunctive},
-                     {ClassDePastSubjunctiveOnlyPlural, ClassDePastSubjunctiveOnlyPlural}});
-    return set;
-}
-
 } // namespace
 
 void TExpressionDe::JoinCoordinatedPrepositionalGroups() {
@@ -123,7 +101,8 @@ void TExpressionDe::SetRelativeDieNumber() {
         const int v = FindClassWithFeatures(i, FiniteForms(), FeatureSet());
         TBaseExprGroup* g = words->GetWord(i)->GetGroup();
         g->Gender = GenderFeminine;
-        if (v >= 0 && !WordClassInSet(v, SingularFinite()) && WordClassInSet(v, PluralFinite())) {
+        if (v >= 0 && !WordClassInSet(v, ThirdSingularFormsNoSubjunctiveI()) &&
+            WordClassInSet(v, ThirdPluralForms())) {
             g->CaseText = u"58"_s;
             g->Number = NumberPlural;
         } else {
@@ -282,7 +261,7 @@ void KindAssigner::settleClause(int f, int l) {
             g->SetKind(KindObject);
             continue;
         }
-        if (s.WordClassInSet(v, DeClassSetOf({ClassInfinitiveAfterUm, ClassDeImperativeSingular}))) {
+        if (s.WordClassInSet(v, DeClassSetOf({ClassOneWordZuInfinitive, ClassDeImperativeSingular}))) {
             g->SetKind(KindObject);
             continue;
         }

@@ -806,7 +806,7 @@ void TExpressionDe::ReorderVerbComplements() {
         const int last = GetClauseLast(cf);
         std::vector<TBaseExprWord*> infinitives;
         for (int k = first; k <= last; ++k)
-            if (WordClassIs(k, german::ClassInfinitiveAfterUm) ||
+            if (WordClassIs(k, german::ClassOneWordZuInfinitive) ||
                 (WordClassIs(k, german::ClassInfinitiveWithZu) && WordIs(k - 1, u"zu"_s)))
                 infinitives.push_back(words->GetWord(k));
         for (TBaseExprWord* infinitive : infinitives) {

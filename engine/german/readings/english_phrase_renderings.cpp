@@ -834,7 +834,7 @@ void TExpressionDe::RenderPronominalAdverbs() {
             for (int k = comma + 1; !announced && IsValidIndex(k) && !WordInList(k, u"<,><.><!><?><;>"_tags);
                  ++k)
                 announced = WordClassInSet(
-                    k, DeClassSetOf({german::ClassInfinitiveWithZu, german::ClassInfinitiveAfterUm}));
+                    k, DeClassSetOf({german::ClassInfinitiveWithZu, german::ClassOneWordZuInfinitive}));
             if (announced) {
                 w->ReplaceTranslations(QString(), true);
                 w->ProducesOutput = 0;

@@ -202,8 +202,8 @@ bool SenseChooser::branchUmOhneStatt(int i) {
         }
         if (s.WordHasFeature(r, FeatClauseStart) || s.WordClassInSet(r, ScanStopClasses())) break;
     }
-    if (atZu || s.WordClassIs(r, ClassInfinitiveAfterUm)) {
-        const int infinitive = s.WordClassIs(r, ClassInfinitiveAfterUm) ? r : r + 1;
+    if (atZu || s.WordClassIs(r, ClassOneWordZuInfinitive)) {
+        const int infinitive = s.WordClassIs(r, ClassOneWordZuInfinitive) ? r : r + 1;
         setText(i, s.WordIs(i, u"statt"_s) ? u"statt4"_s : text(i) + u'2');
         word(infinitive)->AddFeature(FeatClauseEndOrUmInfinitive);
     }
@@ -289,7 +289,7 @@ bool SenseChooser::branchBis(int i) {
                    s.BaseFormInList(k, u"<müssen><sollen><wollen><werden><spätestens><fertig><bitten>"
                                        u"<verlangen><fordern>"_tags) ||
                    s.WordClassInSet(
-                       k, DeClassSetOf({german::ClassInfinitiveWithZu, german::ClassInfinitiveAfterUm}));
+                       k, DeClassSetOf({german::ClassInfinitiveWithZu, german::ClassOneWordZuInfinitive}));
         }
         return must;
     };

@@ -24,38 +24,6 @@ constexpr int PolishMasculinePerson = 0;
 constexpr int PolishFeminine = 3;
 constexpr int RecentSubjects = 5;
 
-const TWordClassSet& ThirdSingular() {
-    static const TWordClassSet set =
-        ClassRanges({{ClassFirstSingularOrSubjunctive, ClassFirstOrThirdSingular},
-                     {ClassThirdSingular, ClassParticipleOrTForm},
-                     {ClassThirdSingularOnly, ClassParticipleOrIhr},
-                     {ClassPastSingular, ClassPastSingularOpen},
-                     {ClassPastSubjunctiveSingular, ClassPastSubjunctiveDu},
-                     {ClassPastSubjunctiveOnlySingular, ClassPastSubjunctiveOnlySingular},
-                     {ClassPastSubjunctiveOnlyDu, ClassPastSubjunctiveOnlyDu},
-                     {ClassPresentSubjunctiveOnlySingular, ClassPresentSubjunctiveOnlySingular},
-                     {ClassDePresentSubjunctiveOrImperative, ClassDePresentSubjunctiveOrImperative}});
-    return set;
-}
-
-const TWordClassSet& ThirdSingularNoSubjunctive() {
-    static const TWordClassSet set = [] {
-        TWordClassSet s = ThirdSingular();
-        s.reset(145);
-        s.reset(147);
-        return s;
-    }();
-    return set;
-}
-
-const TWordClassSet& ThirdPlural() {
-    static const TWordClassSet set = DeClassSetOf(
-        {ClassDeInfinitive, ClassZuInfinitive, ClassPluralPresent, ClassPluralAsInfinitive, ClassPastPlural,
-         ClassParticipleOrPastPlural, ClassPresentSubjunctiveOnlyPlural, ClassPastSubjunctivePlural,
-         ClassParticipleOrPastSubjunctive, ClassDePastSubjunctiveOnlyPlural});
-    return set;
-}
-
 const TWordClassSet& AdjectiveErEs() {
     static const TWordClassSet set =
         DeClassSetOf({ClassDeAdjectiveEr, ClassDeAdjectiveEs, ClassDeComparativeOrErForm,
@@ -249,10 +217,10 @@ void TExpressionDe::ChooseSieReadings() {
             const bool object = GroupKindIs(i, KindObject);
             const int v = FindClassWithFeatures(i, FiniteForms(), FeatureSet());
             if (WordIs(i, u"sie"_s)) {
-                if (subject && WordClassInSet(v, ThirdSingular())) {
+                if (subject && WordClassInSet(v, ThirdSingularForms())) {
                     feminineSingular(i);
                     choose(i, u"sie1"_s);
-                } else if (subject && WordClassInSet(v, ThirdPlural())) {
+                } else if (subject && WordClassInSet(v, ThirdPluralForms())) {
                     TBaseExprGroup* g = groupOf(i);
                     g->Gender = GenderFeminine;
                     g->Number = 2;
@@ -267,10 +235,10 @@ void TExpressionDe::ChooseSieReadings() {
                     choose(i, u"sie551"_s);
                 }
             } else if (w->SentenceStart) {
-                if (subject && WordClassInSet(v, ThirdSingular())) {
+                if (subject && WordClassInSet(v, ThirdSingularForms())) {
                     feminineSingular(i);
                     choose(i, u"Sie1"_s);
-                } else if (subject && WordClassInSet(v, ThirdPlural())) {
+                } else if (subject && WordClassInSet(v, ThirdPluralForms())) {
                     TBaseExprGroup* g = groupOf(i);
                     g->Gender = GenderFeminine;
                     g->Number = 2;
@@ -288,7 +256,7 @@ void TExpressionDe::ChooseSieReadings() {
                     feminineSingular(i);
                     choose(i, u"Sie4"_s);
                 }
-            } else if (subject && WordClassInSet(v, ThirdSingularNoSubjunctive())) {
+            } else if (subject && WordClassInSet(v, ThirdSingularFormsNoSubjunctiveI())) {
                 feminineSingular(i);
                 choose(i, u"Sie11"_s);
                 w = words->GetWord(i);

@@ -46,7 +46,7 @@ bool meaningHasFlag(const TMeaning& m, int flag) {
 void TExpressionDe::MarkZuInfinitiveUses() {
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
-        if (!WordClassIs(i, ClassInfinitiveAfterUm) && !WordClassIs(i, ClassInfinitiveWithZu)) continue;
+        if (!WordClassIs(i, ClassOneWordZuInfinitive) && !WordClassIs(i, ClassInfinitiveWithZu)) continue;
         const int v = FindClassWithFeatures(i, FiniteClasses(), FeatureSet());
         int u = i - 1;
         while (u >= 0 && !BaseFormInList(u, u"<um2><ohne2><statt4>"_tags) && !WordHasFeature(u, FeatClauseStart) &&

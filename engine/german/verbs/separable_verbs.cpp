@@ -765,8 +765,8 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
                     const bool zu = WordIs(j, u"zu"_s) && WordClassInSet(j + 1, zuInfinitives);
                     const TWordClass wordClass = words->GetWord(j)->WordClass;
                     if (zu || InSet(german::VerbForms(), wordClass) ||
-                        wordClass == german::ClassInfinitiveAfterUm) {
-                        infinitiveClause = zu || wordClass == german::ClassInfinitiveAfterUm;
+                        wordClass == german::ClassOneWordZuInfinitive) {
+                        infinitiveClause = zu || wordClass == german::ClassOneWordZuInfinitive;
                         break;
                     }
                 }
@@ -854,7 +854,7 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     // A phrase before the verb, within its clause part.
     if (match.isEmpty()) {
         const bool stopAtComma =
-            WordClassIs(v, german::ClassInfinitiveAfterUm) || WordClassIs(v, german::ClassInfinitiveWithZu);
+            WordClassIs(v, german::ClassOneWordZuInfinitive) || WordClassIs(v, german::ClassInfinitiveWithZu);
         int start = v;
         bool nounGroup = false;
         for (int j = v - 1; j >= 0; --j) {

@@ -268,7 +268,7 @@ void TExpressionDe::ResolveVerbForms() {
         ClassRanges({{ClassDeDependentInfinitive, ClassDeLastVerbClass}});
     static const TWordClassSet lassenLate =
         ClassRanges({{ClassDeDependentInfinitive, ClassDeDependentInfinitive},
-                     {ClassInfinitiveAfterUm, ClassInfinitiveAfterUm},
+                     {ClassOneWordZuInfinitive, ClassOneWordZuInfinitive},
                      {ClassInfinitiveWithZu, ClassDeLastVerbClass}});
     static const TWordClassSet infinitives = DeClassSetOf({ClassDeInfinitive, ClassZuInfinitive});
     static const TWordClassSet nearVerbs = ClassRanges({{ClassDeInfinitive, ClassInfinitiveWithZu}});
