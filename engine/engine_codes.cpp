@@ -1,8 +1,22 @@
 #include "engine/engine_codes.h"
 
+#include "dictionary/grammar/word_types.h"
+
 #include <array>
 
 namespace wf {
+
+TWordClass ClassOfReading(TWordClass wordClass, int category, int language) {
+    return WordClassFromCode(ConvertWordType(ClassCode(wordClass), quint8(category), quint8(language)));
+}
+
+TWordClass ClassWithoutReading(TWordClass wordClass, int category, int language) {
+    return WordClassFromCode(ConvertWordTypeNumber(ClassCode(wordClass), quint8(category), quint8(language)));
+}
+
+TWordClass DefaultClassOf(int category, int language) {
+    return WordClassFromCode(DefaultWordType(quint8(category), quint8(language), false));
+}
 
 QString GroupKindLabel(int kind) {
     static const std::array<const char16_t*, 62> labels = {

@@ -349,6 +349,24 @@ enum TDeClass : qint32 {
 enum TAnyClass : qint32 {
     ClassNotSet = -1,
     ClassNoOutput = 0,
+    // 91-99 and 181-250: the classes of a word that the English and German target rules join to the "x-"
+    // first part before it, read alike whatever the source. In an English source 91-99 are the
+    // conjunctions, prepositions, locutions and adverbs and no class lies in 181-249; in a German source
+    // 98 and 99 are infinitives and 181-250 the zu-participles, numerals, determiners, pronouns,
+    // prepositions, conjunctions and adverbs. No noun class of either source lies in them: observed use
+    ClassHyphenJoinFirst = 91,
+    ClassHyphenJoinLast = 99,
+    ClassHyphenJoinSecondFirst = 181,
+    ClassHyphenJoinSecondLast = 250,
+    // The Italian and Spanish clitic rules read the source word's class in the numbering of the Romance
+    // dictionaries: 80 the infinitive, 81-89 and 100-179 the verb forms (the Italian rule reads 81-179 as
+    // one block). Neither source of this system numbers its classes so (English 80 is the numeral):
+    // observed use
+    ClassRomanceInfinitive = 80,
+    ClassRomanceFirstVerbForm = 81,
+    ClassRomanceLastOfFirstVerbForms = 89,
+    ClassRomanceFirstOfSecondVerbForms = 100,
+    ClassRomanceLastVerbForm = 179,
     ClassFixedPhrase = 252,
 };
 
@@ -424,6 +442,13 @@ inline TWordClassSet DeClassRange(TDeClass first, TDeClass last) {
         IncludeInSet(set, c);
     return set;
 }
+
+// The dictionary's class conversions, read as classes: the class of one category's reading of a mixed
+// class (noun or verb read as a verb: the verb base form), the class that remains of it without that
+// reading, and a category's default class. A class the tables do not convert stays as it is.
+TWordClass ClassOfReading(TWordClass wordClass, int category, int language);
+TWordClass ClassWithoutReading(TWordClass wordClass, int category, int language);
+TWordClass DefaultClassOf(int category, int language);
 
 // ---- Meaning priorities and dictionary kinds of readings ----
 

@@ -65,34 +65,56 @@ std::unique_ptr<TBaseExprGroup> TEnglishPairFactory::CreateGroup(TBaseExprWords&
 namespace {
 
 struct MixedRow {
-    std::array<int, 4> Classes; // sorted, 0 ends a shorter row
-    int Type;
+    std::array<TWordClass, 4> Classes; // sorted; a shorter row ends in ClassNotSet (the default)
+    TWordClass Type;
 };
 
 // Readings of one headword with exactly these classes make one mixed word type.
 constexpr MixedRow MixedRows[] = {
-    {{1, 21}, 2},       {{1, 22}, 3},         {{1, 31}, 4},      {{1, 21, 31}, 5},  {{1, 22, 31}, 6},
-    {{1, 21, 22}, 8},   {{1, 21, 22, 31}, 9}, {{1, 52}, 10},     {{1, 51}, 11},     {{1, 53}, 12},
-    {{1, 56}, 13},      {{1, 57}, 14},        {{1, 15}, 16},     {{15, 32}, 17},    {{21, 31}, 23},
-    {{22, 31}, 24},     {{21, 22}, 25},       {{21, 22, 31}, 26}, {{21, 99}, 27},   {{21, 31, 99}, 27},
-    {{31, 52}, 35},     {{31, 51}, 56},       {{31, 52, 53}, 56}, {{31, 53}, 57},   {{80, 82}, 81},
-    {{90, 91}, 95},     {{90, 91, 99}, 96},
+    {{ClassEnNounSingular, ClassEnAdjective}, ClassEnNounOrAdjective},
+    {{ClassEnNounSingular, ClassEnModifier}, ClassEnNounOrModifier},
+    {{ClassEnNounSingular, ClassEnVerbBase}, ClassEnNounOrVerb},
+    {{ClassEnNounSingular, ClassEnAdjective, ClassEnVerbBase}, ClassEnNounVerbOrAdjective},
+    {{ClassEnNounSingular, ClassEnModifier, ClassEnVerbBase}, ClassEnNounModifierOrVerb},
+    {{ClassEnNounSingular, ClassEnAdjective, ClassEnModifier}, ClassEnNounAdjectiveOrModifier},
+    {{ClassEnNounSingular, ClassEnAdjective, ClassEnModifier, ClassEnVerbBase},
+     ClassEnNounVerbAdjectiveOrModifier},
+    {{ClassEnNounSingular, ClassEnPastForm}, ClassEnNounOrPastForm},
+    {{ClassEnNounSingular, ClassEnEdForm}, ClassEnNounOrEdForm},
+    {{ClassEnNounSingular, ClassEnPastParticiple}, ClassEnNounOrPastParticiple},
+    {{ClassEnNounSingular, ClassEnFiniteOrParticiple}, ClassEnNounOrFiniteOrParticiple},
+    {{ClassEnNounSingular, ClassEnBaseOrParticiple}, ClassEnNounOrBaseOrParticiple},
+    {{ClassEnNounSingular, ClassEnNounPlural}, ClassEnCollectiveNoun},
+    {{ClassEnNounPlural, ClassEnVerbThirdPerson}, ClassEnPluralNounOrThirdPerson},
+    {{ClassEnAdjective, ClassEnVerbBase}, ClassEnAdjectiveOrVerb},
+    {{ClassEnModifier, ClassEnVerbBase}, ClassEnModifierOrVerb},
+    {{ClassEnAdjective, ClassEnModifier}, ClassEnAdjectiveOrModifier},
+    {{ClassEnAdjective, ClassEnModifier, ClassEnVerbBase}, ClassEnAdjectiveModifierOrVerb},
+    {{ClassEnAdjective, ClassEnAdverb}, ClassEnAdjectiveOrAdverb},
+    {{ClassEnAdjective, ClassEnVerbBase, ClassEnAdverb}, ClassEnAdjectiveOrAdverb},
+    {{ClassEnVerbBase, ClassEnPastForm}, ClassEnVerbBaseOrPresent},
+    {{ClassEnVerbBase, ClassEnEdForm}, ClassEnFiniteOrParticiple},
+    {{ClassEnVerbBase, ClassEnPastForm, ClassEnPastParticiple}, ClassEnFiniteOrParticiple},
+    {{ClassEnVerbBase, ClassEnPastParticiple}, ClassEnBaseOrParticiple},
+    {{ClassEnNumeral, ClassEnPronoun}, ClassEnPronounOrNumeral},
+    {{ClassEnPreposition, ClassEnConjunction}, ClassEnConjunctionOrPreposition},
+    {{ClassEnPreposition, ClassEnConjunction, ClassEnAdverb}, ClassEnAdverbPrepositionOrConjunction},
 };
 
 } // namespace
 
-int MixedWordTypeOf(const std::vector<int>& classes) {
+TWordClass MixedWordTypeOf(const std::vector<TWordClass>& classes) {
     // Every row holds two to four classes (most headwords have readings of one class).
-    if (classes.size() < 2 || classes.size() > 4) return 0;
+    if (classes.size() < 2 || classes.size() > 4) return ClassNoOutput;
     for (const MixedRow& row : MixedRows) {
         if (row.Classes[0] != classes[0]) continue;
         size_t n = 0;
-        while (n < row.Classes.size() && row.Classes[n] != 0)
+        while (n < row.Classes.size() && row.Classes[n] != ClassNotSet)
             ++n;
         if (n == classes.size() && std::equal(classes.begin(), classes.end(), row.Classes.begin()))
             return row.Type;
     }
-    return 0;
+    return ClassNoOutput;
 }
 
 } // namespace wf

@@ -51,7 +51,8 @@ public:
     bool LookUpSentenceCapitalInLowerCase();
 
     // ---- queries of the rule passes ----
-    // The category of the first subentry of the first reading not from the user dictionary; 13 when none.
+    // The category of the first subentry of the first reading not from the user dictionary; CatNone when
+    // none.
     quint8 GetPrimaryCategory();
     quint8 GetEntryCategory() { return GetPrimaryCategory(); }
     // GetPrimaryCategory is in the set (categories above 39 never).
@@ -127,8 +128,8 @@ public:
     std::unique_ptr<TBaseExprGroup> CreateGroup(TBaseExprWords& list) override;
 };
 
-// The mixed English word type of readings with exactly these classes (sorted, no repeats); 0 when the
-// set is not one of the mixed-type rows.
-int MixedWordTypeOf(const std::vector<int>& classes);
+// The mixed English word type of readings with exactly these classes (sorted, no repeats); ClassNoOutput
+// when the set is not one of the mixed-type rows.
+TWordClass MixedWordTypeOf(const std::vector<TWordClass>& classes);
 
 } // namespace wf

@@ -200,7 +200,7 @@ void TExprWordEn::Normalize() {
     const QString copy = Text;
     // 3. The ampersand is a conjunction that keeps its sign.
     if (Text == u"&"_s) {
-        SetWordClass(WordClassFromCode(DefaultWordType(6, SourceLanguage, false)));
+        SetWordClass(DefaultClassOf(CatConjunction, SourceLanguage));
         FixedRendering = u"&"_s;
         return;
     }
@@ -454,13 +454,14 @@ namespace {
 
 // The classes a compound part split off "fire", "school", "gun" or "front" may have: nouns.
 const TWordClassSet& compoundPartClasses() {
-    static const TWordClassSet set = [] {
-        TWordClassSet s;
-        for (int c : {1,  2,  3,  4,  5,  6,  8,  9,  10, 11, 12, 13, 14, 15,
-                      16, 17, 21, 23, 25, 26, 27, 28, 29, 60, 61, 62, 65, 66})
-            s.set(size_t(c));
-        return s;
-    }();
+    static const TWordClassSet set =
+        WordClassSetOfRanges({{ClassEnNounSingular, ClassEnNounModifierOrVerb},
+                              {ClassEnNounAdjectiveOrModifier, ClassEnPluralNounOrThirdPerson},
+                              {ClassEnAdjective, ClassEnAdjective},
+                              {ClassEnAdjectiveOrVerb, ClassEnAdjectiveOrVerb},
+                              {ClassEnAdjectiveOrModifier, ClassEnSuperlative},
+                              {ClassEnPluralNominal, ClassEnPluralNominalGenitive},
+                              {ClassEnGenitiveNoun, ClassEnGenitivePlural}});
     return set;
 }
 
@@ -546,7 +547,7 @@ void TExprWordEn::SplitHyphenated() {
     // Arabic names: "al-Rashid".
     if (Text.size() > 3 && Text.startsWith(u"al-"_s, Qt::CaseInsensitive) && Text.at(3).isUpper()) {
         FixedRendering = Text;
-        SetWordClass(WordClassFromCode(DefaultWordType(0, SourceLanguage, false)));
+        SetWordClass(DefaultClassOf(CatNoun, SourceLanguage));
         TBaseExprWord::AddFeature(FeatPerson);
         TBaseExprWord::AddFeature(FeatLastName);
         TBaseExprWord::AddFeature(FeatProperName);
@@ -621,7 +622,7 @@ bool TExprWordEn::FilterReadings() {
         const QString head = m.BaseForm.isEmpty() ? Text : m.BaseForm;
         if (head.split(u' ', Qt::SkipEmptyParts).size() < 2) continue;
         m.Category = CatLocution;
-        m.WordClass = WordClassFromCode(DefaultWordType(CatLocution, SourceLanguage, false));
+        m.WordClass = DefaultClassOf(CatLocution, SourceLanguage);
         m.Entry.Subentries.Items(0)->Code.clear();
     }
     // 4. An uncoded main-dictionary phrase whose first rendering is a noun becomes a noun (adjective
@@ -644,14 +645,14 @@ bool TExprWordEn::FilterReadings() {
             if (category == CatNoun) {
                 m.Entry.Subentries.Items(0)->Code = u"1"_s;
                 m.Category = CatNoun;
-                m.WordClass = WordClassFromCode(DefaultWordType(CatNoun, SourceLanguage, false));
+                m.WordClass = DefaultClassOf(CatNoun, SourceLanguage);
             }
             break;
         }
     }
     // 5. Mixed word types of the readings of one headword.
     const int count = Meanings.GetCount();
-    std::vector<int> headClasses; // one buffer for every reading
+    std::vector<TWordClass> headClasses; // one buffer for every reading
     for (int j = 0; j < count; ++j) {
         TMeaning& first = Meanings.GetItem(j);
         if (first.DictionaryKind == DictKindUser) continue;
@@ -666,17 +667,19 @@ bool TExprWordEn::FilterReadings() {
         }
         std::sort(headClasses.begin(), headClasses.end());
         headClasses.erase(std::unique(headClasses.begin(), headClasses.end()), headClasses.end());
-        const int type = MixedWordTypeOf(headClasses);
-        if (type == 0) continue;
+        const TWordClass type = MixedWordTypeOf(headClasses);
+        if (type == ClassNoOutput) continue;
         for (int k = j; k < count; ++k) {
             TMeaning& m = Meanings.GetItem(k);
             if (m.DictionaryKind == DictKindUser || m.BaseForm != head || m.Priority < PriorityNormal)
                 continue;
-            if (!std::binary_search(headClasses.begin(), headClasses.end(), int(m.WordClass))) continue;
-            // In {21, 31, 99} only the readings of classes 21 and 99 change.
-            if (headClasses == std::vector<int>{21, 31, 99} && m.WordClass == ClassEnVerbBase) continue;
-            m.WordClass = WordClassFromCode(type);
-            m.Category = WordTypeCategory(quint16(type), SourceLanguage);
+            if (!std::binary_search(headClasses.begin(), headClasses.end(), m.WordClass)) continue;
+            // Of an adjective, verb and adverb headword only the adjective and adverb readings change.
+            if (headClasses == std::vector<TWordClass>{ClassEnAdjective, ClassEnVerbBase, ClassEnAdverb} &&
+                m.WordClass == ClassEnVerbBase)
+                continue;
+            m.WordClass = type;
+            m.Category = WordTypeCategory(quint16(ClassCode(type)), SourceLanguage);
         }
     }
     // 6. User readings first, the others by falling priority (stable); then the user readings that do
@@ -717,11 +720,10 @@ bool TExprWordEn::FilterReadings() {
         for (int s = 0; s < subs.Count() && !other; ++s) {
             const QString& code = subs.Items(s)->Code;
             const int c = SubentryCodeCategory(code, SourceLanguage);
-            other = !InTags(code, VerbCodes) && c <= 39 && InSet(admitted, c);
+            other = !InTags(code, VerbCodes) && InSet(admitted, c);
         }
         if (!other) continue;
-        m.WordClass =
-            WordClassFromCode(ConvertWordTypeNumber(ClassCode(m.WordClass), CatNoun, SourceLanguage));
+        m.WordClass = ClassWithoutReading(m.WordClass, CatNoun, SourceLanguage);
         m.Category = WordTypeCategory(quint16(m.WordClass), SourceLanguage);
     }
     // 8. Undecided readings lose the modifier and adjective parts their entry has no subentry for, unless
@@ -743,20 +745,19 @@ bool TExprWordEn::FilterReadings() {
             if (!InSet(WordTypeFeatures(quint16(m.WordClass), SourceLanguage), part)) continue;
             if (m.Entry.IndexOfWordClass(SourceLanguage, CategorySetOf({part})) >= 0) continue;
             if (m.DictionaryKind != DictKindUser && headwordHasPart(m.BaseForm, part)) continue;
-            m.WordClass = WordClassFromCode(
-                ConvertWordTypeNumber(ClassCode(m.WordClass), quint8(part), SourceLanguage));
+            m.WordClass = ClassWithoutReading(m.WordClass, part, SourceLanguage);
             m.Category = WordTypeCategory(quint16(m.WordClass), SourceLanguage);
         }
     }
     // 9. Base-form preference: "found" is rather "find"; a reading of the word's own text goes before a
     // plain reading of another headword. Not when nouns or adjectives stand beside past or -ing forms.
     const TWordClassSet classes = Meanings.GetWordClasses(true, false);
-    const auto anyOf = [&classes](std::initializer_list<int> list) {
-        for (int c : list)
-            if (classes.test(size_t(c))) return true;
-        return false;
-    };
-    const bool nounBesideVerbForm = anyOf({1, 2, 21}) && anyOf({41, 51, 52, 53, 54, 55, 56, 57});
+    static const TWordClassSet nounLike =
+        WordClassSetOf({ClassEnNounSingular, ClassEnNounOrAdjective, ClassEnAdjective});
+    // the -ing form and the classes 51-57 of the -ed, past and participle forms
+    static const TWordClassSet verbForms =
+        WordClassSetOfRanges({{ClassEnIngForm, ClassEnIngForm}, {ClassEnEdForm, ClassEnBaseOrParticiple}});
+    const bool nounBesideVerbForm = (classes & nounLike).any() && (classes & verbForms).any();
     if (Meanings.GetCount() > 1 && Meanings.GetItem(0).BaseForm != Text && !nounBesideVerbForm) {
         int p = -1;
         for (int i = 0; i < Meanings.GetCount(); ++i) {
@@ -822,7 +823,7 @@ int TExprWordEn::FindSubentry(int meaning, bool, int flag, int fallback) {
     const auto category = [&](int s) { return int(SubentryCodeCategory(code(s), SourceLanguage)); };
     const auto inQ = [&](int s) {
         const int c = category(s);
-        return c <= 39 && InSet(q, c);
+        return InSet(q, c);
     };
     const bool verbFeatures = HasFeature(FeatTransitive) || HasFeature(FeatIntransitive) ||
                               HasFeature(FeatConjugationBOrLinkingUse) || HasFeature(FeatReflexiveVerb);
@@ -913,14 +914,14 @@ quint8 TExprWordEn::GetPrimaryCategory() {
         const TMeaning& m = Meanings.GetItem(i);
         if (m.DictionaryKind == DictKindUser) continue;
         const TTransDictionarySubentry* sub = m.Entry.Subentries.Items(0);
-        return sub ? SubentryCodeCategory(sub->Code, SourceLanguage) : quint8(13);
+        return sub ? SubentryCodeCategory(sub->Code, SourceLanguage) : quint8(CatNone);
     }
-    return 13;
+    return CatNone;
 }
 
 bool TExprWordEn::PrimaryCategoryInSet(const TCategorySet& set) {
     const int c = GetPrimaryCategory();
-    return c <= 39 && InSet(set, c);
+    return InSet(set, c);
 }
 
 bool TExprWordEn::IsCardinalLike() const {

@@ -108,7 +108,7 @@ void TExprWordEn::ChooseCategoryReading() {
             if (WordClass == ClassEnNounOrAdjective && AltWordClass == ClassEnNounOrEdForm &&
                 (c == CatNoun || c == CatVerb))
                 decided = c;
-            else if (c <= 39 && InSet(admitted, c))
+            else if (InSet(admitted, c))
                 decided = c;
         }
         if (decided < 0) continue;

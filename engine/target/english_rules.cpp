@@ -6,6 +6,7 @@
 
 #include "engine/engine_codes.h"
 #include "engine/sentences/base_expression.h"
+#include "engine/target/target_codes.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -22,11 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Grammar classes of the source words the rules look at.
-constexpr int JoiningClassFirst = 91; // a word after a "x-" prefix that joins it: 91-99 ...
-constexpr int JoiningClassLast = 99;
-constexpr int JoiningClassSecondFirst = 181; // ... and 181-250
-constexpr int JoiningClassSecondLast = 250;
 // The German verb forms (participles and infinitives) placed right behind "be".
 const TWordClassSet VerbClassesAfterBe =
     WordClassSetOfRanges({{ClassDePastParticiple, ClassDePastParticiple},
@@ -268,9 +264,7 @@ void JoinEnglishHyphenPrefix(TBaseExpression& s) {
     for (int i = 0; i + 1 < words->GetCount(); ++i) {
         TBaseExprWord* word = words->WordAt(i);
         if (!word->HasFeature(FeatEndsWithHyphen) || !s.IsInNounGroup(i) || s.GetGroupLast(i) == i) continue;
-        const int next = words->WordAt(i + 1)->WordClass;
-        const bool joins = (next >= JoiningClassFirst && next <= JoiningClassLast) ||
-                           (next >= JoiningClassSecondFirst && next <= JoiningClassSecondLast);
+        const bool joins = InSet(HyphenJoiningClasses(), words->WordAt(i + 1)->WordClass);
         if (!joins || !word->OutputText.endsWith(u'-')) continue;
         trimRecordAfter(words->GetBeforeAfter(i));
         trimRecordBefore(words->GetBeforeAfter(i + 1));

@@ -45,11 +45,6 @@ constexpr int FormLastNonFinite = 21;
 constexpr int ArticleDefinite = 1;
 // A group with this target verb form keeps its verb in place even in a verb-final clause.
 constexpr int TargetVerbFormKeptInPlace = 13;
-// Grammar classes of the part after a hyphenated first part: nouns and names.
-constexpr int HyphenNextClassFirst = 91;
-constexpr int HyphenNextClassLast = 99;
-constexpr int HyphenNextNameClassFirst = 181;
-constexpr int HyphenNextNameClassLast = 250;
 
 // How far the governing verb of an infinitive may stand.
 constexpr int GoverningVerbMaxBack = 7;
@@ -1604,10 +1599,7 @@ void JoinGermanHyphenCompounds(TBaseExpression& s) {
         if (!hyphenFeature && !w->HasEntryOption(EntryOptionHyphenStartOrMovableAdjective)) continue;
         if (!s.IsInNounGroup(i) || s.GetGroupLast(i) == i) continue;
         TBaseExprWord* next = wordAt(s, i + 1);
-        const int cls = next->WordClass;
-        if (!((cls >= HyphenNextClassFirst && cls <= HyphenNextClassLast) ||
-              (cls >= HyphenNextNameClassFirst && cls <= HyphenNextNameClassLast)))
-            continue;
+        if (!InSet(HyphenJoiningClasses(), next->WordClass)) continue;
         if (!trimmedEnd(w->OutputText).endsWith(u'-') ||
             !startsWithUpper(withoutLeadingBlanks(next->OutputText)))
             continue;

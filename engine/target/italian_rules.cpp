@@ -33,9 +33,6 @@ const QString Articles = u"<il><lo><la><l'><i><gli><gl'><le>"_s;
 const QString ElidingTokens = u"<vi><lo><la><di><si><ci><questo>"_s;
 const QString ItalianInfinitiveClitics = u"<mi><ti><lo><la><ci><vi><li><li><si>"_s;
 
-constexpr int FirstClassAfterInfinitive = 81;
-constexpr int LastClassAfterInfinitive = 179;
-
 // A token of an output text: the characters from start up to a blank, or up to and with an apostrophe.
 struct Token {
     qsizetype Start = -1;
@@ -271,9 +268,8 @@ void AttachItalianCliticsToInfinitive(TBaseExpression& sentence) {
         if (word.WordClass != ClassInfinitive ||
             !target::InTagList(clitic.OutputText, ItalianInfinitiveClitics))
             continue;
-        const int after =
-            i + 2 < words.GetCount() ? ClassCode(words.WordAt(i + 2)->WordClass) : ClassCode(ClassNotSet);
-        if (after >= FirstClassAfterInfinitive && after <= LastClassAfterInfinitive) continue;
+        if (i + 2 < words.GetCount() && InSet(ItalianVerbFormClasses(), words.WordAt(i + 2)->WordClass))
+            continue;
         QString& text = word.OutputText;
         if (text.size() >= 3 && text.endsWith(u"re"_s, Qt::CaseInsensitive)) {
             text.chop(1);

@@ -215,9 +215,8 @@ void AttachSpanishCliticsToInfinitive(TBaseExpression& sentence) {
         TBaseExprWord& word = *words.WordAt(i);
         TBaseExprWord& clitic = *words.WordAt(i + 1);
         if (word.WordClass != ClassInfinitive || !isExactClitic(clitic.OutputText)) continue;
-        const int after =
-            i + 2 < words.GetCount() ? ClassCode(words.WordAt(i + 2)->WordClass) : ClassCode(ClassNotSet);
-        if ((after >= 81 && after <= 89) || (after >= 100 && after <= 179)) continue; // verb classes
+        if (i + 2 < words.GetCount() && InSet(SpanishVerbFormClasses(), words.WordAt(i + 2)->WordClass))
+            continue;
         word.OutputText += clitic.OutputText;
         clitic.ProducesOutput = 0;
         clitic.OutputText.clear();

@@ -33,34 +33,42 @@ const TTagList CoordinationModals{
     u"must2>"
     u"<should><shouldest><shouldst><ought><oughtest><oughtst><dare><darest><used to><need>"};
 
+// The marks of an auxiliary that governs a verb form (have of the perfect ... auxiliary do), and of the
+// form it governs (perfect ... governed by do).
 bool hasAnyChainMark(TBaseExprWord* w) {
-    for (int f = FeatureCode(FeatHaveOfPerfect); f <= FeatureCode(FeatAuxiliaryDo); ++f)
-        if (w->HasFeature(FeatureFromCode(f))) return true;
+    for (TFeature f : {FeatHaveOfPerfect, FeatBeOfProgressive, FeatBeOfPassiveOrChainTail,
+                       FeatModalGoverningOrChainHead, FeatWillWouldGoverning, FeatAuxiliaryDo})
+        if (w->HasFeature(f)) return true;
     return false;
 }
 
 bool hasAnyGovernedMark(TBaseExprWord* w) {
-    for (int f = FeatureCode(FeatPerfect); f <= FeatureCode(FeatGovernedByDo); ++f)
-        if (w->HasFeature(FeatureFromCode(f))) return true;
+    for (TFeature f : {FeatPerfect, FeatProgressive, FeatPassiveParticiple, FeatModalInfinitiveOrHardlyAfter,
+                       FeatGovernedWillWould, FeatGovernedByDo})
+        if (w->HasFeature(f)) return true;
     return false;
 }
 
-// Verb classes that agree in a coordination: i's class, then the classes of v it agrees with.
+// Verb classes that agree in a coordination: i's class, then the classes of v it agrees with (ClassNotSet
+// fills a row).
 struct ClassAgreement {
-    int Verb;
-    std::array<int, 5> Earlier;
+    TWordClass Verb;
+    std::array<TWordClass, 5> Earlier;
 };
 
+constexpr TWordClass NoClass = ClassNotSet;
 constexpr std::array<ClassAgreement, 9> ClassAgreementTable = {{
-    {ClassEnVerbBase, {ClassEnVerbBase, ClassEnVerbBaseOrPresent, -1, -1, -1}},
-    {ClassEnVerbBaseOrPresent, {ClassEnVerbBase, ClassEnVerbBaseOrPresent, -1, -1, -1}},
-    {ClassEnVerbThirdPerson, {ClassEnVerbThirdPerson, -1, -1, -1, -1}},
-    {ClassEnIngForm, {ClassEnIngForm, -1, -1, -1, -1}},
-    {ClassEnEdForm, {ClassEnEdForm, ClassEnPastForm, ClassEnPastParticiple, -1, -1}},
-    {ClassEnPastForm, {ClassEnEdForm, ClassEnPastForm, -1, -1, -1}},
-    {ClassEnPastParticiple, {ClassEnEdForm, ClassEnPastParticiple, -1, -1, -1}},
-    {56, {ClassEnVerbBase, ClassEnVerbBaseOrPresent, ClassEnEdForm, ClassEnPastForm, ClassEnPastParticiple}},
-    {57, {ClassEnVerbBase, ClassEnVerbBaseOrPresent, 57, -1, -1}},
+    {ClassEnVerbBase, {ClassEnVerbBase, ClassEnVerbBaseOrPresent, NoClass, NoClass, NoClass}},
+    {ClassEnVerbBaseOrPresent, {ClassEnVerbBase, ClassEnVerbBaseOrPresent, NoClass, NoClass, NoClass}},
+    {ClassEnVerbThirdPerson, {ClassEnVerbThirdPerson, NoClass, NoClass, NoClass, NoClass}},
+    {ClassEnIngForm, {ClassEnIngForm, NoClass, NoClass, NoClass, NoClass}},
+    {ClassEnEdForm, {ClassEnEdForm, ClassEnPastForm, ClassEnPastParticiple, NoClass, NoClass}},
+    {ClassEnPastForm, {ClassEnEdForm, ClassEnPastForm, NoClass, NoClass, NoClass}},
+    {ClassEnPastParticiple, {ClassEnEdForm, ClassEnPastParticiple, NoClass, NoClass, NoClass}},
+    {ClassEnFiniteOrParticiple,
+     {ClassEnVerbBase, ClassEnVerbBaseOrPresent, ClassEnEdForm, ClassEnPastForm, ClassEnPastParticiple}},
+    {ClassEnBaseOrParticiple,
+     {ClassEnVerbBase, ClassEnVerbBaseOrPresent, ClassEnBaseOrParticiple, NoClass, NoClass}},
 }};
 
 // The kind of a group coordinated with the group before it, by that group's kind (none: unchanged).
@@ -254,9 +262,9 @@ void TExpressionEn::shareVerbFeatures(int i) {
     // 4. Agreement by class.
     bool agree = false;
     for (const ClassAgreement& row : ClassAgreementTable)
-        if (row.Verb == ClassCode(w->WordClass))
-            for (int c : row.Earlier)
-                if (c == ClassCode(earlier->WordClass)) agree = true;
+        if (row.Verb == w->WordClass)
+            for (TWordClass c : row.Earlier)
+                if (c == earlier->WordClass) agree = true;
     if (!agree) {
         // 6. Finite forms of different persons open a clause of their own.
         if (IsFiniteVerb(i) && IsFiniteVerb(v) && w->PersonNumber != earlier->PersonNumber)

@@ -136,7 +136,7 @@ public:
     bool IsToBeforeInfinitive(int i);
     // Word j can be the auxiliary of word i's verb form.
     bool IsAuxiliaryForVerbForm(int i, int j);
-    static bool VerbAgreesWithSubject(int subjectClass, int verbClass, QStringView verbText);
+    static bool VerbAgreesWithSubject(TWordClass subjectClass, TWordClass verbClass, QStringView verbText);
 
     // ---- verb chains ----
     bool HasChainHeadFeature(int i);
@@ -234,7 +234,7 @@ public:
     bool IsInfinitiveAfterTo(int i) { return IsToInfinitive(i); }
     bool HasVerbFormMark(int i, int code) { return ParticipleUseIs(i, code); }
     bool HasIngFormMark(int i, int code) { return IngFormUseIs(i, code); }
-    static bool NounAgreesWithVerb(int nounClass, int verbClass, QStringView verbText) {
+    static bool NounAgreesWithVerb(TWordClass nounClass, TWordClass verbClass, QStringView verbText) {
         return VerbAgreesWithSubject(nounClass, verbClass, verbText);
     }
     bool HasAuxiliaryFeature(int i) { return HasChainHeadFeature(i); }

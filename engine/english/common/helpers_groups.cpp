@@ -285,7 +285,7 @@ void TExpressionEnHelpers::NominalizeAdjectiveHead(int a) {
     if (!group || categoryOf(group->First) != CatDeterminer) return;
     // The adjective itself must be read as one ("the rich paid": the word before it is the article).
     if (w->Category != CatAdjective) return;
-    w->SetWordClass(WordClassFromCode(ConvertWordType(alternative, 0, SourceLanguage)));
+    w->SetWordClass(ClassOfReading(alternative, CatNoun, SourceLanguage));
     SetGroupHead(a, false);
 }
 

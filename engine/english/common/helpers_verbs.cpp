@@ -1,6 +1,6 @@
 // The English sentence's verb tests: finite and non-finite forms, verb chains (an auxiliary or modal head
-// with features 48-53 and the form it governs with the link 42-47 of the same k), and the stepping
-// operations that look for verbs.
+// with a mark of ChainHeadFeatures and the form it governs with the link of ChainLinkFeatures at the same
+// place), and the stepping operations that look for verbs.
 
 #include "engine/english/common/helpers.h"
 
@@ -11,15 +11,23 @@
 #include "engine/words/base_expr_words.h"
 #include "foundation/text/text_lists.h"
 
+#include <array>
+
 namespace wf {
 
 using namespace english;
 
 namespace {
 
-constexpr int ChainLinkFirst = FeatureCode(FeatPerfect);
-constexpr int ChainHeadFirst = FeatureCode(FeatHaveOfPerfect);
+// The marks of a verb chain: the governed link (perfect, progressive, passive, modal, will/would, do) and,
+// at the same place, the mark of the auxiliary that governs it.
 constexpr int ChainSize = 6;
+constexpr std::array<TFeature, ChainSize> ChainLinkFeatures = {
+    FeatPerfect,           FeatProgressive, FeatPassiveParticiple, FeatModalInfinitiveOrHardlyAfter,
+    FeatGovernedWillWould, FeatGovernedByDo};
+constexpr std::array<TFeature, ChainSize> ChainHeadFeatures = {
+    FeatHaveOfPerfect,      FeatBeOfProgressive, FeatBeOfPassiveOrChainTail, FeatModalGoverningOrChainHead,
+    FeatWillWouldGoverning, FeatAuxiliaryDo};
 
 bool isFiniteClass(TWordClass c) {
     return c == ClassEnVerbBase || c == ClassEnVerbThirdPerson || c == ClassEnVerbBaseOrPresent ||
@@ -34,20 +42,20 @@ bool isVerbReadingOf(const TBaseExprWord* w) {
     const TWordClass c = w->WordClass;
     if (isFiniteClass(c)) return true;
     for (int k = 0; k < ChainSize; ++k)
-        if (w->HasFeature(FeatureFromCode(ChainLinkFirst + k))) return true;
+        if (w->HasFeature(ChainLinkFeatures[k])) return true;
     return c == ClassEnEdForm && EdUseOf(w) == EdUseVerbal;
 }
 
 bool isPlainFormClass(TWordClass c) {
     switch (c) {
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 31:
-    case 35:
-    case 56:
-    case 57: return true;
+    case ClassEnNounOrEdForm:
+    case ClassEnNounOrPastParticiple:
+    case ClassEnNounOrFiniteOrParticiple:
+    case ClassEnNounOrBaseOrParticiple:
+    case ClassEnVerbBase:
+    case ClassEnVerbBaseOrPresent:
+    case ClassEnFiniteOrParticiple:
+    case ClassEnBaseOrParticiple: return true;
     default: return false;
     }
 }
@@ -55,19 +63,19 @@ bool isPlainFormClass(TWordClass c) {
 // Verb-form classes whose auxiliary is a modal or do/will.
 bool takesModalAuxiliary(TWordClass c) {
     switch (c) {
-    case 4:
-    case 5:
-    case 6:
-    case 9:
-    case 13:
-    case 14:
-    case 23:
-    case 24:
-    case 26:
-    case 31:
-    case 35:
-    case 56:
-    case 57: return true;
+    case ClassEnNounOrVerb:
+    case ClassEnNounVerbOrAdjective:
+    case ClassEnNounModifierOrVerb:
+    case ClassEnNounVerbAdjectiveOrModifier:
+    case ClassEnNounOrFiniteOrParticiple:
+    case ClassEnNounOrBaseOrParticiple:
+    case ClassEnAdjectiveOrVerb:
+    case ClassEnModifierOrVerb:
+    case ClassEnAdjectiveModifierOrVerb:
+    case ClassEnVerbBase:
+    case ClassEnVerbBaseOrPresent:
+    case ClassEnFiniteOrParticiple:
+    case ClassEnBaseOrParticiple: return true;
     default: return false;
     }
 }
@@ -75,14 +83,14 @@ bool takesModalAuxiliary(TWordClass c) {
 // Verb-form classes whose auxiliary is a form of "have".
 bool takesHaveAuxiliary(TWordClass c) {
     switch (c) {
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 51:
-    case 53:
-    case 56:
-    case 57: return true;
+    case ClassEnNounOrEdForm:
+    case ClassEnNounOrPastParticiple:
+    case ClassEnNounOrFiniteOrParticiple:
+    case ClassEnNounOrBaseOrParticiple:
+    case ClassEnEdForm:
+    case ClassEnPastParticiple:
+    case ClassEnFiniteOrParticiple:
+    case ClassEnBaseOrParticiple: return true;
     default: return false;
     }
 }
@@ -221,17 +229,22 @@ bool TExpressionEnHelpers::IsAuxiliaryForVerbForm(int i, int j) {
     return false;
 }
 
-bool TExpressionEnHelpers::VerbAgreesWithSubject(int subjectClass, int verbClass, QStringView verbText) {
+bool TExpressionEnHelpers::VerbAgreesWithSubject(TWordClass subjectClass, TWordClass verbClass,
+                                                 QStringView verbText) {
     switch (subjectClass) {
-    case 1:
-    case 4:
-    case 5:
-        if (verbClass == 32 || verbClass == 35 || verbClass == 51 || verbClass == 52) return true;
+    case ClassEnNounSingular:
+    case ClassEnNounOrVerb:
+    case ClassEnNounVerbOrAdjective:
+        if (verbClass == ClassEnVerbThirdPerson || verbClass == ClassEnVerbBaseOrPresent ||
+            verbClass == ClassEnEdForm || verbClass == ClassEnPastForm)
+            return true;
         return IsWordInTagList(verbText, u"<is><was><wast><wert><has><does><doth><doest><dost>"_tags, false,
                                false);
-    case 15:
-    case 17:
-        if (verbClass == 31 || verbClass == 35 || verbClass == 51 || verbClass == 52) return true;
+    case ClassEnNounPlural:
+    case ClassEnPluralNounOrThirdPerson:
+        if (verbClass == ClassEnVerbBase || verbClass == ClassEnVerbBaseOrPresent ||
+            verbClass == ClassEnEdForm || verbClass == ClassEnPastForm)
+            return true;
         return IsWordInTagList(
             verbText,
             u"<are><ain't><were><been><have><had><hadst><do><did><didst><will><willt><would><wouldest><"
@@ -250,7 +263,7 @@ bool TExpressionEnHelpers::HasChainHeadFeature(int i) {
     if (!IsValidIndex(i)) return false;
     TBaseExprWord* w = wordOf(i);
     for (int k = 0; k < ChainSize; ++k)
-        if (w->HasFeature(FeatureFromCode(ChainHeadFirst + k))) return true;
+        if (w->HasFeature(ChainHeadFeatures[k])) return true;
     return false;
 }
 
@@ -258,7 +271,7 @@ bool TExpressionEnHelpers::HasChainTailFeature(int i) {
     if (!IsValidIndex(i)) return false;
     TBaseExprWord* w = wordOf(i);
     for (int k = 0; k < ChainSize; ++k)
-        if (w->HasFeature(FeatureFromCode(ChainLinkFirst + k))) return true;
+        if (w->HasFeature(ChainLinkFeatures[k])) return true;
     return false;
 }
 
@@ -267,9 +280,7 @@ bool TExpressionEnHelpers::ChainFeaturesMatch(int i, int j) {
     TBaseExprWord* link = wordOf(i);
     TBaseExprWord* head = wordOf(j);
     for (int k = 0; k < ChainSize; ++k)
-        if (link->HasFeature(FeatureFromCode(ChainLinkFirst + k)) &&
-            head->HasFeature(FeatureFromCode(ChainHeadFirst + k)))
-            return true;
+        if (link->HasFeature(ChainLinkFeatures[k]) && head->HasFeature(ChainHeadFeatures[k])) return true;
     return false;
 }
 

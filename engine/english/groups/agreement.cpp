@@ -73,12 +73,8 @@ public:
     }
     // The sentence's own words straight from the list (the placeholder out of range).
     TBaseExprWord* w(int i) { return words->WordOrPlaceholder(i); }
-    TWordClass nounReading(TWordClass c) {
-        return WordClassFromCode(ConvertWordType(ClassCode(c), CatNoun, s.SourceLanguage));
-    }
-    TWordClass verbReading(TWordClass c) {
-        return WordClassFromCode(ConvertWordType(ClassCode(c), CatVerb, s.SourceLanguage));
-    }
+    TWordClass nounReading(TWordClass c) { return ClassOfReading(c, CatNoun, s.SourceLanguage); }
+    TWordClass verbReading(TWordClass c) { return ClassOfReading(c, CatVerb, s.SourceLanguage); }
     void setClass(int i, TWordClass c) {
         if (s.IsValidIndex(i) && c > ClassNoOutput) w(i)->SetWordClass(c);
     }

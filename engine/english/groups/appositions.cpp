@@ -37,9 +37,9 @@ const FeatureSet NameFeatures = [] {
     return set;
 }();
 
-bool hasReadingOfClass(TBaseExprWord* w, int wordClass) {
+bool hasReadingOfClass(TBaseExprWord* w, TWordClass wordClass) {
     for (int m = 0; m < w->Meanings.GetCount(); ++m)
-        if (w->Meanings.GetItem(m).WordClass == WordClassFromCode(wordClass)) return true;
+        if (w->Meanings.GetItem(m).WordClass == wordClass) return true;
     return false;
 }
 
@@ -50,7 +50,7 @@ public:
     void Word(int i);
 
 private:
-    int cls(int i) { return words ? ClassCode(words->WordClassAt(i)) : ClassCode(ClassNotSet); }
+    TWordClass cls(int i) { return words ? words->WordClassAt(i) : TWordClass(ClassNotSet); }
     // The sentence's own words straight from the list (the placeholder out of range).
     TBaseExprWord* w(int i) { return words->WordOrPlaceholder(i); }
     TBaseExprGroup* group(int i) { return NounGroupAt(s, i); }

@@ -4,6 +4,7 @@
 #include "engine/english/groups/noun_groups.h"
 
 #include "engine/english/analysis.h"
+#include "engine/english/common/target_codes.h"
 #include "engine/english/tokens/homographs.h"
 #include "engine/english/word_lists.h"
 #include "engine/words/base_expr_group.h"
@@ -20,7 +21,7 @@ using namespace Qt::StringLiterals;
 
 namespace english {
 
-int NounGroupState(int wordClass, int state) {
+int NounGroupState(TWordClass wordClass, int state) {
     switch (wordClass) {
     case ClassEnNounSingular:
     case ClassEnUnknown: return GroupStateNoun;
@@ -73,7 +74,7 @@ int NounGroupState(int wordClass, int state) {
     return GroupStateEnd;
 }
 
-int ProvisionalClassOf(int wordClass) {
+TWordClass ProvisionalClassOf(TWordClass wordClass) {
     switch (wordClass) {
     case ClassEnNounOrVerb:
     case ClassEnNounOrPastForm: return ClassEnNounSingular;
@@ -85,7 +86,7 @@ int ProvisionalClassOf(int wordClass) {
     case ClassEnAdjectiveOrAdverb: return ClassEnAdjective;
     case ClassEnModifierOrVerb: return ClassEnModifier;
     case ClassEnAdjectiveModifierOrVerb: return ClassEnAdjectiveOrModifier;
-    default: return 0;
+    default: return ClassNoOutput;
     }
 }
 
@@ -94,13 +95,13 @@ void SetProvisionalClasses(TExpressionEn& s) {
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordEn* w = s.EnglishWord(i);
         if (!w) continue;
-        const int provisional = ProvisionalClassOf(w->WordClass);
-        if (provisional == 0) continue;
+        const TWordClass provisional = ProvisionalClassOf(w->WordClass);
+        if (provisional == ClassNoOutput) continue;
         const int primary = w->GetPrimaryCategory();
         if (primary != CatNoun && primary != CatAdjective) continue;
         w->ProvisionalMark = 1;
         w->AltWordClass = w->WordClass;
-        w->SetWordClass(WordClassFromCode(provisional));
+        w->SetWordClass(provisional);
     }
     for (int i = 0; i < words->GetCount(); ++i)
         if (TExprWordEn* w = s.EnglishWord(i)) w->GroupingClass = w->WordClass;
@@ -880,13 +881,13 @@ void TNounGroupBuilder::setLastWordClass(int k, int first, int last) {
         if (c != ClassEnAdjective) w->ChooseCategoryReading();
         if (w->WordClass == ClassEnAdjective) {
             if (s.TargetLanguage == TargetPolish) {
-                w->RuleValue2 = 2;
-                w->TargetGender = 4;
+                w->RuleValue2 = CaseGenitive;
+                w->TargetGender = GenderNeuter;
             } else if (s.TargetLanguage == TargetGerman) {
                 // "etwas Neues": the adjective stands as a neuter noun.
                 w->CapitalizedMark = 1;
-                w->RuleValue2 = 1;
-                w->TargetGender = 3;
+                w->RuleValue2 = CaseNominative;
+                w->TargetGender = GenderNeuterGerman;
             }
         }
         return;

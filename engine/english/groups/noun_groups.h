@@ -35,14 +35,14 @@ inline constexpr int GroupStateLast = 9;
 // Flags a quantifier group takes from the noun group after "of": its gender, its number.
 
 // The next state after a word of the class in state s (a pure function of the table).
-int NounGroupState(int wordClass, int state);
+int NounGroupState(TWordClass wordClass, int state);
 inline bool IsGroupState(int state) {
     return state >= GroupStateOpen && state <= 8;
 }
 
-// The provisional nominal class of a mixed class (4 and 10 to 1, 5 to 2, 6 to 3, 9 to 8, 17 to 15,
-// 23 and 27 to 21, 24 to 22, 26 to 25); 0 for a class that takes none.
-int ProvisionalClassOf(int wordClass);
+// The provisional nominal class of a mixed class (noun or verb and noun or past form to the singular noun,
+// noun, verb or adjective to noun or adjective ...); ClassNoOutput for a class that takes none.
+TWordClass ProvisionalClassOf(TWordClass wordClass);
 // Every word of a mixed class whose first dictionary category is noun or adjective keeps its class as
 // its alternative class and takes the provisional one; then every word records its class as its
 // grouping class.

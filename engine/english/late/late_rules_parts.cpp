@@ -42,8 +42,7 @@ void TExpressionEn::ResolveHyphenatedParts() {
                 continue;
             }
             if (p->Category == CatUndecided)
-                p->SetWordClass(WordClassFromCode(
-                    ConvertWordTypeNumber(ClassCode(p->WordClass), p->Category, LanguageEnglish)));
+                p->SetWordClass(ClassWithoutReading(p->WordClass, p->Category, LanguageEnglish));
             const bool beforeHyphen = k == count - 2 && parts->GetWord(k + 1)->Text == u"-";
             if (beforeHyphen && p->WordClass == ClassEnAdjectiveOrAdverb && adjectival) {
                 p->SetWordClass(ClassEnAdverb);

@@ -604,7 +604,8 @@ void TExpressionEn::RenderStandaloneOrdinalsGerman() {
             // The weak ending after the article: -e in the nominative and in the accusative of a feminine
             // or neuter, -en in every other case.
             const int c = g->TargetCase > 0 ? g->TargetCase : g->Case;
-            const bool e = c <= 1 || (c == 4 && g->TargetGender != GenderMasculineGerman);
+            const bool e =
+                c <= CaseNominative || (c == CaseAccusative && g->TargetGender != GenderMasculineGerman);
             wordOf(i)->FixedRendering = german + (e ? u"e"_s : u"en"_s);
         }
     }

@@ -98,7 +98,7 @@ void TExpressionEn::OmitSubjectPronouns() {
             const bool coordinatedBefore =
                 textIn(a - 2, Coordinators) && realGroupOf(a - 3) &&
                 (realGroupOf(a - 3)->Kind == KindNoFunction || realGroupOf(a - 3)->Kind == KindSubject);
-            if (isSubject(w) && pronoun && wg->TargetCase < 2 && !textIn(a, Coordinators) &&
+            if (isSubject(w) && pronoun && wg->TargetCase <= CaseNominative && !textIn(a, Coordinators) &&
                 !coordinatedBefore && !textIs(a - 2, u"only") && !textIs(a, u"neither2"))
                 wordOf(w)->ProducesOutput = 0;
             const TExprWordEn* en = EnglishWord(w);

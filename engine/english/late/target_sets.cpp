@@ -415,7 +415,7 @@ void TExpressionEn::MarkGermanPostnominalWords() {
                                   IngUseOf(w) == IngUseAdverbial || EdUseOf(w) == EdUseAdjectival;
             if (modifier) {
                 const bool neuterHead = k == head && g->ArticleKind > 0 && g->Number < NumberPlural &&
-                                        (g->TargetCase == 2 || g->TargetCase == CaseDative) &&
+                                        (g->TargetCase == CaseGenitive || g->TargetCase == CaseDative) &&
                                         w->TargetGender < 0;
                 // A head that already has a gender of its own stands as a noun and is declined ("etwas
                 // Neues", not "etwas Neu").

@@ -243,7 +243,8 @@ void TExpressionEn::ApplyPolishTargetRules() {
             TBaseExprGroup* g = realGroupOf(i);
             TBaseExprGroup* before = realGroupOf(i - 1);
             const int previousCase = before ? before->TargetCase : 0;
-            if (g && g->TargetCase <= 0 && (previousCase < 2 || previousCase == 4)) {
+            if (g && g->TargetCase <= 0 &&
+                (previousCase <= CaseNominative || previousCase == CaseAccusative)) {
                 g->ExcludeFlag(GFlagChainCase1);
                 g->TargetCase = CaseGenitive;
             }
@@ -305,7 +306,7 @@ void TExpressionEn::ApplyHungarianTargetRules() {
         const bool inGroup = nounGroupOf(i) != nullptr;
         // 2. Modifiers stay in the nominative singular.
         if (inGroup && head != i && (categoryOf(i) == CatAdjective || categoryOf(i) == CatDeterminer)) {
-            w->RuleValue2 = 1;
+            w->RuleValue2 = CaseNominative;
             w->TargetNumber = 1;
             w->RuleValue4 = 0;
         }
@@ -324,15 +325,15 @@ void TExpressionEn::ApplyHungarianTargetRules() {
         if (cls == ClassEnNeuterNominal || cls == ClassEnPluralNominalGenitive ||
             cls == ClassEnGenitiveNoun || cls == ClassEnGenitivePlural) {
             if (inGroup && head != i && categoryOf(head) == CatNoun) {
-                w->RuleValue2 = 1;
+                w->RuleValue2 = CaseNominative;
                 wordOf(head)->RuleValue4 = 3;
             } else {
-                w->RuleValue2 = 3;
+                w->RuleValue2 = CaseDative;
             }
         }
         if (textIs(i, u"of") && GroupKindIs(i + 1, KindAttribute) &&
             !realGroupOf(i + 1)->HasFlag(GFlagWordPlacedBefore)) {
-            wordOf(GetNounGroupHead(i + 1))->RuleValue2 = 3;
+            wordOf(GetNounGroupHead(i + 1))->RuleValue2 = CaseDative;
             if (nounGroupOf(i - 1)) wordOf(GetNounGroupHead(i - 1))->RuleValue4 = 3;
         }
         // 5. A noun after a numeral stays singular.
@@ -363,7 +364,7 @@ void TExpressionEn::ApplyHungarianTargetRules() {
             renderWord(i, baseFormIs(i, u"must") ? u"kell *6"_s : u"kellene *6"_s);
             w->TargetPersonNumber = 3;
             const int subject = FindClauseSubject(i, false);
-            if (subject >= 0) wordOf(GetNounGroupHead(subject))->RuleValue2 = 3;
+            if (subject >= 0) wordOf(GetNounGroupHead(subject))->RuleValue2 = CaseDative;
             const int tail = FindChainTail(i, true);
             if (tail > i) {
                 wordOf(tail)->TargetFormCode = 33;

@@ -243,7 +243,7 @@ std::span<const TNamedRule<TExpressionEn::TThatQuestion, int>> TExpressionEn::th
              if (!e.IsInNounGroup(a + 1) || e.realGroupOf(a + 1) != e.realGroupOf(a + 2) ||
                  a + 2 != q.count - 1)
                  return {};
-             const int c = e.wordClassOf(a + 1);
+             const TWordClass c = e.wordClassOf(a + 1);
              if (!(c == ClassEnAdjective || c == ClassEnComparative || c == ClassEnSuperlative ||
                    c == ClassEnProperAdjective))
                  return {};

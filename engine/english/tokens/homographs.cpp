@@ -258,9 +258,7 @@ void TExpressionEn::DropVerbReadingInPhrases() {
             (IsValidIndex(i - 1) &&
              isDictionaryPhrase(Subset, words->GetWord(i - 1)->Text + u' ' + w->Text)) ||
             (IsValidIndex(i + 1) && isDictionaryPhrase(Subset, w->Text + u' ' + words->GetWord(i + 1)->Text));
-        if (phrase)
-            w->SetWordClass(WordClassFromCode(
-                ConvertWordTypeNumber(ClassCode(w->WordClass), CatVerb, w->SourceLanguage)));
+        if (phrase) w->SetWordClass(ClassWithoutReading(w->WordClass, CatVerb, w->SourceLanguage));
     }
 }
 
@@ -408,11 +406,9 @@ void TExpressionEn::ResolveMiscVerbReadings() {
         const bool undecided = w->Category == CatUndecided;
         if (undecided) w->AltWordClass = w->WordClass;
         if (undecided && BaseFormIs(i, u"pour"_s) && WordIs(i + 1, u"into"_s)) {
-            w->SetWordClass(
-                WordClassFromCode(ConvertWordType(ClassCode(w->WordClass), CatVerb, w->SourceLanguage)));
+            w->SetWordClass(ClassOfReading(w->WordClass, CatVerb, w->SourceLanguage));
         } else if (undecided && BaseFormIs(i, u"second"_s) && WordIs(i + 1, u"of"_s)) {
-            w->SetWordClass(
-                WordClassFromCode(ConvertWordType(ClassCode(w->WordClass), CatAdjective, w->SourceLanguage)));
+            w->SetWordClass(ClassOfReading(w->WordClass, CatAdjective, w->SourceLanguage));
         } else if (WordInList(i, u"<still><even>"_tags) &&
                    WordClassInSet(i + 1, WordClassSetOf({ClassEnVerbBase, ClassEnVerbThirdPerson,
                                                          ClassEnVerbBaseOrPresent, ClassEnPastForm}))) {
@@ -459,7 +455,7 @@ void TExpressionEn::ResolveClassesAfterDeterminers() {
                 } else if (InSet(MixedNounVerbClasses, c)) {
                     const TWordClass to = c == ClassEnNounVerbOrAdjective && nounSeen
                                               ? TWordClass(ClassEnNounOrVerb)
-                                              : WordClassFromCode(NounReadingOf(c));
+                                              : NounReadingOf(c);
                     w->SetWordClass(to);
                     if (to == ClassEnNounSingular) nounSeen = true;
                     goOn = true;
@@ -488,10 +484,9 @@ void TExpressionEn::ResolveClassesAfterDeterminers() {
             if (w->WordClass == ClassEnNounPlural && j > i + 1) {
                 for (int k = i + 1; k < j; ++k) {
                     TBaseExprWord* between = words->GetWord(k);
-                    between->SetWordClass(
-                        plural && between->WordClass == ClassEnNounVerbOrAdjective
-                            ? ClassEnNounOrAdjective
-                            : WordClassFromCode(NounReadingOf(ClassCode(between->WordClass))));
+                    between->SetWordClass(plural && between->WordClass == ClassEnNounVerbOrAdjective
+                                              ? ClassEnNounOrAdjective
+                                              : NounReadingOf(between->WordClass));
                 }
             }
             if (!goOn) break;

@@ -16,9 +16,9 @@ class TExpressionEn;
 
 namespace english {
 
-// Noun readings of the mixed classes: 4 to 1, 5 to 2, 6 to 3, 9 to 8, 23 to 21, 24 to 22, 26 to 25;
-// any other class unchanged.
-int NounReadingOf(int mixedClass);
+// The class of a mixed class without its verb reading (noun or verb to the singular noun, adjective or verb
+// to the adjective ...); any other class unchanged.
+TWordClass NounReadingOf(TWordClass mixedClass);
 
 // Mixed noun-or-verb classes (the verb-capable set without the cut and participle forms).
 extern const TWordClassSet MixedNounVerbClasses;

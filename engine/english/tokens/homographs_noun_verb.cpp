@@ -15,15 +15,15 @@ using namespace Qt::StringLiterals;
 
 namespace english {
 
-int NounReadingOf(int mixedClass) {
+TWordClass NounReadingOf(TWordClass mixedClass) {
     switch (mixedClass) {
-    case 4: return 1;
-    case 5: return 2;
-    case 6: return 3;
-    case 9: return 8;
-    case 23: return 21;
-    case 24: return 22;
-    case 26: return 25;
+    case ClassEnNounOrVerb: return ClassEnNounSingular;
+    case ClassEnNounVerbOrAdjective: return ClassEnNounOrAdjective;
+    case ClassEnNounModifierOrVerb: return ClassEnNounOrModifier;
+    case ClassEnNounVerbAdjectiveOrModifier: return ClassEnNounAdjectiveOrModifier;
+    case ClassEnAdjectiveOrVerb: return ClassEnAdjective;
+    case ClassEnModifierOrVerb: return ClassEnModifier;
+    case ClassEnAdjectiveModifierOrVerb: return ClassEnAdjectiveOrModifier;
     default: return mixedClass;
     }
 }
@@ -667,7 +667,7 @@ void TExpressionEn::ResolveNounVerbHomographs() {
     for (int i = 2; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
         if (w->WordClass != ClassEnPluralNounOrThirdPerson) continue;
-        const int before = words->GetWord(i - 2)->WordClass;
+        const TWordClass before = words->GetWord(i - 2)->WordClass;
         if (!WordInList(i - 1, u"<which><who><that>"_tags)) continue;
         const bool noun = before >= ClassEnNounSingular && before <= ClassEnCollectiveNoun;
         if (noun || (WordIs(i - 2, u","_s) && !WordIs(i - 1, u"that"_s)))
@@ -714,7 +714,7 @@ void TExpressionEn::ResolveNounVerbHomographs() {
                                 (governed || !t.IsBesideFiniteVerb(i)) &&
                                 (governed || t.HasVerbalContext(i) || !t.IsBeforeParticiple(i));
             if (!verbal)
-                w->SetWordClass(WordClassFromCode(NounReadingOf(c)));
+                w->SetWordClass(NounReadingOf(c));
             else if (governed || t.HasVerbalContext(i))
                 w->SetWordClass(w->AltWordClass == ClassEnNounOrFiniteOrParticiple ? ClassEnVerbBaseOrPresent
                                                                                    : ClassEnVerbBase);
@@ -730,7 +730,7 @@ void TExpressionEn::ResolveNounVerbHomographs() {
                 // Its subject is the noun ("Water boils").
                 if (TBaseExprWord* subject = words->GetWord(i - 1);
                     subject && subject->WordClass == ClassEnNounOrVerb)
-                    subject->SetWordClass(WordClassFromCode(NounReadingOf(ClassEnNounOrVerb)));
+                    subject->SetWordClass(ClassEnNounSingular);
             } else if (t.HasNominalLeftContext(i) || t.IsBesideFiniteVerb(i) || t.IsPluralNounContext(i))
                 w->SetWordClass(ClassEnNounPlural);
             else if (t.IsThirdPersonVerbContext(i) || isVerbAfterIngNoun(*this, i))

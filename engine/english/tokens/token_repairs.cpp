@@ -159,8 +159,7 @@ void TExpressionEn::FixEarlyCapitalsAndAbbreviations() {
             words->GetWord(i)->AddFeature(FeatNamePartOrKeptInPlace);
             TBaseExprWord* noun = words->GetWord(i - 1);
             noun->AddFeature(FeatConditionPrep);
-            noun->SetWordClass(
-                WordClassFromCode(ConvertWordType(ClassCode(noun->WordClass), CatNoun, SourceLanguage)));
+            noun->SetWordClass(ClassOfReading(noun->WordClass, CatNoun, SourceLanguage));
             noun->AddFeature(FeatNamePartOrKeptInPlace);
         }
     }
@@ -318,8 +317,7 @@ void TExpressionEn::JoinNumberUnitCompounds() {
                     w->SetWordClass(ClassEnAdjective);
                 } else if (WordInList(i + 2, u"<covered><run>"_tags, true)) {
                     if (w->Category == CatUndecided && WordClassAllowsCategory(i, CatNoun))
-                        w->SetWordClass(WordClassFromCode(
-                            ConvertWordType(ClassCode(w->WordClass), CatNoun, SourceLanguage)));
+                        w->SetWordClass(ClassOfReading(w->WordClass, CatNoun, SourceLanguage));
                     if (w->Category == CatNoun) third()->SetWordClass(ClassEnPastParticiple);
                 }
             }
@@ -502,9 +500,9 @@ void TExpressionEn::attachPossessive(int i) {
             words->DeleteWord(i);
             return;
         }
-        const int noun = ConvertWordType(owner->WordClass, CatNoun, SourceLanguage);
-        owner->SetWordClass((noun & 0xFFFF) == ClassEnNounPlural ? ClassEnGenitivePlural
-                                                                 : ClassEnGenitiveNoun);
+        const TWordClass noun = ClassOfReading(owner->WordClass, CatNoun, SourceLanguage);
+        owner->SetWordClass((ClassCode(noun) & 0xFFFF) == ClassEnNounPlural ? ClassEnGenitivePlural
+                                                                            : ClassEnGenitiveNoun);
         owner->Guessed = guessed;
     }
     words->DeleteWord(i);

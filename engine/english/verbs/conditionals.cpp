@@ -184,7 +184,7 @@ void TExpressionEn::RenderGerundsAndParticiples() {
             }
             if (germanZu)
                 if (TBaseExprGroup* g = nounGroupOf(i + 1); g && g->Kind == KindNominalObject)
-                    g->TargetCase = 4;
+                    g->TargetCase = CaseAccusative;
         } else if (IngUseOf(w) == IngUseAdjectival && IsToInfinitive(i + 2) &&
                    tenseOf(i + 2) == TenseInfinitive) {
             wordOf(i + 2)->FormCode = TenseInfinitive2;

@@ -129,9 +129,8 @@ private:
         decided(i);
     }
     void chooseVerb(int i) {
-        const int verbClass = ConvertWordType(qMax(ClassCode(cls(i)), 0), CatVerb, s.SourceLanguage);
-        chooseCategory(i, CatVerb,
-                       verbClass > 0 ? WordClassFromCode(verbClass) : TWordClass(ClassEnVerbBase));
+        const TWordClass verbClass = ClassOfReading(cls(i), CatVerb, s.SourceLanguage);
+        chooseCategory(i, CatVerb, verbClass > ClassNoOutput ? verbClass : TWordClass(ClassEnVerbBase));
     }
     void attach(int i) { s.AttachAdjectiveToGroup(i); }
     void setGroupKind(int i, TGroupKind kind) {

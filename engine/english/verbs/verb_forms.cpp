@@ -320,13 +320,13 @@ void TExpressionEn::ResolveNounVerbByGroups() {
             RemoveFromNounGroup(verb);
             const TWordClass a = v->AltWordClass;
             v->ChooseMeaningOfCategory(CatVerb);
-            v->SetWordClass(WordClassFromCode(ConvertWordType(a, CatVerb, SourceLanguage)));
+            v->SetWordClass(ClassOfReading(a, CatVerb, SourceLanguage));
         }
         if (noun >= 0) {
             TBaseExprWord* n = wordOf(noun);
             const TWordClass a = n->AltWordClass;
             n->ChooseMeaningOfCategory(CatNoun);
-            n->SetWordClass(WordClassFromCode(ConvertWordType(a, CatNoun, SourceLanguage)));
+            n->SetWordClass(ClassOfReading(a, CatNoun, SourceLanguage));
             if (IsNounGroupLast(noun - 1) &&
                 IsGroupState(NounGroupState(wordClassOf(noun - 1), GroupStateEnd)) && !IsInNounGroup(noun)) {
                 nounGroupOf(noun - 1)->SetLast(noun);

@@ -3,6 +3,7 @@
 
 #include "engine/english/analysis.h"
 #include "engine/english/classes.h"
+#include "engine/english/common/target_codes.h"
 #include "engine/sentences/base_expression.h"
 #include "engine/sentences/expressions.h"
 #include "engine/words/base_expr_group.h"
@@ -38,7 +39,7 @@ TEST(EnglishDump, GroupsWordsAndClauseStartsInTheGermanLayout) {
         g.CaseText = u"1"_s;
         g.TargetGender = 2;
         g.Number = 1;
-        g.TargetCase = 1;
+        g.TargetCase = english::CaseNominative;
     });
     b.group(2, 2, GroupTypeVerb, KindEnglishPassive, {}, [](TBaseExprGroup& g) { g.VerbForm = 7; });
     b.sentence().DumpAnalysis();

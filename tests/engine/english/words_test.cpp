@@ -149,12 +149,23 @@ TEST(EnglishNormaliser, Contractions) {
 
 TEST(EnglishMixedTypes, ExactSetsOnly) {
     const struct {
-        std::vector<int> classes;
-        int type;
+        std::vector<TWordClass> classes;
+        TWordClass type;
     } cases[] = {
-        {{1, 31}, 4}, {{1, 21, 31}, 5}, {{21, 31, 99}, 27}, {{90, 91, 99}, 96}, {{1, 22, 31}, 6},
-        {{1}, 0},     {{1, 31, 99}, 0}, {{}, 0},            {{31, 52, 53}, 56},
-        {{1, 21, 22, 31}, 9}, {{1, 21, 22, 31, 99}, 0}, {{31}, 0},
+        {{ClassEnNounSingular, ClassEnVerbBase}, ClassEnNounOrVerb},
+        {{ClassEnNounSingular, ClassEnAdjective, ClassEnVerbBase}, ClassEnNounVerbOrAdjective},
+        {{ClassEnAdjective, ClassEnVerbBase, ClassEnAdverb}, ClassEnAdjectiveOrAdverb},
+        {{ClassEnPreposition, ClassEnConjunction, ClassEnAdverb}, ClassEnAdverbPrepositionOrConjunction},
+        {{ClassEnNounSingular, ClassEnModifier, ClassEnVerbBase}, ClassEnNounModifierOrVerb},
+        {{ClassEnNounSingular}, ClassNoOutput},
+        {{ClassEnNounSingular, ClassEnVerbBase, ClassEnAdverb}, ClassNoOutput},
+        {{}, ClassNoOutput},
+        {{ClassEnVerbBase, ClassEnPastForm, ClassEnPastParticiple}, ClassEnFiniteOrParticiple},
+        {{ClassEnNounSingular, ClassEnAdjective, ClassEnModifier, ClassEnVerbBase},
+         ClassEnNounVerbAdjectiveOrModifier},
+        {{ClassEnNounSingular, ClassEnAdjective, ClassEnModifier, ClassEnVerbBase, ClassEnAdverb},
+         ClassNoOutput},
+        {{ClassEnVerbBase}, ClassNoOutput},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MixedWordTypeOf(c.classes), c.type);

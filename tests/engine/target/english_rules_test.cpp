@@ -268,13 +268,13 @@ TEST(EnglishRules, AdverbAndAuxiliarySwap) {
 }
 
 TEST(EnglishRules, HyphenPrefixJoinsTheNextWord) {
-    // The word after the prefix has a class of the range that joins it (91-99, which has no names).
+    // The word after the prefix has a class that joins it (HyphenJoiningClasses; German source).
     for (const bool last : {false, true}) {
         SCOPED_TRACE(last ? "prefix ends the group" : "prefix inside the group");
         Sentence s(LanguageGerman, LanguageEnglish,
                    {pronoun(u"x"_s, u"the"_s),
                     W{u"Selbst-"_s, u"self-"_s, CatNoun, ClassNotSet, {FeatEndsWithHyphen}},
-                    W{u"vertrauen"_s, u"confidence"_s, CatNoun, WordClassFromCode(95)}},
+                    W{u"vertrauen"_s, u"confidence"_s, CatNoun, ClassDeDependentInfinitive}},
                    {{1, last ? 1 : 2, GroupTypeNoun, 0}});
         JoinEnglishHyphenPrefix(s.sentence());
         EXPECT_EQ(s.written(), last ? u"The self- confidence"_s : u"The self-confidence"_s);

@@ -4,6 +4,7 @@
 
 #include "dictionary/grammar/grammar_codes.h"
 #include "engine/sentences/expressions.h"
+#include "engine/target/target_codes.h"
 #include "engine/target/target_rules.h"
 #include "engine/words/base_expr_group.h"
 #include "foundation/language/language_table.h"
@@ -137,13 +138,17 @@ TEST(GermanCompounds, HyphenatedFirstPart) {
     struct Row {
         const char* name;
         bool feature164;
-        int nextClass;
+        TWordClass nextClass;
         QString expected;
     };
+    // The joining classes are read whatever the source: the English ones among them are the
+    // conjunctions to the adverbs (HyphenJoiningClasses).
     const Row rows[] = {
-        {"feature 164 drops the hyphen and the capital", true, 91, u"Eingangsbereich"_s},
-        {"entry option keeps both", false, 91, u"Eingangs-Bereich"_s},
-        {"a next word of another class stays apart", true, 21, u"Eingangs- Bereich"_s},
+        {"feature 164 drops the hyphen and the capital", true, ClassEnConjunction, u"Eingangsbereich"_s},
+        {"entry option keeps both", false, ClassEnConjunction, u"Eingangs-Bereich"_s},
+        {"the last joining class", true, ClassEnAdverb, u"Eingangsbereich"_s},
+        {"a next word of another class stays apart", true, ClassEnAdjective, u"Eingangs- Bereich"_s},
+        {"a noun stays apart", true, ClassEnNounSingular, u"Eingangs- Bereich"_s},
     };
     for (const Row& row : rows) {
         Fixture f;
@@ -155,7 +160,7 @@ TEST(GermanCompounds, HyphenatedFirstPart) {
             first->AddFeature(FeatEndsWithHyphen);
         else
             first->IncludeEntryOption(EntryOptionHyphenStartOrMovableAdjective);
-        b.words()->GetWord(1)->WordClass = WordClassFromCode(row.nextClass);
+        b.words()->GetWord(1)->WordClass = row.nextClass;
         JoinGermanHyphenCompounds(*b.sentence());
         EXPECT_EQ(text(*b.words()), row.expected) << row.name;
     }
@@ -768,7 +773,7 @@ TEST(GermanRulesWithGeneration, ContractionOfAGeneratedArticle) {
     TBaseExprGroup& g = *b.words()->GetWord(3)->GetGroup();
     g.TargetGender = 3;
     g.TargetNumber = 1;
-    g.TargetCase = 3;
+    g.TargetCase = CaseDative;
     g.ArticleKind = 1;
     g.DeclensionKind = 1;
     TBaseExprWords& words = *b.words();

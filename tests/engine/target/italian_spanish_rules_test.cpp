@@ -96,7 +96,11 @@ TEST(ItalianRules, CliticsToInfinitiveAndNon) {
         {"a verb follows",
          {{u"carry"_s, u"portare"_s, CatVerb, {}, infinitiveClass},
           {u"it"_s, u"lo"_s},
-          {u"go"_s, u"va"_s, CatVerb, {}, [](TBaseExprWord& w) { w.WordClass = WordClassFromCode(100); }}},
+          {u"go"_s,
+           u"va"_s,
+           CatVerb,
+           {},
+           [](TBaseExprWord& w) { w.WordClass = ClassRomanceFirstOfSecondVerbForms; }}},
          u"portare|lo|va"_s},
         {"not class 80", {{u"carry"_s, u"portare"_s, CatVerb}, {u"it"_s, u"lo"_s}}, u"portare|lo"_s},
     };
@@ -202,7 +206,11 @@ TEST(SpanishRules, ContractionsAndClitics) {
         {"a verb class follows",
          {{u"see"_s, u"ver"_s, CatVerb, {}, infinitiveClass},
           {u"it"_s, u"lo"_s},
-          {u"go"_s, u"va"_s, CatVerb, {}, [](TBaseExprWord& w) { w.WordClass = WordClassFromCode(85); }}},
+          {u"go"_s,
+           u"va"_s,
+           CatVerb,
+           {},
+           [](TBaseExprWord& w) { w.WordClass = ClassRomanceLastOfFirstVerbForms; }}},
          u"ver|lo|va"_s},
     };
     runRows(LanguageSpanish, clitics, AttachSpanishCliticsToInfinitive);

@@ -5,6 +5,7 @@
 #include "engine/target/italian_rules.h"
 #include "engine/target/romance_order.h"
 #include "engine/target/spanish_rules.h"
+#include "engine/target/target_codes.h"
 #include "engine/target/target_rules.h"
 
 #include "foundation/language/language_table.h"
@@ -76,7 +77,7 @@ std::vector<RuleWord> triggers() {
          CatVerb,
          {FeatQuestionVerb},
          [](TBaseExprWord& w) {
-             w.WordClass = WordClassFromCode(80);
+             w.WordClass = ClassInfinitive;
              w.GenerationRecord.VerbFormCode = 8;
              w.TargetFormCode = 32;
              w.TargetPersonNumber = 3;
@@ -206,12 +207,12 @@ TEST(TargetRulesGuard, RandomSentencesKeepTheWordListWhole) {
             if (pick(2)) word.features.push_back(features[pick(std::size(features))]);
             const int position = pick(3) == 0 ? 4 : 0;
             const int code = pick(4) == 0 ? 10 : -1;
-            const int wordClass = pick(4) == 0 ? 80 : -1;
+            const TWordClass wordClass = pick(4) == 0 ? ClassInfinitive : TWordClass(ClassNotSet);
             word.more = [position, code, wordClass](TBaseExprWord& w) {
                 w.PronounPosition = quint8(position);
                 w.TargetFormCode = code;
-                w.WordClass = WordClassFromCode(wordClass);
-                w.FormCode = wordClass == 80 ? 11 : 0;
+                w.WordClass = wordClass;
+                w.FormCode = wordClass == ClassInfinitive ? 11 : 0;
                 w.IncludeEntryOption(EntryOptionHyphenStartOrMovableAdjective);
             };
             words.push_back(word);

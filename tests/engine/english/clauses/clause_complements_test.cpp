@@ -524,10 +524,10 @@ using testing::Sentence;
 TEST(EnglishClauseComplements, AdverbAfterTheRelativeClauseVerbIsTheVerbsDegree) {
     // the man I love most is old: "most" is read as the adverb of degree of "love"
     const auto readings = [](TExprWordEn& w) {
-        for (int c : {99, 90}) {
+        for (TWordClass c : {ClassEnAdverb, ClassEnPreposition}) {
             TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
             m.DictionaryKind = DictKindMain;
-            m.WordClass = WordClassFromCode(c);
+            m.WordClass = c;
             m.Category = CatAdverb;
             m.BaseForm = w.Text;
             m.Entry.Subentries.Items(m.Entry.Subentries.Add())->Code = u"5"_s;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace wf::helpers_test {
@@ -183,13 +184,17 @@ TEST(EnglishHelpers, AuxiliaryForVerbForm) {
 }
 
 TEST(EnglishHelpers, VerbAgreesWithSubject) {
-    EXPECT_TRUE(TExpressionEnHelpers::VerbAgreesWithSubject(1, 32, u"goes"));
-    EXPECT_TRUE(TExpressionEnHelpers::VerbAgreesWithSubject(1, 0, u"has"));
-    EXPECT_FALSE(TExpressionEnHelpers::VerbAgreesWithSubject(1, 31, u"go"));
-    EXPECT_TRUE(TExpressionEnHelpers::VerbAgreesWithSubject(15, 31, u"go"));
-    EXPECT_TRUE(TExpressionEnHelpers::VerbAgreesWithSubject(17, 0, u"were"));
-    EXPECT_FALSE(TExpressionEnHelpers::VerbAgreesWithSubject(15, 32, u"goes"));
-    EXPECT_FALSE(TExpressionEnHelpers::VerbAgreesWithSubject(21, 32, u"goes"));
+    EXPECT_TRUE(
+        TExpressionEnHelpers::VerbAgreesWithSubject(ClassEnNounSingular, ClassEnVerbThirdPerson, u"goes"));
+    EXPECT_TRUE(TExpressionEnHelpers::VerbAgreesWithSubject(ClassEnNounSingular, ClassNotSet, u"has"));
+    EXPECT_FALSE(TExpressionEnHelpers::VerbAgreesWithSubject(ClassEnNounSingular, ClassEnVerbBase, u"go"));
+    EXPECT_TRUE(TExpressionEnHelpers::VerbAgreesWithSubject(ClassEnNounPlural, ClassEnVerbBase, u"go"));
+    EXPECT_TRUE(
+        TExpressionEnHelpers::VerbAgreesWithSubject(ClassEnPluralNounOrThirdPerson, ClassNotSet, u"were"));
+    EXPECT_FALSE(
+        TExpressionEnHelpers::VerbAgreesWithSubject(ClassEnNounPlural, ClassEnVerbThirdPerson, u"goes"));
+    EXPECT_FALSE(
+        TExpressionEnHelpers::VerbAgreesWithSubject(ClassEnAdjective, ClassEnVerbThirdPerson, u"goes"));
 }
 
 TEST(EnglishHelpers, VerbalAndNominalUsesAndValency) {
@@ -485,8 +490,10 @@ TEST(EnglishHelpers, AdjectivalGroupOverCommaAndHyphen) {
 
 TEST(EnglishHelpers, SubjectSearchCrossesLinkedClausesOnly) {
     // "John came , 1 : and 2 : then left" clauses at 0, 3 (with 142 or 143) and 5.
-    for (int link : {0, FeatureCode(FeatClauseLinkOrAdverbMove), FeatureCode(FeatClauseResumesEarlier)}) {
-        SCOPED_TRACE(link);
+    for (const std::optional<TFeature> link :
+         {std::optional<TFeature>(), std::optional(FeatClauseLinkOrAdverbMove),
+          std::optional(FeatClauseResumesEarlier)}) {
+        SCOPED_TRACE(link ? FeatureCode(*link) : 0);
         EnglishText text;
         EnglishBuilder b(text);
         b.word(u"John"_s, ClassEnNounSingular, CatNoun)
@@ -502,10 +509,10 @@ TEST(EnglishHelpers, SubjectSearchCrossesLinkedClausesOnly) {
             .word(u"left"_s, ClassEnPastForm, CatVerb)
             .tense(2)
             .group(0, 0, GroupTypeNoun, KindSubject);
-        if (link) b.words().WordAt(5)->AddFeature(FeatureFromCode(link));
+        if (link) b.words().WordAt(5)->AddFeature(*link);
         TExpressionEnHelpers& s = b.sentence();
         EXPECT_EQ(s.FindSubjectBackward(6, false), -1);
-        const int expected = link == FeatureCode(FeatClauseResumesEarlier) ? 0 : -1;
+        const int expected = link == FeatClauseResumesEarlier ? 0 : -1;
         EXPECT_EQ(s.FindSubjectBackward(6, true), expected);
         // With 142 the previous clause is searched: it has no subject group, and its start has no link.
         EXPECT_EQ(s.FindSubjectBackward(1, true), 0);
@@ -960,26 +967,35 @@ TEST(EnglishHelpers, SetWordTextKeepsTheClassWhenTold) {
 
 TEST(EnglishHelpers, ReadingClassesAreExactlyTheGivenOnes) {
     struct Row {
-        std::vector<int> readings; // the classes of the word's readings, in order
-        bool twoClasses;           // ReadingClassesAre(w, {90, 99})
-        bool threeClasses;         // ReadingClassesAre(w, {90, 91, 99})
+        std::vector<TWordClass> readings; // the classes of the word's readings, in order
+        bool twoClasses;                  // preposition and adverb
+        bool threeClasses;                // preposition, conjunction and adverb
     };
     const Row rows[] = {
-        {{}, false, false},          {{90}, false, false},
-        {{99}, false, false},        {{90, 90}, false, false},
-        {{90, 99}, true, false},     {{99, 90}, true, false},
-        {{99, 90, 90}, true, false}, {{90, 91}, false, false},
-        {{90, 91, 99}, false, true}, {{99, 91, 90, 91}, false, true},
-        {{90, 99, 1}, false, false}, {{90, 91, 99, 1}, false, false},
+        {{}, false, false},
+        {{ClassEnPreposition}, false, false},
+        {{ClassEnAdverb}, false, false},
+        {{ClassEnPreposition, ClassEnPreposition}, false, false},
+        {{ClassEnPreposition, ClassEnAdverb}, true, false},
+        {{ClassEnAdverb, ClassEnPreposition}, true, false},
+        {{ClassEnAdverb, ClassEnPreposition, ClassEnPreposition}, true, false},
+        {{ClassEnPreposition, ClassEnConjunction}, false, false},
+        {{ClassEnPreposition, ClassEnConjunction, ClassEnAdverb}, false, true},
+        {{ClassEnAdverb, ClassEnConjunction, ClassEnPreposition, ClassEnConjunction}, false, true},
+        {{ClassEnPreposition, ClassEnAdverb, ClassEnNounSingular}, false, false},
+        {{ClassEnPreposition, ClassEnConjunction, ClassEnAdverb, ClassEnNounSingular}, false, false},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(::testing::PrintToString(r.readings));
+        std::vector<int> codes;
+        for (const TWordClass c : r.readings)
+            codes.push_back(ClassCode(c));
+        SCOPED_TRACE(::testing::PrintToString(codes));
         EnglishText text;
         EnglishBuilder b(text);
         b.word(u"near"_s, ClassEnAdverb, CatAdverb);
         TBaseExprWord* w = b.last();
-        for (const int c : r.readings)
-            w->Meanings.GetItem(w->Meanings.Add()).WordClass = WordClassFromCode(c);
+        for (const TWordClass c : r.readings)
+            w->Meanings.GetItem(w->Meanings.Add()).WordClass = c;
         EXPECT_EQ(ReadingClassesAre(w, {ClassEnPreposition, ClassEnAdverb}), r.twoClasses);
         EXPECT_EQ(ReadingClassesAre(w, {ClassEnPreposition, ClassEnConjunction, ClassEnAdverb}),
                   r.threeClasses);

@@ -66,27 +66,42 @@ QString texts(TExpressionEn& s) {
 
 TEST(EnglishNounGroups, StateTableRowByRow) {
     const struct {
-        int wordClass;
+        TWordClass wordClass;
         int expected[10]; // next state from states 0..9
     } rows[] = {
-        {1, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5}},     {255, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5}},
-        {2, {4, 4, 4, 4, 4, 5, 6, 4, 4, 4}},     {3, {4, 4, 4, 4, 4, 5, 6, 4, 4, 4}},
-        {8, {4, 4, 4, 4, 4, 5, 6, 4, 4, 4}},     {12, {4, 4, 4, 4, 4, 5, 6, 4, 4, 4}},
-        {41, {4, 4, 4, 4, 4, 5, 6, 4, 4, 4}},    {51, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4}},
-        {15, {6, 6, 6, 6, 6, 6, 6, 6, 6, 6}},    {16, {6, 6, 6, 6, 6, 6, 6, 6, 6, 6}},
-        {60, {6, 6, 6, 6, 6, 6, 6, 6, 6, 6}},    {21, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
-        {128, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},   {53, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
-        {61, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},    {66, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},
-        {81, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}},    {118, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
-        {127, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}},   {129, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
-        {82, {9, 9, 9, 9, 9, 9, 9, 9, 9, 9}},    {112, {9, 9, 9, 9, 9, 9, 9, 9, 9, 9}},
-        {130, {9, 9, 9, 9, 9, 9, 9, 9, 9, 9}},   {111, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {31, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},    {99, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {117, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},   {0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {ClassEnNounSingular, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5}},
+        {ClassEnUnknown, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5}},
+        {ClassEnNounOrAdjective, {4, 4, 4, 4, 4, 5, 6, 4, 4, 4}},
+        {ClassEnNounOrModifier, {4, 4, 4, 4, 4, 5, 6, 4, 4, 4}},
+        {ClassEnNounAdjectiveOrModifier, {4, 4, 4, 4, 4, 5, 6, 4, 4, 4}},
+        {ClassEnNounOrPastParticiple, {4, 4, 4, 4, 4, 5, 6, 4, 4, 4}},
+        {ClassEnIngForm, {4, 4, 4, 4, 4, 5, 6, 4, 4, 4}},
+        {ClassEnEdForm, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4}},
+        {ClassEnNounPlural, {6, 6, 6, 6, 6, 6, 6, 6, 6, 6}},
+        {ClassEnCollectiveNoun, {6, 6, 6, 6, 6, 6, 6, 6, 6, 6}},
+        {ClassEnPluralNominal, {6, 6, 6, 6, 6, 6, 6, 6, 6, 6}},
+        {ClassEnAdjective, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {ClassEnArticleEquivalentDeterminer, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {ClassEnPastParticiple, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {ClassEnNeuterNominal, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},
+        {ClassEnGenitivePlural, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},
+        {ClassEnPronounOrNumeral, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
+        {ClassEnFirstPronounOrDeterminer, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
+        {ClassEnArticleLikeDeterminer, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
+        {ClassEnProperAdjective, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
+        {ClassEnPronoun, {9, 9, 9, 9, 9, 9, 9, 9, 9, 9}},
+        {ClassEnGroupClosingPronoun, {9, 9, 9, 9, 9, 9, 9, 9, 9, 9}},
+        {ClassEnLastDeterminer, {9, 9, 9, 9, 9, 9, 9, 9, 9, 9}},
+        {ClassEnDeterminingPronoun, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {ClassEnVerbBase, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {ClassEnAdverb, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {ClassEnIndefiniteArticle, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {ClassNoOutput, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     };
     for (const auto& r : rows)
         for (int st = 0; st <= 9; ++st)
-            EXPECT_EQ(NounGroupState(r.wordClass, st), r.expected[st]) << "class " << r.wordClass << " state " << st;
+            EXPECT_EQ(NounGroupState(r.wordClass, st), r.expected[st])
+                << "class " << ClassCode(r.wordClass) << " state " << st;
 }
 
 TEST(EnglishNounGroups, ProvisionalClassesAreSetAndRestored) {

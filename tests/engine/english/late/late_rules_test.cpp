@@ -742,13 +742,13 @@ TEST(EnglishLateRules, PolishWordMovesBeforeAnUntranslatedNameWhileTheSwitchIsOn
 
 
 // A word with the parts written before it: each part a text, class and category.
-void setParts(TBaseExprWord& w, std::initializer_list<std::tuple<QString, int, int>> parts) {
+void setParts(TBaseExprWord& w, std::initializer_list<std::tuple<QString, TWordClass, int>> parts) {
     w.Parts = std::make_unique<TBaseExprWords>(nullptr, nullptr, LanguageEnglish, LanguageGerman);
     for (const auto& [text, cls, cat] : parts) {
         std::unique_ptr<TBaseExprWord> p = w.Parts->CreateWord();
         p->WordList = w.Parts.get();
         p->Text = p->BaseForm = text;
-        p->WordClass = WordClassFromCode(cls);
+        p->WordClass = cls;
         p->Category = quint8(cat);
         w.Parts->AppendWord(std::move(p), QString(), QString());
     }
@@ -760,7 +760,7 @@ TEST(EnglishLateRules, HyphenatedParts) {
         EnglishText text(target);
         Sentence t(text);
         t.b.word(u"lined"_s, ClassEnPastParticiple, CatVerb).ed(EdUseAdjectival);
-        setParts(*t.w(0), {{u"tree"_s, 1, CatNoun}, {u"-"_s, 0, CatNone}});
+        setParts(*t.w(0), {{u"tree"_s, ClassEnNounSingular, CatNoun}, {u"-"_s, ClassNoOutput, CatNone}});
         t.b.word(u"street"_s, ClassEnNounSingular, CatNoun);
         t.s().ResolveHyphenatedParts();
         TBaseExprWord* noun = t.w(0)->Parts->GetWord(0);
@@ -773,7 +773,7 @@ TEST(EnglishLateRules, HyphenatedParts) {
         EnglishText text(TargetPolish);
         Sentence t(text);
         t.b.word(u"stop"_s, ClassEnNounSingular, CatNoun);
-        setParts(*t.w(0), {{u"bus"_s, 1, CatNoun}, {u"-"_s, 0, CatNone}});
+        setParts(*t.w(0), {{u"bus"_s, ClassEnNounSingular, CatNoun}, {u"-"_s, ClassNoOutput, CatNone}});
         t.s().ResolveHyphenatedParts();
         EXPECT_EQ(t.w(0)->Parts->GetWord(0)->RuleValue2, 2);
         EXPECT_EQ(t.w(0)->PartsMark, 0);
@@ -783,8 +783,11 @@ TEST(EnglishLateRules, HyphenatedParts) {
         EnglishText text(TargetPolish);
         Sentence t(text);
         t.b.word(u"known"_s, ClassEnAdjective, CatAdjective);
-        setParts(*t.w(0), {{u"a"_s, 116, CatDeterminer}, {u"going"_s, 41, CatVerb}, {u"broken"_s, 53, CatVerb},
-                           {u"well"_s, 27, CatAdverb}, {u"-"_s, 0, CatNone}});
+        setParts(*t.w(0), {{u"a"_s, ClassEnDefiniteArticle, CatDeterminer},
+                           {u"going"_s, ClassEnIngForm, CatVerb},
+                           {u"broken"_s, ClassEnPastParticiple, CatVerb},
+                           {u"well"_s, ClassEnAdjectiveOrAdverb, CatAdverb},
+                           {u"-"_s, ClassNoOutput, CatNone}});
         t.s().ResolveHyphenatedParts();
         TBaseExprWords& parts = *t.w(0)->Parts;
         EXPECT_EQ(parts.GetWord(0)->ProducesOutput, 0);

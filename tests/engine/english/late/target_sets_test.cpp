@@ -3,6 +3,7 @@
 // "von", words behind the noun, "um ... zu", "most of", "such as", "when", "fellow", the passive "be").
 
 #include "engine/english/analysis.h"
+#include "engine/english/common/target_codes.h"
 
 #include "dictionary/grammar/word_types.h"
 #include "engine/engine_codes.h"
@@ -248,7 +249,7 @@ TEST(EnglishGermanTargetRules, VonBeforeAVerbalObjectGroup) {
         en(b).ApplyTargetRules();
         TBaseExprGroup* g = group(b, 1);
         EXPECT_EQ(g->TextsBefore.contains(u"von"_s), r.von);
-        EXPECT_EQ(g->TargetCase == 3, r.von);
+        EXPECT_EQ(g->TargetCase == english::CaseDative, r.von);
         EXPECT_EQ(g->HasFlag(GFlagAdjectiveMoveOrSpanishA), r.von);
         EXPECT_EQ(g->ArticleKind, r.articleKind);
     }

@@ -370,9 +370,9 @@ TEST(EnglishHomographs, ClassesAfterDeterminers) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(afterStep(u"ResolveClassesAfterDeterminers", c.words).toStdString(), c.expected.toStdString());
     }
-    EXPECT_EQ(english::NounReadingOf(4), 1);
-    EXPECT_EQ(english::NounReadingOf(26), 25);
-    EXPECT_EQ(english::NounReadingOf(31), 31);
+    EXPECT_EQ(english::NounReadingOf(ClassEnNounOrVerb), ClassEnNounSingular);
+    EXPECT_EQ(english::NounReadingOf(ClassEnAdjectiveModifierOrVerb), ClassEnAdjectiveOrModifier);
+    EXPECT_EQ(english::NounReadingOf(ClassEnVerbBase), ClassEnVerbBase);
 }
 
 TEST(EnglishHomographs, ChiefBeforeName) {
