@@ -606,7 +606,7 @@ bool TExprWordEn::FilterReadings() {
         const TTransDictionarySubentry* sub = std::as_const(m.Entry.Subentries).Items(0);
         if (!sub) continue;
         if (m.WordClass == ClassEnUnknown ||
-            ((m.Category == 12 || m.Category == 13) && codeIs(sub->Code, u"598"))) {
+            ((m.Category == CatLocution || m.Category == CatNone) && codeIs(sub->Code, u"598"))) {
             m.WordClass =
                 WordClassFromCode(GrammarCodeToWordType(sub->Code, SourceLanguage, false, true, m.BaseForm));
             m.Category = WordTypeCategory(quint16(m.WordClass), SourceLanguage);

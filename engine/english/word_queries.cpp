@@ -112,8 +112,7 @@ void TExprWordEn::ChooseCategoryReading() {
                 decided = c;
         }
         if (decided < 0) continue;
-        if (!ChooseMeaningOfCategory(decided))
-            SetWordClass(WordClassFromCode(DefaultWordType(quint8(decided), SourceLanguage, false)));
+        if (!ChooseMeaningOfCategory(decided)) SetWordClass(DefaultClassOf(decided, SourceLanguage));
         return;
     }
 }

@@ -36,7 +36,7 @@ void TExpressionEn::ResolveGet(int a) {
     const bool adjectiveOnly = IsAdjectivalGroup(a + 1);
     if (textIs(a, u"got") && textIn(SkipAdverbialsAndNot(a - 1, true), HaveForms) && !adjectiveOnly) {
         // "have got" = possess
-        ReadWordAs(a, u"havegot0"_s, WordClassFromCode(wordClassOf(a)));
+        ReadWordAs(a, u"havegot0"_s, wordClassOf(a));
         wordOf(a)->Aspect = 0;
         return;
     }
@@ -50,7 +50,7 @@ void TExpressionEn::ResolveGet(int a) {
     if (bareAdjective) wordOf(a + 1)->Category = quint8(CatAdjective);
     if (!adjectiveOnly && !bareAdjective) return;
     // "get cold": become
-    ReadWordAs(a, u"get1"_s, WordClassFromCode(wordClassOf(a)));
+    ReadWordAs(a, u"get1"_s, wordClassOf(a));
     if (TBaseExprGroup* g = nounGroupOf(a + 1)) g->SetKind(KindPredicative);
 }
 

@@ -617,11 +617,11 @@ bool TAgreementRules::RemainingWord(int i) {
                    (s.IsInNounGroup(n) || (s.WordCategoryIs(n, CatPreposition) && s.IsInNounGroup(n + 1))) &&
                    word->GetPrimaryCategory() == CatNoun) {
             // The verb reading leads, the noun reading stays behind it.
-            const int nominal = nounReading(cls(i));
+            const TWordClass nominal = nounReading(cls(i));
             verb();
             if (word->Meanings.GetCount() > 0) {
                 word->Meanings.GetItem(0).Priority = LikelihoodCertain;
-                word->Meanings.Duplicate(0, WordClassFromCode(nominal));
+                word->Meanings.Duplicate(0, nominal);
             }
         } else if (!ResolveNounVerbAfterNoun(s, i)) {
             if (alt(i) == ClassEnPluralNounOrThirdPerson && cls(b) == ClassEnNounSingular &&

@@ -111,7 +111,7 @@ void TExpressionEn::ResolveLeft(int a) {
     } else if (categoryOf(a + 1) == CatDeterminer) {
         ReadWordAs(a, QStringLiteral("leave"), ClassEnEdForm);
     } else if (categoryOf(a - 1) == CatAdjective || categoryOf(a - 1) == CatDeterminer) {
-        ReadWordAs(a, QStringLiteral("left0"), WordClassFromCode(wordClassOf(a)));
+        ReadWordAs(a, QStringLiteral("left0"), wordClassOf(a));
     } else {
         bool verbBefore = false;
         for (int k = 0; k < a && !verbBefore; ++k)

@@ -220,7 +220,7 @@ TEST(EnglishParticles, AboutRenderingsBeforeANumberByTarget) {
         EnglishBuilder b(text);
         b.word(u"about"_s, ClassEnPreposition, CatPreposition);
         b.last()->LookUp(u"about"_s, false, false);
-        b.last()->SetWordClass(WordClassFromCode(ClassEnPreposition));
+        b.last()->SetWordClass(ClassEnPreposition);
         readings(b, {ClassEnAdverb});
         b.word(u"50"_s, ClassEnNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
         b.word(u"people"_s, ClassEnNounPlural, CatNoun).group(1, 2);
