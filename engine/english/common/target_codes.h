@@ -16,6 +16,7 @@ inline constexpr int CaseDative = 3;
 inline constexpr int CaseAccusative = 4;
 inline constexpr int CaseInstrumental = 5;
 inline constexpr int CaseLocative = 6;
+inline constexpr int CaseVocative = 7;
 
 // Number codes: singular 1, plural 2 (a word's or group's target number, an English group's number).
 inline constexpr int NumberSingular = 1;

@@ -762,7 +762,6 @@ void TExpressionEn::WriteGermanGerunds() {
 // a noun ("smoking") takes a plural object only before a singular verb ("Smoking cigarettes is bad"), so
 // that two nouns of a subject ("Building materials are ...") stay as they are.
 void TExpressionEn::WriteGermanGerundObjects() {
-    constexpr int CaseGenitive = 2;
     for (int i = 0; i + 1 < GetWords()->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
         TBaseExprGroup* own = nounGroupOf(i);

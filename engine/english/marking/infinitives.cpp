@@ -18,7 +18,6 @@ using namespace english;
 
 namespace {
 
-constexpr int TargetCaseInstrumental = 5;
 constexpr int PersonCodeThirdPlural = 6;
 
 const TTagList BareInfinitiveVerbs{
@@ -162,7 +161,7 @@ void TExpressionEn::RenderInfinitiveComplements() {
             }
         } else if (GroupKindIs(i, KindSubject) && BaseFormInList(i, AimNouns) && BaseFormIs(n, u"be"_s) &&
                    IsToInfinitive(i + 3)) {
-            if (polish) words->GetWord(i)->GetGroup()->TargetCase = TargetCaseInstrumental;
+            if (polish) words->GetWord(i)->GetGroup()->TargetCase = CaseInstrumental;
         } else if (BaseFormIs(i, u"have1"_s) && IsVerbWord(i) && IsInNounGroup(n) &&
                    !IsInPrepositionalGroup(n) && !WordHasFeature(n, FeatClauseStart)) {
             int g = GetGroupLast(n) + 1;

@@ -22,8 +22,6 @@ using namespace english;
 
 namespace {
 
-constexpr int CaseVocative = 7;
-
 const TTagList GroupCasesSubjectPronouns{u"<I><you1><thou><he><she><it1><it11><we><they>"};
 const TTagList GroupCasesObjectPronouns{u"<me><you2><thee><him><her2><it2><us><them><whom>"};
 const TTagList ObjectPronounsLate{u"<us><me><him><it><them>"};
