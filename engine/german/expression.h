@@ -509,6 +509,10 @@ public:
     void LinkRelativePronouns();
     void CopyCaseToLastCoordinate();
     void ChooseSieIhrReadings();
+    // Pronouns and possessives of a thing as "it" and "its" (English target); run by ChooseSieIhrReadings.
+    void RenderThingPronouns();
+    // The noun group at word a names a thing, not a person or an animal.
+    bool NamesThing(int a);
     void JoinAdjectiveNounEntries();
     void AddEnglishDativeTo();
     void ReorderCompoundParts();
