@@ -363,6 +363,7 @@ public:
     bool MayHoldWordOf(const TRuleWordList& list) const;
     void DropModalParticles();              // "Komm doch mal her" come here
     void RenderVorAsAgo();                  // "vor einer Woche" a week ago
+    void RenderAgeLimits();                 // "Kinder unter zwölf Jahren" children under twelve
     void RenderClockTimes();                // "um 22 Uhr" at 10 pm
     void RenderReportedFuture();            // "sagte, er werde kommen" said he would come
     void RenderReflexiveOwner();            // "wäscht sich die Hände" washes his hands
@@ -513,6 +514,9 @@ public:
     void RenderThingPronouns();
     // The noun group at word a names a thing, not a person or an animal.
     bool NamesThing(int a);
+    // The noun (or its singular, its masculine or its last part) is listed as a person, a profession or an
+    // animal.
+    bool TextNamesPerson(const QString& noun);
     void JoinAdjectiveNounEntries();
     void AddEnglishDativeTo();
     void ReorderCompoundParts();

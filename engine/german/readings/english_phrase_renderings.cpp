@@ -253,6 +253,28 @@ void TExpressionDe::RenderVorAsAgo() {
     }
 }
 
+// A person "unter" or "über" a number of years is under or over that age, said without the years: "Kinder
+// unter zwölf Jahren" children under twelve, "Menschen über 65 Jahre" people over 65.
+void TExpressionDe::RenderAgeLimits() {
+    TExprWordsDe* words = GetWords();
+    for (int j = 1; j < words->GetCount(); ++j) {
+        if (!WordInList(j, u"<Jahren><Jahre>"_tags)) continue;
+        // The preposition and its number, or a phrase of the dictionary that ends in them ("Kinder unter
+        // sieben"): its first word is then the person.
+        const QStringList parts = words->GetWord(j - 1)->Text.split(u' ');
+        bool person = false;
+        if (parts.size() >= 3 &&
+            (parts.at(parts.size() - 2) == u"unter"_s || parts.at(parts.size() - 2) == u"über"_s)) {
+            person = TextNamesPerson(parts.front()) || WordHasFeature(j - 1, FeatPerson);
+        } else if (parts.size() == 1 && WordCategoryIs(j - 1, CatNumeral) &&
+                   WordInList(j - 2, u"<unter><über>"_tags, false, true) && IsInNounGroup(j - 3)) {
+            const int head = GetNounGroupHead(j - 3);
+            person = WordCategoryIs(head, CatNoun) && !NamesThing(j - 3);
+        }
+        if (person) words->GetWord(j)->ProducesOutput = 0;
+    }
+}
+
 // German modal particles have no English word: "Komm doch mal her" come here, "Das ist ja toll" that is
 // great, "Warum lachst du denn?" why are you laughing? They go where they stand inside a clause; "doch"
 // or "ja" opening a clause or an answer keeps its reading (but, yes).

@@ -118,6 +118,7 @@ private:
     bool branchBis(int i);
     bool branchAn(int i);
     bool branchBei(int i);
+    bool branchUeber(int i);
     bool branchLaut(int i);
     bool branchCapitalLaut(int i);
     bool branchZu(int i);
@@ -379,6 +380,14 @@ bool SenseChooser::branchBei(int i) {
     return true;
 }
 
+// "über" before a figure or a number word is over ("über 200.000 Euro" over 200,000 euros, not above).
+bool SenseChooser::branchUeber(int i) {
+    if (!s.WordIs(i, u"über"_s, false, true) || !english() || !s.WordCategoryIs(i + 1, CatNumeral))
+        return false;
+    word(i)->FixedRendering = u"over"_s;
+    return true;
+}
+
 bool SenseChooser::branchLaut(int i) {
     if (!s.WordIs(i, u"laut"_s)) return false;
     // Before an article whose group can only be genitive or dative ("laut einer Studie", "laut dem
@@ -574,14 +583,15 @@ void SenseChooser::umWillen(int i) {
 }
 
 void SenseChooser::run() {
-    // The branches look for "von", "seit", "während", "um", "ohne", "statt", "bis", "an", "laut", "Laut" and
-    // "zu" by the word's text: a word whose text starts with none of their first letters is none of them.
-    const QStringView initials = u"vswuobalLz";
+    // The branches look for "von", "seit", "während", "um", "ohne", "statt", "bis", "an", "bei", "über",
+    // "laut", "Laut" and "zu" by the word's text: a word whose text starts with none of their first letters
+    // is none of them.
+    const QStringView initials = u"vswuobalLzü";
     for (int i = 0; i < words.GetCount(); ++i) {
         const QString& text = word(i)->Text;
         if (!text.isEmpty() && textmatch::hasChar(initials, text.front()))
             branchVon(i) || branchWaehrendSeit(i) || branchUmOhneStatt(i) || branchBis(i) || branchAn(i) ||
-                branchBei(i) || branchLaut(i) || branchCapitalLaut(i) || branchZu(i);
+                branchBei(i) || branchUeber(i) || branchLaut(i) || branchCapitalLaut(i) || branchZu(i);
         // Common steps.
         if (s.WordInList(i, ConjunctionSenses)) s.MarkClauseStart(i, 1, false);
         if (!s.WordCategoryIs(i, CatPreposition)) continue;

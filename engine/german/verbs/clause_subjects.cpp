@@ -311,23 +311,30 @@ bool TExpressionDe::NamesThing(int a) {
                BaseFormInKnownCategory(head, KnownCompany);
     if (IsNominalizedNounClass(GetWords()->GetWord(head)->WordClass)) return false;
     if (BaseFormInKnownCategory(head, KnownHuman) || WordInKnownCategory(head, KnownHuman)) return false;
-    static const QString categories[] = {u"profession$"_s, u"animal$"_s, u"human$"_s};
-    for (const QString& category : categories)
+    for (const QString& category : {u"profession$"_s, u"animal$"_s})
         if (BaseFormInCategory(head, category)) return false;
-    // The last part of a compound and the masculine of a feminine in -in, tried as a word of its own.
-    QString base = GetWords()->GetWord(head)->Text;
-    const QList<QString> forms = base.endsWith(u"in"_s) && base.size() > 5
-                                     ? QList<QString>{base, base.chopped(2)}
-                                     : QList<QString>{base};
+    return !TextNamesPerson(GetWords()->GetWord(head)->Text);
+}
+
+bool TExpressionDe::TextNamesPerson(const QString& noun) {
+    static const QString categories[] = {u"profession$"_s, u"animal$"_s, u"human$"_s};
+    // The noun, its singular by the plural endings, the masculine of a feminine in -in ("Lehrerinnen",
+    // "Lehrerin"), and the last part of a compound ("Verkehrsminister" by "Minister"), each tried as a word.
+    QList<QString> forms{noun};
+    for (const QStringView ending : {u"nen", u"en", u"n", u"er", u"e", u"s"})
+        if (noun.size() > ending.size() + 2 && noun.endsWith(ending))
+            forms.append(noun.chopped(ending.size()));
+    for (qsizetype f = 0, n = forms.size(); f < n; ++f)
+        if (forms.at(f).endsWith(u"in"_s) && forms.at(f).size() > 5) forms.append(forms.at(f).chopped(2));
     for (const QString& form : forms)
         for (qsizetype k = 0; k + 3 <= form.size(); ++k) {
             if (k > 0 && !form.at(k - 1).isLower()) continue;
             QString part = form.mid(k);
             part[0] = part.at(0).toUpper();
             for (const QString& category : categories)
-                if (TextInCategory(part, category)) return false;
+                if (TextInCategory(part, category)) return true;
         }
-    return true;
+    return false;
 }
 
 // A third-person pronoun or possessive that refers to a thing is "it" and "its" in English: "Der Konzern
