@@ -363,6 +363,7 @@ public:
     bool MayHoldWordOf(const TRuleWordList& list) const;
     void DropModalParticles();              // "Komm doch mal her" come here
     void RenderVorAsAgo();                  // "vor einer Woche" a week ago
+    void RenderRatePerTime();               // "zweimal im Jahr" twice a year
     void RenderAgeLimits();                 // "Kinder unter zwölf Jahren" children under twelve
     void RenderClockTimes();                // "um 22 Uhr" at 10 pm
     void RenderReportedFuture();            // "sagte, er werde kommen" said he would come
