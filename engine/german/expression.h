@@ -363,6 +363,8 @@ public:
     bool MayHoldWordOf(const TRuleWordList& list) const;
     void DropModalParticles();              // "Komm doch mal her" come here
     void RenderVorAsAgo();                  // "vor einer Woche" a week ago
+    void RenderRatePerTime();               // "zweimal im Jahr" twice a year
+    void RenderAgeLimits();                 // "Kinder unter zwölf Jahren" children under twelve
     void RenderClockTimes();                // "um 22 Uhr" at 10 pm
     void RenderReportedFuture();            // "sagte, er werde kommen" said he would come
     void RenderReflexiveOwner();            // "wäscht sich die Hände" washes his hands
@@ -509,6 +511,13 @@ public:
     void LinkRelativePronouns();
     void CopyCaseToLastCoordinate();
     void ChooseSieIhrReadings();
+    // Pronouns and possessives of a thing as "it" and "its" (English target); run by ChooseSieIhrReadings.
+    void RenderThingPronouns();
+    // The noun group at word a names a thing, not a person or an animal.
+    bool NamesThing(int a);
+    // The noun (or its singular, its masculine or its last part) is listed as a person, a profession or an
+    // animal.
+    bool TextNamesPerson(const QString& noun);
     void JoinAdjectiveNounEntries();
     void AddEnglishDativeTo();
     void ReorderCompoundParts();

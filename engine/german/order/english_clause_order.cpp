@@ -170,6 +170,10 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
      &TExpressionDe::DropCommaBeforeDependentClause},
     // readings/english_phrase_renderings.cpp
     {53, u"RenderVorAsAgo", u"german/readings/english_phrase_renderings.cpp", &TExpressionDe::RenderVorAsAgo},
+    {53, u"RenderRatePerTime", u"german/readings/english_phrase_renderings.cpp",
+     &TExpressionDe::RenderRatePerTime},
+    {53, u"RenderAgeLimits", u"german/readings/english_phrase_renderings.cpp",
+     &TExpressionDe::RenderAgeLimits},
     {54, u"RenderClockTimes", u"german/readings/english_phrase_renderings.cpp",
      &TExpressionDe::RenderClockTimes},
     {55, u"RenderFiguresInEnglishForm", u"german/readings/english_phrase_renderings.cpp",

@@ -41,6 +41,10 @@ const TTagList GeneralNouns{u"<Leben><Natur><Menschheit><Politik><Gesellschaft><
                             u"<Freiheit><Gesundheit><Bildung><Wahrheit><Gerechtigkeit><Demokratie><Armut>"
                             u"<Arbeitslosigkeit><Inflation><Geduld><Erfahrung>"};
 
+// Nouns of a share of a whole, which a genitive after them names ("die Hälfte der Gäste").
+const TTagList SharesOfAWhole{u"<Hälfte><Drittel><Viertel><Teil><Großteil><Mehrheit><Minderheit><Mehrzahl>"
+                              u"<Rest><Anteil><Zahl><Anzahl><Prozent><Hälften><Drittel><Teile>"};
+
 // Whether the main rendering of a translated word without a fixed rendering, as GetMainTranslation reads it
 // stopping at the first reading, may hold a slash: it is made of the translations of one subentry of the
 // first reading that is not the user's (else it is the word's text), so a word none of whose translations
@@ -253,6 +257,80 @@ void TExpressionDe::RenderVorAsAgo() {
     }
 }
 
+// A person "unter" or "über" a number of years is under or over that age, said without the years: "Kinder
+// unter zwölf Jahren" children under twelve, "Menschen über 65 Jahre" people over 65.
+void TExpressionDe::RenderAgeLimits() {
+    TExprWordsDe* words = GetWords();
+    for (int j = 1; j < words->GetCount(); ++j) {
+        if (!WordInList(j, u"<Jahren><Jahre>"_tags)) continue;
+        // The preposition and its number, or a phrase of the dictionary that ends in them ("Kinder unter
+        // sieben"): its first word is then the person.
+        const QStringList parts = words->GetWord(j - 1)->Text.split(u' ');
+        bool person = false;
+        if (parts.size() >= 3 &&
+            (parts.at(parts.size() - 2) == u"unter"_s || parts.at(parts.size() - 2) == u"über"_s)) {
+            person = TextNamesPerson(parts.front()) || WordHasFeature(j - 1, FeatPerson);
+        } else if (parts.size() == 1 && WordCategoryIs(j - 1, CatNumeral) &&
+                   WordInList(j - 2, u"<unter><über>"_tags, false, true) && IsInNounGroup(j - 3)) {
+            const int head = GetNounGroupHead(j - 3);
+            person = WordCategoryIs(head, CatNoun) && !NamesThing(j - 3);
+        }
+        if (person) words->GetWord(j)->ProducesOutput = 0;
+    }
+}
+
+// "am Tag", "im Jahr", "in der Woche" after a frequency or an amount is the rate "a day", "a year", "a week":
+// "zweimal im Jahr" twice a year, "800 Euro im Monat" 800 euros a month, "Wie viel Wasser am Tag?" how much
+// water a day. Without one it keeps its preposition ("Am Tag schläft die Katze", "im Jahr 2020").
+void TExpressionDe::RenderRatePerTime() {
+    static const TTagList spans{u"<Tag><Jahr><Monat><Woche><Stunde>"};
+    if (!MayHoldWordOf(
+            u"<Tag><Jahr><Monat><Woche><Stunde><am Tag><im Jahr><im Monat><in der Woche><in der Stunde>"_ruleWords))
+        return; // none of the words looked for
+    // The lexicon's one-token phrases of them ("am Tag" over the day).
+    static const std::pair<QStringView, QStringView> phrases[] = {{u"am tag", u"a day"},
+                                                                  {u"im jahr", u"a year"},
+                                                                  {u"im monat", u"a month"},
+                                                                  {u"in der woche", u"a week"},
+                                                                  {u"in der stunde", u"an hour"}};
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        const QString preposition = TExpressionDe::WithoutSenseNumber(words->GetWord(i)->Text);
+        const QString lower = LowerText(words->GetWord(i)->Text, LanguageGerman);
+        QStringView phrase;
+        for (const auto& [german, english] : phrases)
+            if (lower == german) phrase = english;
+        const int article = i + 1, head = phrase.isEmpty() ? i + 2 : i;
+        if (phrase.isEmpty() &&
+            ((preposition != u"in"_s && preposition != u"an"_s) || !WordCategoryIs(i, CatPreposition) ||
+             !WordInList(article, u"<dem><der>"_tags, true) || !IsInNounGroup(article) ||
+             GetGroupFirst(article) != article || GetGroupLast(article) != head || !WordInList(head, spans)))
+            continue;
+        if (WordCategoryIs(head + 1, CatNumeral)) continue;
+        int c0 = -1, c1 = -1;
+        GetClauseBounds(i, c0, c1);
+        bool rate = false;
+        for (int k = c0; k <= c1 && !rate; ++k) {
+            if (k >= i && k <= head) continue;
+            const QString text = LowerText(words->GetWord(k)->Text, LanguageGerman);
+            rate = WordCategoryIs(k, CatNumeral) || (text.endsWith(u"mal"_s) && text.size() > 3) ||
+                   text == u"viel"_s || text.endsWith(u" viel"_s) || text == u"wenig"_s;
+        }
+        if (!rate) continue;
+        if (!phrase.isEmpty()) {
+            words->GetWord(i)->FixedRendering = phrase.toString();
+            continue;
+        }
+        TExprWordDe* w = words->GetWord(head);
+        w->Prefix = WordIs(head, u"Stunde"_s) ? u"an"_s : u"a"_s;
+        w->GetGroup()->ArticleKind = 0;
+        words->GetWord(i)->ReplaceTranslations(QString(), true);
+        words->GetWord(i)->ProducesOutput = 0;
+        if (i == 0 || words->GetWord(i)->SentenceStart) w->SentenceStart = 1;
+        i = head;
+    }
+}
+
 // German modal particles have no English word: "Komm doch mal her" come here, "Das ist ja toll" that is
 // great, "Warum lachst du denn?" why are you laughing? They go where they stand inside a clause; "doch"
 // or "ja" opening a clause or an answer keeps its reading (but, yes).
@@ -395,6 +473,9 @@ void TExpressionDe::RenderPersonGenitives() {
             continue;
         // A name keeps its own form; the owner needs a determiner of its own.
         if (!WordCategoryInSet(b, CategorySetOf({CatDeterminer, CatPronoun})) && b != head) continue;
+        // A share of the people is no thing they own: "die Hälfte der Befragten" half of those asked, "die
+        // Mehrheit der Mitglieder" the majority of the members.
+        if (WordInList(b - 1, SharesOfAWhole)) continue;
         owner->TextsBefore.removeAll(u"of"_s);
         const bool plural = owner->Number == 2;
         words->MoveWordRange(b, e, a);

@@ -37,6 +37,12 @@ const TTagList DeadlineVerbs{
     u"<beantragen><kündigen><fertigstellen><vorlegen><bestätigen><unterschreiben><ausfüllen><buchen>"
     u"<bestellen><beantworten><entscheiden><abschließen><fertig>"};
 
+// Mishaps one is hurt or caught in, by their last part ("Verkehrsunfall", "Wohnungsbrand"): "bei" before
+// them is in.
+constexpr QStringView Mishaps[] = {u"Unfall",       u"Brand",        u"Explosion", u"Feuer",      u"Unglück",
+                                   u"Anschlag",     u"Überfall",     u"Absturz",   u"Erdbeben",   u"Infarkt",
+                                   u"Schlaganfall", u"Zusammenstoß", u"Sturm",     u"Hochwasser", u"Angriff"};
+
 // The code without its gender letters, each digit once.
 // The cases the preposition governs: the digits its readings carry, with the cases its renderings govern
 // ("$3" after a rendering), each once.
@@ -111,6 +117,8 @@ private:
     bool branchUmOhneStatt(int i);
     bool branchBis(int i);
     bool branchAn(int i);
+    bool branchBei(int i);
+    bool branchUeber(int i);
     bool branchLaut(int i);
     bool branchCapitalLaut(int i);
     bool branchZu(int i);
@@ -347,6 +355,39 @@ bool SenseChooser::branchAn(int i) {
     return true;
 }
 
+// "bei" before a town is near ("ein Dorf bei Hamburg" a village near Hamburg); before a mishap it is in
+// ("bei dem Unfall verletzt" injured in the accident, "bei einem Brand" in a fire).
+bool SenseChooser::branchBei(int i) {
+    if (!s.WordIs(i, u"bei"_s, false, true) || !english() || !s.IsInNounGroup(i + 1)) return false;
+    const int head = s.GetNounGroupHead(i + 1);
+    if (!s.IsValidIndex(head) || !s.WordCategoryIs(head, CatNoun)) return true;
+    if (head == i + 1 && (s.BaseFormInKnownCategory(head, TExpressionDe::KnownCity) ||
+                          s.WordInKnownCategory(head, TExpressionDe::KnownCity))) {
+        word(i)->FixedRendering = u"near"_s;
+    } else if (head > i + 1 && s.WordCategoryIs(i + 1, CatDeterminer)) {
+        const QString& text = word(head)->Text;
+        for (const QStringView mishap : Mishaps) {
+            // The word itself, or a compound whose last part it is (written with a small letter there).
+            const bool whole = text == mishap;
+            const bool last = text.size() > mishap.size() && text.endsWith(mishap.mid(1)) &&
+                              text.at(text.size() - mishap.size()) == mishap.front().toLower();
+            if (whole || last) {
+                word(i)->FixedRendering = u"in"_s;
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+// "über" before a figure or a number word is over ("über 200.000 Euro" over 200,000 euros, not above).
+bool SenseChooser::branchUeber(int i) {
+    if (!s.WordIs(i, u"über"_s, false, true) || !english() || !s.WordCategoryIs(i + 1, CatNumeral))
+        return false;
+    word(i)->FixedRendering = u"over"_s;
+    return true;
+}
+
 bool SenseChooser::branchLaut(int i) {
     if (!s.WordIs(i, u"laut"_s)) return false;
     // Before an article whose group can only be genitive or dative ("laut einer Studie", "laut dem
@@ -542,14 +583,15 @@ void SenseChooser::umWillen(int i) {
 }
 
 void SenseChooser::run() {
-    // The branches look for "von", "seit", "während", "um", "ohne", "statt", "bis", "an", "laut", "Laut" and
-    // "zu" by the word's text: a word whose text starts with none of their first letters is none of them.
-    const QStringView initials = u"vswuobalLz";
+    // The branches look for "von", "seit", "während", "um", "ohne", "statt", "bis", "an", "bei", "über",
+    // "laut", "Laut" and "zu" by the word's text: a word whose text starts with none of their first letters
+    // is none of them.
+    const QStringView initials = u"vswuobalLzü";
     for (int i = 0; i < words.GetCount(); ++i) {
         const QString& text = word(i)->Text;
         if (!text.isEmpty() && textmatch::hasChar(initials, text.front()))
             branchVon(i) || branchWaehrendSeit(i) || branchUmOhneStatt(i) || branchBis(i) || branchAn(i) ||
-                branchLaut(i) || branchCapitalLaut(i) || branchZu(i);
+                branchBei(i) || branchUeber(i) || branchLaut(i) || branchCapitalLaut(i) || branchZu(i);
         // Common steps.
         if (s.WordInList(i, ConjunctionSenses)) s.MarkClauseStart(i, 1, false);
         if (!s.WordCategoryIs(i, CatPreposition)) continue;

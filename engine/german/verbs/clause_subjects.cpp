@@ -34,6 +34,9 @@ const TWordClassSet& PersonFromPreviousVerb() {
     return set;
 }
 
+// The target gender of a thing (its, itself, which).
+constexpr int TargetNeuter = 4;
+
 const TTagList PronounSubjects{u"<ich><du><wir><ihr><ihr1><ihr2><ihr5>"};
 const TTagList EsGebenModals{
     u"<soll><muß><muss><sollte><musste><mußte><darf><kann><konnte><müsste><müßte><müsse><könne>"};
@@ -288,6 +291,101 @@ void TExpressionDe::ChooseSieIhrReadings() {
                 reading = u"ihr301"_s;
         }
         if (!reading.isEmpty()) LookUpWordAs(i, reading, QString(), ClassNotSet);
+    }
+    RenderThingPronouns();
+}
+
+// Whether the noun group at word a names a thing rather than a person or an animal: its head is a common
+// noun listed under no person, profession or animal category (nor is its last part, "Verkehrsminister"
+// by "Minister", or the masculine of a feminine in -in), no noun declined like an adjective ("der
+// Angeklagte"), no name of a person; a proper name only as a country, city or company.
+bool TExpressionDe::NamesThing(int a) {
+    if (!IsInNounGroup(a)) return false;
+    const int head = GetNounGroupHead(a);
+    if (!IsValidIndex(head) || !WordCategoryIs(head, CatNoun)) return false;
+    if (WordHasFeature(head, FeatPerson) || WordHasFeature(head, FeatFirstName) ||
+        WordHasFeature(head, FeatLastName) || WordHasFeature(head, FeatTitle))
+        return false;
+    if (WordHasFeature(head, FeatProperName))
+        return BaseFormInKnownCategory(head, KnownCountry) || BaseFormInKnownCategory(head, KnownCity) ||
+               BaseFormInKnownCategory(head, KnownCompany);
+    if (IsNominalizedNounClass(GetWords()->GetWord(head)->WordClass)) return false;
+    if (BaseFormInKnownCategory(head, KnownHuman) || WordInKnownCategory(head, KnownHuman)) return false;
+    for (const QString& category : {u"profession$"_s, u"animal$"_s})
+        if (BaseFormInCategory(head, category)) return false;
+    return !TextNamesPerson(GetWords()->GetWord(head)->Text);
+}
+
+bool TExpressionDe::TextNamesPerson(const QString& noun) {
+    static const QString categories[] = {u"profession$"_s, u"animal$"_s, u"human$"_s};
+    // The noun, its singular by the plural endings, the masculine of a feminine in -in ("Lehrerinnen",
+    // "Lehrerin"), and the last part of a compound ("Verkehrsminister" by "Minister"), each tried as a word.
+    QList<QString> forms{noun};
+    for (const QStringView ending : {u"nen", u"en", u"n", u"er", u"e", u"s"})
+        if (noun.size() > ending.size() + 2 && noun.endsWith(ending))
+            forms.append(noun.chopped(ending.size()));
+    for (qsizetype f = 0, n = forms.size(); f < n; ++f)
+        if (forms.at(f).endsWith(u"in"_s) && forms.at(f).size() > 5) forms.append(forms.at(f).chopped(2));
+    for (const QString& form : forms)
+        for (qsizetype k = 0; k + 3 <= form.size(); ++k) {
+            if (k > 0 && !form.at(k - 1).isLower()) continue;
+            QString part = form.mid(k);
+            part[0] = part.at(0).toUpper();
+            for (const QString& category : categories)
+                if (TextInCategory(part, category)) return true;
+        }
+    return false;
+}
+
+// A third-person pronoun or possessive that refers to a thing is "it" and "its" in English: "Der Konzern
+// schließt sein Werk" the group closes its plant, "Die Firma hat ihren Sitz in Ulm" the company has its
+// seat in Ulm, "Ich suche den Schlüssel, aber ich finde ihn nicht" I cannot find it. A possessive refers
+// to its clause's subject, "er" and "sie" as subjects to the subject of the clause before, "ihn", "ihm"
+// and an object "sie" to the nearest noun before them of their gender in the singular.
+void TExpressionDe::RenderThingPronouns() {
+    if (TargetLanguage != LanguageEnglish) return;
+    TExprWordsDe* words = GetWords();
+    const auto singularOf = [&](int a, int gender) {
+        const TBaseExprGroup* g =
+            IsValidIndex(a) && IsInNounGroup(a) ? words->GetWord(a)->GetGroup() : nullptr;
+        return g && g->Gender == gender && g->Number != NumberPlural;
+    };
+    const auto nounAntecedent = [&](int a) {
+        return IsValidIndex(a) && !WordCategoryIs(GetNounGroupHead(a), CatPronoun);
+    };
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (!IsWordInGroup(i)) continue;
+        const TBaseExprGroup* own = words->GetWord(i)->GetGroup();
+        const bool subject = own->Kind == KindSubject;
+        if (BaseFormIs(i, u"sein2"_s) || BaseFormIs(i, u"ihr301"_s)) {
+            if (subject && GetGroupFirst(i) == i) continue;
+            const int gender = BaseFormIs(i, u"sein2"_s) ? 0 : GenderFeminine;
+            const int a = FindClauseSubjectDe(i, false, true);
+            if (!nounAntecedent(a) || (gender && !singularOf(a, gender)) || !NamesThing(a)) continue;
+            // The English possessive takes its owner's gender: a thing's is the neuter.
+            TExprWordDe* w = words->GetWord(i);
+            w->ReplaceTranslations(u"its"_s, true);
+            w->RuleValue8 = TargetNeuter;
+            continue;
+        }
+        if (!IsOneWordNounGroup(i)) continue;
+        int gender = 0;
+        if (WordInList(i, u"<er><ihn><ihm>"_tags, true))
+            gender = GenderMasculine;
+        else if (BaseFormInList(i, u"<sie1><sie5><sie11><sie501><sie551>"_tags))
+            gender = GenderFeminine;
+        if (!gender) continue;
+        int a = -1;
+        if (subject) {
+            a = FindClauseSubjectDe(GetClauseFirst(i) - 1, false, true);
+        } else {
+            for (int k = GetGroupFirst(i) - 1; k >= 0 && a < 0; --k)
+                if (IsInNounGroup(k) && GetNounGroupHead(k) == k && nounAntecedent(k) &&
+                    singularOf(k, gender))
+                    a = k;
+        }
+        if (!nounAntecedent(a) || !singularOf(a, gender) || !NamesThing(a)) continue;
+        words->GetWord(i)->ReplaceTranslations(u"it"_s, true);
     }
 }
 
