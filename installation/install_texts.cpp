@@ -47,7 +47,8 @@ const std::vector<TextRow>& installTexts() {
 
 } // namespace
 
-QString GetInstallText(int language, int id) {
+QString GetInstallText(int language, TInstallText text) {
+    const int id = static_cast<int>(text);
     if (id < FirstInstallTextId || id > LastInstallTextId) return QString();
     const int column = LanguageToTextColumn(language);
     return UnescapeLineBreaks(installTexts()[static_cast<std::size_t>(id)][static_cast<std::size_t>(column)]);

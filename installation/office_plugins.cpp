@@ -84,8 +84,8 @@ bool listingNames(const QString& listing, const QString& identifier) {
 }
 
 QString closeHostsText(int language) {
-    QString text = GetInstallText(language, InstallTextCloseHosts);
-    if (text.isEmpty()) text = GetInstallText(LanguageEnglish, InstallTextCloseHosts);
+    QString text = GetInstallText(language, TInstallText::PluginsInstruction);
+    if (text.isEmpty()) text = GetInstallText(LanguageEnglish, TInstallText::PluginsInstruction);
     return text;
 }
 

@@ -22,8 +22,6 @@ namespace wf {
 inline constexpr int UnopkgTimeLimitMs = 120000;
 // The office extension's identifier is this prefix and the plug-in row's name.
 inline constexpr char OfficeExtensionIdPrefix[] = "example.orbelianworks.wrenfield.";
-// The install text that asks to close the host programs.
-inline constexpr int InstallTextCloseHosts = 321;
 
 struct TUnopkgOptions {
     // For every user of the machine ("--shared"; needs administrator rights). unopkg refuses to work on

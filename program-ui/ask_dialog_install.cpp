@@ -71,10 +71,10 @@ void TfrmAskDialogInstall::SetLanguage(int language) {
     QFont dialogFont = font();
     ApplyInstallFont(dialogFont);
     setFont(dialogFont);
-    setWindowTitle(GetInstallText(language, InstallTextAttention));
-    btnTak->setText(GetInstallText(language, InstallTextYes));
-    btnNie->setText(GetInstallText(language, InstallTextNo));
-    btnAnuluj->setText(GetInstallText(language, InstallTextCancel));
+    setWindowTitle(GetInstallText(language, TInstallText::Attention));
+    btnTak->setText(GetInstallText(language, TInstallText::Yes));
+    btnNie->setText(GetInstallText(language, TInstallText::No));
+    btnAnuluj->setText(GetInstallText(language, TInstallText::Cancel));
 }
 
 void TfrmAskDialogInstall::Arrange(const QString& text, int kind) {

@@ -23,7 +23,7 @@ std::vector<int> InstallButtonLanguages() {
 QString InstallLanguageLabelText() {
     QStringList parts;
     for (int language : InstallButtonLanguages())
-        parts.append(GetInstallText(language, InstallTextLanguage));
+        parts.append(GetInstallText(language, TInstallText::Language));
     return parts.join(QStringLiteral(" / "));
 }
 
@@ -39,7 +39,7 @@ TLanguageButtons::TLanguageButtons(QWidget* parent) : QWidget(parent), m_group(n
         button->setFixedSize(ButtonWidth, ButtonHeight);
         button->setIcon(QIcon(LoadFlagBitmap(language)));
         button->setIconSize(QSize(FlagWidth, FlagHeight));
-        button->setToolTip(GetInstallText(language, InstallTextLanguage));
+        button->setToolTip(GetInstallText(language, TInstallText::Language));
         button->setProperty("language", language);
         m_group->addButton(button, language);
         layout->addWidget(button);

@@ -33,9 +33,7 @@ TDictionariesSet::TDictionariesSet(int sourceLanguage, int targetLanguage)
     : SourceLanguage(sourceLanguage), TargetLanguage(targetLanguage),
       UserDictionaries(std::make_unique<TUserDictionariesSettings>()) {
     CreateStores();
-    UserDictionaries->OnFileRenamed = [this](const QString& oldName, const QString& newName) {
-        userFileRenamed(oldName, newName);
-    };
+    UserDictionaries->SetFileOwner(this);
 }
 
 TDictionariesSet::~TDictionariesSet() {
@@ -292,7 +290,7 @@ bool TDictionariesSet::RenameUserDictionary(int index, const QString& fileName, 
     return UserDictionaries->RenameDictionary(index, fileName, description);
 }
 
-void TDictionariesSet::userFileRenamed(const QString& oldName, const QString& newName) {
+void TDictionariesSet::UserDictionaryFileRenamed(const QString& oldName, const QString& newName) {
     std::lock_guard guard(Lock);
     for (auto& [store, state] : m_userFiles) {
         auto* local = dynamic_cast<TBaseDictionaryEntriesLocal*>(const_cast<TBaseDictionaryEntries*>(store));

@@ -40,7 +40,7 @@ class TTransDictionary;
 // A change event of a dictionary object: sender, change code, index of the line (-1 for several).
 using TDictionaryChangeEvent = std::function<void(TTransDictionary* sender, int changeCode, int index)>;
 
-class TDictionariesSet {
+class TDictionariesSet : private TUserDictionaryFileOwner {
 public:
     // An empty set with every store created (no file opened yet).
     TDictionariesSet(int sourceLanguage, int targetLanguage);
@@ -190,7 +190,7 @@ private:
     bool hasUnsavedEdits(TBaseDictionaryEntries& store);
     bool loadActiveUserDictionary();
     // The list renamed a user dictionary's file: a store open on the old file moves to the new one.
-    void userFileRenamed(const QString& oldName, const QString& newName);
+    void UserDictionaryFileRenamed(const QString& oldName, const QString& newName) override;
 
     bool m_loaded = false;
     std::map<const TBaseDictionaryEntries*, UserFileState> m_userFiles;

@@ -95,8 +95,15 @@ struct TDictionaryOpening::BackgroundRead {
 
 TDictionaryOpening::TDictionaryOpening(TTransSettings& settings, TDictionariesSets& sets, AskInterface& ask)
     : m_settings(settings), m_sets(sets), m_ask(ask), m_receiver(std::make_unique<QObject>()) {
-    Load = [](TDictionariesSet& set, bool full, bool notes, const QString& pairKey, const QString& userFolder,
-              bool onlyIfNewer, bool inMemory) { set.Load(full, notes, pairKey, userFolder, onlyIfNewer, inMemory); };
+    SetLoader(nullptr);
+}
+
+void TDictionaryOpening::SetLoader(LoadFunction load) {
+    if (!load)
+        load = [](TDictionariesSet& set, bool full, bool notes, const QString& pairKey,
+                  const QString& userFolder, bool onlyIfNewer,
+                  bool inMemory) { set.Load(full, notes, pairKey, userFolder, onlyIfNewer, inMemory); };
+    m_load = std::move(load);
 }
 
 TDictionaryOpening::~TDictionaryOpening() {
@@ -112,10 +119,6 @@ void TDictionaryOpening::Install() {
 
 bool TDictionaryOpening::fullLoad() const { return ProgramMode() != ProgramModeDictionary; }
 bool TDictionaryOpening::notesOnly() const { return ProgramMode() == ProgramModeDictionary; }
-
-void TDictionaryOpening::processEvents() {
-    if (ProcessEvents) ProcessEvents();
-}
 
 void TDictionaryOpening::OpenPairDictionaries(int pair, bool quiet, bool force, bool noPivot) {
     int source = 0, target = 0;
@@ -134,8 +137,9 @@ void TDictionaryOpening::OpenDictionarySet(int sourceLanguage, int targetLanguag
         if (!quiet) wait.Show(m_settings.Texts.Text(TGuiText::LoadingData));
         TGuiText errorText = TGuiText::None;
         try {
-            Load(*set, fullLoad(), notesOnly(), AppFunctions().GetPairKeyOfLanguages(sourceLanguage, targetLanguage),
-                 m_settings.DataFolder, force, !m_settings.DontLoadDictsToMemory);
+            m_load(*set, fullLoad(), notesOnly(),
+                   AppFunctions().GetPairKeyOfLanguages(sourceLanguage, targetLanguage),
+                   m_settings.DataFolder, force, !m_settings.DontLoadDictsToMemory);
         } catch (const std::bad_alloc&) {
             errorText = TGuiText::OutOfMemory;
         } catch (...) {
@@ -144,11 +148,11 @@ void TDictionaryOpening::OpenDictionarySet(int sourceLanguage, int targetLanguag
         if (errorText != TGuiText::None) {
             // A load that broke off half way counts as no load: the next opening tries again.
             set->MarkNotLoaded();
-            processEvents();
+            emit foregroundReadEnded();
             wait.Hide();
             m_ask.AskUser(m_settings.Texts.Text(errorText), AskKindOk, AskAlignCentre, false, false);
         }
-        processEvents();
+        emit foregroundReadEnded();
     }
     if (!noPivot) pivotStep(sourceLanguage, targetLanguage, force);
 }
@@ -196,7 +200,7 @@ void TDictionaryOpening::CloseAllDictionaries() {
     m_sets.Clear();
     if (m_backgroundBusy) {
         m_backgroundBusy = false;
-        if (OnBackgroundOpening) OnBackgroundOpening(false);
+        emit backgroundOpeningChanged(false);
     }
     runReadyCommands();
 }
@@ -235,7 +239,7 @@ void TDictionaryOpening::OpenPairInBackground(int pair) {
     }
     if (IsOpeningInBackground() && !m_backgroundBusy) {
         m_backgroundBusy = true;
-        if (OnBackgroundOpening) OnBackgroundOpening(true);
+        emit backgroundOpeningChanged(true);
     }
     startNextRead();
 }
@@ -263,7 +267,7 @@ void TDictionaryOpening::startNextRead() {
         read->Set = set;
         read->Generation = ++m_readGeneration;
         // Everything the read needs is taken here, on the main thread.
-        const LoadFunction load = Load;
+        const LoadFunction load = m_load;
         const bool full = fullLoad();
         const bool notes = notesOnly();
         const QString pairKey =
@@ -322,7 +326,7 @@ void TDictionaryOpening::finishRead(unsigned generation) {
     startNextRead();
     if (!IsOpeningInBackground() && m_backgroundBusy) {
         m_backgroundBusy = false;
-        if (OnBackgroundOpening) OnBackgroundOpening(false);
+        emit backgroundOpeningChanged(false);
     }
     if (!message.isEmpty()) m_ask.AskUser(message, AskKindOk, AskAlignCentre, false, false);
     runReadyCommands();
@@ -345,7 +349,8 @@ void TDictionaryOpening::runReadyCommands() {
 void TDictionaryOpening::NotifyUserDictChange() {
     m_sets.SaveAll(fullLoad(), notesOnly());
     m_settings.UserDictChangeSent = true;
-    if (Broadcast) Broadcast(QString::fromLatin1(UserDictChangeNoticeName), CurrentProductId(), ProgramMode(), -1);
+    emit broadcastNotice(QString::fromLatin1(UserDictChangeNoticeName), CurrentProductId(), ProgramMode(),
+                         -1);
     if (m_settings.OnUserDictChange) m_settings.OnUserDictChange(&m_settings);
 }
 
@@ -357,7 +362,7 @@ void TDictionaryOpening::HandleUserDictChange(int productId, int senderMode, qin
     if (ProgramMode() != ProgramModeTranslator && ProgramMode() != ProgramModeDictionary) return;
     // The own notice coming back. Without instance ids (a sender that carries none) only the flag tells.
     const bool own = senderInstance.isEmpty() ? m_settings.UserDictChangeSent
-                                              : (!InstanceId.isEmpty() && senderInstance == InstanceId);
+                                              : (!m_instanceId.isEmpty() && senderInstance == m_instanceId);
     if (own) {
         m_settings.UserDictChangeSent = false;
         return;

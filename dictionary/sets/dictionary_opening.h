@@ -14,6 +14,7 @@
 // own lock is held through that read, so whatever asks the set meanwhile waits for it; commands that can
 // wait without holding the window up queue themselves with WhenPairOpen instead.
 
+#include <QObject>
 #include <QString>
 
 #include <deque>
@@ -21,8 +22,6 @@
 #include <memory>
 #include <thread>
 #include <vector>
-
-class QObject;
 
 namespace wf {
 
@@ -34,19 +33,18 @@ class TTransSettings;
 // The notice by which programs tell each other that user dictionaries were saved.
 inline constexpr char UserDictChangeNoticeName[] = "OBWUserDictChange";
 
-class TDictionaryOpening {
+class TDictionaryOpening : public QObject {
+    Q_OBJECT
+
 public:
     // Reads a set's files (TDictionariesSet::Load by default); a seam for tests.
-    using LoadFunction = std::function<void(TDictionariesSet& set, bool full, bool notesOnly,
-                                            const QString& pairKey, const QString& userFolder,
-                                            bool onlyIfNewer, bool inMemory)>;
-    // Sends a notice to every running program of the suite, this one included; must not wait.
-    using BroadcastFunction = std::function<void(const QString& name, int productId, int programMode,
-                                                 qint64 lParam)>;
+    using LoadFunction =
+        std::function<void(TDictionariesSet& set, bool full, bool notesOnly, const QString& pairKey,
+                           const QString& userFolder, bool onlyIfNewer, bool inMemory)>;
 
     TDictionaryOpening(TTransSettings& settings, TDictionariesSets& sets, AskInterface& ask);
     // Waits for a set still being read in the background.
-    ~TDictionaryOpening();
+    ~TDictionaryOpening() override;
     TDictionaryOpening(const TDictionaryOpening&) = delete;
     TDictionaryOpening& operator=(const TDictionaryOpening&) = delete;
 
@@ -91,18 +89,28 @@ public:
     // reported). A command with a key replaces a queued one with the same key (a command asked for twice
     // while waiting runs once).
     void WhenPairOpen(int pair, std::function<void()> command, const QString& key = QString());
-    // Called when the opening behind the window starts (true) and when nothing is left to open (false),
-    // on the main thread: the window's status message.
-    std::function<void(bool opening)> OnBackgroundOpening;
-    // The program opens what its windows' commands need behind the window (off: they open it at once).
-    bool OpensInBackground = false;
 
-    LoadFunction Load;
-    BroadcastFunction Broadcast;
+    // The program opens what its windows' commands need behind the window (off, the default: they open
+    // it at once).
+    bool OpensInBackground() const { return m_opensInBackground; }
+    void SetOpensInBackground(bool inBackground) { m_opensInBackground = inBackground; }
     // This program's instance id on the channel; notices carrying it are this program's own.
-    QString InstanceId;
-    // Lets the window system paint while a set loads; nothing by default.
-    std::function<void()> ProcessEvents;
+    QString InstanceId() const { return m_instanceId; }
+    void SetInstanceId(const QString& instanceId) { m_instanceId = instanceId; }
+    // The reading of a set's files; an empty function restores the default.
+    const LoadFunction& Loader() const { return m_load; }
+    void SetLoader(LoadFunction load);
+
+signals:
+    // The opening behind the window started (true) or has nothing left to open (false); on the main
+    // thread: the window's status message.
+    void backgroundOpeningChanged(bool opening);
+    // A notice for every running program of the suite, this one included (NotifyUserDictChange): the
+    // program's channel sends it on; a receiver must not wait.
+    void broadcastNotice(const QString& name, int productId, int programMode, qint64 lParam);
+    // A set was read in the foreground, or its read failed (then also once before the failure is
+    // reported): a program with windows lets them paint here.
+    void foregroundReadEnded();
 
 private:
     struct BackgroundRead;
@@ -117,7 +125,6 @@ private:
     void startNextRead();
     void finishRead(unsigned generation);
     void runReadyCommands();
-    void processEvents();
     bool fullLoad() const;
     bool notesOnly() const;
 
@@ -131,6 +138,9 @@ private:
     std::deque<TDictionariesSet*> m_waitingSets;
     std::vector<WaitingCommand> m_waitingCommands;
     unsigned m_readGeneration = 0;
+    LoadFunction m_load;
+    QString m_instanceId;
+    bool m_opensInBackground = false;
     bool m_backgroundBusy = false;
     // Receives the worker's end on the main thread; deleted first, so no end arrives after this object.
     std::unique_ptr<QObject> m_receiver;

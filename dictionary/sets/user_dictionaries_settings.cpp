@@ -167,7 +167,7 @@ bool TUserDictionariesSettings::RenameDictionary(int index, const QString& fileN
     }
     entry->Description = description;
     Modified = true;
-    if (!oldName.isEmpty() && OnFileRenamed) OnFileRenamed(oldName, fileName);
+    if (!oldName.isEmpty() && m_fileOwner) m_fileOwner->UserDictionaryFileRenamed(oldName, fileName);
     return true;
 }
 

@@ -10,7 +10,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,6 +19,14 @@ struct TUserDictionarySettings {
     QString Location;    // the full file name
     QString Description; // shown to the user
     bool IsDefault = false;
+};
+
+// Told when RenameDictionary gave an entry another file: the owner of a store open on the old file moves it
+// to the new one.
+class TUserDictionaryFileOwner {
+public:
+    virtual ~TUserDictionaryFileOwner() = default;
+    virtual void UserDictionaryFileRenamed(const QString& oldName, const QString& newName) = 0;
 };
 
 class TUserDictionariesSettings {
@@ -62,8 +69,7 @@ public:
     // ErrorCannotWrite. An existing old file is copied byte for byte to the new name, the copy read back and
     // compared, and only then is the old file deleted; when the copy cannot be made the entry and both
     // files stay as they were and the result is ErrorCannotWrite. An invalid index gives false. After a
-    // move OnFileRenamed is called with the old and the new name.
-
+    // move the file owner is told the old and the new name.
     bool RenameDictionary(int index, const QString& fileName, const QString& description);
     // Removes entry index and, unless keepFile, deletes its file (errors ignored). Active keeps pointing
     // at the same dictionary: it moves down when an entry before it goes; when the active entry itself
@@ -83,9 +89,8 @@ public:
     // "Active" are written. Store errors are ignored entry by entry.
     void SaveToRegistry(const QString& key = QString());
 
-    // Called after RenameDictionary gave an entry another file (old name, new name): the owner of a store
-    // open on the old file moves it to the new one.
-    std::function<void(const QString& oldName, const QString& newName)> OnFileRenamed;
+    // The one told of renamed files (the dictionary set the list belongs to); none by default.
+    void SetFileOwner(TUserDictionaryFileOwner* owner) { m_fileOwner = owner; }
 
     std::vector<std::unique_ptr<TUserDictionarySettings>> Entries;
     int Active = -1;
@@ -93,6 +98,9 @@ public:
     bool Modified = false;
     bool LoadedOnce = false;
     QString Key;
+
+private:
+    TUserDictionaryFileOwner* m_fileOwner = nullptr;
 };
 
 // The number of lines of the entry's file read as UTF-8 text; 0 when the file does not exist, -1 when it

@@ -73,7 +73,8 @@ bool TFileTranslatorProgram::Start() {
     if (m_options.InstallEngine) {
         InstallTranslatorPairFactories();
         m_opening = std::make_unique<TDictionaryOpening>(*TransSettings, DictionariesSets(), ProgramAsk());
-        m_opening->ProcessEvents = [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+        QObject::connect(m_opening.get(), &TDictionaryOpening::foregroundReadEnded,
+                         [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
         m_opening->Install();
     }
     m_started = true;

@@ -181,7 +181,8 @@ TExtServerProgram::StartResult TExtServerProgram::Start(QString& error) {
 
     if (m_options.InstallEngine) {
         m_opening = std::make_unique<TDictionaryOpening>(*TransSettings, DictionariesSets(), *m_ask);
-        m_opening->ProcessEvents = [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+        QObject::connect(m_opening.get(), &TDictionaryOpening::foregroundReadEnded,
+                         [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
         m_opening->Install();
     }
 

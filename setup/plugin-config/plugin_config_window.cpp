@@ -26,14 +26,7 @@ namespace wf {
 
 namespace {
 
-// The plug-in texts' ids.
-constexpr int TextCaption = 320;
-constexpr int TextInstruction = 321;
-constexpr int TextUpdated = 322;
-constexpr int TextUpdateFailed = 323;
-constexpr int TextUpdate = 264;
-
-QString formatted(int language, int id, const QString& argument) {
+QString formatted(int language, TInstallText id, const QString& argument) {
     QString text = GetInstallText(language, id);
     text.replace(QLatin1String("%s"), argument);
     return text;
@@ -161,10 +154,10 @@ void TfrmMainPlugins::SetLanguage(int language) {
     QFont panelFont = pnlKonfig->font();
     ApplyInstallFont(panelFont);
     pnlKonfig->setFont(panelFont);
-    setWindowTitle(formatted(language, TextCaption, GetInstallProductName(language)));
-    lblKonfig->setText(GetInstallText(language, TextInstruction));
-    btnUpdate->setText(GetInstallText(language, TextUpdate));
-    btnZamknij->setText(GetInstallText(language, InstallTextClose));
+    setWindowTitle(formatted(language, TInstallText::PluginsTitle, GetInstallProductName(language)));
+    lblKonfig->setText(GetInstallText(language, TInstallText::PluginsInstruction));
+    btnUpdate->setText(GetInstallText(language, TInstallText::Update));
+    btnZamknij->setText(GetInstallText(language, TInstallText::Close));
 }
 
 void TfrmMainPlugins::languageClicked(int language) {
@@ -213,7 +206,9 @@ void TfrmMainPlugins::btnUpdateClick() {
         for (const QString& message : messages)
             qWarning().noquote() << HostName(line) + QStringLiteral(": ") + message;
         if (programs.empty()) {
-            report.append(formatted(m_language, result ? TextUpdated : TextUpdateFailed, HostName(line)));
+            report.append(formatted(m_language,
+                                    result ? TInstallText::PluginUpdated : TInstallText::PluginUpdateFailed,
+                                    HostName(line)));
             continue;
         }
         for (const THostProgramResult& program : programs) {
@@ -221,7 +216,9 @@ void TfrmMainPlugins::btnUpdateClick() {
                 report.append(ByHandText(m_language, program.Program, program.Folder));
             else
                 report.append(formatted(m_language,
-                                        program.Outcome == TProgramOutcome::Installed ? TextUpdated : TextUpdateFailed,
+                                        program.Outcome == TProgramOutcome::Installed
+                                            ? TInstallText::PluginUpdated
+                                            : TInstallText::PluginUpdateFailed,
                                         program.Program));
         }
     }

@@ -24,18 +24,15 @@ namespace wf {
 
 namespace {
 
-constexpr int TextTitle = 241;
-constexpr int TextDeinstall = 243;
-constexpr int TextOptionsCaption = 246;
-constexpr int TextDeleteUserDictionaries = 247;
-constexpr int TextFinishedOk = 256;
-constexpr int TextFinished = 257;
-constexpr int TextFilesRemain = 258;
-constexpr int TextFolderMissing = 259;
 constexpr int StepCount = 2;
 constexpr int LeftWidth = 137;
 constexpr int TopHeight = 53;
 constexpr int BottomHeight = 37;
+
+// The caption of a step: 1 the options, 2 the end.
+TInstallText stepCaption(int step) {
+    return step == 1 ? TInstallText::UninstallOptionsStep : TInstallText::UninstallFinishedStep;
+}
 
 } // namespace
 
@@ -213,14 +210,15 @@ void TfrmMainDeinstall::SetLanguage(int language) {
         if (widget == lblTytul) font.setBold(true);
         widget->setFont(font);
     }
-    const QString title =
-        GetInstallText(language, TextTitle).replace(QLatin1String("%s"), GetInstallProductName(language));
+    const QString title = GetInstallText(language, TInstallText::UninstallTitle)
+                              .replace(QLatin1String("%s"), GetInstallProductName(language));
     setWindowTitle(title);
     lblTytul->setText(title);
-    btnDalej->setText(GetInstallText(language, TextDeinstall));
-    btnZamknij->setText(GetInstallText(language, m_step == StepCount ? InstallTextFinish : InstallTextClose));
-    lblDeinstalujOpcje->setText(GetInstallText(language, TextOptionsCaption));
-    chbUsunSU->setText(GetInstallText(language, TextDeleteUserDictionaries));
+    btnDalej->setText(GetInstallText(language, TInstallText::Uninstall));
+    btnZamknij->setText(
+        GetInstallText(language, m_step == StepCount ? TInstallText::Finish : TInstallText::Close));
+    lblDeinstalujOpcje->setText(GetInstallText(language, TInstallText::UninstallOptions));
+    chbUsunSU->setText(GetInstallText(language, TInstallText::DeleteUserDictionaries));
     lblDeinstaluj->clear();
     lblKoniec->clear();
     ShowStepCaption();
@@ -232,10 +230,10 @@ void TfrmMainDeinstall::languageClicked(int language) {
 }
 
 void TfrmMainDeinstall::ShowStepCaption() {
-    QString text = GetInstallText(m_language, InstallTextStep);
+    QString text = GetInstallText(m_language, TInstallText::Step);
     text.replace(text.indexOf(QLatin1String("%d")), 2, QString::number(m_step));
     text.replace(text.indexOf(QLatin1String("%d")), 2, QString::number(StepCount));
-    text.replace(text.indexOf(QLatin1String("%s")), 2, GetInstallText(m_language, TextDeinstall + m_step));
+    text.replace(text.indexOf(QLatin1String("%s")), 2, GetInstallText(m_language, stepCaption(m_step)));
     lblKrok->setText(text);
 }
 
@@ -249,7 +247,7 @@ void TfrmMainDeinstall::ShowStep(int change) {
     steps->setCurrentWidget(m_step == 1 ? pnlIntro : pnlKoniec);
     btnDalej->setEnabled(m_step == 1);
     if (m_step == 2) {
-        btnZamknij->setText(GetInstallText(m_language, InstallTextFinish));
+        btnZamknij->setText(GetInstallText(m_language, TInstallText::Finish));
         btnZamknij->setFocus();
     }
 }
@@ -274,17 +272,17 @@ void TfrmMainDeinstall::ShowResult(const TUninstallResult& result) {
     m_result = result;
     QString text = lblKoniec->text();
     if (!m_result.Failures.isEmpty()) {
-        text += GetInstallText(m_language, TextFinished) + QStringLiteral("\n\n");
-        if (!m_result.FolderPresent) text += GetInstallText(m_language, TextFolderMissing) + u'\n';
-        text += GetInstallText(m_language, TextFilesRemain) + u'\n';
+        text += GetInstallText(m_language, TInstallText::UninstallEnded) + QStringLiteral("\n\n");
+        if (!m_result.FolderPresent) text += GetInstallText(m_language, TInstallText::FolderMissing) + u'\n';
+        text += GetInstallText(m_language, TInstallText::FilesRemain) + u'\n';
         memPliki->setPlainText(m_result.Failures.join(u'\n'));
         memPliki->setVisible(true);
         memPliki->setEnabled(true);
     } else if (m_result.FolderPresent) {
-        text += GetInstallText(m_language, TextFinishedOk) + QStringLiteral("\n\n");
+        text += GetInstallText(m_language, TInstallText::UninstallSucceeded) + QStringLiteral("\n\n");
     } else {
-        text += GetInstallText(m_language, TextFinished) + QStringLiteral("\n\n") +
-                GetInstallText(m_language, TextFolderMissing) + u'\n';
+        text += GetInstallText(m_language, TInstallText::UninstallEnded) + QStringLiteral("\n\n") +
+                GetInstallText(m_language, TInstallText::FolderMissing) + u'\n';
     }
     lblKoniec->setText(text.trimmed());
 }
@@ -299,7 +297,7 @@ void TfrmMainDeinstall::btnZamknijClick() {
         close();
         return;
     }
-    const QString question = GetInstallText(m_language, InstallTextCancelUninstall);
+    const QString question = GetInstallText(m_language, TInstallText::CancelUninstallQuestion);
     int answer = 7;
     if (m_ask)
         answer = m_ask->AskUser(question, AskInstallYesNo, AskAlignCentre, false, false);

@@ -25,10 +25,6 @@ namespace wf {
 
 namespace {
 
-constexpr int TextDeletingFiles = 251;
-constexpr int TextDeletingShortcuts = 252;
-constexpr int TextDeletingRegistry = 253;
-
 // Bit 0 of the installation flags: the product key (the user's settings) stays on removal.
 constexpr quint8 InstallFlagKeepProductKey = 1;
 constexpr qint64 MaxDesktopEntrySize = 64 * 1024;
@@ -167,8 +163,8 @@ QString TUninstaller::RegistrationNotRemovedText(int language, const QString& wh
         .arg(what);
 }
 
-void TUninstaller::status(int textId) {
-    emit stepStarted(GetInstallText(m_language, textId));
+void TUninstaller::status(TInstallText text) {
+    emit stepStarted(GetInstallText(m_language, text));
 }
 
 TUninstallResult TUninstaller::Run() {
@@ -236,7 +232,7 @@ bool TUninstaller::deleteEntryIfOurs(const QString& entry, const QString& exactT
 }
 
 void TUninstaller::removeShortcuts() {
-    status(TextDeletingShortcuts);
+    status(TInstallText::DeletingShortcuts);
     const QString programs = clean(GetSpecialFolder(m_allUsers ? FolderCommonPrograms : FolderPrograms));
     const QString desktop = clean(GetSpecialFolder(m_allUsers ? FolderCommonDesktop : FolderDesktop));
     QString group;
@@ -293,7 +289,7 @@ void TUninstaller::removeFolderChain(const QString& base, QString group) {
 }
 
 void TUninstaller::removeRegistryEntries() {
-    status(TextDeletingRegistry);
+    status(TInstallText::DeletingRegistry);
     const TOBWAppConst record = recordOf(m_product);
     const QString key = record.ProductKey;
     // The installation's own values: where it lies, the update list's address, whether it is for all users.
@@ -379,7 +375,7 @@ void TUninstaller::unregisterServers() {
 }
 
 void TUninstaller::deleteInstalledFiles() {
-    status(TextDeletingFiles);
+    status(TInstallText::DeletingFiles);
     if (m_manifest)
         deleteManifestFiles();
     else

@@ -20,6 +20,7 @@
 #include "installation/browser_plugins.h"
 #include "installation/install_manifest.h"
 #include "installation/install_routines.h"
+#include "installation/install_texts.h"
 #include "installation/office_plugins.h"
 #include "installation/server_registration.h"
 
@@ -112,7 +113,7 @@ private:
     void deleteUserFiles(const QStringList& files);
     void removeFolderChain(const QString& base, QString group);
     bool deleteEntryIfOurs(const QString& entry, const QString& exactTarget);
-    void status(int textId);
+    void status(TInstallText text);
     bool deleteFile(const QString& file);
 
     int m_product;

@@ -132,7 +132,8 @@ TEST(AskDialogInstall, LayoutArithmetic) {
     }
 
     // A long message wraps at 400 pixels and the buttons are centred under it.
-    dialog.Arrange(GetInstallText(LanguageEnglish, 321) + u' ' + GetInstallText(LanguageEnglish, 321),
+    dialog.Arrange(GetInstallText(LanguageEnglish, TInstallText::PluginsInstruction) + u' ' +
+                       GetInstallText(LanguageEnglish, TInstallText::PluginsInstruction),
                    AskInstallYesNo);
     const QRect label = lblPytanie(dialog)->geometry();
     EXPECT_EQ(label.width(), 400);

@@ -161,7 +161,8 @@ TEST_F(FakeUnopkgTest, FailuresAreCombinedAndReported) {
         EXPECT_FALSE(IsOfficePluginInstalled(UnopkgOfHostLine(suites[0]), options, &why)) << c.name;
         EXPECT_FALSE(why.isEmpty()) << c.name;
         if (QByteArray(c.name) == "busy") {
-            EXPECT_TRUE(messages[0].contains(GetInstallText(LanguageEnglish, InstallTextCloseHosts)))
+            EXPECT_TRUE(
+                messages[0].contains(GetInstallText(LanguageEnglish, TInstallText::PluginsInstruction)))
                 << "asks to close the programs";
         }
     }

@@ -472,31 +472,29 @@ const WindowSceneRegistration
 namespace wf::shots::install_ask_scenes {
 namespace {
 
-std::unique_ptr<QWidget> askInstall(int language, int textId, int kind) {
+std::unique_ptr<QWidget> askInstall(int language, TInstallText text, int kind) {
     if (InstallFontName().isEmpty()) ChooseInstallFont();
     auto dialog = std::make_unique<TfrmAskDialogInstall>();
     dialog->SetLanguage(language);
-    dialog->Arrange(GetInstallText(language, textId), kind);
+    dialog->Arrange(GetInstallText(language, text), kind);
     return dialog;
 }
 
-const WindowSceneRegistration yesNo(QStringLiteral("install-ask-yes-no"),
-                                    QStringLiteral("Installation question with Yes and No (English)"), [] {
-                                        return askInstall(LanguageEnglish, InstallTextCancelUninstall,
-                                                          AskInstallYesNo);
-                                    });
 const WindowSceneRegistration
-    yesNoGerman(QStringLiteral("install-ask-yes-no-de"),
-                QStringLiteral("Installation question with Yes and No (German)"),
-                [] { return askInstall(LanguageGerman, InstallTextCancelUninstall, AskInstallYesNo); });
-const WindowSceneRegistration
-    yesNoCancel(QStringLiteral("install-ask-yes-no-cancel"),
-                QStringLiteral("Installation question with Yes, No and Cancel, wrapped (English)"),
-                [] { return askInstall(LanguageEnglish, 321, AskInstallYesNoCancel); });
-const WindowSceneRegistration
-    yesNoCancelGerman(QStringLiteral("install-ask-yes-no-cancel-de"),
-                      QStringLiteral("Installation question with Yes, No and Cancel (German)"),
-                      [] { return askInstall(LanguageGerman, 321, AskInstallYesNoCancel); });
+    yesNo(QStringLiteral("install-ask-yes-no"),
+          QStringLiteral("Installation question with Yes and No (English)"),
+          [] { return askInstall(LanguageEnglish, TInstallText::CancelUninstallQuestion, AskInstallYesNo); });
+const WindowSceneRegistration yesNoGerman(
+    QStringLiteral("install-ask-yes-no-de"), QStringLiteral("Installation question with Yes and No (German)"),
+    [] { return askInstall(LanguageGerman, TInstallText::CancelUninstallQuestion, AskInstallYesNo); });
+const WindowSceneRegistration yesNoCancel(
+    QStringLiteral("install-ask-yes-no-cancel"),
+    QStringLiteral("Installation question with Yes, No and Cancel, wrapped (English)"),
+    [] { return askInstall(LanguageEnglish, TInstallText::PluginsInstruction, AskInstallYesNoCancel); });
+const WindowSceneRegistration yesNoCancelGerman(
+    QStringLiteral("install-ask-yes-no-cancel-de"),
+    QStringLiteral("Installation question with Yes, No and Cancel (German)"),
+    [] { return askInstall(LanguageGerman, TInstallText::PluginsInstruction, AskInstallYesNoCancel); });
 
 } // namespace
 } // namespace wf::shots::install_ask_scenes

@@ -13,7 +13,7 @@ namespace {
 
 TDictionaryOpening* backgroundOpening() {
     TDictionaryOpening* opening = ProgramDictionaryOpening();
-    return opening && opening->OpensInBackground ? opening : nullptr;
+    return opening && opening->OpensInBackground() ? opening : nullptr;
 }
 
 } // namespace

@@ -305,16 +305,18 @@ void ConnectProgramMessages(TfrmMain& window, TDictionaryOpening* opening) {
                 Qt::QueuedConnection);
         };
         if (opening) {
-            opening->InstanceId = messages->Channel->InstanceId();
+            opening->SetInstanceId(messages->Channel->InstanceId());
             InstanceChannel* channel = messages->Channel.get();
-            opening->Broadcast = [channel](const QString& name, int productId, int programMode, qint64 lParam) {
-                TInstanceNotice notice;
-                notice.Name = name;
-                notice.ProductId = productId;
-                notice.ProgramMode = programMode;
-                notice.LParam = lParam;
-                channel->Broadcast(notice);
-            };
+            // The connection goes with the channel.
+            QObject::connect(opening, &TDictionaryOpening::broadcastNotice, channel,
+                             [channel](const QString& name, int productId, int programMode, qint64 lParam) {
+                                 TInstanceNotice notice;
+                                 notice.Name = name;
+                                 notice.ProductId = productId;
+                                 notice.ProgramMode = programMode;
+                                 notice.LParam = lParam;
+                                 channel->Broadcast(notice);
+                             });
         }
     }
 }
@@ -322,7 +324,6 @@ void ConnectProgramMessages(TfrmMain& window, TDictionaryOpening* opening) {
 void DisconnectProgramMessages() {
     auto& messages = programMessages();
     if (!messages) return;
-    if (TDictionaryOpening* opening = ProgramDictionaryOpening()) opening->Broadcast = nullptr;
     if (messages->Keyboard) {
         if (TransSettings) TransSettings->SetHotKeysActive(false);
         InstallKeyboardService(nullptr);

@@ -66,14 +66,15 @@ bool TTranslatorProgram::Start() {
     QGuiApplication::setWindowIcon(ProgramIcon());
     InstallTranslatorPairFactories();
     m_opening = std::make_unique<TDictionaryOpening>(*TransSettings, DictionariesSets(), ProgramAsk());
-    m_opening->ProcessEvents = [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    QObject::connect(m_opening.get(), &TDictionaryOpening::foregroundReadEnded,
+                     [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     m_opening->Install();
     // The translator's window shows first; the dictionaries open behind it. The dictionary program's window
     // is its dictionaries: they are open when it shows.
-    m_opening->OpensInBackground = ProgramMode() != ProgramModeDictionary;
-    m_opening->OnBackgroundOpening = [](bool opening) {
+    m_opening->SetOpensInBackground(ProgramMode() != ProgramModeDictionary);
+    QObject::connect(m_opening.get(), &TDictionaryOpening::backgroundOpeningChanged, [](bool opening) {
         if (frmMain) frmMain->ShowDictionariesOpening(opening);
-    };
+    });
     SetProgramDictionaryOpening(m_opening.get());
     m_started = true;
 
@@ -91,7 +92,7 @@ bool TTranslatorProgram::Start() {
 
     // The options of the mode. The dictionaries it opens (every pair's, when the options say so) open behind
     // the window in the translator.
-    if (m_opening->OpensInBackground) {
+    if (m_opening->OpensInBackground()) {
         const auto openAtOnce = TransSettings->OpenPairDictionariesHook;
         TransSettings->OpenPairDictionariesHook = [this](int pair) { m_opening->OpenPairInBackground(pair); };
         TransSettings->LoadForProgram(true);
@@ -116,7 +117,7 @@ int TTranslatorProgram::Run(QApplication& application) {
         frmMain->currentFrame()->OpenFileNamed(m_files.first());
     // The dictionaries of the tab in front open behind the shown window (the tabs brought back have asked
     // for theirs as they came).
-    if (m_opening->OpensInBackground)
+    if (m_opening->OpensInBackground())
         m_opening->OpenPairInBackground(frmMain->currentFrame() ? frmMain->currentFrame()->pair()
                                                                 : TransSettings->TranslationPairTrans);
     registryWrites.reset();
@@ -129,7 +130,8 @@ bool TTranslatorProgram::DictionariesOpening() const {
 
 TTranslatorProgram::~TTranslatorProgram() {
     // A set still being read is waited for; nothing it would report reaches the windows going now.
-    if (m_opening) m_opening->OnBackgroundOpening = nullptr;
+    if (m_opening)
+        QObject::disconnect(m_opening.get(), &TDictionaryOpening::backgroundOpeningChanged, nullptr, nullptr);
     DisconnectProgramMessages();
     delete frmMain;
     frmMain = nullptr;

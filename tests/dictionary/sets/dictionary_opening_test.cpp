@@ -46,12 +46,12 @@ protected:
         guard = std::make_unique<testing::ProductRecordGuard>(record);
         settings.DataFolder = user.path() + u'/';
         settings.Texts.Messages.fill(QString());
-        opening.Load = [this](TDictionariesSet& set, bool full, bool notes, const QString& key,
-                              const QString& folder, bool newer, bool memory) {
+        opening.SetLoader([this](TDictionariesSet& set, bool full, bool notes, const QString& key,
+                                 const QString& folder, bool newer, bool memory) {
             loads.append(EncodeLanguagePair(set.SourceLanguage, set.TargetLanguage));
             if (failure) failure();
             set.Load(full, notes, key, folder, newer, memory);
-        };
+        });
     }
     void TearDown() override {
         sets.Clear();
@@ -98,6 +98,34 @@ TEST_F(DictionaryOpeningTest, ABundleOpensItsOwnSetThenItsMembersInOrder) {
     ASSERT_EQ(ask.Questions().size(), 2); // one wait message per set loaded
     EXPECT_EQ(ask.Questions()[0].kind, AskKindWait);
     EXPECT_FALSE(ask.IsShown());
+}
+
+// What the opening tells the program: each foreground read's end (twice for a failed one: before and after
+// its report), and the opening behind the window starting and running out of sets; a background read is no
+// foreground read.
+TEST_F(DictionaryOpeningTest, TheReadsAndTheBackgroundOpeningAreSignalled) {
+    application();
+    int foregroundEnds = 0;
+    QList<bool> background;
+    QObject::connect(&opening, &TDictionaryOpening::foregroundReadEnded, [&] { ++foregroundEnds; });
+    QObject::connect(&opening, &TDictionaryOpening::backgroundOpeningChanged,
+                     [&](bool opened) { background << opened; });
+
+    opening.OpenPairDictionaries(PairEnglishGerman, true, false, true);
+    EXPECT_EQ(foregroundEnds, 1);
+    opening.OpenPairDictionaries(PairEnglishGerman, true, false, true);
+    EXPECT_EQ(foregroundEnds, 1) << "a loaded set is not read";
+    failure = [] { throw std::runtime_error("disk"); };
+    opening.OpenPairDictionaries(PairGermanEnglish, true, false, true);
+    EXPECT_EQ(foregroundEnds, 3);
+    failure = nullptr;
+
+    opening.OpenPairInBackground(PairGermanEnglish);
+    EXPECT_EQ(background, QList<bool>{true});
+    ASSERT_TRUE(pumpUntil([&] { return background.size() == 2; }));
+    EXPECT_EQ(background, (QList<bool>{true, false}));
+    EXPECT_TRUE(sets.SetForPair(PairGermanEnglish)->IsLoaded());
+    EXPECT_EQ(foregroundEnds, 3);
 }
 
 TEST_F(DictionaryOpeningTest, ALoadedSetIsNotReadAgainUnlessForcedButStillGetsItsPivots) {
@@ -159,7 +187,7 @@ TEST_F(DictionaryOpeningTest, AFailedLoadIsReportedAfterTheWaitMessageAndLeavesT
         sets.Clear();
         ScriptedAsk local;
         TDictionaryOpening failing(settings, sets, local);
-        failing.Load = opening.Load;
+        failing.SetLoader(opening.Loader());
         failure = c.raise;
         failing.OpenPairDictionaries(PairEnglishGerman, false, false, true);
         ASSERT_EQ(local.Questions().size(), 2);
@@ -210,10 +238,11 @@ TEST_F(DictionaryOpeningTest, InstalledHooksOpenQuietlyWithPivotsAndSaveEverySet
 struct Program {
     Program(const QString& name, const QString& folder)
         : channel(name, folder), opening(settings, sets, ask) {
-        opening.InstanceId = channel.InstanceId();
-        opening.Broadcast = [this](const QString& notice, int product, int mode, qint64 lParam) {
-            channel.Broadcast({notice, product, mode, lParam, {}});
-        };
+        opening.SetInstanceId(channel.InstanceId());
+        QObject::connect(&opening, &TDictionaryOpening::broadcastNotice, &channel,
+                         [this](const QString& notice, int product, int mode, qint64 lParam) {
+                             channel.Broadcast({notice, product, mode, lParam, {}});
+                         });
         channel.OnNotice = [this](const TInstanceNotice& n) {
             ++heard;
             if (n.Name == QLatin1String(UserDictChangeNoticeName))
@@ -268,7 +297,7 @@ public:
 TEST_F(DictionaryOpeningTest, NoticesOfOtherProductsModesOrWhileTheQuestionIsOpenAskNothingMore) {
     ReentrantAsk reentrant;
     TDictionaryOpening receiver(settings, sets, reentrant);
-    receiver.InstanceId = u"aaaa"_s;
+    receiver.SetInstanceId(u"aaaa"_s);
     reentrant.duringQuestion = [&] { receiver.HandleUserDictChange(CurrentProductId(), 1, -1, u"bbbb"_s); };
     receiver.HandleUserDictChange(CurrentProductId(), 1, -1, u"bbbb"_s);
     EXPECT_EQ(reentrant.Questions().size(), 1);

@@ -239,8 +239,14 @@ TEST_F(UserDictionaries, RenameNeverReplacesAFileOutsideTheList) {
     ASSERT_TRUE(list.AddDictionary(path("mine.txt"), "mine", true));
     writeFile(path("mine.txt"), "mine\r\n");
     writeFile(path("theirs.txt"), "theirs\r\n");
-    std::vector<std::pair<QString, QString>> moves;
-    list.OnFileRenamed = [&](const QString& from, const QString& to) { moves.emplace_back(from, to); };
+    struct Moves : TUserDictionaryFileOwner {
+        std::vector<std::pair<QString, QString>> list;
+        void UserDictionaryFileRenamed(const QString& from, const QString& to) override {
+            list.emplace_back(from, to);
+        }
+    } owner;
+    auto& moves = owner.list;
+    list.SetFileOwner(&owner);
 
     // With an old file and without one (the entry's file not written yet): refused, nothing changes.
     for (const bool oldFileExists : {true, false}) {

@@ -56,7 +56,7 @@ protected:
     void setState(int row, Qt::CheckState state) {
         FormPart<QListWidget>(m_window, "clbKonfig")->item(row)->setCheckState(state);
     }
-    static QString text(int language, int id, const QString& host) {
+    static QString text(int language, TInstallText id, const QString& host) {
         return GetInstallText(language, id).replace(QLatin1String("%s"), host);
     }
     static int stored(const QString& name) {
@@ -97,7 +97,8 @@ TEST_F(PluginConfigWindowTest, ShowsTheFoundSuiteWithItsStateAndTheLanguageButto
     EXPECT_EQ(FormPart<QLabel>(m_window, "lblJezyk")->text(), QStringLiteral("Language / Sprache"));
     EXPECT_TRUE(
         FormPart<TLanguageButtons>(m_window, "languageButtons")->Button(LanguageEnglish)->isChecked());
-    EXPECT_EQ(m_window->windowTitle(), text(LanguageEnglish, 320, GetInstallProductName(LanguageEnglish)));
+    EXPECT_EQ(m_window->windowTitle(),
+              text(LanguageEnglish, TInstallText::PluginsTitle, GetInstallProductName(LanguageEnglish)));
     EXPECT_EQ(FormPart<QPushButton>(m_window, "btnUpdate")->text(), QStringLiteral("Update"));
     EXPECT_EQ(m_window->size(), QSize(578, 344));
 }
@@ -123,8 +124,9 @@ TEST_F(PluginConfigWindowTest, TwoChangedHostsGiveTwoReportLinesInListOrder) {
     setState(1, Qt::Checked);
     m_window->btnUpdateClick();
     ASSERT_EQ(m_reports.size(), 1);
-    EXPECT_EQ(m_reports[0], text(LanguageEnglish, 322, QStringLiteral("Suite A")) + u'\n' +
-                                text(LanguageEnglish, 322, QStringLiteral("Suite B")));
+    EXPECT_EQ(m_reports[0],
+              text(LanguageEnglish, TInstallText::PluginUpdated, QStringLiteral("Suite A")) + u'\n' +
+                  text(LanguageEnglish, TInstallText::PluginUpdated, QStringLiteral("Suite B")));
     EXPECT_FALSE(extensionAdded(suiteA()));
     EXPECT_TRUE(extensionAdded(suiteB()));
     // The server was registered before the installation, and only for it.
@@ -164,7 +166,8 @@ TEST_F(PluginConfigWindowTest, AnExtensionAlreadyPresentCountsAsUpdatedWithoutWo
     setExtensionAdded(suiteB(), true); // added by someone else after the list was filled
     setState(1, Qt::Checked);
     m_window->btnUpdateClick();
-    EXPECT_EQ(m_reports, QStringList{text(LanguageEnglish, 322, QStringLiteral("Suite B"))});
+    EXPECT_EQ(m_reports,
+              QStringList{text(LanguageEnglish, TInstallText::PluginUpdated, QStringLiteral("Suite B"))});
     for (const QString& call : unopkgCalls(suiteB()))
         EXPECT_FALSE(call.startsWith(QStringLiteral("add"))) << call.toStdString();
 }
@@ -178,8 +181,9 @@ TEST_F(PluginConfigWindowTest, FailuresAreReportedPerHostAndTheOthersStillRun) {
     setState(1, Qt::Checked);
     m_window->btnUpdateClick();
     ASSERT_EQ(m_reports.size(), 1);
-    EXPECT_EQ(m_reports[0], text(LanguageGerman, 322, QStringLiteral("Suite A")) + u'\n' +
-                                text(LanguageGerman, 323, QStringLiteral("Suite B")));
+    EXPECT_EQ(m_reports[0],
+              text(LanguageGerman, TInstallText::PluginUpdated, QStringLiteral("Suite A")) + u'\n' +
+                  text(LanguageGerman, TInstallText::PluginUpdateFailed, QStringLiteral("Suite B")));
     EXPECT_FALSE(extensionAdded(suiteB()));
     for (const QString& call : unopkgCalls(suiteB()))
         EXPECT_FALSE(call.startsWith(QStringLiteral("add")));
@@ -190,7 +194,8 @@ TEST_F(PluginConfigWindowTest, FailuresAreReportedPerHostAndTheOthersStillRun) {
     m_reports.clear();
     setState(1, Qt::Checked);
     m_window->btnUpdateClick();
-    EXPECT_EQ(m_reports, QStringList{text(LanguageGerman, 323, QStringLiteral("Suite B"))});
+    EXPECT_EQ(m_reports,
+              QStringList{text(LanguageGerman, TInstallText::PluginUpdateFailed, QStringLiteral("Suite B"))});
     EXPECT_EQ(state(1), Qt::Unchecked);
 }
 
@@ -240,7 +245,7 @@ TEST_F(PluginConfigWindowTest, TheBrowsersLineReportsWhatEachBrowserGot) {
     const QString packages = PluginPackageFolder(programs());
     ASSERT_TRUE(writeFile(packages + QStringLiteral("/OBWWrenfieldPage.xpi"), "page"));
     const QString unpacked = UnpackedPageExtensionFolder(programs());
-    const QString firefox = text(LanguageEnglish, 322, QStringLiteral("Firefox"));
+    const QString firefox = text(LanguageEnglish, TInstallText::PluginUpdated, QStringLiteral("Firefox"));
     const QString chromium = TfrmMainPlugins::ByHandText(LanguageEnglish, QStringLiteral("Chromium"), unpacked);
     EXPECT_TRUE(chromium.contains(unpacked));
     const struct {

@@ -60,7 +60,7 @@ protected:
         EXPECT_EQ(window->Step(), 2);
         return window;
     }
-    static QString text(int id) { return GetInstallText(LanguageEnglish, id); }
+    static QString text(TInstallText id) { return GetInstallText(LanguageEnglish, id); }
     static bool valueExists(const QString& name) {
         return RegValueExists(HKEY_CURRENT_USER, ProductKey, name);
     }
@@ -128,9 +128,9 @@ TEST_F(UninstallWindowTest, RemovesExactlyTheInstallationAndKeepsTheUsersOwnFile
     auto window = uninstall();
     EXPECT_TRUE(window->Result().Failures.isEmpty()) << window->Result().Failures.join(u'\n').toStdString();
     EXPECT_TRUE(window->Result().ManifestUsed);
-    EXPECT_EQ(FormPart<QLabel>(window, "lblKoniec")->text(), text(256));
+    EXPECT_EQ(FormPart<QLabel>(window, "lblKoniec")->text(), text(TInstallText::UninstallSucceeded));
     EXPECT_FALSE(FormPart<QPlainTextEdit>(window, "memPliki")->isVisible());
-    EXPECT_EQ(FormPart<QPushButton>(window, "btnZamknij")->text(), text(InstallTextFinish));
+    EXPECT_EQ(FormPart<QPushButton>(window, "btnZamknij")->text(), text(TInstallText::Finish));
 
     for (const TManifestFile& file : recorded.Files)
         EXPECT_FALSE(present(file.Path)) << file.Path.toStdString();
@@ -157,7 +157,8 @@ TEST_F(UninstallWindowTest, RemovesExactlyTheInstallationAndKeepsTheUsersOwnFile
     EXPECT_FALSE(extensionAdded(suiteA()));
     // The status lines of the steps.
     EXPECT_EQ(FormPart<QLabel>(window, "lblDeinstaluj")->text(),
-              text(252) + u'\n' + text(253) + u'\n' + text(251) + u'\n');
+              text(TInstallText::DeletingShortcuts) + u'\n' + text(TInstallText::DeletingRegistry) + u'\n' +
+                  text(TInstallText::DeletingFiles) + u'\n');
 }
 
 TEST_F(UninstallWindowTest, WithoutAManifestOnlyTheKnownNamesInTheProgramsFolderGo) {
@@ -181,7 +182,9 @@ TEST_F(UninstallWindowTest, AMissingInstallFolderIsReportedAndShortcutsAndExtens
     ASSERT_TRUE(QDir(root()).removeRecursively());
     auto window = uninstall();
     EXPECT_FALSE(window->Result().FolderPresent);
-    EXPECT_EQ(FormPart<QLabel>(window, "lblKoniec")->text(), text(257) + QStringLiteral("\n\n") + text(259));
+    EXPECT_EQ(FormPart<QLabel>(window, "lblKoniec")->text(), text(TInstallText::UninstallEnded) +
+                                                                 QStringLiteral("\n\n") +
+                                                                 text(TInstallText::FolderMissing));
     EXPECT_FALSE(present(menuFolder() + QStringLiteral("/wrenfield.desktop")));
     EXPECT_FALSE(present(menuFolder()));
     EXPECT_FALSE(present(desktopEntry()));
@@ -232,7 +235,8 @@ TEST_F(UninstallWindowTest, FilesThatCannotBeDeletedAreListedAndTheRestStillRuns
     m_undeletable = {stuck};
     auto window = uninstall();
     EXPECT_EQ(window->Result().Failures, QStringList{stuck});
-    EXPECT_EQ(FormPart<QLabel>(window, "lblKoniec")->text(), text(257) + QStringLiteral("\n\n") + text(258));
+    EXPECT_EQ(FormPart<QLabel>(window, "lblKoniec")->text(),
+              text(TInstallText::UninstallEnded) + QStringLiteral("\n\n") + text(TInstallText::FilesRemain));
     EXPECT_TRUE(FormPart<QPlainTextEdit>(window, "memPliki")->isVisible());
     EXPECT_TRUE(FormPart<QPlainTextEdit>(window, "memPliki")->isEnabled());
     EXPECT_EQ(FormPart<QPlainTextEdit>(window, "memPliki")->toPlainText(), stuck);
@@ -255,7 +259,8 @@ TEST_F(UninstallWindowTest, APluginOrRegistrationLeftBehindIsListedAndTheFilesSt
               (QStringList{TUninstaller::PluginNotRemovedText(LanguageEnglish, ExtensionId),
                            TUninstaller::RegistrationNotRemovedText(LanguageEnglish, server)}));
     EXPECT_EQ(unopkgCalls(suiteA()).filter(QStringLiteral("remove")).size(), 1);
-    EXPECT_EQ(FormPart<QLabel>(window, "lblKoniec")->text(), text(257) + QStringLiteral("\n\n") + text(258));
+    EXPECT_EQ(FormPart<QLabel>(window, "lblKoniec")->text(),
+              text(TInstallText::UninstallEnded) + QStringLiteral("\n\n") + text(TInstallText::FilesRemain));
     EXPECT_EQ(FormPart<QPlainTextEdit>(window, "memPliki")->toPlainText(),
               window->Result().Failures.join(u'\n'));
     EXPECT_TRUE(extensionAdded(suiteA()));
@@ -411,15 +416,16 @@ TEST_F(UninstallWindowTest, RecordedOfficeExtensionsRunOnlyTheSuiteFoundNow) {
 TEST_F(UninstallWindowTest, StepOneClosesOnlyAfterTheQuestionAndStepTwoClosesAtOnce) {
     auto window = open();
     EXPECT_EQ(window->Step(), 1);
-    EXPECT_EQ(FormPart<QLabel>(window, "lblKrok")->text(), QStringLiteral("Step 1 of 2: ") + text(244));
-    EXPECT_EQ(FormPart<QPushButton>(window, "btnDalej")->text(), text(243));
-    EXPECT_EQ(FormPart<QPushButton>(window, "btnZamknij")->text(), text(InstallTextClose));
+    EXPECT_EQ(FormPart<QLabel>(window, "lblKrok")->text(),
+              QStringLiteral("Step 1 of 2: ") + text(TInstallText::UninstallOptionsStep));
+    EXPECT_EQ(FormPart<QPushButton>(window, "btnDalej")->text(), text(TInstallText::Uninstall));
+    EXPECT_EQ(FormPart<QPushButton>(window, "btnZamknij")->text(), text(TInstallText::Close));
     EXPECT_FALSE(FormPart<QCheckBox>(window, "chbUsunSU")->isChecked());
     EXPECT_EQ(FormPart<QLabel>(window, "lblJezyk")->text(), QStringLiteral("Language / Sprache:"));
 
     m_answer = 7;
     FormPart<QPushButton>(window, "btnZamknij")->click();
-    EXPECT_EQ(m_questions, QStringList{QStringLiteral("1:") + text(InstallTextCancelUninstall)});
+    EXPECT_EQ(m_questions, QStringList{QStringLiteral("1:") + text(TInstallText::CancelUninstallQuestion)});
     EXPECT_TRUE(window->isVisible());
     m_answer = 6;
     FormPart<QPushButton>(window, "btnZamknij")->click();
@@ -428,9 +434,10 @@ TEST_F(UninstallWindowTest, StepOneClosesOnlyAfterTheQuestionAndStepTwoClosesAtO
 
     m_questions.clear();
     window = uninstall();
-    EXPECT_EQ(FormPart<QLabel>(window, "lblKrok")->text(), QStringLiteral("Step 2 of 2: ") + text(245));
+    EXPECT_EQ(FormPart<QLabel>(window, "lblKrok")->text(),
+              QStringLiteral("Step 2 of 2: ") + text(TInstallText::UninstallFinishedStep));
     EXPECT_FALSE(FormPart<QPushButton>(window, "btnDalej")->isEnabled());
-    EXPECT_EQ(FormPart<QPushButton>(window, "btnZamknij")->text(), text(InstallTextFinish));
+    EXPECT_EQ(FormPart<QPushButton>(window, "btnZamknij")->text(), text(TInstallText::Finish));
     FormPart<QPushButton>(window, "btnZamknij")->click();
     EXPECT_TRUE(m_questions.isEmpty());
     EXPECT_FALSE(window->isVisible());
@@ -441,10 +448,11 @@ TEST_F(UninstallWindowTest, TheLanguageComesFromTheStoredInterfaceLanguage) {
     auto window = open();
     EXPECT_EQ(window->Language(), LanguageGerman);
     EXPECT_TRUE(FormPart<TLanguageButtons>(window, "languageButtons")->Button(LanguageGerman)->isChecked());
-    EXPECT_EQ(FormPart<QCheckBox>(window, "chbUsunSU")->text(), GetInstallText(LanguageGerman, 247));
+    EXPECT_EQ(FormPart<QCheckBox>(window, "chbUsunSU")->text(),
+              GetInstallText(LanguageGerman, TInstallText::DeleteUserDictionaries));
     FormPart<TLanguageButtons>(window, "languageButtons")->Button(LanguageEnglish)->click();
     EXPECT_EQ(window->Language(), LanguageEnglish);
-    EXPECT_EQ(FormPart<QPushButton>(window, "btnDalej")->text(), text(243));
+    EXPECT_EQ(FormPart<QPushButton>(window, "btnDalej")->text(), text(TInstallText::Uninstall));
     // A stored language the build does not offer gives the default.
     RegWriteInteger(HKEY_CURRENT_USER, ProductKey, QStringLiteral("GUILang"), LanguageRussian);
     window = open();

@@ -189,7 +189,7 @@ TEST_F(ProgramMessagesTest, UserDictionaryNoticeOfAnotherProgramAsksToReloadAndT
     // The answers first: the opening keeps the stand-in that answers.
     answer({AskResultNo, AskResultNo});
     TDictionaryOpening opening(*TransSettings, DictionariesSets(), ProgramAsk());
-    opening.InstanceId = u"this"_s;
+    opening.SetInstanceId(u"this"_s);
     SetProgramDictionaryOpening(&opening);
     main.HandleNotice(QString::fromLatin1(UserDictChangeNoticeName), CurrentProductId(), 1, -1, u"this"_s);
     EXPECT_TRUE(questions().isEmpty());

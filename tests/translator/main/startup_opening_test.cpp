@@ -122,7 +122,7 @@ protected:
         if (!program->Start()) return false;
         TDictionaryOpening* opening = ProgramDictionaryOpening();
         if (!opening) return false;
-        opening->Load = gate.Reader(readingFails);
+        opening->SetLoader(gate.Reader(readingFails));
         TransSettings->AskIfSaveChanges = false;
         TransSettings->SaveTemporaryFiles = false;
         TransSettings->EndOfTranslationMessage = false;

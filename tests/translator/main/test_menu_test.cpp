@@ -469,11 +469,11 @@ TEST(TestMenuDictionaries, LoadingEveryPairLeavesTheCurrentPairOpenAndTheDiction
     });
     ASSERT_TRUE(env.Valid());
     QList<int> loads;
-    env.Opening->Load = [&loads](TDictionariesSet& set, bool full, bool notes, const QString& key,
-                                 const QString& folder, bool newer, bool memory) {
+    env.Opening->SetLoader([&loads](TDictionariesSet& set, bool full, bool notes, const QString& key,
+                                    const QString& folder, bool newer, bool memory) {
         loads.append(EncodeLanguagePair(set.SourceLanguage, set.TargetLanguage));
         set.Load(full, notes, key, folder, newer, memory);
-    };
+    });
     SetProgramDictionaryOpening(env.Opening.get());
     SetProgramAsk(&env.Ask);
     env.LoadSettings();
