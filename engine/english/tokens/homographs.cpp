@@ -123,6 +123,15 @@ void TExpressionEn::ResolveMixedReadingClasses() {
             // "Rescue teams found two survivors": a noun-or-verb word before a noun and the verb of the
             // clause is the first noun of the subject, no imperative with an object.
             w->ChooseMeaningOfClass(WordClassSetOf({ClassEnNounSingular}), false);
+        } else if ((i == 0 || (i == 1 && WordIs(0, u"please"_s, true))) && w->WordClass == ClassEnAdjective &&
+                   InSet(r, ClassEnVerbBase) &&
+                   WordInList(i + 1, u"<the><a><an><your><my><our><his><their><this><these><those>"_tags,
+                              true)) {
+            // "Clear the table", "Please empty your pockets": an adjective-or-verb word that opens the
+            // sentence right before an article or a possessive is the verb of a request; no adjective stands
+            // there.
+            w->ChooseMeaningOfClass(WordClassSetOf({ClassEnVerbBase}), false);
+            w->AddFeature(FeatClassDecidedByRule);
         } else if (i == 0 && w->WordClass == ClassEnAdjectiveOrVerb && adjectiveOfSubject(i + 1)) {
             // "Clean water is important", "Warm milk helps": an adjective-or-verb word before a noun and the
             // verb of the clause is the subject's adjective, no imperative with an object.
