@@ -277,6 +277,7 @@ public:
     bool opensClauseAlone(int i);
     bool nounBeforeVerb(int n);
     bool adjectiveOfSubject(int n);
+    bool isInfinitiveAfterLet(int n);
     bool isHadBetter(int i);
     void readHadBetter(int i);
     void SetFrenchArticles();

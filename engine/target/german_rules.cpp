@@ -189,7 +189,12 @@ bool inVerbFinalClause(TBaseExpression& s, int i) {
     // A clause taken up again after a relative clause set into it is verb-final when the clause it began was
     // ("dass der Artikel, den Sie bestellt haben, nicht mehr vorrätig ist").
     const int c = s.GetClauseFirst(i);
-    if (!englishSource(s) || c <= 0 || !s.WordHasFeature(c, FeatClauseResumesEarlier)) return false;
+    if (!englishSource(s) || c <= 0) return false;
+    // A second conjunct joined by "and" or "or" without a comma to a verb-final clause is verb-final too
+    // ("dass er zu Hause war und nichts gehört hatte", "wenn es regnet und der Wind stark ist").
+    if (s.WordInList(c, u"<and><or>"_tags, true) && !s.WordIs(c - 1, u","_s) && inVerbFinalClause(s, c - 1))
+        return true;
+    if (!s.WordHasFeature(c, FeatClauseResumesEarlier)) return false;
     const int relative = s.GetClauseFirst(c - 1);
     return relative > 0 && relative < c && s.WordHasFeature(relative, FeatRelativeClauseStart) &&
            inVerbFinalClause(s, relative - 1);
@@ -1342,10 +1347,15 @@ void placeVerbParts(TBaseExpression& s, int i, bool verbFinal) {
         finite->AddTextBefore(parts.F);
         w->OutputText.clear();
         // The word that opened the sentence loses the sentence's capital to the verb now before it ("Kennt er
-        // nicht?"); a noun and the polite pronouns keep theirs.
+        // nicht?"); a noun and the polite pronouns keep theirs. From English only "you" and "your" are
+        // polite: a "she" or "they" there was written "Sie" by the sentence's capital alone ("Kommt sie
+        // nicht?").
         const QString shown = finite->OutputText.trimmed();
+        const bool polite =
+            inTags(shown, u"<Sie><Ihnen><Ihr><Ihre><Ihrer><Ihrem><Ihren><Ihres>"_s) &&
+            !(englishSource(s) && inTags(finite->Text.toLower(), u"<she><they><her><their><them>"_s));
         if (capital && finite->SentenceStart && !finite->CapitalizedMark && finite->Category != CatNoun &&
-            !inTags(shown, u"<Sie><Ihnen><Ihr><Ihre><Ihrer><Ihrem><Ihren><Ihres>"_s))
+            !polite)
             finite->OutputText = LowerFirstChar(finite->OutputText);
         // A noun group after a silent "do" wrote its article or adjective with the sentence's capital: it
         // goes to the verb now before it ("Öffnet das Geschäft am Sonntag?").

@@ -402,10 +402,39 @@ void TExpressionEn::SetGermanArticleCodes() {
 }
 
 void TExpressionEn::MarkGermanPostnominalWords() {
+    // "than the old one", "we need a new one": the adjective before a silent "one" stands where the noun
+    // "one" stands for would: declined before it after its article, in that noun's gender. That noun is the
+    // first noun subject before the group ("The new machine uses less water than the old one"), else the
+    // nearest noun before it, else the last noun of the sentence before. Nothing in such a group stands after
+    // a noun.
+    const auto declineBeforeSilentOne = [&](TBaseExprGroup* g) {
+        const int last = g->Last;
+        if (last <= g->First || !textIs(last, u"one") || wordOf(last)->ProducesOutput ||
+            !IsAdjectivalWord(last - 1))
+            return false;
+        int gender = -1;
+        for (int n = 0; n < g->First && gender < 0; ++n)
+            if (categoryOf(n) == CatNoun && wordOf(n)->ProducesOutput && GroupKindIs(n, KindSubject) &&
+                GetNounGroupHead(n) == n)
+                gender = wordOf(n)->GetTargetGender();
+        for (int n = g->First - 1; n >= 0 && gender < 0; --n)
+            if (categoryOf(n) == CatNoun && wordOf(n)->ProducesOutput) gender = wordOf(n)->GetTargetGender();
+        if (gender < 0) {
+            if (TExpressionEn* previous = GetPreviousEn()) {
+                TBaseExprWords* words = previous->GetWords();
+                for (int k = words->GetCount() - 1; k >= 0 && gender < 0; --k)
+                    if (words->GetWord(k)->Category == CatNoun) gender = words->GetWord(k)->GetTargetGender();
+            }
+        }
+        if (gender > 0) g->TargetGender = gender;
+        if (g->ArticleKind == ArticleDefinite) g->DeclensionKind = DeclensionWeakKind;
+        return true;
+    };
     TBaseExprWords* words = GetWords();
     for (int gi = 0; gi < words->GetGroupCount(); ++gi) {
         TBaseExprGroup* g = words->GetGroup(gi);
         if (g->GroupType != GroupTypeNoun || g->First < 0 || g->Last < g->First) continue;
+        if (declineBeforeSilentOne(g)) continue;
         const int head = GetNounGroupHead(g->First);
         for (int k = g->Last; k >= g->First; --k) {
             TBaseExprWord* w = wordOf(k);

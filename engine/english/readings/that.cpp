@@ -469,6 +469,11 @@ void TExpressionEn::applyThatReading(int a, const QString& reading) {
                 GetWords()->DeleteGroupOfWord(a);
             else if (g->First == a)
                 g->SetFirst(a + 1);
+            else if (g->Last == a) {
+                // "so ashamed that he ...": the adjective before it heads the group alone.
+                g->SetLast(a - 1);
+                SetGroupHead(a - 1, false);
+            }
             wordOf(a)->ExcludeFeature(FeatGroupHead);
         }
         MarkClauseStart(a);

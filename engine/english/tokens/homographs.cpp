@@ -34,6 +34,9 @@ const TTagList HomographsPersonWords{
     u"<daughter><sister><brother><aunt><uncle><cousin><nephew><nobody><anybody><somebody><everybody>"
     u"<no one><noone><anyone><any one><someone><some one><everyone>"};
 
+const TWordClassSet AdjectiveOrVerbClasses =
+    WordClassSetOf({ClassEnAdjectiveOrVerb, ClassEnNounVerbOrAdjective, ClassEnAdjectiveModifierOrVerb,
+                    ClassEnNounVerbAdjectiveOrModifier});
 const TWordClassSet HomographsPastForms = WordClassSetOf({ClassEnEdForm, ClassEnPastParticiple});
 const TWordClassSet HomographsArticles = WordClassSetOf({ClassEnDefiniteArticle, ClassEnIndefiniteArticle});
 const TWordClassSet HomographsPossessives = WordClassSetOf(
@@ -123,6 +126,35 @@ void TExpressionEn::ResolveMixedReadingClasses() {
             // "Rescue teams found two survivors": a noun-or-verb word before a noun and the verb of the
             // clause is the first noun of the subject, no imperative with an object.
             w->ChooseMeaningOfClass(WordClassSetOf({ClassEnNounSingular}), false);
+        } else if ((i == 0 || (i == 1 && WordIs(0, u"please"_s, true))) && w->WordClass == ClassEnAdjective &&
+                   InSet(r, ClassEnVerbBase) &&
+                   WordInList(i + 1, u"<the><a><an><your><my><our><his><their><this><these><those>"_tags,
+                              true)) {
+            // "Clear the table", "Please empty your pockets": an adjective-or-verb word that opens the
+            // sentence right before an article or a possessive is the verb of a request; no adjective stands
+            // there.
+            w->ChooseMeaningOfClass(WordClassSetOf({ClassEnVerbBase}), false);
+            w->AddFeature(FeatClassDecidedByRule);
+        } else if (w->WordClass == ClassEnEdForm && w->BaseForm.compare(w->Text, Qt::CaseInsensitive) == 0 &&
+                   i >= 3 && WordIs(i - 1, u","_s) &&
+                   words->GetWord(0)->Meanings.GetWordClasses(false, false).test(ClassEnVerbBase) &&
+                   WordInList(
+                       i + 1,
+                       u"<it><them><him><her><me><us><the><a><an><your><my><our><this><these><those>"_tags,
+                       true)) {
+            // "Cut the onions, put them in a pan": a verb whose past looks like its base ("put", "cut") after
+            // the comma of a sentence that opens with a request, before its object, is the next request.
+            w->SetWordClass(ClassEnVerbBase);
+            w->AddFeature(FeatClassDecidedByRule);
+        } else if (w->HasMeaningOfCategory(CatAdjective) && w->WordClass != ClassEnVerbBase &&
+                   (InSet(r, ClassEnVerbBase) || InSet(AdjectiveOrVerbClasses, w->WordClass)) &&
+                   isInfinitiveAfterLet(i)) {
+            // "Let it dry", "Let the soup cool": after "let" and its object the word is the bare infinitive.
+            if (InSet(r, ClassEnVerbBase))
+                w->ChooseMeaningOfClass(WordClassSetOf({ClassEnVerbBase}), false);
+            else
+                w->SetWordClass(ClassEnVerbBase);
+            w->AddFeature(FeatClassDecidedByRule);
         } else if (i == 0 && w->WordClass == ClassEnAdjectiveOrVerb && adjectiveOfSubject(i + 1)) {
             // "Clean water is important", "Warm milk helps": an adjective-or-verb word before a noun and the
             // verb of the clause is the subject's adjective, no imperative with an object.
@@ -196,6 +228,32 @@ bool TExpressionEn::nounBeforeVerb(int n) {
     const TWordClassSet next = GetWords()->GetWord(n + 1)->Meanings.GetWordClasses(false, false);
     return (InSet(next, ClassEnEdForm) || InSet(next, ClassEnPastForm)) &&
            !InSet(next, ClassEnNounSingular) && !InSet(next, ClassEnNounPlural);
+}
+
+// Word n closes "let" and its object: a pronoun ("let it dry") or a determiner and up to two words of its
+// noun group ("let the soup cool", "let the tomato sauce simmer"), with no noun, adjective, "and" or "or"
+// right after it.
+bool TExpressionEn::isInfinitiveAfterLet(int n) {
+    const auto isLet = [&](int k) { return WordInList(k, u"<let><lets>"_tags, true); };
+    if (IsValidIndex(n + 1)) {
+        // Before "and" the word may go with what follows ("let it dry and then sand it"): left to the other
+        // rules.
+        TBaseExprWord* next = GetWords()->GetWord(n + 1);
+        if (next->HasMeaningOfCategory(CatNoun) || next->HasMeaningOfCategory(CatAdjective) ||
+            WordInList(n + 1, u"<and><or>"_tags, true))
+            return false;
+    }
+    if (WordInList(n - 1, u"<it><them><him><her><me><us>"_tags, true) && isLet(n - 2)) return true;
+    for (int d = n - 2; d >= n - 3 && d >= 1; --d) {
+        if (!WordInList(d, u"<the><a><an><your><my><our><his><her><their><its><this><these><those>"_tags,
+                        true) ||
+            !isLet(d - 1))
+            continue;
+        for (int k = d + 1; k < n; ++k)
+            if (!GetWords()->GetWord(k)->HasMeaningOfCategory(CatNoun)) return false;
+        return true;
+    }
+    return false;
 }
 
 // A noun alone at n (no verb reading) with a finite verb of any person right after it.

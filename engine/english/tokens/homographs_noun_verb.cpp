@@ -154,6 +154,20 @@ bool isVerbAfterDemonstrativeSubject(TExpressionEn& s, int a) {
                                    s.WordClassInSet(n, MixedNounVerbClasses));
 }
 
+// "Are they clean?", "Isn't she ready?", "Were we wrong?": after a form of "be" and the subject pronoun
+// behind it, a word with an adjective reading is that adjective; a verb there would need its -ing form or
+// participle. "you" and "it" have their own rule.
+bool isAdjectiveAfterBeAndPronoun(TExpressionEn& s, int a) {
+    if (!s.WordClassInSet(
+            a, WordClassSetOf({ClassEnAdjectiveOrVerb, ClassEnNounVerbOrAdjective,
+                               ClassEnAdjectiveModifierOrVerb, ClassEnNounVerbAdjectiveOrModifier})))
+        return false;
+    const int p = s.SkipAdverbialsAndNot(a - 1, true);
+    if (!s.WordInList(p, u"<I><he><she><we><they>"_tags, true)) return false;
+    const int be = s.SkipAdverbialsAndNot(p - 1, true);
+    return s.WordInList(be, u"<am><is><are><was><were><isn't><aren't><wasn't><weren't>"_tags, true);
+}
+
 // "The meeting starts at nine": an -s form right after determiner + -ing noun is the verb of the
 // sentence when nothing after it could be one ("the swimming pools are" keeps its noun).
 bool isVerbAfterIngNoun(TExpressionEn& s, int a) {
@@ -703,6 +717,9 @@ void TExpressionEn::ResolveNounVerbHomographs() {
                 w->SetWordClass(c == ClassEnPluralNounOrThirdPerson ? ClassEnVerbThirdPerson
                                 : c == ClassEnNounOrPastForm        ? ClassEnPastForm
                                                                     : ClassEnVerbBase);
+        } else if (mixed && isAdjectiveAfterBeAndPronoun(*this, i)) {
+            w->SetWordClass(ClassEnAdjective);
+            w->AddFeature(FeatClassDecidedByRule);
         } else if ((mixed || (c == ClassEnNounSingular && hasBareVerbReading(w))) &&
                    (isVerbAfterDemonstrativeSubject(*this, i) || isVerbAfterDoAndSubjectNoun(*this, i))) {
             w->SetWordClass(w->AltWordClass == ClassEnNounOrFiniteOrParticiple ? ClassEnVerbBaseOrPresent
