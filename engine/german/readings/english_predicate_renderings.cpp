@@ -558,14 +558,16 @@ void TExpressionDe::RenderGerundComplements() {
     int converted = -1;
     for (int i = 1; i < words->GetCount(); ++i) {
         // "zu" and the infinitive, or the one word of a separable verb ("auszuschalten").
-        if (!WordClassIs(i, german::ClassInfinitiveWithZu) && !WordClassIs(i, german::ClassInfinitiveAfterUm)) continue;
+        if (!WordClassIs(i, german::ClassInfinitiveWithZu) && !WordClassIs(i, german::ClassInfinitiveAfterUm))
+            continue;
         // The governing verb: the last verb form before, with no other zu-infinitive or verb between; a
         // zu-infinitive joined by "und" to one made -ing goes with it ("enabling ... and changing").
         int governing = -1;
         bool joined = false;
         for (int k = i - 1; k >= 0 && governing < 0; --k) {
             if (WordInList(k, u"<und><oder>"_tags)) joined = true;
-            if (WordClassIs(k, german::ClassInfinitiveWithZu) || WordClassIs(k, german::ClassInfinitiveAfterUm)) {
+            if (WordClassIs(k, german::ClassInfinitiveWithZu) ||
+                WordClassIs(k, german::ClassInfinitiveAfterUm)) {
                 if (k == converted && joined) governing = k;
                 break;
             }

@@ -47,7 +47,8 @@ TEST(EnglishReadingOrder, PluralOfAnotherHeadwordGoesFirst) {
         QString expected;
     } cases[] = {
         // The lexicon's plural headword of a narrower sense goes behind the plural of the singular.
-        {u"friends"_s, {{u"friends"_s, 16}, {u"friends"_s, 16}, {u"friend"_s, 15}},
+        {u"friends"_s,
+         {{u"friends"_s, 16}, {u"friends"_s, 16}, {u"friend"_s, 15}},
          u"friend:15 friends:16 friends:16"_s},
         {u"dogs"_s, {{u"dogs"_s, 1}, {u"dog"_s, 17}, {u"dog"_s, 17}}, u"dog:17 dog:17 dogs:1"_s},
         // Plurals that are nouns only go before those that are verbs too ("leaf" before "leave").
@@ -64,8 +65,7 @@ TEST(EnglishReadingOrder, PluralOfAnotherHeadwordGoesFirst) {
         {u"Mrs"_s, {{u"Mrs"_s, 1}, {u"Mr"_s, 15}}, u"Mrs:1 Mr:15"_s},
         // The plural already in front stays there; a user reading takes no part.
         {u"hours"_s, {{u"hour"_s, 15}, {u"hours"_s, 1}}, u"hour:15 hours:1"_s},
-        {u"hours"_s, {{u"hours"_s, 1, true}, {u"hours"_s, 1}, {u"hour"_s, 15}},
-         u"hours:1 hour:15 hours:1"_s},
+        {u"hours"_s, {{u"hours"_s, 1, true}, {u"hours"_s, 1}, {u"hour"_s, 15}}, u"hours:1 hour:15 hours:1"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());

@@ -783,8 +783,11 @@ TEST(EnglishLateRules, HyphenatedParts) {
         EnglishText text(TargetPolish);
         Sentence t(text);
         t.b.word(u"known"_s, ClassEnAdjective, CatAdjective);
-        setParts(*t.w(0), {{u"a"_s, 116, CatDeterminer}, {u"going"_s, 41, CatVerb}, {u"broken"_s, 53, CatVerb},
-                           {u"well"_s, 27, CatAdverb}, {u"-"_s, 0, CatNone}});
+        setParts(*t.w(0), {{u"a"_s, 116, CatDeterminer},
+                           {u"going"_s, 41, CatVerb},
+                           {u"broken"_s, 53, CatVerb},
+                           {u"well"_s, 27, CatAdverb},
+                           {u"-"_s, 0, CatNone}});
         t.s().ResolveHyphenatedParts();
         TBaseExprWords& parts = *t.w(0)->Parts;
         EXPECT_EQ(parts.GetWord(0)->ProducesOutput, 0);
