@@ -96,7 +96,8 @@ struct TDictionaryOpening::BackgroundRead {
 TDictionaryOpening::TDictionaryOpening(TTransSettings& settings, TDictionariesSets& sets, AskInterface& ask)
     : m_settings(settings), m_sets(sets), m_ask(ask), m_receiver(std::make_unique<QObject>()) {
     Load = [](TDictionariesSet& set, bool full, bool notes, const QString& pairKey, const QString& userFolder,
-              bool onlyIfNewer, bool inMemory) { set.Load(full, notes, pairKey, userFolder, onlyIfNewer, inMemory); };
+              bool onlyIfNewer,
+              bool inMemory) { set.Load(full, notes, pairKey, userFolder, onlyIfNewer, inMemory); };
 }
 
 TDictionaryOpening::~TDictionaryOpening() {
@@ -134,8 +135,9 @@ void TDictionaryOpening::OpenDictionarySet(int sourceLanguage, int targetLanguag
         if (!quiet) wait.Show(m_settings.Texts.Text(TGuiText::LoadingData));
         TGuiText errorText = TGuiText::None;
         try {
-            Load(*set, fullLoad(), notesOnly(), AppFunctions().GetPairKeyOfLanguages(sourceLanguage, targetLanguage),
-                 m_settings.DataFolder, force, !m_settings.DontLoadDictsToMemory);
+            Load(*set, fullLoad(), notesOnly(),
+                 AppFunctions().GetPairKeyOfLanguages(sourceLanguage, targetLanguage), m_settings.DataFolder,
+                 force, !m_settings.DontLoadDictsToMemory);
         } catch (const std::bad_alloc&) {
             errorText = TGuiText::OutOfMemory;
         } catch (...) {
@@ -345,7 +347,8 @@ void TDictionaryOpening::runReadyCommands() {
 void TDictionaryOpening::NotifyUserDictChange() {
     m_sets.SaveAll(fullLoad(), notesOnly());
     m_settings.UserDictChangeSent = true;
-    if (Broadcast) Broadcast(QString::fromLatin1(UserDictChangeNoticeName), CurrentProductId(), ProgramMode(), -1);
+    if (Broadcast)
+        Broadcast(QString::fromLatin1(UserDictChangeNoticeName), CurrentProductId(), ProgramMode(), -1);
     if (m_settings.OnUserDictChange) m_settings.OnUserDictChange(&m_settings);
 }
 

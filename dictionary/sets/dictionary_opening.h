@@ -37,12 +37,12 @@ inline constexpr char UserDictChangeNoticeName[] = "OBWUserDictChange";
 class TDictionaryOpening {
 public:
     // Reads a set's files (TDictionariesSet::Load by default); a seam for tests.
-    using LoadFunction = std::function<void(TDictionariesSet& set, bool full, bool notesOnly,
-                                            const QString& pairKey, const QString& userFolder,
-                                            bool onlyIfNewer, bool inMemory)>;
+    using LoadFunction =
+        std::function<void(TDictionariesSet& set, bool full, bool notesOnly, const QString& pairKey,
+                           const QString& userFolder, bool onlyIfNewer, bool inMemory)>;
     // Sends a notice to every running program of the suite, this one included; must not wait.
-    using BroadcastFunction = std::function<void(const QString& name, int productId, int programMode,
-                                                 qint64 lParam)>;
+    using BroadcastFunction =
+        std::function<void(const QString& name, int productId, int programMode, qint64 lParam)>;
 
     TDictionaryOpening(TTransSettings& settings, TDictionariesSets& sets, AskInterface& ask);
     // Waits for a set still being read in the background.

@@ -220,9 +220,10 @@ void TfrmMainPlugins::btnUpdateClick() {
             if (program.Outcome == TProgramOutcome::ByHand)
                 report.append(ByHandText(m_language, program.Program, program.Folder));
             else
-                report.append(formatted(m_language,
-                                        program.Outcome == TProgramOutcome::Installed ? TextUpdated : TextUpdateFailed,
-                                        program.Program));
+                report.append(
+                    formatted(m_language,
+                              program.Outcome == TProgramOutcome::Installed ? TextUpdated : TextUpdateFailed,
+                              program.Program));
         }
     }
     if (!report.isEmpty()) {

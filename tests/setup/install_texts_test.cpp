@@ -38,7 +38,8 @@ TEST(InstallTexts, EnglishAndGermanAsTheProgramsShowThem) {
          "Deinstallation erfolgreich beendet. Drücken Sie \"Beenden\", um das Programm zu schließen."},
         {258, "The program could not delete the following files. They need to be deleted manually.",
          "Das Programm konnte folgende Dateien und Verzeichnisse nicht löschen:"},
-        {323, "An error occured during updating plug-in for %s.", "Fehler während Aktualisierung des Zusatzes für %s."},
+        {323, "An error occured during updating plug-in for %s.",
+         "Fehler während Aktualisierung des Zusatzes für %s."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(GetInstallText(LanguageEnglish, c.id), QString::fromUtf8(c.english)) << c.id;
@@ -49,8 +50,8 @@ TEST(InstallTexts, EnglishAndGermanAsTheProgramsShowThem) {
 }
 
 TEST(InstallTexts, EveryShownIdHasAllSevenColumns) {
-    const int ids[] = {5, 6, 7, 10, 21, 42, 181, 182, 183, 241, 243, 244, 245, 246, 247, 251, 252, 253, 256, 257,
-                       258, 259, 264, 320, 321, 322, 323};
+    const int ids[] = {5,   6,   7,   10,  21,  42,  181, 182, 183, 241, 243, 244, 245, 246,
+                       247, 251, 252, 253, 256, 257, 258, 259, 264, 320, 321, 322, 323};
     const int languages[] = {LanguagePolish, LanguageEnglish, LanguageFrench, LanguageGerman,
                              LanguageItalian, LanguageSpanish, LanguageRussian};
     for (int id : ids) {

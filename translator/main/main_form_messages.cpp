@@ -307,7 +307,8 @@ void ConnectProgramMessages(TfrmMain& window, TDictionaryOpening* opening) {
         if (opening) {
             opening->InstanceId = messages->Channel->InstanceId();
             InstanceChannel* channel = messages->Channel.get();
-            opening->Broadcast = [channel](const QString& name, int productId, int programMode, qint64 lParam) {
+            opening->Broadcast = [channel](const QString& name, int productId, int programMode,
+                                           qint64 lParam) {
                 TInstanceNotice notice;
                 notice.Name = name;
                 notice.ProductId = productId;
