@@ -215,6 +215,10 @@ void moveVerbAfterSubject(TExpressionDe& s, int v, int b, int clauseEnd, int p, 
                 s.WordIs(w, u"wie6"_s) ||
                 (s.WordIs(w, u"genauso"_s) && s.WordIs(w + 1, u"wie"_s)))
                 break;
+            // So does an adverb that ends it ("bleibt das Kind zu Hause" the child stays at home).
+            if (v < b && w == clauseEnd && !s.GetWords()->GetWord(w)->Guessed &&
+                !s.WordHasFeature(w, FeatSplitPart))
+                break;
             ++t;
             continue;
         }
@@ -222,6 +226,15 @@ void moveVerbAfterSubject(TExpressionDe& s, int v, int b, int clauseEnd, int p, 
         if (s.IsPrepositionBeforeGroup(w, false)) {
             const int after = afterGroup(s, w + 1);
             if (s.IsInVerbGroup(after) && s.GetGroupLast(after) >= clauseEnd) break;
+            // A phrase that ends the clause of a verb moved from before its subject says where or how the
+            // verb's action goes, as one before the closing verb does ("fielen mehrere Koffer aus dem
+            // Regal" several suitcases fell out of the shelf).
+            // Not a measure or a part of it ("Mengen an Kohlendioxid", "ein Schaden von 5.000 Euro").
+            const QString preposition =
+                TExpressionDe::WithoutSenseNumber(LowerText(s.GetWords()->GetWord(w)->Text, LanguageGerman));
+            if (v < b && after > clauseEnd && preposition != u"von"_s && preposition != u"vom"_s &&
+                preposition != u"an"_s)
+                break;
             t = after;
             continue;
         }

@@ -832,12 +832,16 @@ void TExpressionDe::RenderLassen() {
         return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
-        int lassen = -1, infinitive = -1, infinitives = 0, reflexive = -1, object = -1;
+        int lassen = -1, infinitive = -1, infinitives = 0, reflexive = -1, object = -1, lassenInfinitive = -1;
         bool negated = false;
         for (int k = std::max(clause.First, 0); k <= clause.Last; ++k) {
             if (lassen < 0 && BaseFormInList(k, u"<lassen><lassen1>"_tags) &&
                 WordClassInSet(k, german::FiniteVerbClasses()))
                 lassen = k;
+            else if (lassenInfinitive < 0 && BaseFormInList(k, u"<lassen><lassen1>"_tags) &&
+                     WordClassInSet(k, german::InfinitiveLike()) &&
+                     WordHasFeature(k, FeatGermanModalInfinitive))
+                lassenInfinitive = k;
             else if (WordClassInSet(k, german::InfinitiveLike()) &&
                      !BaseFormInList(k, u"<lassen><lassen1>"_tags)) {
                 infinitive = k;
@@ -849,6 +853,31 @@ void TExpressionDe::RenderLassen() {
                 object = k;
             if (words->GetWord(k)->Negation1 == 1 || WordInList(k, u"<nicht><nie><niemals>"_tags, true))
                 negated = true;
+        }
+        // The infinitive "lassen" after a modal ("muss das Dach reparieren lassen"): the other infinitive,
+        // which stands behind the modal by now, says have with a thing its verb is done to (must have the
+        // roof repaired), let with a person (wants to let the children play); "lassen" writes the full verb
+        // behind the object.
+        if (lassen < 0 && lassenInfinitive >= 0) {
+            if (infinitives != 1 || infinitive > lassenInfinitive || reflexive >= 0 || negated ||
+                !WordHasFeature(infinitive, FeatGermanModalInfinitive) || object < infinitive ||
+                object > lassenInfinitive || SentenceEndContains(u"?"_s))
+                continue;
+            const int head = GetNounGroupHead(object);
+            if (!IsValidIndex(head) || !WordCategoryIs(head, CatNoun)) continue;
+            const bool person = WordHasFeature(head, FeatPerson) ||
+                                BaseFormInKnownCategory(head, KnownHuman) ||
+                                WordInKnownCategory(head, KnownHuman);
+            TExprWordDe* verb = words->GetWord(infinitive);
+            const QString main = mainVerbRendering(verb);
+            if (main.isEmpty() || (!person && !IsTransitiveVerbEntry(infinitive))) continue;
+            const QString full = person ? main : withVerbForm(main, EnParticiple);
+            if (full.isEmpty()) continue;
+            verb->ReplaceTranslations(person ? u"let"_s : u"have"_s, true);
+            TExprWordDe* l = words->GetWord(lassenInfinitive);
+            l->ReplaceTranslations(full, true);
+            l->FixedRendering = full;
+            continue;
         }
         if (lassen < 0 || infinitives != 1 || infinitive < lassen) continue;
         if (SentenceEndContains(u"?"_s) || WordHasFeature(lassen, FeatNeedsInversion)) continue;

@@ -55,10 +55,11 @@ bool hasMannerWord(TExpressionDe& s, int first, int last) {
 }
 
 // Adverbs that ask for the English present perfect with a German perfect: the experience or state up to
-// now ("ist oft gegangen" has often gone, "ist schon gegangen" has already gone).
+// now ("ist oft gegangen" has often gone, "ist schon gegangen" has already gone), the result reached at
+// last ("hat sich endlich entschieden" has finally decided).
 const QString PerfectAdverbs =
     u"<oft><häufig><schon oft><noch nie><schon><bereits><jemals><je><bisher><bis jetzt><selten><schon einmal>"
-    u"<schon mal><noch nicht>"_s;
+    u"<schon mal><noch nicht><endlich>"_s;
 
 // Adverbs that turn a German simple past of experience into the English present perfect ("war noch nie in
 // Paris" has never been to Paris).
@@ -693,7 +694,7 @@ void TExpressionDe::RenderPerfectOfExperience() {
     // Nothing to render without one of the adverbs (PerfectAdverbs, ExperienceAdverbs) or "gewesen".
     if (!MayHoldWordOf(
             u"<oft><häufig><schon oft><noch nie><schon><bereits><jemals><je><bisher><bis jetzt><selten>"
-            u"<schon einmal><schon mal><noch nicht><noch niemals><gewesen>"_ruleWords))
+            u"<schon einmal><schon mal><noch nicht><noch niemals><gewesen><endlich>"_ruleWords))
         return;
     if (SentenceEndContains(u"?"_s)) return;
     TExprWordsDe* words = GetWords();
@@ -744,8 +745,10 @@ void TExpressionDe::RenderPerfectOfExperience() {
         TExprWordDe* w = words->GetWord(written);
         const QString adverbText = adverbTexts.join(u' ').simplified();
         if (adverbText.isEmpty()) continue;
+        // Every subentry: a reflexive verb's is chosen by its pronoun only later ("hat sich schon
+        // entschieden").
         w->ReplaceTranslations(haveFor(*this, v.Finite, first, last) + u' ' + adverbText + u' ' + participle,
-                               true);
+                               true, true);
         w->SecondCategory = CatLocution;
         for (int k : adverbs)
             words->GetWord(k)->ProducesOutput = 0;

@@ -221,7 +221,10 @@ bool SenseChooser::branchUmOhneStatt(int i) {
         int figure = i + 1;
         if (s.WordCategoryInSet(figure, CategorySetOf({CatAdverb, CatAdjective}))) ++figure;
         bool change = false;
-        if (s.WordCategoryIs(figure, CatNumeral)) {
+        // "um ein (weiteres) Jahr verlängert": one length of time counts as a figure.
+        const bool oneLength = s.WordInList(figure, u"<ein><eine><einen><einem>"_tags, true) &&
+                               s.IsInNounGroup(figure) && s.WordHasFeature(head(figure), FeatTimeExpression);
+        if (s.WordCategoryIs(figure, CatNumeral) || oneLength) {
             static const TTagList changes{
                 u"<steigen><ansteigen><sinken><fallen><zunehmen><abnehmen><wachsen><erhöhen><senken>"
                 u"<reduzieren>"

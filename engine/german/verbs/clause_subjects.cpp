@@ -156,11 +156,17 @@ void TExpressionDe::DecideSubjectOrObject() {
                 break;
             }
         }
+        // "Wer den Schlüssel findet, bekommt eine Belohnung": the "wer" clause opening the sentence is the
+        // subject of the clause whose finite verb follows its comma; a group there is the object.
+        const bool werSubject = s < 0 && c0 > 0 && c0 == GetClauseLast(0) + 1 && WordIs(c0, u","_s) &&
+                                WordClassInSet(c0 + 1, FiniteForms()) && WordIs(0, u"wer"_s, true) &&
+                                WordHasFeature(0, FeatVerbFinalClauseStartOrInserted);
         for (int i = c0; i <= c1; ++i) {
             if (!IsNounGroupFirst(i) || !GroupKindIs(i, KindSD)) continue;
             TBaseExprGroup* g = words->GetWord(i)->GetGroup();
             if (s < 0) {
-                if (WordHasAnyFeature(c0, FeatureSetOf({FeatClauseLinkOrAdverbMove, FeatSharedSubject}))) {
+                if (werSubject ||
+                    WordHasAnyFeature(c0, FeatureSetOf({FeatClauseLinkOrAdverbMove, FeatSharedSubject}))) {
                     g->SetKind(KindObject);
                 } else {
                     const int n = FindGroupByKind(i, nounGroups, GroupKindSetOf({KindSD}), false, true, true);

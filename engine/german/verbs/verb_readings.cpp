@@ -471,6 +471,15 @@ void TExpressionDe::PreferAdverbAfterFiniteVerb() {
                 verbBefore = k;
         }
         if (verbBefore < 0) continue;
+        // After "haben" a form that is also the participle is the perfect's participle when no other verb
+        // form follows in its clause ("hat sich entschieden" decided, not firmly; but "hat entschieden
+        // abgelehnt" firmly refused).
+        if (WordClassInSet(i, ParticipleOrFinite()) && BaseFormIs(verbBefore, u"haben"_s)) {
+            bool later = false;
+            for (int k = i + 1; IsValidIndex(k) && !german::IsClauseSeparator(*this, k) && !later; ++k)
+                later = WordClassInSet(k, german::VerbFormClasses()) || WordClassIs(k, ClassDePastParticiple);
+            if (!later) continue;
+        }
         // Without an adverb, the adjective after a copula: "Der Weg ist lang" (long, not "lang" of
         // "langen"); after "hat" and "wurde" the word stays the participle it may be ("hat es vergessen",
         // "wurde geöffnet").

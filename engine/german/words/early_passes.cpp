@@ -458,10 +458,16 @@ void TExpressionDe::MarkArticlesAndNumerals() {
             }
         }
         // 9b. "Morgen" opening a statement right before its finite verb is the adverb ("Morgen kommt er"
-        // tomorrow), not the noun "der Morgen".
+        // tomorrow), not the noun "der Morgen"; so before a plural present written like the infinitive
+        // with its pronoun behind it ("Morgen fahren wir").
+        const auto pluralPresent = [&]() {
+            return IsValidIndex(2) && WordClassIs(1, ClassDeInfinitive) &&
+                   WordInList(2, u"<wir><sie><Sie>"_tags, true);
+        };
         if (i == 0 && IsValidIndex(1) && WordIs(0, u"Morgen"_s) &&
-            (WordClassInSet(1, german::FiniteVerbClasses()) ||
-             (words->GetWord(1)->Meanings.GetWordClasses(false, false) & german::FiniteVerbClasses()).any())) {
+            (WordClassInSet(1, german::FiniteVerbClasses()) || pluralPresent() ||
+             (words->GetWord(1)->Meanings.GetWordClasses(false, false) & german::FiniteVerbClasses())
+                 .any())) {
             const QString lowered = LowerText(word->Text, LanguageGerman);
             if (LookUpWordAs(0, lowered, word->Text, ClassNotSet)) word->SentenceStart = 1;
         }

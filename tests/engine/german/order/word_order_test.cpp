@@ -43,12 +43,18 @@ TEST(GermanWordOrder, EnglishOrderByStep) {
     } rows[] = {
         // The verb behind its pronoun subject.
         {u"heute:250 [ gehe:103 ] { ich:231 }@1:7", 70, 70, u"heute ich gehe"},
-        {u"an:241 { dem:247 Montag:13 }@3:5 [ arbeite:103 ] { ich:231 }@1:7", 70, 70, u"an dem Montag ich arbeite"},
+        {u"an:241 { dem:247 Montag:13 }@3:5 [ arbeite:103 ] { ich:231 }@1:7", 70, 70,
+         u"an dem Montag ich arbeite"},
         // After a fronted prepositional phrase, behind "es".
-        {u"in:241 { dem:247 Mai:13 }@3:5 [ ist:111 ] { es:231 }@1:7 warm:50", 70, 70, u"in dem Mai es ist warm"},
-        // A noun subject: the walk passes its prepositional attribute.
+        {u"in:241 { dem:247 Mai:13 }@3:5 [ ist:111 ] { es:231 }@1:7 warm:50", 70, 70,
+         u"in dem Mai es ist warm"},
+        // A noun subject: the walk passes its prepositional attribute; a phrase that ends the clause says
+        // where the verb goes and stays behind it.
+        {u"heute:250 [ bringt:111 ] { der:247 Mann:11 }@1:7 aus:241 { Berlin:13 }@3:5 { den:247 Brief:11 "
+         u"}@14:12",
+         70, 70, u"heute der Mann aus Berlin bringt den Brief"},
         {u"heute:250 [ kommt:111 ] { der:247 Mann:11 }@1:7 aus:241 { Berlin:13 }@3:5", 70, 70,
-         u"heute der Mann aus Berlin kommt"},
+         u"heute der Mann kommt aus Berlin"},
         // A question keeps its order.
         {u"heute:250 [ gehst:106 ] { du:231 }@1:7 ?", 70, 70, u"heute gehst du"},
         // The participle next to its auxiliary, the infinitive next to "wird".
