@@ -361,12 +361,12 @@ TEST(GermanDeutschReading, AdjectiveBeforeANoun) {
         int expectedClass;
     };
     const Row rows[] = {
-        {u"Deutsche"_s, WordClassFromCode(27), CatNoun, 51},
-        {u"Deutschen"_s, WordClassFromCode(27), CatNoun, 52},
+        {u"Deutsche"_s, ClassDeNounPluralExceptDative, CatNoun, 51},
+        {u"Deutschen"_s, ClassDeNounPluralExceptDative, CatNoun, 52},
         {u"Deutscher"_s, ClassDeNounSingular, CatNoun, 53},
-        {u"Deutsches"_s, WordClassFromCode(31), CatNoun, 54},
-        {u"Deutschem"_s, WordClassFromCode(31), CatNoun, 55},
-        {u"Deutsche"_s, WordClassFromCode(105), CatVerb, 12},
+        {u"Deutsches"_s, ClassDeNominalMasculineE, CatNoun, 54},
+        {u"Deutschem"_s, ClassDeNominalMasculineE, CatNoun, 55},
+        {u"Deutsche"_s, ClassDeVerbFormWithoutPerson, CatVerb, 12},
     };
     for (const Row& row : rows) {
         GermanSentences g(pair.subset());

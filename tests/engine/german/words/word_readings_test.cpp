@@ -159,8 +159,8 @@ TEST(GermanWordReadings, VerbFeatures) {
 TEST(GermanWordReadings, AdjectiveReadingsOfParticipleForms) {
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"bekannter"_s, WordClassFromCode(173), CatVerb)
-            .set(reading(WordClassFromCode(173), PriorityNormal, CatVerb))
+        b.word(u"bekannter"_s, ClassDePastParticipleEr, CatVerb)
+            .set(reading(ClassDePastParticipleEr, PriorityNormal, CatVerb))
             .set(reading(ClassDeAdjectiveEr))
             .set(reading(ClassDeComparativeOrErForm))
             .word(u"reizend"_s, ClassDePresentParticiple, CatVerb)
