@@ -320,9 +320,6 @@ enum TDeClass : qint32 {
     // read them with the undeclined participle 170: observed use
     ClassDeSpareParticipleFirst = 176,
     ClassDeLastPastParticipleClass = 179, // the past participle classes are 170-179
-    // no dictionary form takes it; the neuter test after "ihr" (dative or accusative) lists it with the
-    // -es classes 54, 64, 74, 164, 174, where the zu-participle's -es would be 194: observed use
-    ClassDeSpareEsClass = 184,
     // the undeclined zu-participle beside its declined 191-195, read with 50, 60, 160, 170: observed use
     ClassDeZuParticiple = 190,
     // the declined zu-participles by their ending

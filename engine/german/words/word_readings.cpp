@@ -195,7 +195,7 @@ void TExpressionDe::MarkWordReadings() {
                                    WordClassInSet(
                                        i + 1, DeClassSetOf({ClassDeAdjectiveEs, ClassDeComparativeEs,
                                                             ClassDeSuperlativeEs, ClassDePresentParticipleEs,
-                                                            ClassDePastParticipleEs, ClassDeSpareEsClass}))
+                                                            ClassDePastParticipleEs, ClassDeZuParticipleEs}))
                                ? u"ihr3"_s
                                : u"ihr6"_s;
                 }
