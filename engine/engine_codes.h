@@ -229,9 +229,26 @@ enum TDeClass : qint32 {
     ClassDeNounLikeMann = 13,          // "134", as "Mann"; after a numeral ("drei Mann") it takes 15
     ClassDeNounOrErAdjective = 14,     // a noun that is also the undeclined adjective in -er ("Berliner")
     ClassDeNominalizedVerb = 15,       // "1345678" (German early passes)
+    ClassDeNounPluralNominativeAccusative = 9,    // "58"
     ClassDeNounSingularNominativeAccusative = 16, // "14"
+    ClassDeNounGenitiveOrPlural = 17,             // "25678"
     ClassDeNounExceptNominativeSingular = 19,     // "2345678"
-    ClassDeLastNounClass = 49,                    // the noun classes are 1-49; no form slot names 45-49
+    ClassDeNounPluralExceptDative = 27,           // "568" (10 has the same slots; no rule tells them apart)
+    // 30-44: nouns declined like adjectives ("der Beamte", "die Deutsche", "das Gute"), by gender and
+    // ending: masculine 30-33, feminine 36-38, neuter 40-44
+    ClassDeNominalMasculineEr = 30, // "16"
+    ClassDeNominalMasculineE = 31,  // "58"
+    ClassDeNominalMasculineEn = 32, // "247"
+    ClassDeNominalMasculineEm = 33, // "3"
+    ClassDeNominalFeminineE = 36,   // "1458"
+    ClassDeNominalFeminineEr = 37,  // "236"
+    ClassDeNominalFeminineEn = 38,  // "7"
+    ClassDeNominalNeuterEs = 40,    // "14"
+    ClassDeNominalNeuterE = 41,     // "58"
+    ClassDeNominalNeuterEn = 42,    // "27"
+    ClassDeNominalNeuterEm = 43,    // "3"
+    ClassDeNominalNeuterEr = 44,    // "6"
+    ClassDeLastNounClass = 49,      // the noun classes are 1-49; no form slot names 45-49
     ClassDeAdjective = 50,
     // the declined adjective forms by their ending
     ClassDeAdjectiveE = 51,
@@ -249,6 +266,9 @@ enum TDeClass : qint32 {
     ClassDeComparativeEr = 63,
     ClassDeComparativeEs = 64,
     ClassDeComparativeEm = 65,
+    // no dictionary form takes it (the comparative classes are 60-65); the adjective preference pairs it
+    // with the -er participles beside 63, as 57 stands beside 53: observed use
+    ClassDeComparativeOrErFormSpare = 67,
     ClassDeSuperlative = 70, // the undeclined superlative ("am besten")
     // the declined superlative forms by their ending
     ClassDeSuperlativeE = 71,
@@ -257,16 +277,28 @@ enum TDeClass : qint32 {
     ClassDeSuperlativeEs = 74,
     ClassDeSuperlativeEm = 75,
     ClassDeIndeclinableAdjective = 90, // "20er" ("die 20er Jahre")
-    ClassDeDependentInfinitive = 99,   // German verb sets
+    ClassDeInfinitiveBeforeModal =
+        98,                          // infinitive before a dependent modal infinitive (the first verb class)
+    ClassDeDependentInfinitive = 99, // German verb sets
     // the infinitive, also the first or third plural present written like it ("gehen"); the verb form
     // classes are 100-147 and 149
     ClassDeInfinitive = 100,
-    ClassDePresentIhr = 118,                // present second plural ("ihr seid")
-    ClassDePastSubjunctiveOnlyPlural = 144, // subjunctive II only, first or third plural ("wir/sie wären")
-    ClassDePastSubjunctiveOnlyIhr = 146,    // subjunctive II only, second plural ("ihr wäret")
+    // a verb form class no person set of the verb passes holds and the form decoder gives no person or
+    // tense (so are 110, 114 and 119): read only as a verb form
+    ClassDeVerbFormWithoutPerson = 105,
+    // participle-like forms that are also a finite form (the German verb sets name the finite forms):
+    ClassDeParticipleOrTForm = 109, // participle, or the second singular, second plural or third singular
+    ClassDeParticipleOrIhr = 113,   // participle, or the third singular or second plural
+    ClassDeZuInfinitive = 115,      // infinitive-like, also the first or third plural and a participle
+    ClassDePresentIhr = 118,        // present second plural ("ihr seid")
+    ClassDeParticipleOrPastPlural = 125,      // participle, or the past first or third plural
+    ClassDeParticipleOrPastSubjunctive = 135, // participle, or the subjunctive II first or third plural
+    ClassDePastSubjunctiveOnlyPlural = 144,   // subjunctive II only, first or third plural ("wir/sie wären")
+    ClassDePastSubjunctiveOnlyIhr = 146,      // subjunctive II only, second plural ("ihr wäret")
     // subjunctive I singular and imperative ("sei"); the last of the verb form classes 100-147
     ClassDePresentSubjunctiveOrImperative = 147,
     ClassDeImperativeSingular = 149,
+    ClassDeInfinitiveWithZu = 150,    // the last of the infinitive and finite classes 98-150
     ClassDePolishInfinitiveUse = 151, // an infinitive after "um", "ohne", "statt" the Polish target keeps
     ClassDePresentParticiple = 160,
     // the declined present participles by their ending ("passenden", "kochendes")
@@ -278,16 +310,16 @@ enum TDeClass : qint32 {
     // the present participle classes are 160-169; no form takes 166-169
     ClassDeLastPresentParticipleClass = 169,
     ClassDePastParticiple = 170,
-    // the declined past participles -er and -es (-e, -en and -em are the verb passes' own names)
+    // the declined past participles by their ending
+    ClassDePastParticipleE = 171,
+    ClassDePastParticipleEn = 172,
     ClassDePastParticipleEr = 173,
     ClassDePastParticipleEs = 174,
+    ClassDePastParticipleEm = 175,
     // 176-179: past participle classes no dictionary form takes (the import writes 170-175); the rules
     // read them with the undeclined participle 170: observed use
     ClassDeSpareParticipleFirst = 176,
     ClassDeLastPastParticipleClass = 179, // the past participle classes are 170-179
-    // no dictionary form takes it; the neuter test after "ihr" (dative or accusative) lists it with the
-    // -es classes 54, 64, 74, 164, 174, where the zu-participle's -es would be 194: observed use
-    ClassDeSpareEsClass = 184,
     // the undeclined zu-participle beside its declined 191-195, read with 50, 60, 160, 170: observed use
     ClassDeZuParticiple = 190,
     // the declined zu-participles by their ending
@@ -301,7 +333,8 @@ enum TDeClass : qint32 {
     ClassDeLastZuParticipleClass = 196, // no form takes it; the reflexive test reads 190-196: observed use
     ClassDeWerdenPassiveParticiple = 197,
     ClassDeStatePassiveParticiple = 198, // the participle of the state passive after "sein"
-    ClassDeLastVerbClass = 200, // the verb classes are 98-200 (199: the key of a verb phrase, "fahren Rad")
+    ClassDeVerbPhraseKey = 199,          // the key of a verb phrase ("fahren Rad")
+    ClassDeLastVerbClass = 200,          // the verb classes are 98-200
     ClassDeCardinalNumeral = 201,
     ClassDeOrdinalNumeral = 202,
     ClassDeCardinalOne = 203,         // "1" read as the numeral one ("um 1 Uhr")
@@ -337,8 +370,11 @@ enum TDeClass : qint32 {
     ClassDePluralNumeralLike = 230, // plural cases only; the last of the determiner classes 210-230
     // the subject forms; the object forms have classes of their own: the pronoun classes are 231-238
     ClassDePersonalPronoun = 231,
+    ClassDePronounSingularCases = 236, // "1234"; the relative forms take their own codes ("dessen": "2")
     ClassDePreposition = 241,
     ClassDeConjunction = 242,
+    ClassDeParticle = 243, // "zu" before an infinitive, "nicht"
+    ClassDeInterjection = 244,
     ClassDeIndefiniteArticle = 246,
     ClassDeDefiniteArticle = 247,
     ClassDeAdverb = 250,

@@ -170,9 +170,10 @@ public:
     bool VerbAgreesWithSubject(int verb, int subject);
     bool VerbFormsSharePerson(int a, int b);
     // Word i re-read under the dictionary form the reference dictionary gives the text for one of the
-    // classes; see the German verb tests.
-    bool LookUpAsReferenceForm(const QString& text, int i, const TWordClassSet& classes, int wordClass,
-                               int meaningClass, int gender, const FeatureSet& features);
+    // classes; see the German verb tests. The word takes wordClass and its readings meaningClass (0 or
+    // ClassNotSet: the class the reading has, the word the first reading's).
+    bool LookUpAsReferenceForm(const QString& text, int i, const TWordClassSet& classes, TWordClass wordClass,
+                               TWordClass meaningClass, int gender, const FeatureSet& features);
 
     // ---- walks: the first index not skipped (possibly outside the sentence) ----
     // Past prepositional groups: forwards to the word after, backwards two words before the group.
@@ -210,19 +211,19 @@ public:
 
     // ---- case-gender codes (common/case_codes.cpp); see common/case_codes.h for the notation ----
     // The plain code of a form of the class and text for one gender (255: any gender).
-    QString DeclensionCodes(int wordClass, int gender, const QString& text);
+    QString DeclensionCodes(TWordClass wordClass, int gender, const QString& text);
     // The noun class code of word i when it is a noun form, else empty.
     QString NounClassCodes(int i);
     // The lettered code of an adjective or participle ending without a determiner, all genders.
     QString StrongAdjectiveCodes(int i);
-    QString StrongAdjectiveCodesOfClass(int wordClass);
+    QString StrongAdjectiveCodesOfClass(TWordClass wordClass);
     // The lettered code of determiner, article or numeral word i before its noun (flag not read).
     QString DeterminerCodes(int i, bool flag = false);
     // The classes of words a and b lie in one ending set.
     bool SameEndingClass(int a, int b);
     // An adjective of the class may follow the determiner.
-    bool EndingFitsDeterminer(int determinerClass, int adjectiveClass, const QString& determinerBaseForm,
-                              const QString& determinerText);
+    bool EndingFitsDeterminer(TWordClass determinerClass, TWordClass adjectiveClass,
+                              const QString& determinerBaseForm, const QString& determinerText);
 
     // ---- agreement in noun groups (groups/agreement.cpp) ----
     // Readings of word i whose index is in the set gain preference; the one chosen goes to the front and
@@ -235,15 +236,16 @@ public:
     QString DeterminerNounCodes(int q, int a, bool flag);
     QString DeterminerAdjectiveNounCodes(int r, int q, bool flag, int a);
     // As ModifierNounCodes for word a read as the class, with noun c; stores nothing.
-    QString AgreementCodes(int a, int wordClass, int c);
+    QString AgreementCodes(int a, TWordClass wordClass, int c);
     // Determiner r + adjective q without a noun (lettered).
     QString DeterminerAdjectiveCodes(int r, int q);
     // Determiner + adjective class (+ nominalised noun class) for a noun of one gender (1-4), plain.
-    QString DeterminerAdjectiveGenderCodes(int determinerClass, int adjectiveClass,
+    QString DeterminerAdjectiveGenderCodes(int determinerClass, TWordClass adjectiveClass,
                                            const QString& determinerBaseForm, const QString& determinerText,
                                            int gender);
-    QString DeterminerNominalCodes(int determinerClass, int nounClass, const QString& determinerBaseForm,
-                                   const QString& determinerText, int gender);
+    QString DeterminerNominalCodes(int determinerClass, TWordClass nounClass,
+                                   const QString& determinerBaseForm, const QString& determinerText,
+                                   int gender);
 
     // ---- early word passes and noun groups (words/early_passes.cpp, groups/noun_groups.cpp) ----
     // A capitalised infinitive inside the sentence made a neuter noun; whether it was.
@@ -320,8 +322,8 @@ public:
     // The first verb form after a in its clause (else the clause's last word; the word count when a+1
     // opens a clause).
     int FindNextVerbFormInClause(int a);
-    // The finite class of a participle-like class (109 -> 108 ...); 0 for any other.
-    int FiniteClassOfParticiple(int i);
+    // The finite class of a participle-like class (109 -> 108 ...); ClassNotSet for any other.
+    TWordClass FiniteClassOfParticiple(int i);
 
     // ---- clause openers and subjects ----
     // Word a opens a clause: kind 2 a conjunction, else an interrogative or relative word; withNext a

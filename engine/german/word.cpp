@@ -9,6 +9,7 @@
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/lookup/trans_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
+#include "engine/german/common/case_codes.h"
 #include "engine/german/common/sets.h"
 #include "engine/words/token_chars.h"
 #include "foundation/language/language_table.h"
@@ -480,13 +481,8 @@ void TExprWordDe::FilterWordMarks() {
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         TMeaning& m = Meanings.GetItem(i);
         if (m.Gender < 0) {
-            const int c = m.WordClass;
-            if (c >= 30 && c <= 33)
-                m.Gender = 1;
-            else if (c >= 36 && c <= 38)
-                m.Gender = 2;
-            else if (c >= 40 && c <= 44)
-                m.Gender = 3;
+            if (german::IsNominalizedNounClass(m.WordClass))
+                m.Gender = german::GenderOfNominalClass(m.WordClass);
             else if (const TTransDictionarySubentry* first = std::as_const(m.Entry.Subentries).Items(0)) {
                 thread_local TCodeAnswers<quint8> genders;
                 const int g = genders.Get(first->Code, SourceLanguage,
@@ -499,12 +495,11 @@ void TExprWordDe::FilterWordMarks() {
         for (QChar digit : std::as_const(m.CaseDigits))
             if (!caseCodes.contains(digit)) caseCodes.append(digit);
         if (m.Degree < 0) {
-            const int c = m.WordClass;
-            if (c >= 50 && c <= 59)
+            if (InSet(german::PositiveAdjectiveClasses(), m.WordClass))
                 m.Degree = 0;
-            else if (c >= 60 && c <= 65)
+            else if (InSet(german::ComparativeClasses(), m.WordClass))
                 m.Degree = 1;
-            else if (c >= 70 && c <= 75)
+            else if (InSet(german::SuperlativeClasses(), m.WordClass))
                 m.Degree = 2;
         }
         if (DerivedValue < 0 && m.Degree >= 0) DerivedValue = m.Degree;

@@ -32,9 +32,10 @@ using namespace Qt::StringLiterals;
 constexpr quint8 ClassFlagPresentParticiple = 1;
 constexpr quint8 ClassFlagPastParticiple = 2;
 
-// Grammar classes of possessive ("Saxon genitive") forms.
-bool isSaxonClass(int wordClass) {
-    return wordClass == 65 || wordClass == 66 || wordClass == 104 || wordClass == 105;
+// Grammar classes of possessive ("Saxon genitive") forms. The templates are written for English words.
+bool isSaxonClass(TWordClass wordClass) {
+    return wordClass == ClassEnGenitiveNoun || wordClass == ClassEnGenitivePlural ||
+           wordClass == ClassEnPossessiveDeterminer || wordClass == ClassEnPossessivePronounOrDeterminer;
 }
 
 // A token against a literal: the lengths first, the texts only when they agree (most tokens are
@@ -445,7 +446,7 @@ bool TBaseExpression::MatchTemplateToken(int i, const QString& t) {
     TBaseExprWords* words = GetWords();
     if (!words || i >= words->GetCount()) return false;
     TBaseExprWord* w = IsValidIndex(i) ? words->WordAt(i) : nullptr;
-    const int wordClass = w ? ClassCode(w->WordClass) : ClassCode(ClassNotSet);
+    const TWordClass wordClass = w ? w->WordClass : TWordClass(ClassNotSet);
     switch (namedToken(t)) {
     case NamedToken::None: break;
     case NamedToken::X: return true;
@@ -477,10 +478,10 @@ bool TBaseExpression::MatchTemplateToken(int i, const QString& t) {
     case NamedToken::G:
     case NamedToken::Ger: return w && w->CategoryMark2 == 2;
     case NamedToken::Ing:
-        return w && (wordClass == 41 || w->CategoryMark2 != 0) && !w->HasFeature(FeatProgressive);
+        return w && (wordClass == ClassEnIngForm || w->CategoryMark2 != 0) && !w->HasFeature(FeatProgressive);
     case NamedToken::Ed:
-        return w && (wordClass == 53 || w->CategoryMark1 == 1) && !w->HasFeature(FeatPassiveParticiple) &&
-               !w->HasFeature(FeatPerfTense);
+        return w && (wordClass == ClassEnPastParticiple || w->CategoryMark1 == 1) &&
+               !w->HasFeature(FeatPassiveParticiple) && !w->HasFeature(FeatPerfTense);
     case NamedToken::Inf: return FindInfinitiveVerb(i) > 0;
     case NamedToken::InfWithoutTo: return IsInfinitive(i);
     case NamedToken::InfBe: {

@@ -54,8 +54,11 @@ bool isSingleTranslationWord(QStringView word, const QString& list) {
     return prepared.items->Contains(word, true, false);
 }
 
-bool isSeparableClass(int wordClass) {
-    return wordClass == 109 || wordClass == 113 || wordClass == 115 || wordClass == 125 || wordClass == 135;
+// The German participle-like classes that are also a finite form.
+bool isSeparableClass(TWordClass wordClass) {
+    return wordClass == ClassDeParticipleOrTForm || wordClass == ClassDeParticipleOrIhr ||
+           wordClass == ClassDeZuInfinitive || wordClass == ClassDeParticipleOrPastPlural ||
+           wordClass == ClassDeParticipleOrPastSubjunctive;
 }
 
 bool hasTranslationWords(const TTransDictionaryMeaning& meaning) {

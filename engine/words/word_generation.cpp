@@ -1075,31 +1075,36 @@ QString RenderSubWords(TBaseExprWords& list, int i, int number, int gender, int 
     if (!w || !w->Parts) return QString();
     TBaseExprWords& parts = *w->Parts;
     const int source = list.SourceLanguage;
-    const auto inRange = [](int v, int low, int high) { return v >= low && v <= high; };
+    const auto inRange = [](TWordClass v, TWordClass low, TWordClass high) { return v >= low && v <= high; };
     QString text;
     for (int k = 0; k < parts.GetCount(); ++k) {
         TBaseExprWord* p = parts.GetWord(k);
-        const int cls = p->WordClass;
+        const TWordClass cls = p->WordClass;
         bool takesGiven = false;
         if (source == LanguageGerman) {
-            if (inRange(cls, 1, 49)) {
+            if (inRange(cls, ClassDeNounSingularNominative, ClassDeLastNounClass)) {
                 p->RuleValue2 = 2;
                 p->TargetGender = p->GetTargetGender();
                 p->TargetNumber = p->GetTargetNumber();
-            } else if (inRange(cls, 98, 150)) {
+            } else if (inRange(cls, ClassDeInfinitiveBeforeModal, ClassDeInfinitiveWithZu)) {
                 p->TargetFormCode = 50;
                 p->RuleValue2 = 2;
             } else {
-                takesGiven = inRange(cls, 50, 90) || inRange(cls, 160, 169) || inRange(cls, 171, 179) ||
-                             inRange(cls, 191, 195);
+                // the adjectives and the declined participles
+                takesGiven = inRange(cls, ClassDeAdjective, ClassDeIndeclinableAdjective) ||
+                             inRange(cls, ClassDePresentParticiple, ClassDeLastPresentParticipleClass) ||
+                             inRange(cls, ClassDePastParticipleE, ClassDeLastPastParticipleClass) ||
+                             inRange(cls, ClassDeZuParticipleE, ClassDeZuParticipleEmOrPrefixKey);
             }
         } else if (source == LanguageEnglish) {
-            if (cls == 1 || cls == 15 || cls == 16 || inRange(cls, 60, 62) || cls == 65 || cls == 66) {
+            if (cls == ClassEnNounSingular || cls == ClassEnNounPlural || cls == ClassEnCollectiveNoun ||
+                inRange(cls, ClassEnPluralNominal, ClassEnPluralNominalGenitive) ||
+                cls == ClassEnGenitiveNoun || cls == ClassEnGenitivePlural) {
                 p->TargetGender = p->GetTargetGender();
                 p->TargetNumber = p->GetTargetNumber();
             } else {
-                takesGiven = cls == 21 || cls == 22 || cls == 28 || cls == 29 || p->CategoryMark1 == 1 ||
-                             p->CategoryMark2 == 1;
+                takesGiven = cls == ClassEnAdjective || cls == ClassEnModifier || cls == ClassEnComparative ||
+                             cls == ClassEnSuperlative || p->CategoryMark1 == 1 || p->CategoryMark2 == 1;
             }
         }
         if (takesGiven) {

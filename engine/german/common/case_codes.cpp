@@ -5,6 +5,7 @@
 
 #include "dictionary/grammar/word_types.h"
 #include "engine/german/common/sets.h"
+#include "engine/german/common/verb_sets.h"
 #include "engine/german/expression.h"
 #include "foundation/language/language_table.h"
 #include "foundation/language/recognisers.h"
@@ -18,33 +19,76 @@ namespace wf::german {
 
 using namespace Qt::StringLiterals;
 
-Ending EndingOfClass(int c, bool withVerbForms) {
-    switch (c) {
-    case 51: case 58: case 61: case 71: case 161: case 171: case 191: return Ending::E;
-    case 121: case 131: return withVerbForms ? Ending::E : Ending::None;
-    case 52: case 62: case 72: case 162: case 172: case 192: return Ending::En;
-    case 53: case 57: case 63: case 73: case 163: case 173: case 193: return Ending::Er;
-    case 54: case 64: case 74: case 164: case 174: case 194: return Ending::Es;
-    case 55: case 65: case 75: case 165: case 175: case 195: return Ending::Em;
+Ending EndingOfClass(TWordClass wordClass, bool withVerbForms) {
+    switch (wordClass) {
+    case ClassDeAdjectiveE:
+    case ClassDePositiveOrEForm:
+    case ClassDeComparativeE:
+    case ClassDeSuperlativeE:
+    case ClassDePresentParticipleE:
+    case ClassPastParticipleE:
+    case ClassDeZuParticipleE: return Ending::E;
+    case ClassPastSingularOpen:
+    case ClassPastSubjunctiveSingularOpen: return withVerbForms ? Ending::E : Ending::None;
+    case ClassDeAdjectiveEn:
+    case ClassDeComparativeEn:
+    case ClassDeSuperlativeEn:
+    case ClassDePresentParticipleEn:
+    case ClassPastParticipleEn:
+    case ClassDeZuParticipleEn: return Ending::En;
+    case ClassDeAdjectiveEr:
+    case ClassDeComparativeOrErForm:
+    case ClassDeComparativeEr:
+    case ClassDeSuperlativeEr:
+    case ClassDePresentParticipleEr:
+    case ClassDePastParticipleEr:
+    case ClassDeZuParticipleEr: return Ending::Er;
+    case ClassDeAdjectiveEs:
+    case ClassDeComparativeEs:
+    case ClassDeSuperlativeEs:
+    case ClassDePresentParticipleEs:
+    case ClassDePastParticipleEs:
+    case ClassDeZuParticipleEs: return Ending::Es;
+    case ClassDeAdjectiveEm:
+    case ClassDeComparativeEm:
+    case ClassDeSuperlativeEm:
+    case ClassDePresentParticipleEm:
+    case ClassPastParticipleEm:
+    case ClassDeZuParticipleEmOrPrefixKey: return Ending::Em;
     default: return Ending::None;
     }
 }
 
-Ending EndingOfNominalClass(int c) {
-    switch (c) {
-    case 31: case 36: case 41: return Ending::E;
-    case 32: case 38: case 42: return Ending::En;
-    case 30: case 37: case 44: return Ending::Er;
-    case 40: return Ending::Es;
+Ending EndingOfNominalClass(TWordClass nounClass) {
+    switch (nounClass) {
+    case ClassDeNominalMasculineE:
+    case ClassDeNominalFeminineE:
+    case ClassDeNominalNeuterE: return Ending::E;
+    case ClassDeNominalMasculineEn:
+    case ClassDeNominalFeminineEn:
+    case ClassDeNominalNeuterEn: return Ending::En;
+    case ClassDeNominalMasculineEr:
+    case ClassDeNominalFeminineEr:
+    case ClassDeNominalNeuterEr: return Ending::Er;
+    case ClassDeNominalNeuterEs: return Ending::Es;
     default: return Ending::None;
     }
 }
 
-bool IsNominalizedNounClass(int c) {
-    return (c >= 30 && c <= 33) || (c >= 36 && c <= 38) || (c >= 40 && c <= 44);
+int GenderOfNominalClass(TWordClass wordClass) {
+    if (wordClass >= ClassDeNominalMasculineEr && wordClass <= ClassDeNominalMasculineEm)
+        return GenderMasculine;
+    if (wordClass >= ClassDeNominalFeminineE && wordClass <= ClassDeNominalFeminineEn) return GenderFeminine;
+    if (wordClass >= ClassDeNominalNeuterEs && wordClass <= ClassDeNominalNeuterEr) return GenderNeuter;
+    return -1;
 }
 
-QString NounOrPronounClassCode(int c) {
+bool IsNominalizedNounClass(TWordClass wordClass) {
+    return GenderOfNominalClass(wordClass) >= 0;
+}
+
+QString NounOrPronounClassCode(TWordClass wordClass) {
+    const int c = ClassCode(wordClass);
     // Read once from the grammar-code data; afterwards only read.
     static const std::array<QString, 256> codes = [] {
         std::array<QString, 256> table;
@@ -62,9 +106,8 @@ QString WithoutHomographDigits(const QString& text) {
     return bare.size() == text.size() ? text : bare.toString();
 }
 
-bool IsAdjectiveOrParticipleClass(int wordClass) {
-    const int c = wordClass;
-    return (c >= 50 && c <= 90) || (c >= 160 && c <= 169) || (c >= 171 && c <= 179) || (c >= 191 && c <= 195);
+bool IsAdjectiveOrParticipleClass(TWordClass wordClass) {
+    return InSet(AdjectiveOrParticipleClasses(), wordClass);
 }
 
 } // namespace wf::german
@@ -126,18 +169,18 @@ QString indefiniteForGender(const QString& text, int gender) {
     return QString();
 }
 
-QString numeralCode(int c) {
-    switch (c) {
-    case 202: return german::CodeAllCases;
-    case 203: return u"1234"_s;
+QString numeralCode(TWordClass wordClass) {
+    switch (wordClass) {
+    case ClassDeOrdinalNumeral: return german::CodeAllCases;
+    case ClassDeCardinalOne: return u"1234"_s;
     case ClassDeNumeralLikeDeterminer: return u"578"_s;
     case ClassDeGenitiveNumeral: return u"6"_s;
     default: return german::CodePlural;
     }
 }
 
-QString determinerForGender(int c, int gender) {
-    // Classes 210-227 by gender 1-4.
+QString determinerForGender(TWordClass wordClass, int gender) {
+    // Classes 210-227 (the bare possessive to the plural dative determiner) by gender 1-4.
     static const char16_t* const table[18][4] = {
         {u"1", u"", u"14", u""},           // 210
         {u"16", u"236", u"6", u"6"},       // 211
@@ -158,18 +201,20 @@ QString determinerForGender(int c, int gender) {
         {u"6", u"6", u"6", u"6"},          // 226
         {u"7", u"7", u"7", u"7"},          // 227
     };
-    if (c < 210 || c > 227 || gender < 1 || gender > 4) return QString();
-    return QString::fromUtf16(table[c - 210][gender - 1]);
+    if (wordClass < german::ClassPossessive || wordClass > ClassDePluralDativeDeterminer || gender < 1 ||
+        gender > 4)
+        return QString();
+    return QString::fromUtf16(table[ClassCode(wordClass) - german::ClassPossessive][gender - 1]);
 }
 
 } // namespace
 
-QString TExpressionDe::DeclensionCodes(int c, int gender, const QString& text) {
-    if (c >= 1 && c <= 49) return german::NounOrPronounClassCode(c);
+QString TExpressionDe::DeclensionCodes(TWordClass c, int gender, const QString& text) {
+    if (InSet(german::NounClasses(), c)) return german::NounOrPronounClassCode(c);
     if (text == u"sie"_s || text == u"Sie"_s) return u"1458"_s;
     // "es" is the nominative or the accusative ("Sie hat es gesehen"): the clause decides.
     if (text == u"es"_s || text == u"Es"_s) return u"14"_s;
-    if (c >= 231 && c <= 238) {
+    if (InSet(german::PronounClasses(), c)) {
         if (text == u"dessen"_s) return u"2"_s;
         if (text == u"denen"_s) return u"7"_s;
         if (text == u"derer"_s || text == u"deren"_s) return u"26"_s;
@@ -185,21 +230,25 @@ QString TExpressionDe::DeclensionCodes(int c, int gender, const QString& text) {
         return strongEndingForGender(german::EndingOfClass(c, false), gender);
     if (inTags(text, DefiniteForms)) return definiteForGender(text, gender);
     if (inTags(text, IndefiniteForms)) return indefiniteForGender(text, gender);
-    if ((c >= 201 && c <= 209) || (c >= 228 && c <= 230)) return numeralCode(c);
-    if ((c >= 210 && c <= 227) || c == 246 || c == 247) return determinerForGender(c, gender);
+    if (InSet(german::NumeralClasses(), c) ||
+        (c >= ClassDeNumeralLikeDeterminer && c <= ClassDePluralNumeralLike))
+        return numeralCode(c);
+    if ((c >= german::ClassPossessive && c <= ClassDePluralDativeDeterminer) ||
+        c == ClassDeIndefiniteArticle || c == ClassDeDefiniteArticle)
+        return determinerForGender(c, gender);
     return QString();
 }
 
 QString TExpressionDe::NounClassCodes(int i) {
-    const int c = GetWords()->GetWord(i)->WordClass;
-    return c >= 1 && c <= 49 ? german::NounOrPronounClassCode(c) : QString();
+    const TWordClass c = GetWords()->GetWord(i)->WordClass;
+    return InSet(german::NounClasses(), c) ? german::NounOrPronounClassCode(c) : QString();
 }
 
 QString TExpressionDe::StrongAdjectiveCodes(int i) {
     return StrongAdjectiveCodesOfClass(GetWords()->GetWord(i)->WordClass);
 }
 
-QString TExpressionDe::StrongAdjectiveCodesOfClass(int c) {
+QString TExpressionDe::StrongAdjectiveCodesOfClass(TWordClass c) {
     switch (german::EndingOfClass(c)) {
     case Ending::E: return german::CodeStrongE;
     case Ending::En: return german::CodeStrongEn;
@@ -214,7 +263,7 @@ QString TExpressionDe::StrongAdjectiveCodesOfClass(int c) {
 QString TExpressionDe::DeterminerCodes(int i, bool /*flag*/) {
     TExprWordDe* word = GetWords()->GetWord(i);
     const QString& text = word->Text;
-    const int c = word->WordClass;
+    const TWordClass c = word->WordClass;
     const bool afterPreposition = WordCategoryIs(i - 1, CatPreposition);
     // 1. Single words.
     if (text == u"eins"_s) return u"14n"_s;
@@ -265,7 +314,7 @@ QString TExpressionDe::DeterminerCodes(int i, bool /*flag*/) {
     case ClassDePluralDativeDeterminer: return afterPreposition ? u"74m"_s : u"7"_s;
     case ClassDeNumeralLikeDeterminer: return afterPreposition ? u"5782"_s : u"578"_s;
     case ClassDeGenitiveNumeral: return inTags(text, u"<zweier><dreier>"_tags) ? u"6"_s : QString();
-    case 230: return german::CodePlural;
+    case ClassDePluralNumeralLike: return german::CodePlural;
     // 5. Determiners whose code depends on the text.
     case ClassDePossessiveEr:
         if (inTags(text, u"<keiner><eurer><unserer><unsrer>"_tags) ||
@@ -297,9 +346,9 @@ QString TExpressionDe::DeterminerCodes(int i, bool /*flag*/) {
     default: break;
     }
     // 6. Numerals.
-    if (c == 202) return german::CodeAllCases;
-    if (c == 203) return u"1234"_s;
-    if (c >= 201 && c <= 209) return german::CodePlural;
+    if (c == ClassDeOrdinalNumeral) return german::CodeAllCases;
+    if (c == ClassDeCardinalOne) return u"1234"_s;
+    if (InSet(german::NumeralClasses(), c)) return german::CodePlural;
     return QString();
 }
 
@@ -308,14 +357,15 @@ bool TExpressionDe::SameEndingClass(int a, int b) {
     return ea != Ending::None && ea == german::EndingOfClass(GetWords()->GetWord(b)->WordClass);
 }
 
-bool TExpressionDe::EndingFitsDeterminer(int d, int c, const QString& baseForm, const QString& determinerText) {
+bool TExpressionDe::EndingFitsDeterminer(TWordClass d, TWordClass c, const QString& baseForm,
+                                         const QString& determinerText) {
     const QString base = german::WithoutHomographDigits(baseForm);
     const QString text = german::WithoutHomographDigits(determinerText);
     const Ending ending = german::EndingOfClass(c);
     const bool e = ending == Ending::E, en = ending == Ending::En, er = ending == Ending::Er,
                es = ending == Ending::Es;
-    auto oneOf = [d](std::initializer_list<int> classes) {
-        for (int k : classes)
+    auto oneOf = [d](std::initializer_list<TDeClass> classes) {
+        for (TDeClass k : classes)
             if (k == d) return true;
         return false;
     };
@@ -357,7 +407,9 @@ bool TExpressionDe::EndingFitsDeterminer(int d, int c, const QString& baseForm, 
                              ClassDeDeterminerEm})) ||
                (er && d == ClassDeQuantifierEr);
     if (inTags(base, u"<beide><zweier><dreier>"_tags)) return en || (er && inTags(text, u"<beide><zweier><dreier>"_tags));
-    if ((d >= 201 && d <= 209) || (d >= 228 && d <= 230)) return e || en || er;
+    if (InSet(german::NumeralClasses(), d) ||
+        (d >= ClassDeNumeralLikeDeterminer && d <= ClassDePluralNumeralLike))
+        return e || en || er;
     return false;
 }
 

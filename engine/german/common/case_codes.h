@@ -28,17 +28,20 @@ enum class Ending { None, E, En, Er, Es, Em };
 
 // The ending set of a declined adjective or participle class, tested -e, -en, -er, -es, -em. The verb
 // form classes 121 and 131 count in the -e set unless withVerbForms is false.
-Ending EndingOfClass(int wordClass, bool withVerbForms = true);
+Ending EndingOfClass(TWordClass wordClass, bool withVerbForms = true);
 // The ending set of a nominalised-adjective noun class (30-44).
-Ending EndingOfNominalClass(int nounClass);
+Ending EndingOfNominalClass(TWordClass nounClass);
 // Classes 30-33, 36-38, 40-44: nouns declined like adjectives.
-bool IsNominalizedNounClass(int wordClass);
+bool IsNominalizedNounClass(TWordClass wordClass);
+// The gender of a nominalised-adjective noun class (masculine 30-33, feminine 36-38, neuter 40-44); -1 for
+// any other class.
+int GenderOfNominalClass(TWordClass wordClass);
 
 // Adjective or participle classes: 50-90, 160-169, 171-179, 191-195.
-bool IsAdjectiveOrParticipleClass(int wordClass);
+bool IsAdjectiveOrParticipleClass(TWordClass wordClass);
 
 // The plain code of a noun form class (1-49) or a pronoun class (231-238) from the grammar-code data.
-QString NounOrPronounClassCode(int wordClass);
+QString NounOrPronounClassCode(TWordClass wordClass);
 
 // The text without its trailing homograph digits.
 QString WithoutHomographDigits(const QString& text);

@@ -14,11 +14,13 @@
 namespace wf::german {
 
 // ---- single classes ----
+// (Some are the core's names under the German passes' own: ClassZuInfinitive, ClassInfinitiveWithZu and the
+// participle-or-finite classes of the verb sets; words and sentences read those by the core's names.)
 inline constexpr TDeClass ClassInnenPlural = TDeClass{23}; // nouns written with "Innen"
-inline constexpr TDeClass ClassZuInfinitive = TDeClass{115};
+inline constexpr TDeClass ClassZuInfinitive = ClassDeZuInfinitive;
 // the zu-infinitive written as one word ("anzufangen")
 inline constexpr TDeClass ClassOneWordZuInfinitive = TDeClass{148};
-inline constexpr TDeClass ClassInfinitiveWithZu = TDeClass{150};
+inline constexpr TDeClass ClassInfinitiveWithZu = ClassDeInfinitiveWithZu;
 inline constexpr TDeClass ClassPrepositionalLocution = TDeClass{251};
 inline constexpr TDeClass ClassPossessive = TDeClass{210};
 

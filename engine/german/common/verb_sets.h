@@ -15,19 +15,20 @@
 namespace wf::german {
 
 // ---- verb-form classes ----
-inline constexpr TDeClass ClassInfinitiveBeforeModal =
-    TDeClass{98}; // infinitive before a dependent modal infinitive
+inline constexpr TDeClass ClassInfinitiveBeforeModal = ClassDeInfinitiveBeforeModal;
 inline constexpr TDeClass ClassPresentFirstSingular = TDeClass{101}; // "ich" only
 inline constexpr TDeClass ClassFirstSingularOrSubjunctive =
-    TDeClass{102};                                                    // "ich" present, or subjunctive I "er"
+    TDeClass{102}; // "ich" present, or subjunctive I "er"
+// "ich" present, also read as the singular imperative (a clause opener) or the subjunctive I "er" ("rede")
+inline constexpr TDeClass ClassFirstSingularOrImperative = TDeClass{103};
 inline constexpr TDeClass ClassFirstOrThirdSingular = TDeClass{104};  // present "ich" and "er" ("kann")
 inline constexpr TDeClass ClassPresentSecondSingular = TDeClass{106}; // agrees with "du"
 inline constexpr TDeClass ClassThirdSingular = TDeClass{107}; // third singular present (second with "du")
 inline constexpr TDeClass ClassTForm = TDeClass{108}; // second singular, second plural or third singular
-inline constexpr TDeClass ClassParticipleOrTForm = TDeClass{109}; // participle, or finite 108
+inline constexpr TDeClass ClassParticipleOrTForm = ClassDeParticipleOrTForm; // participle, or finite 108
 inline constexpr TDeClass ClassThirdSingularOnly = TDeClass{111}; // present third singular
 inline constexpr TDeClass ClassThirdOrIhr = TDeClass{112};      // third singular, or second plural with "ihr"
-inline constexpr TDeClass ClassParticipleOrIhr = TDeClass{113}; // participle, or finite 112
+inline constexpr TDeClass ClassParticipleOrIhr = ClassDeParticipleOrIhr; // participle, or finite 112
 inline constexpr TDeClass ClassPluralPresent = TDeClass{116};   // first or third plural present
 inline constexpr TDeClass ClassPluralAsInfinitive =
     TDeClass{117};                                               // plural present written like the infinitive
@@ -36,7 +37,7 @@ inline constexpr TDeClass ClassPastSingularOpen = TDeClass{121}; // 120 or parti
 inline constexpr TDeClass ClassPastDu = TDeClass{122};           // Präteritum second singular ("du gingst")
 inline constexpr TDeClass ClassPastPluralOpen = TDeClass{123};   // 124 or participle-like
 inline constexpr TDeClass ClassPastPlural = TDeClass{124};       // Präteritum first or third plural
-inline constexpr TDeClass ClassParticipleOrPastPlural = TDeClass{125}; // participle, or finite 124
+inline constexpr TDeClass ClassParticipleOrPastPlural = ClassDeParticipleOrPastPlural; // or finite 124
 inline constexpr TDeClass ClassPastIhr = TDeClass{126}; // Präteritum second plural ("ihr gingt")
 // subjunctive I forms that are no indicative form as well ("du seiest", "wir/sie seien", "ihr seiet")
 inline constexpr TDeClass ClassPresentSubjunctiveOnlyDu = TDeClass{127};
@@ -47,16 +48,16 @@ inline constexpr TDeClass ClassPastSubjunctiveSingularOpen = TDeClass{131};
 inline constexpr TDeClass ClassPastSubjunctivePluralOpen = TDeClass{133};
 inline constexpr TDeClass ClassPastSubjunctiveDu = TDeClass{132};
 inline constexpr TDeClass ClassPastSubjunctivePlural = TDeClass{134};
-inline constexpr TDeClass ClassParticipleOrPastSubjunctive = TDeClass{135}; // participle, or finite 134
+inline constexpr TDeClass ClassParticipleOrPastSubjunctive = ClassDeParticipleOrPastSubjunctive; // or 134
 inline constexpr TDeClass ClassPastSubjunctiveIhr = TDeClass{136};
 inline constexpr TDeClass ClassPastSubjunctiveOnlySingular =
     TDeClass{140};                                                    // subjunctive II only ("ich/er wäre")
 inline constexpr TDeClass ClassPastSubjunctiveOnlyDu = TDeClass{142}; // subjunctive II only ("du wärest")
 inline constexpr TDeClass ClassPresentSubjunctiveOnlySingular = TDeClass{145}; // first or third singular
 // the declined past participles by their ending, as the adjectives 51-55
-inline constexpr TDeClass ClassPastParticipleE = TDeClass{171};
-inline constexpr TDeClass ClassPastParticipleEn = TDeClass{172};
-inline constexpr TDeClass ClassPastParticipleEm = TDeClass{175};
+inline constexpr TDeClass ClassPastParticipleE = ClassDePastParticipleE;
+inline constexpr TDeClass ClassPastParticipleEn = ClassDePastParticipleEn;
+inline constexpr TDeClass ClassPastParticipleEm = ClassDePastParticipleEm;
 inline constexpr TDeClass ClassPronounDative = TDeClass{233};             // the dative forms
 inline constexpr TDeClass ClassPronounDativeOrAccusative = TDeClass{234}; // "sich", "uns"
 inline constexpr TDeClass ClassPronounAccusative = TDeClass{235};         // "mich", "dich", "ihn"

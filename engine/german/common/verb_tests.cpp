@@ -137,7 +137,7 @@ bool TExpressionDe::VerbFormsSharePerson(int a, int b) {
 }
 
 bool TExpressionDe::LookUpAsReferenceForm(const QString& text, int i, const TWordClassSet& classes,
-                                          int wordClass, int meaningClass, int gender,
+                                          TWordClass wordClass, TWordClass meaningClass, int gender,
                                           const FeatureSet& features) {
     if (!IsValidIndex(i) || !Subset || !Subset->ReferenceDictionary || text.isEmpty()) return false;
     TExprWordDe* word = GetWords()->GetWord(i);
@@ -163,14 +163,15 @@ bool TExpressionDe::LookUpAsReferenceForm(const QString& text, int i, const TWor
             if (!InSet(classes, meanings.GetItem(m).WordClass)) meanings.Delete(m);
         for (int m = 0; m < meanings.GetCount(); ++m) {
             TMeaning& meaning = meanings.GetItem(m);
-            if (meaningClass > 0) {
-                meaning.WordClass = WordClassFromCode(meaningClass);
-                meaning.Category = WordTypeCategory(quint16(qMin(meaningClass, 0xFFFF)), SourceLanguage);
+            if (meaningClass > ClassNoOutput) {
+                meaning.WordClass = meaningClass;
+                meaning.Category =
+                    WordTypeCategory(quint16(qMin(ClassCode(meaningClass), 0xFFFF)), SourceLanguage);
             }
             if (gender > 0) meaning.Gender = gender;
         }
-        TWordClass newClass = WordClassFromCode(wordClass);
-        if (newClass == ClassNoOutput && meanings.GetCount() > 0) newClass = meanings.GetItem(0).WordClass;
+        TWordClass newClass = wordClass;
+        if (newClass <= ClassNoOutput && meanings.GetCount() > 0) newClass = meanings.GetItem(0).WordClass;
         if (newClass > ClassNoOutput) word->SetWordClass(newClass);
         word->IncludeFeatures(features);
         return true;

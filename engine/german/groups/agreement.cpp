@@ -316,16 +316,16 @@ QString codeByTextEnding(int group, const QString& text, Ending ending) {
     return QString();
 }
 
-QString numeralDeterminerCode(int d, Ending ending) {
-    if (d == 228 || d == 230) {
+QString numeralDeterminerCode(TWordClass d, Ending ending) {
+    if (d == ClassDeNumeralLikeDeterminer || d == ClassDePluralNumeralLike) {
         if (ending == Ending::E) return u"58"_s;
         if (ending == Ending::Er) return u"6"_s;
         if (ending == Ending::En) return u"7"_s;
         return QString();
     }
-    if (d == 202) return german::CodeAllCases;
-    if (d == 203) return u"1234"_s;
-    if (d >= 201 && d <= 209) return german::CodePlural;
+    if (d == ClassDeOrdinalNumeral) return german::CodeAllCases;
+    if (d == ClassDeCardinalOne) return u"1234"_s;
+    if (InSet(german::NumeralClasses(), d)) return german::CodePlural;
     return QString();
 }
 
@@ -358,19 +358,23 @@ QString determinerEndingCode(const DeterminerKey& key, Ending ending, int gender
     if (gender < 1 || gender > 4) return QString();
     if (key.group == GroupEinige || key.group == GroupBeide) return codeByTextEnding(key.group, key.text, ending);
     if (key.group) return rowCode(GenderRows, key.group, gender, key.d, key.text, ending);
-    if ((key.d >= 201 && key.d <= 209) || (key.d >= 228 && key.d <= 230)) return numeralDeterminerCode(key.d, ending);
+    const TWordClass d = WordClassFromCode(key.d);
+    if (InSet(german::NumeralClasses(), d) ||
+        (d >= ClassDeNumeralLikeDeterminer && d <= ClassDePluralNumeralLike))
+        return numeralDeterminerCode(d, ending);
     return QString();
 }
 
 } // namespace
 
-QString TExpressionDe::DeterminerAdjectiveGenderCodes(int d, int adjectiveClass, const QString& baseForm,
-                                                      const QString& text, int gender) {
+QString TExpressionDe::DeterminerAdjectiveGenderCodes(int d, TWordClass adjectiveClass,
+                                                      const QString& baseForm, const QString& text,
+                                                      int gender) {
     return determinerEndingCode(determinerKey(d, baseForm, text), german::EndingOfClass(adjectiveClass), gender);
 }
 
-QString TExpressionDe::DeterminerNominalCodes(int d, int nounClass, const QString& baseForm, const QString& text,
-                                              int gender) {
+QString TExpressionDe::DeterminerNominalCodes(int d, TWordClass nounClass, const QString& baseForm,
+                                              const QString& text, int gender) {
     return determinerEndingCode(determinerKey(d, baseForm, text), german::EndingOfNominalClass(nounClass), gender);
 }
 
@@ -383,7 +387,7 @@ QString TExpressionDe::DeterminerAdjectiveCodes(int r, int q) {
     const int group = determinerGroupOf(text, base, true);
     if (group == GroupEinige || group == GroupBeide) return codeByTextEnding(group, text, ending);
     if (group) return rowCode(LetteredRows, group, 0, d, text, ending);
-    if (WordCategoryIs(r, CatNumeral)) return numeralDeterminerCode(d, ending);
+    if (WordCategoryIs(r, CatNumeral)) return numeralDeterminerCode(determiner->WordClass, ending);
     return QString();
 }
 
@@ -456,7 +460,7 @@ QString TExpressionDe::ModifierNounCodes(int q, int a, bool flag) {
         return code;
     }
     TExprWordDe* modifier = GetWords()->GetWord(q);
-    const int modifierClass = modifier->WordClass;
+    const TWordClass modifierClass = modifier->WordClass;
     const QString modifierText = modifier->Text;
     return NounAgreementCodes(a, flag, false, [&](const TMeaning& m, bool) {
         return DeclensionCodes(modifierClass, m.Gender, modifierText);
@@ -471,7 +475,7 @@ QString TExpressionDe::DeterminerNounCodes(int q, int a, bool flag) {
         return code;
     }
     TExprWordDe* determiner = GetWords()->GetWord(q);
-    const int d = determiner->WordClass;
+    const TWordClass d = determiner->WordClass;
     const QString text = determiner->Text, base = determiner->BaseForm;
     const bool currency = WordCategoryIs(q, CatNumeral) && BaseFormInKnownCategory(a, KnownCurrency);
     const DeterminerKey key = determinerKey(d, base, text);
@@ -489,14 +493,14 @@ QString TExpressionDe::DeterminerAdjectiveNounCodes(int r, int q, bool flag, int
     }
     TExprWordDe* determiner = GetWords()->GetWord(r);
     const int d = determiner->WordClass;
-    const int adjectiveClass = GetWords()->GetWord(q)->WordClass;
+    const TWordClass adjectiveClass = GetWords()->GetWord(q)->WordClass;
     const DeterminerKey key = determinerKey(d, determiner->BaseForm, determiner->Text);
     const Ending ending = german::EndingOfClass(adjectiveClass);
     return NounAgreementCodes(a, flag, false,
                               [&](const TMeaning& m, bool) { return determinerEndingCode(key, ending, m.Gender); });
 }
 
-QString TExpressionDe::AgreementCodes(int a, int wordClass, int c) {
+QString TExpressionDe::AgreementCodes(int a, TWordClass wordClass, int c) {
     if (GetWords()->GetWord(c)->Guessed) return StrongAdjectiveCodesOfClass(wordClass);
     const QString text = GetWords()->GetWord(a)->Text;
     return NounAgreementCodes(c, false, false,

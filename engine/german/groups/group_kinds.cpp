@@ -27,8 +27,6 @@ bool german::CaseCodeHasPair(const QString& code, QChar low, QChar high) {
 
 namespace {
 
-constexpr TDeClass ClassImperativeLike = TDeClass{103};
-
 // The digits of a code, each once, in order (genders dropped).
 bool hasDigit(const QString& code, QChar digit) {
     return textmatch::hasChar(code, digit);
@@ -265,7 +263,7 @@ void KindAssigner::settleClause(int f, int l) {
             g->SetKind(KindObject);
             continue;
         }
-        if (s.WordClassIs(v, ClassImperativeLike) && s.WordClassInSet(0, FiniteForms()) &&
+        if (s.WordClassIs(v, ClassFirstSingularOrImperative) && s.WordClassInSet(0, FiniteForms()) &&
             s.SentenceEndContains(u"!"_s)) {
             g->SetKind(KindObject);
             words.GetWord(j)->AddDebugMarker(u"[103_D]"_s);

@@ -71,7 +71,8 @@ void TExpressionDe::AdjustNounGroups() {
             const bool capital = StartsUpper(next->Text);
             auto verbFormAfter = [&](int k) {
                 for (int j = k + 1; j < words->GetCount(); ++j)
-                    if (ClassCode(word(j)->WordClass) >= 98 && ClassCode(word(j)->WordClass) <= 150)
+                    if (word(j)->WordClass >= ClassInfinitiveBeforeModal &&
+                        word(j)->WordClass <= ClassInfinitiveWithZu)
                         return true;
                 return false;
             };
@@ -217,9 +218,9 @@ void TExpressionDe::AdjustNounGroups() {
             word(i + 2)->RuleValue2 = TargetCaseGenitive;
         if (WordInList(i, u"<Erlangen><Erika><Wagner><Ernst><Horst>"_tags)) {
             const int first = IsWordInGroup(i) ? GetGroupFirst(i) : i;
-            const int c = word(first)->WordClass;
-            const bool modified = IsAdjectiveOrParticipleClass(c) || (c >= 160 && c <= 179) || c == 197 ||
-                                  c == 198 || (c >= 201 && c <= 230) || c == 246 || c == 247;
+            const TWordClass c = word(first)->WordClass;
+            const bool modified = IsAdjectiveOrParticipleClass(c) || InSet(german::ChainEndClasses(), c) ||
+                                  InSet(german::NumeralClasses(), c) || InSet(german::DeterminerClasses(), c);
             if (!modified || (word(first)->SentenceStart &&
                               IsWordInTagList(salutationText(word(first)), u"<liebe><lieber>"_tags, false, false))) {
                 w->AddFeature(FeatProperName);

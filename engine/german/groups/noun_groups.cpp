@@ -163,8 +163,8 @@ int TExpressionDe::FormNounGroup(int a) {
     int end = f;
     int l = -1, m = -1, o = -1;
     bool stopped = false, apart = false;
-    const int firstClass = cls(f);
-    if (firstClass >= 231 && firstClass <= 238) {
+    const TWordClass firstClass = cls(f);
+    if (InSet(german::PronounClasses(), firstClass)) {
         TExprWordDe* pronoun = words->GetWord(f);
         const int gender = pronoun->Meanings.GetCount() > 0 ? pronoun->Meanings.GetItem(0).Gender : 255;
         code = DeclensionCodes(firstClass, gender < 0 ? 255 : gender, pronoun->Text);
@@ -284,10 +284,12 @@ int TExpressionDe::FormNounGroup(int a) {
         --a;
     if (o >= 0) {
         TExprWordDe* article = words->GetWord(o);
-        const int next = cls(o + 1);
-        const QString articleCode =
-            DeclensionCodes(article->WordClass, next == 202 || next == 203 ? german::GenderAny : german::GenderPluralOnly,
-                            article->Text);
+        const TWordClass next = cls(o + 1);
+        const QString articleCode = DeclensionCodes(
+            article->WordClass,
+            next == ClassDeOrdinalNumeral || next == ClassDeCardinalOne ? german::GenderAny
+                                                                        : german::GenderPluralOnly,
+            article->Text);
         const QString shared = CharsOfSetIn(articleCode, code);
         if (shared.isEmpty()) {
             code = DeterminerCodes(o, false);

@@ -437,16 +437,16 @@ void markCompoundParts(TExpressionDe& s, int i) {
     } else if (open && parts.GetCount() == 2 && romance) {
         TBaseExprWord* a = parts.WordAt(0);
         TBaseExprWord* b = parts.WordAt(1);
-        const int c = a->WordClass;
-        const bool modifier = (c >= 1 && c <= 90) || (c >= 160 && c <= 169) || (c >= 171 && c <= 179) ||
-                              (c >= 191 && c <= 195);
+        const bool modifier =
+            InSet(german::NounClasses(), a->WordClass) || german::IsAdjectiveOrParticipleClass(a->WordClass);
         if (modifier && InSet(german::NounClasses(), b->WordClass) && !a->IsInList(kept, false, false) &&
             !b->IsInList(kept, false, false)) {
             separate = true;
             parts.MoveWord(1, 0, true, true);
         }
     }
-    if (target == LanguageEnglish && ClassCode(w->WordClass) >= 98 && ClassCode(w->WordClass) <= 150)
+    if (target == LanguageEnglish && w->WordClass >= german::ClassInfinitiveBeforeModal &&
+        w->WordClass <= german::ClassInfinitiveWithZu)
         separate = true;
     if (separate) w->PartsMark = 1;
     for (int k = 0; k < parts.GetCount(); ++k) {

@@ -36,12 +36,7 @@ const TWordClassSet& wideInfinitives() {
 
 // Verb classes 100-150 (the finite forms, the infinitives and the zu-infinitives).
 const TWordClassSet& verbClassesTo150() {
-    static const TWordClassSet set = [] {
-        TWordClassSet s;
-        for (int c = 100; c <= 150; ++c)
-            s.set(size_t(c));
-        return s;
-    }();
+    static const TWordClassSet set = DeClassRange(ClassDeInfinitive, german::ClassInfinitiveWithZu);
     return set;
 }
 

@@ -79,8 +79,8 @@ int markCategory(const QString& mark) {
     return -1;
 }
 
-bool isPerfectParticipleClass(int wordClass) {
-    return (wordClass >= 170 && wordClass <= 179) || wordClass == 197 || wordClass == 198;
+bool isPerfectParticipleClass(TWordClass wordClass) {
+    return InSet(german::PastParticipleClasses(), wordClass);
 }
 
 } // namespace
@@ -112,9 +112,9 @@ private:
     bool firstWordOfGroupIs(int i, const QString& text) {
         return S.IsWordInGroup(i) && S.WordIs(S.GetGroupFirst(i), text, true);
     }
-    bool wordClassIn(int i, std::initializer_list<int> classes) {
+    bool wordClassIn(int i, std::initializer_list<TWordClass> classes) {
         if (!S.IsValidIndex(i)) return false;
-        const int c = Words.GetWord(i)->WordClass;
+        const TWordClass c = Words.GetWord(i)->WordClass;
         return std::find(classes.begin(), classes.end(), c) != classes.end();
     }
     // The word after the one at e: after its noun group, after the infinitive when e is the infinitive
@@ -219,6 +219,11 @@ bool CollocationMatcher::CandidateFits(int a, int j, int s, const QString& token
     if (j == a || !S.IsValidIndex(j)) return false;
     const bool inAnchorGroup = S.InSameGroup(a, j);
     const TGroupKind kind = groupKind(j);
+    const std::initializer_list<TWordClass> englishPossessives = {ClassEnGenitiveNoun, ClassEnGenitivePlural,
+                                                                  ClassEnPossessiveDeterminer,
+                                                                  ClassEnPossessivePronounOrDeterminer};
+    const std::initializer_list<TWordClass> englishAdjectives = {ClassEnAdjective, ClassEnComparative,
+                                                                 ClassEnSuperlative};
     const auto afterVon = [&] {
         if (!S.IsInNounGroup(j)) return false;
         return S.WordIs(S.GetGroupFirst(j) - 1, u"von"_s);
@@ -241,19 +246,22 @@ bool CollocationMatcher::CandidateFits(int a, int j, int s, const QString& token
     case 4: ok = afterVon(); break;
     case 5: ok = S.IsVerbWord(j); break;
     case 6: {
-        const int wordClass = Words.GetWord(j)->WordClass;
-        ok = (inAnchorGroup && wordClass >= 1 && wordClass <= 49) ||
+        ok = (inAnchorGroup && InSet(german::NounClasses(), Words.GetWord(j)->WordClass)) ||
              (S.WordHasFeature(j, FeatGroupHead) && (kind == KindAttribute || kind == KindGC));
         break;
     }
-    case 7: ok = inAnchorGroup && wordClassIn(j, {65, 66, 104, 105}); break;
+    // The codes 7, 10 and 11 name English classes (the possessives; the adjective, comparative and
+    // superlative), as the English matcher reads them; on a German word these numbers are other classes
+    // (65 the comparative in -em, 104 a first or third singular verb form, 21 and 28 noun forms).
+    case 7: ok = inAnchorGroup && wordClassIn(j, englishPossessives); break;
     case 8:
     case 9:
     case 18: ok = S.WordCategoryIs(j, CatPreposition) && S.IsInPrepositionalGroup(j + 1); break;
     case 10:
-        ok = (inAnchorGroup && wordClassIn(j, {21, 28, 29})) || (subjectLike(a) && kind == KindPredicative);
+        ok = (inAnchorGroup && wordClassIn(j, englishAdjectives)) ||
+             (subjectLike(a) && kind == KindPredicative);
         break;
-    case 11: ok = inAnchorGroup && wordClassIn(j, {21, 28, 29}); break;
+    case 11: ok = inAnchorGroup && wordClassIn(j, englishAdjectives); break;
     case 12: ok = subjectLike(a) && kind == KindPredicative; break;
     case 13: ok = j > a; break;
     case 15: ok = S.IsInPrepositionalGroup(j); break;
@@ -286,7 +294,9 @@ void CollocationMatcher::makeAdjectiveComplement(int e) {
 // Polish: ", że" before the verb of the clause the collocation opens.
 void CollocationMatcher::addPolishZe(int d) {
     const int e = S.WordIs(d, u"zu"_s) ? d + 1 : d;
-    if (!wordClassIn(e, {98, 99, 100, 115, 150})) return;
+    if (!wordClassIn(e, {ClassInfinitiveBeforeModal, ClassDeDependentInfinitive, ClassDeInfinitive,
+                         ClassZuInfinitive, ClassInfinitiveWithZu}))
+        return;
     TExprWordDe* w = Words.GetWord(e);
     w->AddTextBefore(u", że"_s);
     w->AddFeature(FeatFirstPairingOrPerfective);

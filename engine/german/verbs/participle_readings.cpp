@@ -67,10 +67,11 @@ int nearestFinite(TExpressionDe& s, int i, bool backward) {
     return -1;
 }
 
-// The participle (170) or finite reading of a participle-like form by its context; 0 when undecided.
-int decideParticipleOrFinite(TExpressionDe& s, int i) {
+// The participle (170) or finite reading of a participle-like form by its context; ClassNotSet when
+// undecided.
+TWordClass decideParticipleOrFinite(TExpressionDe& s, int i) {
     TExprWordDe* word = s.GetWords()->GetWord(i);
-    const int finite = s.FiniteClassOfParticiple(i);
+    const TWordClass finite = s.FiniteClassOfParticiple(i);
     int first = -1, last = -1;
     s.GetClauseBounds(i, first, last);
     // 1. Coordinated with an earlier governed participle.
@@ -252,9 +253,9 @@ void TExpressionDe::ResolveParticipleOrFinite() {
             if (word->FormCode == TenseSubjunctivePast) ReplaceReadingByEntry(i, u"mögen2"_s);
         } else if (WordClassInSet(i, ParticipleOrFinite())) {
             word->AltWordClass = word->WordClass;
-            const int k = decideParticipleOrFinite(*this, i);
-            if (k > 0) {
-                word->SetWordClass(WordClassFromCode(k));
+            const TWordClass k = decideParticipleOrFinite(*this, i);
+            if (k > ClassNoOutput) {
+                word->SetWordClass(k);
                 SetTenseFromVerbClass(i);
                 if (k == ClassTForm)
                     ChoosePersonOfTForm(i);
@@ -344,22 +345,23 @@ void TExpressionDe::JoinCoordinatedParticiples() {
 
 void TExpressionDe::StoreAlternativeReading() {
     struct TAlternative {
-        int WordClass, Finite, Tense, Person;
+        TDeClass WordClass, Finite;
+        int Tense, Person;
     };
     static constexpr TAlternative table[] = {
-        {109, 108, TensePresent, 3},
-        {113, 112, TensePresent, 3},
-        {115, 116, TensePresent, 6},
-        {125, 124, TensePast, 6},
-        {135, 134, TensePastOrSubjunctivePast, 6},
+        {ClassParticipleOrTForm, ClassTForm, TensePresent, 3},
+        {ClassParticipleOrIhr, ClassThirdOrIhr, TensePresent, 3},
+        {ClassZuInfinitive, ClassPluralPresent, TensePresent, 6},
+        {ClassParticipleOrPastPlural, ClassPastPlural, TensePast, 6},
+        {ClassParticipleOrPastSubjunctive, ClassPastSubjunctivePlural, TensePastOrSubjunctivePast, 6},
     };
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
         for (const TAlternative& row : table) {
-            if (ClassCode(word->AltWordClass) != row.WordClass) continue;
+            if (word->AltWordClass != row.WordClass) continue;
             if (word->WordClass == ClassDePastParticiple) {
-                word->AltWordClass = WordClassFromCode(row.Finite);
+                word->AltWordClass = row.Finite;
                 word->AltFormCode = row.Tense;
                 word->AltPersonNumber = row.Person;
             } else {

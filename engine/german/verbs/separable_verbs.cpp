@@ -41,7 +41,7 @@ struct TSeparableVerbKey {
     int Index = -1; // the key's entry in the reference dictionary
     bool Confirmed = true; // Folded is the stored key's
     bool Read = false;
-    int WordClass = 0;
+    TWordClass WordClass = ClassNoOutput;
     QString BaseForm; // the headword, without a homograph label
 };
 
@@ -77,9 +77,6 @@ struct TSeparableVerbCache {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int ParticleVerbClass = 195;
-constexpr int VerbPhraseClass = 199;
 
 // Particle verbs never joined with their particle: the particle is a word of its own there.
 const QString& NeverJoinedParticleVerbs() {
@@ -433,7 +430,7 @@ public:
     const TSeparableVerbKey& Read(TSeparableVerbKey& key) {
         if (!key.Read) {
             const TReference& record = m_reference.GetReference(key.Index);
-            key.WordClass = record.WordClass;
+            key.WordClass = WordClassFromCode(record.WordClass);
             key.BaseForm = withoutLabel(record.BaseForm);
             key.Read = true;
         }
@@ -441,12 +438,13 @@ public:
     }
     // A particle verb that may join its particle.
     bool IsParticle(TSeparableVerbKey& key) {
-        return Read(key).WordClass == ParticleVerbClass &&
+        return Read(key).WordClass == ClassDeZuParticipleEmOrPrefixKey &&
                !IsWordInTagList(key.BaseForm, NeverJoinedParticleVerbs(), true, false);
     }
     // A verb phrase the target reads as one.
     bool IsPhrase(TSeparableVerbKey& key) {
-        return Read(key).WordClass == VerbPhraseClass && (!m_english || readsAsEnglishPhrase(key.Folded, m_werden));
+        return Read(key).WordClass == ClassDeVerbPhraseKey &&
+               (!m_english || readsAsEnglishPhrase(key.Folded, m_werden));
     }
     // False only when no key is the text or begins with it and a blank: the text begins as the keys do
     // and its first word after the base form is the first word of none of them. (An unconfirmed key has
@@ -613,7 +611,8 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     if (!IsValidIndex(v) || !Subset || !Subset->ReferenceDictionary) return false;
     TExprWordsDe* words = GetWords();
     TExprWordDe* verb = words->GetWord(v);
-    if (ClassCode(verb->WordClass) < 98 || ClassCode(verb->WordClass) > 199 || verb->Text.contains(u' '))
+    if (verb->WordClass < ClassInfinitiveBeforeModal || verb->WordClass > ClassDeVerbPhraseKey ||
+        verb->Text.contains(u' '))
         return false;
     const QString base = StripTrailingDigits(verb->BaseForm);
     if (base.isEmpty()) return false;
@@ -649,24 +648,13 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     int last = count - 1;
     static const TWordClassSet perfectParticiples =
         DeClassSetOf({ClassDePastParticiple, ClassDeWerdenPassiveParticiple, ClassDeStatePassiveParticiple});
-    static const TWordClassSet anyVerbForm = [] {
-        TWordClassSet set;
-        for (int c = 98; c <= 150; ++c)
-            set.set(std::size_t(c));
-        for (int c = 170; c <= 179; ++c)
-            set.set(std::size_t(c));
-        set.set(197);
-        set.set(198);
-        return set;
-    }();
-    static const TWordClassSet declinedParticiples = [] {
-        TWordClassSet set;
-        for (int c = 161; c <= 169; ++c)
-            set.set(std::size_t(c));
-        for (int c = 171; c <= 179; ++c)
-            set.set(std::size_t(c));
-        return set;
-    }();
+    static const TWordClassSet anyVerbForm =
+        ClassRanges({{ClassInfinitiveBeforeModal, ClassInfinitiveWithZu},
+                     {ClassDePastParticiple, ClassDeLastPastParticipleClass},
+                     {ClassDeWerdenPassiveParticiple, ClassDeStatePassiveParticiple}});
+    static const TWordClassSet declinedParticiples =
+        ClassRanges({{ClassDePresentParticipleE, ClassDeLastPresentParticipleClass},
+                     {ClassPastParticipleE, ClassDeLastPastParticipleClass}});
     // Verb forms that end a stretch searched backwards: 98-147 and 149.
     static const TWordClassSet stretchVerbs = [] {
         TWordClassSet set = german::VerbFormClasses();

@@ -25,27 +25,28 @@ const TTagList ErPronouns{u"<er><man>"};
 const TTagList WirPronoun{u"<wir>"};
 
 struct TTensePerson {
-    int WordClass, Tense, Person;
+    TDeClass WordClass;
+    int Tense, Person;
 };
 
 // The classes whose tense and person-number the class alone gives.
 constexpr TTensePerson TenseOfClass[] = {
-    {101, TensePresent, 1},
-    {106, TensePresent, 2},
-    {111, TensePresent, 3},
-    {112, TensePresent, 3},
-    {117, TensePresent, 6},
-    {118, TensePresent, 5},
-    {122, TensePast, 2},
-    {126, TensePast, 5},
-    {127, TenseSubjunctivePresent, 2},
-    {129, TenseSubjunctivePresent, 5},
-    {132, TensePastOrSubjunctivePast, 2},
-    {136, TensePastOrSubjunctivePast, 5},
-    {142, TenseSubjunctivePast, 2},
-    {146, TenseSubjunctivePast, 5},
-    {149, TenseImperative, 2},
-    {170, TensePastParticiple, 0},
+    {ClassPresentFirstSingular, TensePresent, 1},
+    {ClassPresentSecondSingular, TensePresent, 2},
+    {ClassThirdSingularOnly, TensePresent, 3},
+    {ClassThirdOrIhr, TensePresent, 3},
+    {ClassPluralAsInfinitive, TensePresent, 6},
+    {ClassDePresentIhr, TensePresent, 5},
+    {ClassPastDu, TensePast, 2},
+    {ClassPastIhr, TensePast, 5},
+    {ClassPresentSubjunctiveOnlyDu, TenseSubjunctivePresent, 2},
+    {ClassPresentSubjunctiveOnlyIhr, TenseSubjunctivePresent, 5},
+    {ClassPastSubjunctiveDu, TensePastOrSubjunctivePast, 2},
+    {ClassPastSubjunctiveIhr, TensePastOrSubjunctivePast, 5},
+    {ClassPastSubjunctiveOnlyDu, TenseSubjunctivePast, 2},
+    {ClassDePastSubjunctiveOnlyIhr, TenseSubjunctivePast, 5},
+    {ClassDeImperativeSingular, TenseImperative, 2},
+    {ClassDePastParticiple, TensePastParticiple, 0},
 };
 
 } // namespace
@@ -54,7 +55,7 @@ void TExpressionDe::SetTenseFromVerbClass(int i) {
     if (!IsValidIndex(i)) return;
     TExprWordDe* word = GetWords()->GetWord(i);
     for (const TTensePerson& row : TenseOfClass)
-        if (row.WordClass == ClassCode(word->WordClass)) {
+        if (word->WordClass == row.WordClass) {
             word->FormCode = row.Tense;
             word->PersonNumber = row.Person;
             return;
@@ -66,12 +67,14 @@ void TExpressionDe::SetSingularTense(int i, int person) {
     TExprWordDe* word = GetWords()->GetWord(i);
     word->PersonNumber = person;
     switch (word->WordClass) {
-    case 102: word->FormCode = person == 1 ? TensePresent : TenseSubjunctivePresent; break;
-    case 104: word->FormCode = TensePresent; break;
-    case 120: word->FormCode = TensePast; break;
-    case 130: word->FormCode = TensePastOrSubjunctivePast; break;
-    case 140: word->FormCode = TenseSubjunctivePast; break;
-    case 145: word->FormCode = TenseSubjunctivePresent; break;
+    case ClassFirstSingularOrSubjunctive:
+        word->FormCode = person == 1 ? TensePresent : TenseSubjunctivePresent;
+        break;
+    case ClassFirstOrThirdSingular: word->FormCode = TensePresent; break;
+    case ClassPastSingular: word->FormCode = TensePast; break;
+    case ClassPastSubjunctiveSingular: word->FormCode = TensePastOrSubjunctivePast; break;
+    case ClassPastSubjunctiveOnlySingular: word->FormCode = TenseSubjunctivePast; break;
+    case ClassPresentSubjunctiveOnlySingular: word->FormCode = TenseSubjunctivePresent; break;
     default: break;
     }
 }
@@ -81,11 +84,11 @@ void TExpressionDe::SetPluralTense(int i, int person) {
     TExprWordDe* word = GetWords()->GetWord(i);
     word->PersonNumber = person;
     switch (word->WordClass) {
-    case 116: word->FormCode = TensePresent; break;
-    case 124: word->FormCode = TensePast; break;
-    case 128: word->FormCode = TenseSubjunctivePresent; break;
-    case 134: word->FormCode = TensePastOrSubjunctivePast; break;
-    case 144: word->FormCode = TenseSubjunctivePast; break;
+    case ClassPluralPresent: word->FormCode = TensePresent; break;
+    case ClassPastPlural: word->FormCode = TensePast; break;
+    case ClassPresentSubjunctiveOnlyPlural: word->FormCode = TenseSubjunctivePresent; break;
+    case ClassPastSubjunctivePlural: word->FormCode = TensePastOrSubjunctivePast; break;
+    case ClassDePastSubjunctiveOnlyPlural: word->FormCode = TenseSubjunctivePast; break;
     default: break;
     }
 }
@@ -338,12 +341,12 @@ void TExpressionDe::FormVerbGroups() {
         TExprWordDe* word = words->GetWord(i);
         if (word->WordClass == ClassDeInfinitive || word->WordClass == ClassZuInfinitive)
             ResolveInfinitiveForm(i);
-        const int k = word->WordClass;
+        const TWordClass k = word->WordClass;
         if (InSet(byClass, k)) {
             SetTenseFromVerbClass(i);
-        } else if (k == 103 || k == 147) {
+        } else if (k == ClassFirstSingularOrImperative || k == ClassDePresentSubjunctiveOrImperative) {
             if (PronounIsSubjectOf(i, IchPronouns, IchForms())) {
-                word->FormCode = k == 103 ? TensePresent : TenseSubjunctivePresent;
+                word->FormCode = k == ClassFirstSingularOrImperative ? TensePresent : TenseSubjunctivePresent;
                 word->PersonNumber = 1;
             } else if (WordHasFeature(i, FeatClauseStart)) {
                 word->FormCode = TenseImperative;

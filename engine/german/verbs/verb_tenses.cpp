@@ -123,15 +123,15 @@ int TExpressionDe::FindNextVerbFormInClause(int a) {
     return last;
 }
 
-int TExpressionDe::FiniteClassOfParticiple(int i) {
-    if (!IsValidIndex(i)) return 0;
+TWordClass TExpressionDe::FiniteClassOfParticiple(int i) {
+    if (!IsValidIndex(i)) return ClassNotSet;
     switch (wordAt(*this, i)->WordClass) {
-    case 109: return 108;
-    case 113: return 112;
-    case 115: return 116;
-    case 125: return 124;
-    case 135: return 134;
-    default: return 0;
+    case ClassParticipleOrTForm: return ClassTForm;
+    case ClassParticipleOrIhr: return ClassThirdOrIhr;
+    case ClassZuInfinitive: return ClassPluralPresent;
+    case ClassParticipleOrPastPlural: return ClassPastPlural;
+    case ClassParticipleOrPastSubjunctive: return ClassPastSubjunctivePlural;
+    default: return ClassNotSet;
     }
 }
 

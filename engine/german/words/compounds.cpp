@@ -9,6 +9,8 @@
 #include "dictionary/lookup/main_dictionary.h"
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
+#include "engine/german/common/sets.h"
+#include "engine/german/common/verb_sets.h"
 #include "engine/german/expression.h"
 #include "engine/sentences/expressions.h"
 #include "engine/words/parsed_entries.h"
@@ -209,8 +211,10 @@ QString lowerFirst(const QString& text) {
 // A capitalised word inside a sentence is a noun, and a compound is what its head is: the head of such a
 // word must be able to be a noun, or a verb form that reads as one ("Radfahren"). An adjective or adverb
 // head would turn a name-like word into an adjective ("Zorblax" is no "Zorb" + "lax").
-bool nounTokenHeadClass(int wordClass) {
-    return (wordClass >= 1 && wordClass <= 49) || (wordClass >= 98 && wordClass <= 200);
+bool nounTokenHeadClass(TWordClass wordClass) {
+    static const TWordClassSet heads =
+        german::NounClasses() | DeClassRange(german::ClassInfinitiveBeforeModal, ClassDeLastVerbClass);
+    return InSet(heads, wordClass);
 }
 
 bool nounTokenHeadCode(const QString& code) {
@@ -297,8 +301,7 @@ const BuiltInRendering* builtInRendering(const TBaseExprWord& word) {
     if (base == u"frei"_s) {
         if (!word.Parts) return nullptr;
         for (int k = 0; k < word.Parts->GetCount(); ++k) {
-            const int c = word.Parts->WordAt(k)->WordClass;
-            if (c >= 1 && c <= 49) return &frei;
+            if (InSet(german::NounClasses(), word.Parts->WordAt(k)->WordClass)) return &frei;
         }
         return nullptr;
     }
@@ -709,11 +712,14 @@ bool TExpressionDe::IsCompoundPartWord(TDictFindOptions& record, bool isHead, bo
     bool ok = false;
     if (found) {
         for (const TReference& r : references) {
-            const int c = r.WordClass;
-            if (c == 243 || c == 244) continue;
-            if (noun && (c == 147 || c == 149)) continue;
-            if (isHead && c == 149) continue;
-            if (!isHead && (c == 106 || c == 108 || c == 130)) continue;
+            const TWordClass c = WordClassFromCode(r.WordClass);
+            if (c == ClassDeParticle || c == ClassDeInterjection) continue;
+            if (noun && (c == ClassDePresentSubjunctiveOrImperative || c == ClassDeImperativeSingular))
+                continue;
+            if (isHead && c == ClassDeImperativeSingular) continue;
+            if (!isHead && (c == german::ClassPresentSecondSingular || c == german::ClassTForm ||
+                            c == german::ClassPastSubjunctiveSingular))
+                continue;
             if (isHead && noun && !nounTokenHeadClass(c)) continue;
             // The linked search kept only readings whose base form the main dictionary holds.
             ok = true;

@@ -340,23 +340,21 @@ void TExpressionDe::MarkArticlesAndNumerals() {
             if (!ChooseMeaningOfClass(i, ClassPossessive)) word->SetWordClass(ClassPossessive);
         } else if (text == u"sein"_s) {
             TExprWordDe* next = words->GetWord(i + 1);
-            const int nextClass = next->WordClass;
-            const bool nounWithNominative = nextClass >= 1 && nextClass <= 49 && next->Genders.any() &&
-                                            NounClassCodes(i + 1).contains(u'1');
+            const bool nounWithNominative = InSet(german::NounClasses(), next->WordClass) &&
+                                            next->Genders.any() && NounClassCodes(i + 1).contains(u'1');
             static const TWordClassSet strongErEs = DeClassSetOf(
                 {ClassDeAdjectiveEr, ClassDeComparativeOrErForm, ClassDeComparativeEr, ClassDeSuperlativeEr,
                  ClassDePresentParticipleEr, ClassDePastParticipleEr, ClassDeZuParticipleEr,
                  ClassDeAdjectiveEs, ClassDeComparativeEs, ClassDeSuperlativeEs, ClassDePresentParticipleEs,
                  ClassDePastParticipleEs, ClassDeZuParticipleEs});
-            if (IsValidIndex(i + 1) && (nounWithNominative || InSet(strongErEs, nextClass))) {
+            if (IsValidIndex(i + 1) && (nounWithNominative || InSet(strongErEs, next->WordClass))) {
                 LookUpWordAs(i, u"sein2"_s, QString(), ClassPossessive);
                 word->SetWordClass(ClassPossessive);
             }
         } else if (text == u"sie"_s || text == u"Sie"_s) {
             if (!ChooseMeaningOfClass(i, ClassPersonalSie)) word->SetWordClass(ClassPersonalSie);
-        } else if (((ClassCode(word->WordClass) >= 201 && ClassCode(word->WordClass) <= 230) ||
-                    word->WordClass == ClassDeIndefiniteArticle ||
-                    word->WordClass == ClassDeDefiniteArticle) &&
+        } else if ((InSet(NumeralClasses(), word->WordClass) ||
+                    InSet(DeterminerClasses(), word->WordClass)) &&
                    word->Meanings.FindGrammarCode(CatNumeral) == u"65"_s) {
             word->Category = CatNumeral;
         }

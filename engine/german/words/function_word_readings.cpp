@@ -35,13 +35,14 @@ constexpr DeterminerStem DeterminerStems[] = {
     {u"beid", u"beide", false},    {u"mehrer", u"mehrere", false},
 };
 
-// The determiner class of a form by its ending ("" for the bare possessive); 0 when the ending makes no
-// determiner of that stem.
-int determinerClass(const DeterminerStem& stem, QStringView ending) {
+// The determiner class of a form by its ending ("" for the bare possessive); ClassNotSet when the ending
+// makes no determiner of that stem.
+TWordClass determinerClass(const DeterminerStem& stem, QStringView ending) {
     const bool jeder = stem.Entry == u"jeder"_s;
     if (ending.isEmpty())
-        return stem.Possessive && stem.Stem != u"unsr"_s && stem.Stem != u"eur"_s ? german::ClassPossessive
-                                                                                  : 0;
+        return stem.Possessive && stem.Stem != u"unsr"_s && stem.Stem != u"eur"_s
+                   ? TWordClass(german::ClassPossessive)
+                   : TWordClass(ClassNotSet);
     if (ending == u"e"_s) return jeder ? ClassDeSingularDeterminerE : ClassDeDeterminerE;
     if (ending == u"en"_s) return jeder ? ClassDeSingularDeterminerEn : ClassDeDeterminerEn;
     if (ending == u"em"_s) return ClassDeDeterminerEm;
@@ -50,16 +51,16 @@ int determinerClass(const DeterminerStem& stem, QStringView ending) {
                : jeder         ? ClassDeSingularDeterminerEr
                                : ClassDeDeterminerEr;
     if (ending == u"es"_s) return stem.Possessive ? ClassDePossessiveEs : ClassDeDeterminerEs;
-    return 0;
+    return ClassNotSet;
 }
 
 // The object forms of the personal pronouns with their classes (dative 233, dative or accusative 234,
-// accusative 235).
-int objectPronounClass(const QString& text) {
+// accusative 235); ClassNotSet for any other text.
+TWordClass objectPronounClass(const QString& text) {
     if (u"<mir><dir><ihm><ihnen><Ihnen>"_tags.Contains(text)) return german::ClassPronounDative;
     if (u"<sich><uns><euch>"_tags.Contains(text)) return german::ClassPronounDativeOrAccusative;
     if (u"<mich><dich><ihn>"_tags.Contains(text)) return german::ClassPronounAccusative;
-    return 0;
+    return ClassNotSet;
 }
 
 // Word classes of the entries that a bare imperative of a rare verb hides ("weil", "schon", "mal").
@@ -69,8 +70,8 @@ bool isFunctionWordCategory(int category) {
            category == CatNumeral || category == CatInterjection;
 }
 
-bool isDeterminerClass(int c) {
-    return (c >= 201 && c <= 230) || c == 246 || c == 247;
+bool isDeterminerClass(TWordClass wordClass) {
+    return InSet(german::NumeralClasses(), wordClass) || InSet(german::DeterminerClasses(), wordClass);
 }
 
 } // namespace
@@ -84,12 +85,13 @@ void TExpressionDe::ReadDeclinedFunctionWords() {
             word->WordClass == german::ClassPossessive) {
             // Its declined forms keep the polite reading but take the class of their ending, so that
             // "Ihren Flug" is an accusative, not the subject ("Wenn Sie Ihren Flug stornieren").
-            const int c = determinerClass(DeterminerStems[7], QStringView(word->Text).mid(3));
-            if (c > 0 && c != german::ClassPossessive && word->WordClass == german::ClassPossessive) {
+            const TWordClass c = determinerClass(DeterminerStems[7], QStringView(word->Text).mid(3));
+            if (c != ClassNotSet && c != german::ClassPossessive &&
+                word->WordClass == german::ClassPossessive) {
                 for (int m = 0; m < word->Meanings.GetCount(); ++m)
                     if (word->Meanings.GetItem(m).WordClass == german::ClassPossessive)
-                        word->Meanings.GetItem(m).WordClass = WordClassFromCode(c);
-                word->SetWordClass(WordClassFromCode(c));
+                        word->Meanings.GetItem(m).WordClass = c;
+                word->SetWordClass(c);
             }
             continue;
         }
@@ -100,20 +102,21 @@ void TExpressionDe::ReadDeclinedFunctionWords() {
         if (readAsFunctionWord(i) && word->WordClass != ClassDePersonalPronoun) continue;
         // The object forms of the personal pronouns.
         if (word->WordClass == ClassDePersonalPronoun) {
-            if (const int c = objectPronounClass(word->Text); c > 0) {
+            if (const TWordClass c = objectPronounClass(word->Text); c != ClassNotSet) {
                 for (int m = 0; m < word->Meanings.GetCount(); ++m) {
                     TMeaning& meaning = word->Meanings.GetItem(m);
-                    if (meaning.WordClass == ClassDePersonalPronoun) meaning.WordClass = WordClassFromCode(c);
+                    if (meaning.WordClass == ClassDePersonalPronoun) meaning.WordClass = c;
                 }
-                word->SetWordClass(WordClassFromCode(c));
+                word->SetWordClass(c);
                 continue;
             }
         }
         // A declined possessive or demonstrative before its noun or adjective. A capitalised "Ihr..."
         // inside the sentence is the polite form, left to the rules of "Ihr".
         if (!IsValidIndex(i + 1)) continue;
-        const int next = words->GetWord(i + 1)->WordClass;
-        if (next < 1 || next > 90) continue;
+        // Only before a noun, an adjective or a comparison form (1-90).
+        const TWordClass next = words->GetWord(i + 1)->WordClass;
+        if (!InSet(german::NounClasses(), next) && !InSet(german::AdjectiveClasses(), next)) continue;
         if (!word->SentenceStart && textmatch::hasPrefix(word->Text, u"Ihr")) continue;
         const QString text = LowerText(word->Text, LanguageGerman);
         for (const DeterminerStem& stem : DeterminerStems) {
@@ -124,11 +127,11 @@ void TExpressionDe::ReadDeclinedFunctionWords() {
             if ((stem.Stem == u"all"_s || stem.Stem == u"beid"_s || stem.Stem == u"mehrer"_s) &&
                 ending != u"e"_s && ending != u"en"_s)
                 continue;
-            const int c = determinerClass(stem, ending);
-            if (c == 0) continue;
+            const TWordClass c = determinerClass(stem, ending);
+            if (c == ClassNotSet) continue;
             // "sein" alone stays with its own rule (the verb or "sein2").
             if (text == u"sein"_s) break;
-            LookUpWordAs(i, stem.Entry.toString(), text, WordClassFromCode(c));
+            LookUpWordAs(i, stem.Entry.toString(), text, c);
             break;
         }
     }

@@ -31,8 +31,8 @@ namespace {
 const TTagList PersonTitles{u"<Frau><Herr><Herrn>"};
 const TTagList AcademicTitles{u"<Dr.><Dr><Prof.><Prof><Professor><Doktor>"};
 
-bool isDeterminerOrArticleClass(int c) {
-    return (c >= 201 && c <= 230) || c == 246 || c == 247;
+bool isDeterminerOrArticleClass(TWordClass wordClass) {
+    return InSet(german::NumeralClasses(), wordClass) || InSet(german::DeterminerClasses(), wordClass);
 }
 
 // Every subentry of the reading is coded as a phrase or name, not as a word class of its own.

@@ -58,7 +58,7 @@ void TExpressionDe::TryShortFormE() {
         TExprWordDe* word = words->GetWord(i);
         if (word->Meanings.GetCount() > 0 || word->Text.isEmpty() || word->Text.endsWith(u'e', Qt::CaseInsensitive))
             continue;
-        LookUpAsReferenceForm(word->Text + u'e', i, anyClass, 0, 0, 0, FeatureSet());
+        LookUpAsReferenceForm(word->Text + u'e', i, anyClass, ClassNotSet, ClassNotSet, 0, FeatureSet());
     }
 }
 
@@ -145,10 +145,14 @@ void TExpressionDe::AddDeutschReading(TExprWordDe* word) {
             meaning.DictionaryKind = DictKindMain;
             meaning.BaseForm = u"deutsch"_s;
             meaning.Category = CatAdjective;
-            static const std::pair<const char16_t*, int> classes[] = {
-                {u"Deutsche", 51}, {u"Deutschen", 52}, {u"Deutscher", 53}, {u"Deutsches", 54}, {u"Deutschem", 55}};
+            static const std::pair<const char16_t*, TDeClass> classes[] = {
+                {u"Deutsche", ClassDeAdjectiveE},
+                {u"Deutschen", ClassDeAdjectiveEn},
+                {u"Deutscher", ClassDeAdjectiveEr},
+                {u"Deutsches", ClassDeAdjectiveEs},
+                {u"Deutschem", ClassDeAdjectiveEm}};
             for (const auto& [form, wordClass] : classes)
-                if (word->Text == QStringView(form)) meaning.WordClass = WordClassFromCode(wordClass);
+                if (word->Text == QStringView(form)) meaning.WordClass = wordClass;
         }
     }
     const int adjective = word->FindMeaningOfCategory(CatAdjective, false);
@@ -168,9 +172,11 @@ void TExpressionDe::MarkWordReadings() {
     }();
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
-        const int c = ClassCode(word->WordClass);
+        const TWordClass c = word->WordClass;
         // 1.
-        if (c == 58 || c == 121 || c == 131) word->AltWordClass = word->WordClass;
+        if (c == ClassDePositiveOrEForm || c == ClassPastSingularOpen ||
+            c == ClassPastSubjunctiveSingularOpen)
+            word->AltWordClass = word->WordClass;
         // 2. The first that applies.
         if (word->Text == u"ihr"_s || (word->Text == u"Ihr"_s && word->SentenceStart)) {
             if (WordCategoryIs(i - 1, CatPreposition)) {
@@ -189,7 +195,7 @@ void TExpressionDe::MarkWordReadings() {
                                    WordClassInSet(
                                        i + 1, DeClassSetOf({ClassDeAdjectiveEs, ClassDeComparativeEs,
                                                             ClassDeSuperlativeEs, ClassDePresentParticipleEs,
-                                                            ClassDePastParticipleEs, ClassDeSpareEsClass}))
+                                                            ClassDePastParticipleEs, ClassDeZuParticipleEs}))
                                ? u"ihr3"_s
                                : u"ihr6"_s;
                 }
@@ -222,7 +228,8 @@ void TExpressionDe::MarkWordReadings() {
             LookUpWordAs(i, reading, QString(), ClassNotSet);
             word->BaseForm = reading;
         } else if (word->Text == u"lange"_s && WordClassInSet(i + 1, german::NounClasses())) {
-            if (!AgreementCodes(i, 51, i + 1).isEmpty() && ChooseMeaningOfClass(i, ClassDeAdjectiveE))
+            if (!AgreementCodes(i, ClassDeAdjectiveE, i + 1).isEmpty() &&
+                ChooseMeaningOfClass(i, ClassDeAdjectiveE))
                 for (int m = 1; m < word->Meanings.GetCount(); ++m)
                     word->Meanings.GetItem(m).Priority = PriorityNormal;
         } else if (word->Text == u"mal"_s) {
@@ -236,12 +243,14 @@ void TExpressionDe::MarkWordReadings() {
             if (BaseFormInList(i, BareInfinitiveVerbs)) word->AddFeature(FeatBzuLabel);
             if (BaseFormInList(i, ModalVerbs)) word->AddFeature(FeatGermanModal);
         }
-        const int k = word->WordClass;
-        if (BaseFormIs(i, u"haben"_s) && k >= 100 && k <= 150)
+        // The infinitive (not for "sein"), the finite forms and the zu-infinitives: 100-150.
+        const TWordClass k = word->WordClass;
+        const bool finiteOrInfinitive = k >= ClassDeInfinitive && k <= ClassInfinitiveWithZu;
+        if (BaseFormIs(i, u"haben"_s) && finiteOrInfinitive)
             word->AddFeature(FeatHabLabel);
-        else if (BaseFormInList(i, u"<sein><sein1>"_tags) && k >= 101 && k <= 150)
+        else if (BaseFormInList(i, u"<sein><sein1>"_tags) && finiteOrInfinitive && k != ClassDeInfinitive)
             word->AddFeature(FeatSeiLabel);
-        else if (BaseFormInList(i, u"<werden><werden1>"_tags) && k >= 100 && k <= 150)
+        else if (BaseFormInList(i, u"<werden><werden1>"_tags) && finiteOrInfinitive)
             word->AddFeature(FeatWerLabel);
     }
     PreferHeadwordNounReadings();
@@ -250,20 +259,44 @@ void TExpressionDe::MarkWordReadings() {
 }
 
 void TExpressionDe::PreferAdjectiveClasses() {
-    static const std::pair<int, int> pairs[] = {
-        {160, 50}, {171, 51}, {172, 52}, {173, 57}, {173, 53}, {174, 54}, {175, 55}, {161, 51}, {162, 52},
-        {163, 57}, {163, 53}, {164, 54}, {165, 55}, {160, 60}, {171, 61}, {172, 62}, {173, 67}, {173, 63},
-        {174, 64}, {175, 65}, {161, 61}, {162, 62}, {163, 67}, {163, 63}, {164, 64}, {165, 65},
+    // A participle's own class and the adjective class it prefers, in order.
+    static const std::pair<TDeClass, TDeClass> pairs[] = {
+        {ClassDePresentParticiple, ClassDeAdjective},
+        {ClassPastParticipleE, ClassDeAdjectiveE},
+        {ClassPastParticipleEn, ClassDeAdjectiveEn},
+        {ClassDePastParticipleEr, ClassDeComparativeOrErForm},
+        {ClassDePastParticipleEr, ClassDeAdjectiveEr},
+        {ClassDePastParticipleEs, ClassDeAdjectiveEs},
+        {ClassPastParticipleEm, ClassDeAdjectiveEm},
+        {ClassDePresentParticipleE, ClassDeAdjectiveE},
+        {ClassDePresentParticipleEn, ClassDeAdjectiveEn},
+        {ClassDePresentParticipleEr, ClassDeComparativeOrErForm},
+        {ClassDePresentParticipleEr, ClassDeAdjectiveEr},
+        {ClassDePresentParticipleEs, ClassDeAdjectiveEs},
+        {ClassDePresentParticipleEm, ClassDeAdjectiveEm},
+        {ClassDePresentParticiple, ClassDeComparative},
+        {ClassPastParticipleE, ClassDeComparativeE},
+        {ClassPastParticipleEn, ClassDeComparativeEn},
+        {ClassDePastParticipleEr, ClassDeComparativeOrErFormSpare},
+        {ClassDePastParticipleEr, ClassDeComparativeEr},
+        {ClassDePastParticipleEs, ClassDeComparativeEs},
+        {ClassPastParticipleEm, ClassDeComparativeEm},
+        {ClassDePresentParticipleE, ClassDeComparativeE},
+        {ClassDePresentParticipleEn, ClassDeComparativeEn},
+        {ClassDePresentParticipleEr, ClassDeComparativeOrErFormSpare},
+        {ClassDePresentParticipleEr, ClassDeComparativeEr},
+        {ClassDePresentParticipleEs, ClassDeComparativeEs},
+        {ClassDePresentParticipleEm, ClassDeComparativeEm},
         // The superlative "größte" is first of all the declined form before a noun ("die größte Stadt").
-        {70, 71},
+        {ClassDeSuperlative, ClassDeSuperlativeE},
     };
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
         const TWordClassSet classes = word->Meanings.GetWordClasses(true, false);
         for (const auto& [own, adjective] : pairs) {
-            if (ClassCode(word->WordClass) != own || !InSet(classes, adjective)) continue;
-            ChooseMeaningOfClass(i, WordClassFromCode(adjective));
+            if (word->WordClass != own || !InSet(classes, adjective)) continue;
+            ChooseMeaningOfClass(i, adjective);
             break;
         }
         // A preposition of its own headword before a declined form of another word's adjective ("wegen"

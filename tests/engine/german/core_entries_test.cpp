@@ -358,15 +358,15 @@ TEST(GermanDeutschReading, AdjectiveBeforeANoun) {
         QString form;
         TWordClass nextClass;
         int nextCategory;
-        int expectedClass;
+        TWordClass expectedClass;
     };
     const Row rows[] = {
-        {u"Deutsche"_s, WordClassFromCode(27), CatNoun, 51},
-        {u"Deutschen"_s, WordClassFromCode(27), CatNoun, 52},
-        {u"Deutscher"_s, ClassDeNounSingular, CatNoun, 53},
-        {u"Deutsches"_s, WordClassFromCode(31), CatNoun, 54},
-        {u"Deutschem"_s, WordClassFromCode(31), CatNoun, 55},
-        {u"Deutsche"_s, WordClassFromCode(105), CatVerb, 12},
+        {u"Deutsche"_s, ClassDeNounPluralExceptDative, CatNoun, ClassDeAdjectiveE},
+        {u"Deutschen"_s, ClassDeNounPluralExceptDative, CatNoun, ClassDeAdjectiveEn},
+        {u"Deutscher"_s, ClassDeNounSingular, CatNoun, ClassDeAdjectiveEr},
+        {u"Deutsches"_s, ClassDeNominalMasculineE, CatNoun, ClassDeAdjectiveEs},
+        {u"Deutschem"_s, ClassDeNominalMasculineE, CatNoun, ClassDeAdjectiveEm},
+        {u"Deutsche"_s, ClassDeVerbFormWithoutPerson, CatVerb, ClassDeGuessedName},
     };
     for (const Row& row : rows) {
         GermanSentences g(pair.subset());
@@ -382,9 +382,8 @@ TEST(GermanDeutschReading, AdjectiveBeforeANoun) {
         });
         g.runStep(s, StepMarkWordReadings);
         TExprWordDe* w = wordAt(s, 0);
-        EXPECT_EQ(ClassCode(w->WordClass), row.expectedClass)
-            << row.form.toStdString() << " " << row.nextClass;
-        if (row.expectedClass == 12) continue;
+        EXPECT_EQ(w->WordClass, row.expectedClass) << row.form.toStdString() << " " << row.nextClass;
+        if (row.expectedClass == ClassDeGuessedName) continue;
         EXPECT_EQ(w->BaseForm, u"deutsch"_s) << row.form.toStdString();
         EXPECT_EQ(firstRendering(w), u"German"_s) << row.form.toStdString();
     }

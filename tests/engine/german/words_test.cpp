@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 using testing::GermanSentences;
 using testing::SentenceBuilder;
 
-QString ref(const QString& form, int wordClass, const QString& base) {
+QString ref(const QString& form, TWordClass wordClass, const QString& base) {
     return form + u'\\' + ClassToChar(wordClass) + base;
 }
 
@@ -55,7 +55,7 @@ TEST(GermanNormaliser, TokenTable) {
     testing::InMemoryPair pair(LanguageGerman, LanguageEnglish);
     pair.main({u"Haus_13 house"_s, u"Halter_11 holder"_s, u"Lehrer_11o teacher"_s, u"geht_50i goes"_s,
                u"hinten_69 behind"_s, u"und_62 and"_s, u"vor_61 before"_s})
-        .reference({ref(u"kommt"_s, 105, u"kommen"_s)});
+        .reference({ref(u"kommt"_s, ClassDeVerbFormWithoutPerson, u"kommen"_s)});
     const QString house = u"Haus 12 {}"_s;
     const struct {
         const char* name;
@@ -150,13 +150,14 @@ TEST(GermanWord, GuessedClasses) {
     TExprWordsDe* words = s.GetWords();
     const struct {
         int index;
-        int wordClass;
+        TWordClass wordClass;
         int category;
-    } rows[] = {{0, 12, CatNoun}, {1, 250, CatAdverb}, {2, 250, CatAdverb}};
+    } rows[] = {
+        {0, ClassDeGuessedName, CatNoun}, {1, ClassDeAdverb, CatAdverb}, {2, ClassDeAdverb, CatAdverb}};
     for (const auto& row : rows) {
         TExprWordDe* w = words->GetWord(row.index);
         w->SetWordClass(ClassNotSet);
-        EXPECT_EQ(ClassCode(w->WordClass), row.wordClass) << row.index;
+        EXPECT_EQ(w->WordClass, row.wordClass) << row.index;
         EXPECT_EQ(w->Category, row.category) << row.index;
         EXPECT_TRUE(w->Guessed);
     }
@@ -173,7 +174,7 @@ TEST(GermanWord, GuessedClasses) {
 struct Reading {
     int kind;
     int entry;
-    int wordClass;
+    TWordClass wordClass;
     int priority;
     QString base;
 };
@@ -184,7 +185,7 @@ TExprWordDe* wordWithReadings(TExpressionDe& s, const std::vector<Reading>& read
         TMeaning& m = w->Meanings.GetItem(w->Meanings.Add());
         m.DictionaryKind = r.kind;
         m.EntryIndex = r.entry;
-        m.WordClass = WordClassFromCode(r.wordClass);
+        m.WordClass = r.wordClass;
         m.Priority = r.priority;
         m.BaseForm = r.base;
     }
@@ -205,16 +206,26 @@ TEST(GermanWord, DuplicatesAndOrder) {
         std::vector<Reading> readings;
         QString expected;
     } rows[] = {
-        {"100/50 keeps the first", {{0, 7, 13, 100, u"a"_s}, {0, 7, 13, 50, u"b"_s}}, u"a"_s},
-        {"50/100 keeps the second", {{0, 7, 13, 50, u"a"_s}, {0, 7, 13, 100, u"b"_s}}, u"b"_s},
-        {"50/50 keeps both", {{0, 7, 13, 50, u"a"_s}, {0, 7, 13, 50, u"b"_s}}, u"a,b"_s},
-        {"other class keeps both", {{0, 7, 13, 100, u"a"_s}, {0, 7, 70, 50, u"b"_s}}, u"a,b"_s},
-        {"other store keeps both", {{0, 7, 13, 100, u"a"_s}, {6, 7, 13, 50, u"b"_s}}, u"a,b"_s},
+        {"100/50 keeps the first",
+         {{0, 7, ClassDeNounLikeMann, 100, u"a"_s}, {0, 7, ClassDeNounLikeMann, 50, u"b"_s}},
+         u"a"_s},
+        {"50/100 keeps the second",
+         {{0, 7, ClassDeNounLikeMann, 50, u"a"_s}, {0, 7, ClassDeNounLikeMann, 100, u"b"_s}},
+         u"b"_s},
+        {"50/50 keeps both",
+         {{0, 7, ClassDeNounLikeMann, 50, u"a"_s}, {0, 7, ClassDeNounLikeMann, 50, u"b"_s}},
+         u"a,b"_s},
+        {"other class keeps both",
+         {{0, 7, ClassDeNounLikeMann, 100, u"a"_s}, {0, 7, ClassDeSuperlative, 50, u"b"_s}},
+         u"a,b"_s},
+        {"other store keeps both",
+         {{0, 7, ClassDeNounLikeMann, 100, u"a"_s}, {6, 7, ClassDeNounLikeMann, 50, u"b"_s}},
+         u"a,b"_s},
         {"user first, then falling priority, ties in order",
-         {{0, 1, 13, 20, u"low"_s},
-          {0, 2, 13, 60, u"high"_s},
-          {4, 3, 13, 100, u"user"_s},
-          {0, 4, 13, 60, u"high2"_s}},
+         {{0, 1, ClassDeNounLikeMann, 20, u"low"_s},
+          {0, 2, ClassDeNounLikeMann, 60, u"high"_s},
+          {4, 3, ClassDeNounLikeMann, 100, u"user"_s},
+          {0, 4, ClassDeNounLikeMann, 60, u"high2"_s}},
          u"user,high,high2,low"_s},
     };
     for (const auto& row : rows) {
@@ -230,7 +241,8 @@ TEST(GermanWord, DuplicatesAndOrder) {
 TEST(GermanWord, TheTraceNamesTheDuplicateReadingDropped) {
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) { b.word(u"x"_s); });
-    TExprWordDe* w = wordWithReadings(s, {{0, 7, 13, 50, u"a"_s}, {0, 7, 13, 100, u"b"_s}});
+    TExprWordDe* w = wordWithReadings(
+        s, {{0, 7, ClassDeNounLikeMann, 50, u"a"_s}, {0, 7, ClassDeNounLikeMann, 100, u"b"_s}});
     w->Meanings.GetItem(0).Entry.Headword = u"x"_s;
     QStringList blocks;
     TStepTrace trace;

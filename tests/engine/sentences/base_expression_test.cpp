@@ -41,7 +41,7 @@ public:
         TMeaning& meaning = Meanings.GetItem(Meanings.Add());
         meaning.Entry.Headword = Subset->MainDictionary->GetEntryText(index);
         meaning.BaseForm = meaning.Entry.Headword;
-        meaning.WordClass = WordClassFromCode(1);
+        meaning.WordClass = ClassEnNounSingular;
         meaning.Category = CatNoun;
         Meanings.Duplicate(0, ClassNoOutput);
         return true;

@@ -380,7 +380,7 @@ TEST(RenderSubWords, PartsGoToPrefixOrSuffix) {
         for (const QString& text : {u"New"_s, u"York"_s}) {
             std::unique_ptr<TBaseExprWord> part = w.Parts->CreateWord();
             part->Text = text;
-            part->WordClass = WordClassFromCode(1);
+            part->WordClass = ClassDeNounSingularNominative;
             w.Parts->AppendWord(std::move(part), QString(), QString());
         }
         w.PartsMark = after ? 1 : 0;

@@ -42,16 +42,16 @@ TEST(GermanCaseCodes, DeclensionCodes) {
         {ClassDeNounSingular, 1, u"Haus"_s, u"1234"_s},
         {ClassDeNounSingular, 255, u"sie"_s, u"1234"_s},
         {ClassDeNounOrErAdjective, 3, u"x"_s, u"134568"_s},
-        {WordClassFromCode(32), 1, u"x"_s, u"247"_s},
-        {WordClassFromCode(24), 1, u"x"_s, u""_s},
+        {ClassDeNominalMasculineEn, 1, u"x"_s, u"247"_s},
+        {ClassDeLastNounClass, 1, u"x"_s, u""_s},
         // "sie" before the pronoun, article and adjective rules.
         {ClassDePersonalPronoun, 2, u"sie"_s, u"1458"_s},
         {ClassDeAdjectiveE, 1, u"Sie"_s, u"1458"_s},
         // Pronouns.
-        {WordClassFromCode(236), 1, u"dessen"_s, u"2"_s},
-        {WordClassFromCode(236), 1, u"denen"_s, u"7"_s},
-        {WordClassFromCode(236), 1, u"derer"_s, u"26"_s},
-        {WordClassFromCode(236), 1, u"deren"_s, u"26"_s},
+        {ClassDePronounSingularCases, 1, u"dessen"_s, u"2"_s},
+        {ClassDePronounSingularCases, 1, u"denen"_s, u"7"_s},
+        {ClassDePronounSingularCases, 1, u"derer"_s, u"26"_s},
+        {ClassDePronounSingularCases, 1, u"deren"_s, u"26"_s},
         {german::ClassPronounDativeOrAccusative, 1, u"ihm"_s, u"34"_s},
         {german::ClassPronounLast, 1, u"x"_s, u"2"_s},
         // Gender 255: the union over the three genders.
@@ -62,8 +62,8 @@ TEST(GermanCaseCodes, DeclensionCodes) {
         {ClassDeAdjectiveE, 2, u"gute"_s, u"1458"_s},
         {ClassDeAdjectiveEr, 1, u"guter"_s, u"16"_s},
         {ClassDeAdjectiveEs, 2, u"gutes"_s, u""_s},
-        {WordClassFromCode(165), 3, u"x"_s, u"3"_s},
-        {WordClassFromCode(195), 4, u"x"_s, u""_s},
+        {ClassDePresentParticipleEm, 3, u"x"_s, u"3"_s},
+        {ClassDeZuParticipleEmOrPrefixKey, 4, u"x"_s, u""_s},
         {german::ClassPastSingularOpen, 1, u"x"_s, u""_s},
         {ClassDeAdjective, 1, u"gut"_s, u""_s},
         // Articles.
@@ -79,27 +79,27 @@ TEST(GermanCaseCodes, DeclensionCodes) {
         {ClassDeOrdinalNumeral, 1, u"x"_s, u"12345678"_s},
         {ClassDeCardinalOne, 4, u"x"_s, u"1234"_s},
         {ClassDeNumeralLikeDeterminer, 1, u"x"_s, u"578"_s},
-        {WordClassFromCode(229), 1, u"x"_s, u"6"_s},
+        {ClassDeGenitiveNumeral, 1, u"x"_s, u"6"_s},
         {ClassDeCardinalNumeral, 2, u"drei"_s, u"5678"_s},
         // A row per determiner class.
         {german::ClassPossessive, 1, u"x"_s, u"1"_s},
-        {WordClassFromCode(211), 2, u"x"_s, u"236"_s},
-        {WordClassFromCode(212), 4, u"x"_s, u"6"_s},
-        {WordClassFromCode(213), 1, u"x"_s, u"1"_s},
-        {WordClassFromCode(214), 2, u"x"_s, u"23"_s},
-        {WordClassFromCode(215), 2, u"x"_s, u"1458"_s},
-        {WordClassFromCode(216), 2, u"x"_s, u"14"_s},
-        {WordClassFromCode(217), 3, u"x"_s, u"58"_s},
-        {WordClassFromCode(218), 1, u"x"_s, u"47"_s},
-        {WordClassFromCode(219), 1, u"x"_s, u"4"_s},
-        {WordClassFromCode(220), 2, u"x"_s, u"236"_s},
-        {WordClassFromCode(221), 2, u"x"_s, u"23"_s},
-        {WordClassFromCode(222), 3, u"x"_s, u"2"_s},
-        {WordClassFromCode(223), 3, u"x"_s, u"124"_s},
-        {WordClassFromCode(224), 3, u"x"_s, u"14"_s},
-        {WordClassFromCode(225), 1, u"x"_s, u"3"_s},
-        {WordClassFromCode(226), 2, u"x"_s, u"6"_s},
-        {WordClassFromCode(227), 4, u"x"_s, u"7"_s},
+        {ClassDeDeterminerEr, 2, u"x"_s, u"236"_s},
+        {ClassDeQuantifierEr, 4, u"x"_s, u"6"_s},
+        {ClassDeMasculineNominativeDeterminer, 1, u"x"_s, u"1"_s},
+        {ClassDeSingularDeterminerEr, 2, u"x"_s, u"23"_s},
+        {ClassDeDeterminerE, 2, u"x"_s, u"1458"_s},
+        {ClassDeSingularDeterminerE, 2, u"x"_s, u"14"_s},
+        {ClassDePluralNominativeAccusativeDeterminer, 3, u"x"_s, u"58"_s},
+        {ClassDeDeterminerEn, 1, u"x"_s, u"47"_s},
+        {ClassDeSingularDeterminerEn, 1, u"x"_s, u"4"_s},
+        {ClassDePossessiveEr, 2, u"x"_s, u"236"_s},
+        {ClassDeFeminineGenitiveDativeDeterminer, 2, u"x"_s, u"23"_s},
+        {ClassDePossessiveEs, 3, u"x"_s, u"2"_s},
+        {ClassDeDeterminerEs, 3, u"x"_s, u"124"_s},
+        {ClassDeNeuterNominativeAccusativeDeterminer, 3, u"x"_s, u"14"_s},
+        {ClassDeDeterminerEm, 1, u"x"_s, u"3"_s},
+        {ClassDePluralGenitiveDeterminer, 2, u"x"_s, u"6"_s},
+        {ClassDePluralDativeDeterminer, 4, u"x"_s, u"7"_s},
         {ClassDeIndefiniteArticle, 1, u"x"_s, u""_s},
         {ClassDePreposition, 1, u"x"_s, u""_s},
     };
@@ -117,12 +117,12 @@ TEST(GermanCaseCodes, DeterminerCodes) {
         QString code;
     };
     const Row rows[] = {
-        {u"er"_s, CatPronoun, u"allen"_s, WordClassFromCode(218), u"7"_s},
-        {u"mit"_s, CatPreposition, u"allen"_s, WordClassFromCode(218), u"74m"_s},
-        {u"er"_s, CatPronoun, u"diesen"_s, WordClassFromCode(218), u"4m7"_s},
-        {u"er"_s, CatPronoun, u"aller"_s, WordClassFromCode(212), u"61m23f6"_s},
-        {u"er"_s, CatPronoun, u"einiger"_s, WordClassFromCode(212), u"6"_s},
-        {u"er"_s, CatPronoun, u"dieser"_s, WordClassFromCode(212), u""_s},
+        {u"er"_s, CatPronoun, u"allen"_s, ClassDeDeterminerEn, u"7"_s},
+        {u"mit"_s, CatPreposition, u"allen"_s, ClassDeDeterminerEn, u"74m"_s},
+        {u"er"_s, CatPronoun, u"diesen"_s, ClassDeDeterminerEn, u"4m7"_s},
+        {u"er"_s, CatPronoun, u"aller"_s, ClassDeQuantifierEr, u"61m23f6"_s},
+        {u"er"_s, CatPronoun, u"einiger"_s, ClassDeQuantifierEr, u"6"_s},
+        {u"er"_s, CatPronoun, u"dieser"_s, ClassDeQuantifierEr, u""_s},
         {u"er"_s, CatPronoun, u"eins"_s, ClassDeCardinalOne, u"14n"_s},
         {u"er"_s, CatPronoun, u"ein"_s, german::ClassPossessive, u"1m14n"_s},
         {u"er"_s, CatPronoun, u"sein2"_s, german::ClassPossessive, u"1m14n"_s},
@@ -132,20 +132,20 @@ TEST(GermanCaseCodes, DeterminerCodes) {
         {u"er"_s, CatPronoun, u"des"_s, german::ClassPossessive, u"2m2n"_s},
         {u"er"_s, CatPronoun, u"einen"_s, german::ClassPossessive, u"4m"_s},
         {u"er"_s, CatPronoun, u"eines"_s, german::ClassPossessive, u"14n2m2n"_s},
-        {u"er"_s, CatPronoun, u"meine"_s, WordClassFromCode(215), u"14f58"_s},
-        {u"er"_s, CatPronoun, u"alle"_s, WordClassFromCode(215), u"58"_s},
-        {u"er"_s, CatPronoun, u"viele"_s, WordClassFromCode(215), u""_s},
-        {u"er"_s, CatPronoun, u"x"_s, WordClassFromCode(226), u"6"_s},
-        {u"in"_s, CatPreposition, u"x"_s, WordClassFromCode(226), u"623f"_s},
+        {u"er"_s, CatPronoun, u"meine"_s, ClassDeDeterminerE, u"14f58"_s},
+        {u"er"_s, CatPronoun, u"alle"_s, ClassDeDeterminerE, u"58"_s},
+        {u"er"_s, CatPronoun, u"viele"_s, ClassDeDeterminerE, u""_s},
+        {u"er"_s, CatPronoun, u"x"_s, ClassDePluralGenitiveDeterminer, u"6"_s},
+        {u"in"_s, CatPreposition, u"x"_s, ClassDePluralGenitiveDeterminer, u"623f"_s},
         {u"in"_s, CatPreposition, u"x"_s, ClassDeNumeralLikeDeterminer, u"5782"_s},
-        {u"er"_s, CatPronoun, u"zweier"_s, WordClassFromCode(229), u"6"_s},
-        {u"er"_s, CatPronoun, u"meiner"_s, WordClassFromCode(220), u"1m23f6"_s},
-        {u"er"_s, CatPronoun, u"derselben"_s, WordClassFromCode(220), u"23f6"_s},
-        {u"er"_s, CatPronoun, u"einer jeden"_s, WordClassFromCode(221), u"23f"_s},
-        {u"er"_s, CatPronoun, u"seines"_s, WordClassFromCode(222), u"14n"_s},
-        {u"von"_s, CatPreposition, u"seines"_s, WordClassFromCode(222), u"14n2m2n"_s},
-        {u"er"_s, CatPronoun, u"keins"_s, WordClassFromCode(223), u"14n"_s},
-        {u"er"_s, CatPronoun, u"jedes"_s, WordClassFromCode(223), u"2m2n"_s},
+        {u"er"_s, CatPronoun, u"zweier"_s, ClassDeGenitiveNumeral, u"6"_s},
+        {u"er"_s, CatPronoun, u"meiner"_s, ClassDePossessiveEr, u"1m23f6"_s},
+        {u"er"_s, CatPronoun, u"derselben"_s, ClassDePossessiveEr, u"23f6"_s},
+        {u"er"_s, CatPronoun, u"einer jeden"_s, ClassDeFeminineGenitiveDativeDeterminer, u"23f"_s},
+        {u"er"_s, CatPronoun, u"seines"_s, ClassDePossessiveEs, u"14n"_s},
+        {u"von"_s, CatPreposition, u"seines"_s, ClassDePossessiveEs, u"14n2m2n"_s},
+        {u"er"_s, CatPronoun, u"keins"_s, ClassDeDeterminerEs, u"14n"_s},
+        {u"er"_s, CatPronoun, u"jedes"_s, ClassDeDeterminerEs, u"2m2n"_s},
         {u"er"_s, CatPronoun, u"x"_s, ClassDeOrdinalNumeral, u"12345678"_s},
         {u"er"_s, CatPronoun, u"drei"_s, ClassDeCardinalNumeral, u"5678"_s},
         {u"er"_s, CatPronoun, u"x"_s, ClassDePreposition, u""_s},
@@ -164,7 +164,7 @@ TEST(GermanCaseCodes, StrongEndingsAndSameEnding) {
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"gute"_s, ClassDeAdjectiveE)
-            .word(u"lesende"_s, WordClassFromCode(161))
+            .word(u"lesende"_s, ClassDePresentParticipleE)
             .word(u"kommende"_s, german::ClassPastSingularOpen)
             .word(u"guten"_s, ClassDeAdjectiveEn)
             .word(u"gut"_s, ClassDeAdjective);
@@ -173,11 +173,11 @@ TEST(GermanCaseCodes, StrongEndingsAndSameEnding) {
     EXPECT_EQ(s.StrongAdjectiveCodes(3), u"24m2n7"_s);
     EXPECT_EQ(s.StrongAdjectiveCodes(4), u""_s);
     EXPECT_EQ(s.StrongAdjectiveCodes(9), u""_s);
-    EXPECT_EQ(s.StrongAdjectiveCodesOfClass(163), u"1m23f6"_s);
-    EXPECT_EQ(s.StrongAdjectiveCodesOfClass(194), u"14n"_s);
-    EXPECT_EQ(s.StrongAdjectiveCodesOfClass(75), u"3m3n"_s);
+    EXPECT_EQ(s.StrongAdjectiveCodesOfClass(ClassDePresentParticipleEr), u"1m23f6"_s);
+    EXPECT_EQ(s.StrongAdjectiveCodesOfClass(ClassDeZuParticipleEs), u"14n"_s);
+    EXPECT_EQ(s.StrongAdjectiveCodesOfClass(ClassDeSuperlativeEm), u"3m3n"_s);
     // The verb classes 121 and 131 count in the -e set here.
-    EXPECT_EQ(s.StrongAdjectiveCodesOfClass(131), u"14f58"_s);
+    EXPECT_EQ(s.StrongAdjectiveCodesOfClass(german::ClassPastSubjunctiveSingularOpen), u"14f58"_s);
     EXPECT_TRUE(s.SameEndingClass(0, 1));
     EXPECT_TRUE(s.SameEndingClass(0, 2));
     EXPECT_FALSE(s.SameEndingClass(0, 3));
@@ -206,37 +206,39 @@ TEST(GermanCaseCodes, EndingFitsDeterminer) {
         {german::ClassPossessive, ClassDeAdjectiveEs, u"ein"_s, u"ein"_s, true},
         {german::ClassPossessive, ClassDeAdjectiveEs, u"ein"_s, u"eines"_s, false},
         // 3. Possessives and "kein".
-        {WordClassFromCode(215), ClassDeAdjectiveE, u"mein"_s, u"meine"_s, true},
-        {WordClassFromCode(218), ClassDeAdjectiveEn, u"kein"_s, u"keinen"_s, true},
+        {ClassDeDeterminerE, ClassDeAdjectiveE, u"mein"_s, u"meine"_s, true},
+        {ClassDeDeterminerEn, ClassDeAdjectiveEn, u"kein"_s, u"keinen"_s, true},
         {german::ClassPossessive, ClassDeAdjectiveEr, u"sein2"_s, u"sein"_s, true},
-        {WordClassFromCode(218), ClassDeAdjectiveE, u"mein"_s, u"meinen"_s, false},
+        {ClassDeDeterminerEn, ClassDeAdjectiveE, u"mein"_s, u"meinen"_s, false},
         // 4. dieser, welcher.
-        {WordClassFromCode(224), ClassDeAdjectiveE, u"dieser"_s, u"dieses"_s, true},
-        {WordClassFromCode(218), ClassDeAdjectiveEn, u"welcher"_s, u"welchen"_s, true},
+        {ClassDeNeuterNominativeAccusativeDeterminer, ClassDeAdjectiveE, u"dieser"_s, u"dieses"_s, true},
+        {ClassDeDeterminerEn, ClassDeAdjectiveEn, u"welcher"_s, u"welchen"_s, true},
         {german::ClassPossessive, ClassDeAdjectiveEr, u"dieser"_s, u"dieser"_s, false},
         // 5. derjenige.
-        {WordClassFromCode(216), ClassDeAdjectiveE, u"derjenige"_s, u"diejenige"_s, true},
-        {WordClassFromCode(217), ClassDeAdjectiveEn, u"derselbe"_s, u"dieselben"_s, true},
-        {WordClassFromCode(211), ClassDeAdjectiveE, u"derselbe"_s, u"derselbe"_s, false},
+        {ClassDeSingularDeterminerE, ClassDeAdjectiveE, u"derjenige"_s, u"diejenige"_s, true},
+        {ClassDePluralNominativeAccusativeDeterminer, ClassDeAdjectiveEn, u"derselbe"_s, u"dieselben"_s,
+         true},
+        {ClassDeDeterminerEr, ClassDeAdjectiveE, u"derselbe"_s, u"derselbe"_s, false},
         // 6. jeder.
-        {WordClassFromCode(214), ClassDeAdjectiveE, u"jeder"_s, u"jeder"_s, true},
-        {WordClassFromCode(219), ClassDeAdjectiveEn, u"jeder"_s, u"jeden"_s, true},
-        {WordClassFromCode(215), ClassDeAdjectiveE, u"jeder"_s, u"jede"_s, false},
+        {ClassDeSingularDeterminerEr, ClassDeAdjectiveE, u"jeder"_s, u"jeder"_s, true},
+        {ClassDeSingularDeterminerEn, ClassDeAdjectiveEn, u"jeder"_s, u"jeden"_s, true},
+        {ClassDeDeterminerE, ClassDeAdjectiveE, u"jeder"_s, u"jede"_s, false},
         // 7. irgendein.
-        {WordClassFromCode(213), ClassDeAdjectiveEr, u"irgendein"_s, u"irgendein"_s, true},
-        {WordClassFromCode(224), ClassDeAdjectiveEs, u"irgendein"_s, u"irgendein"_s, true},
-        {WordClassFromCode(221), ClassDeAdjectiveEn, u"irgendein"_s, u"irgendeiner"_s, true},
+        {ClassDeMasculineNominativeDeterminer, ClassDeAdjectiveEr, u"irgendein"_s, u"irgendein"_s, true},
+        {ClassDeNeuterNominativeAccusativeDeterminer, ClassDeAdjectiveEs, u"irgendein"_s, u"irgendein"_s,
+         true},
+        {ClassDeFeminineGenitiveDativeDeterminer, ClassDeAdjectiveEn, u"irgendein"_s, u"irgendeiner"_s, true},
         // 8. einige.
-        {WordClassFromCode(217), ClassDeAdjectiveE, u"viele"_s, u"viele"_s, true},
-        {WordClassFromCode(212), ClassDeAdjectiveEr, u"einige"_s, u"einiger"_s, true},
-        {WordClassFromCode(218), ClassDeAdjectiveEr, u"einige"_s, u"einigen"_s, false},
+        {ClassDePluralNominativeAccusativeDeterminer, ClassDeAdjectiveE, u"viele"_s, u"viele"_s, true},
+        {ClassDeQuantifierEr, ClassDeAdjectiveEr, u"einige"_s, u"einiger"_s, true},
+        {ClassDeDeterminerEn, ClassDeAdjectiveEr, u"einige"_s, u"einigen"_s, false},
         // 9. beide.
-        {WordClassFromCode(215), ClassDeAdjectiveEn, u"beide"_s, u"beiden"_s, true},
-        {WordClassFromCode(229), ClassDeAdjectiveEr, u"zweier"_s, u"zweier"_s, true},
-        {WordClassFromCode(229), ClassDeAdjectiveEr, u"beide"_s, u"beider"_s, false},
+        {ClassDeDeterminerE, ClassDeAdjectiveEn, u"beide"_s, u"beiden"_s, true},
+        {ClassDeGenitiveNumeral, ClassDeAdjectiveEr, u"zweier"_s, u"zweier"_s, true},
+        {ClassDeGenitiveNumeral, ClassDeAdjectiveEr, u"beide"_s, u"beider"_s, false},
         // 10. Numerals, then anything else.
         {ClassDeCardinalNumeral, ClassDeAdjectiveE, u"drei"_s, u"drei"_s, true},
-        {WordClassFromCode(230), ClassDeAdjectiveEr, u"x"_s, u"x"_s, true},
+        {ClassDePluralNumeralLike, ClassDeAdjectiveEr, u"x"_s, u"x"_s, true},
         {ClassDeCardinalNumeral, ClassDeAdjectiveEs, u"drei"_s, u"drei"_s, false},
         {ClassDePreposition, ClassDeAdjectiveE, u"mit"_s, u"mit"_s, false},
     };
@@ -300,17 +302,17 @@ TEST(GermanAgreement, CodesPerDeterminerAndNoun) {
          1, u"1"_s},
         {u"der"_s, u"der"_s, german::ClassPossessive, u"gute"_s, ClassDeAdjectiveE, ClassDeNounSingular, 255,
          u""_s},
-        {u"diese"_s, u"dieser"_s, WordClassFromCode(215), u"guten"_s, ClassDeAdjectiveEn,
+        {u"diese"_s, u"dieser"_s, ClassDeDeterminerE, u"guten"_s, ClassDeAdjectiveEn,
          ClassDeNounOrErAdjective, 4, u"58"_s},
-        {u"solche"_s, u"solcher"_s, WordClassFromCode(215), u"gute"_s, ClassDeAdjectiveE,
-         WordClassFromCode(17), 2, u"58"_s},
-        {u"viele"_s, u"viele"_s, WordClassFromCode(217), u"gute"_s, ClassDeAdjectiveE, WordClassFromCode(9),
-         3, u"58"_s},
+        {u"solche"_s, u"solcher"_s, ClassDeDeterminerE, u"gute"_s, ClassDeAdjectiveE,
+         ClassDeNounGenitiveOrPlural, 2, u"58"_s},
+        {u"viele"_s, u"viele"_s, ClassDePluralNominativeAccusativeDeterminer, u"gute"_s, ClassDeAdjectiveE,
+         ClassDeNounPluralNominativeAccusative, 3, u"58"_s},
         {u"drei"_s, u"drei"_s, ClassDeCardinalNumeral, u"guten"_s, ClassDeAdjectiveEn,
          german::ClassInnenPlural, 1, u"5678"_s},
         // A nominalised noun takes the modifiers' code alone: der Gute (class 31, masculine -e).
-        {u"der"_s, u"der"_s, german::ClassPossessive, u"alte"_s, ClassDeAdjectiveE, WordClassFromCode(31), 1,
-         u"1"_s},
+        {u"der"_s, u"der"_s, german::ClassPossessive, u"alte"_s, ClassDeAdjectiveE, ClassDeNominalMasculineE,
+         1, u"1"_s},
     };
     for (const Row& row : rows) {
         GermanSentences g;
@@ -339,7 +341,7 @@ TEST(GermanAgreement, GuessedNounTakesTheModifiersCode) {
     EXPECT_EQ(s.DeterminerAdjectiveNounCodes(0, 1, true, 2), u"14n"_s);
     EXPECT_EQ(s.ModifierNounCodes(1, 2, true), u"14n"_s);
     EXPECT_EQ(s.DeterminerNounCodes(0, 2, true), u"1m14n"_s);
-    EXPECT_EQ(s.AgreementCodes(1, 53, 2), u"1m23f6"_s);
+    EXPECT_EQ(s.AgreementCodes(1, ClassDeAdjectiveEr, 2), u"1m23f6"_s);
     // Nothing was stored or moved.
     EXPECT_EQ(s.GetWords()->GetWord(2)->Meanings.GetItem(0).CaseDigits, u""_s);
     EXPECT_EQ(s.GetWords()->GetWord(2)->Meanings.GetItem(0).Priority, PriorityNormal);
@@ -350,8 +352,8 @@ TEST(GermanAgreement, ModifierDeterminerAndReadAsClass) {
     // die Kinder (class 9 "58", neuter), das Kind (class 11), dem Gutem: readings of two classes.
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"die"_s, german::ClassPossessive, CatDeterminer)
-            .word(u"Kinder"_s, WordClassFromCode(9), CatNoun)
-            .set(reading(WordClassFromCode(9), 3))
+            .word(u"Kinder"_s, ClassDeNounPluralNominativeAccusative, CatNoun)
+            .set(reading(ClassDeNounPluralNominativeAccusative, 3))
             .word(u"das"_s, german::ClassPossessive, CatDeterminer)
             .word(u"Kind"_s, ClassDeNounSingular, CatNoun)
             .set(reading(ClassDeNounSingular, 3))
@@ -362,8 +364,8 @@ TEST(GermanAgreement, ModifierDeterminerAndReadAsClass) {
     EXPECT_EQ(s.DeterminerNounCodes(2, 3, false), u"14"_s);
     EXPECT_EQ(s.ModifierNounCodes(4, 1, false), u"58"_s);
     // "das" read as an adjective of class 51 before "Kinder".
-    EXPECT_EQ(s.AgreementCodes(2, 51, 1), u"58"_s);
-    EXPECT_EQ(s.AgreementCodes(2, 52, 1), u""_s);
+    EXPECT_EQ(s.AgreementCodes(2, ClassDeAdjectiveE, 1), u"58"_s);
+    EXPECT_EQ(s.AgreementCodes(2, ClassDeAdjectiveEn, 1), u""_s);
 }
 
 TEST(GermanAgreement, NumeralBeforeCurrency) {
@@ -389,7 +391,7 @@ TEST(GermanAgreement, PreferMeaningsOfIndexes) {
                 .set(reading(ClassDeNounSingular, 2, ClassDeComparative)) // preferred
                 .set(reading(ClassDeNounOrErAdjective, 2))
                 .set(reading(ClassDeNounSingularNominativeAccusative, 1, ClassDeSuperlative)) // preferred
-                .set(reading(WordClassFromCode(17), 3, 10));
+                .set(reading(ClassDeNounGenitiveOrPlural, 3, 10));
         });
     };
     auto priorities = [](TExpressionDe& s) {

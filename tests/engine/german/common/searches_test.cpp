@@ -89,7 +89,7 @@ TEST(GermanSearches, ClauseVerbComplementAndMainVerb) {
             .word(u"um2"_s, ClassDeConjunction, CatConjunction)
             .features({FeatClauseStart})
             .word(u"es"_s, ClassDePersonalPronoun, CatPronoun)
-            .word(u"zu"_s, WordClassFromCode(243), CatParticle)
+            .word(u"zu"_s, ClassDeParticle, CatParticle)
             .word(u"lesen"_s, german::ClassInfinitiveWithZu, CatVerb);
     });
     const TWordClassSet& finite = german::FiniteVerbClasses();
@@ -116,9 +116,9 @@ TEST(GermanSearches, InfinitiveBetweenOpenerAndWord) {
     // ohne2 zu fragen zu gehen: the first infinitive closes the construction before the second.
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"ohne2"_s, ClassDeConjunction, CatConjunction)
-            .word(u"zu"_s, WordClassFromCode(243), CatParticle)
+            .word(u"zu"_s, ClassDeParticle, CatParticle)
             .word(u"fragen"_s, german::ClassInfinitiveWithZu, CatVerb)
-            .word(u"zu"_s, WordClassFromCode(243), CatParticle)
+            .word(u"zu"_s, ClassDeParticle, CatParticle)
             .word(u"gehen"_s, german::ClassInfinitiveWithZu, CatVerb);
     });
     int p = 0, q = 0;
@@ -160,7 +160,7 @@ TEST(GermanSearches, WordTests) {
             .word(u"laufend"_s, ClassDePresentParticiple, CatAdjective)
             .word(u"gelaufen"_s, german::ClassPastParticipleE, CatVerb)
             .features({FeatPerfTense})
-            .word(u"dritte"_s, WordClassFromCode(75), CatAdjective)
+            .word(u"dritte"_s, ClassDeSuperlativeEm, CatAdjective)
             .features({FeatOrdinalOrDotMoved})
             .word(u"wer"_s, ClassDePersonalPronoun, CatPronoun)
             .features({FeatClauseStart, FeatRelativeClauseStart})

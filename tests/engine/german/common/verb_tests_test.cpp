@@ -55,7 +55,7 @@ TEST(GermanVerbTests, VerbsNearAWord) {
             .word(u"kann"_s, german::ClassFirstSingularOrSubjunctive, CatVerb)
             .features({FeatGermanModal, FeatBzuLabel})
             .word(u"schwimmen"_s, ClassDeInfinitive, CatVerb)
-            .word(u"zu"_s, WordClassFromCode(243), CatParticle)
+            .word(u"zu"_s, ClassDeParticle, CatParticle)
             .word(u"gehen"_s, german::ClassInfinitiveWithZu, CatVerb);
     });
     EXPECT_TRUE(s.FollowsModalVerb(4)); // "wollen" itself
@@ -135,14 +135,14 @@ TEST(GermanVerbTests, LookUpAsReferenceForm) {
     for (int c = 1; c <= 255; ++c)
         IncludeInSet(all, c);
     // The whole class set: only the dictionary form is read, no class and no feature given.
-    EXPECT_TRUE(s.LookUpAsReferenceForm(u"ging"_s, 0, all, 0, 0, 0, {}));
+    EXPECT_TRUE(s.LookUpAsReferenceForm(u"ging"_s, 0, all, ClassNotSet, ClassNotSet, 0, {}));
     TExprWordDe* w = s.GetWords()->GetWord(0);
     EXPECT_EQ(w->BaseForm, u"gehen"_s);
     ASSERT_EQ(w->Meanings.GetCount(), 1);
     EXPECT_EQ(w->WordClass, w->Meanings.GetItem(0).WordClass);
     // Nouns only: the lower-case text is capitalised; class, gender and features are given.
-    EXPECT_TRUE(
-        s.LookUpAsReferenceForm(u"gänge"_s, 1, german::NounClasses(), 5, 6, 1, FeatureSetOf({FeatPerson})));
+    EXPECT_TRUE(s.LookUpAsReferenceForm(u"gänge"_s, 1, german::NounClasses(), ClassDeNounPluralNominative,
+                                        ClassDeNounPluralGenitive, 1, FeatureSetOf({FeatPerson})));
     TExprWordDe* n = s.GetWords()->GetWord(1);
     EXPECT_EQ(n->BaseForm, u"Gang"_s);
     EXPECT_EQ(n->WordClass, ClassDeNounPluralNominative);
@@ -151,8 +151,9 @@ TEST(GermanVerbTests, LookUpAsReferenceForm) {
     EXPECT_EQ(n->Meanings.GetItem(0).Gender, 1);
     EXPECT_TRUE(n->HasFeature(FeatPerson));
     // No reference of the classes, or no reference at all.
-    EXPECT_FALSE(s.LookUpAsReferenceForm(u"ging"_s, 0, german::NounClasses(), 0, 0, 0, {}));
-    EXPECT_FALSE(s.LookUpAsReferenceForm(u"zorbing"_s, 0, all, 0, 0, 0, {}));
+    EXPECT_FALSE(
+        s.LookUpAsReferenceForm(u"ging"_s, 0, german::NounClasses(), ClassNotSet, ClassNotSet, 0, {}));
+    EXPECT_FALSE(s.LookUpAsReferenceForm(u"zorbing"_s, 0, all, ClassNotSet, ClassNotSet, 0, {}));
 }
 
 } // namespace

@@ -23,7 +23,7 @@ using testing::GermanSentences;
 
 const int StepApplyCollocations = testing::germanStep(u"ApplyCollocations");
 
-QString ref(const QString& form, int wordClass, const QString& base) {
+QString ref(const QString& form, TWordClass wordClass, const QString& base) {
     return form + u'\\' + ClassToChar(wordClass) + base;
 }
 
@@ -50,8 +50,10 @@ protected:
                    u"Angst_16 anxiety *1"_s, u"Hund_11 dog *1"_s, u"Katze_16 cat *1"_s,
                    u"zittern_40 tremble *7"_s, u"geben_52t give *6"_s, u"kommen_52s come *7"_s,
                    u"bellen_40 bark *7"_s})
-            .reference({ref(u"zittert"_s, 111, u"zittern"_s), ref(u"gibt"_s, 111, u"geben"_s),
-                        ref(u"kommt"_s, 111, u"kommen"_s), ref(u"bellt"_s, 111, u"bellen"_s)})
+            .reference({ref(u"zittert"_s, german::ClassThirdSingularOnly, u"zittern"_s),
+                        ref(u"gibt"_s, german::ClassThirdSingularOnly, u"geben"_s),
+                        ref(u"kommt"_s, german::ClassThirdSingularOnly, u"kommen"_s),
+                        ref(u"bellt"_s, german::ClassThirdSingularOnly, u"bellen"_s)})
             .collocations({
                 // No mark: a verb entry, never tried on the noun.
                 u"Hund_ = hound"_s,

@@ -107,7 +107,7 @@ TEST(GermanReflexives, PronounMustAgreeWithTheVerb) {
     EXPECT_TRUE(wordAt(s, 2)->ProducesOutput);
     TExpressionDe& first = buildGermanClauseSentence(g, u"{ ich:231 }@1:7 kaufe:103 mir:231"_s);
     wordAt(first, 1)->PersonNumber = 1;
-    addReading(first, 1, WordClassFromCode(103), {MeaningFlagReflexiveBigR}, u"kaufen"_s);
+    addReading(first, 1, german::ClassFirstSingularOrImperative, {MeaningFlagReflexiveBigR}, u"kaufen"_s);
     g.runStep(first, StepMarkReflexivePronouns);
     EXPECT_TRUE(first.WordHasFeature(1, FeatGermanReflexiveBigR));
     EXPECT_FALSE(wordAt(first, 2)->ProducesOutput);

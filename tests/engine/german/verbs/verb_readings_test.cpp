@@ -137,30 +137,29 @@ TEST(GermanVerbForms, InfinitiveLikeAndParticipleOrAdjective) {
     struct Row {
         QString sentence;
         int word;
-        int wordClass;
+        TWordClass wordClass;
     };
     const Row rows[] = {
-        {u"um:241 zu:241 kommen:115"_s, 2, 100},
-        {u"gekommen:115 sein:100/sein"_s, 0, 170},
-        {u"gebaut:115 werden:100/werden"_s, 0, 100}, // not transitive: no entry says so
+        {u"um:241 zu:241 kommen:115"_s, 2, ClassDeInfinitive},
+        {u"gekommen:115 sein:100/sein"_s, 0, ClassDePastParticiple},
+        {u"gebaut:115 werden:100/werden"_s, 0, ClassDeInfinitive}, // not transitive: no entry says so
     };
     for (const Row& row : rows) {
         GermanSentences g;
         TExpressionDe& s = buildGermanVerbSentence(g, row.sentence);
         g.runStep(s, StepResolveVerbForms);
-        EXPECT_EQ(ClassCode(s.GetWords()->GetWord(row.word)->WordClass), row.wordClass)
-            << row.sentence.toStdString();
+        EXPECT_EQ(s.GetWords()->GetWord(row.word)->WordClass, row.wordClass) << row.sentence.toStdString();
     }
     // Adjective (50) or participle (170): the participle next to haben or werden, else the adjective.
     const struct {
         QString sentence;
-        int wordClass;
+        TWordClass wordClass;
     } pairs[] = {
-        {u"er:231 hat:111/haben+115 es:231 geöffnet"_s, 170},
-        {u"er:231 wird:111/werden+117 geöffnet"_s, 170},
-        {u"er:231 sieht:111/sehen es:231 geöffnet"_s, 50},
-        {u"geöffnet worden"_s, 170},
-        {u"die:247 geöffnet Tür:16"_s, 50},
+        {u"er:231 hat:111/haben+115 es:231 geöffnet"_s, ClassDePastParticiple},
+        {u"er:231 wird:111/werden+117 geöffnet"_s, ClassDePastParticiple},
+        {u"er:231 sieht:111/sehen es:231 geöffnet"_s, ClassDeAdjective},
+        {u"geöffnet worden"_s, ClassDePastParticiple},
+        {u"die:247 geöffnet Tür:16"_s, ClassDeAdjective},
     };
     for (const auto& row : pairs) {
         GermanSentences g;
@@ -171,7 +170,7 @@ TEST(GermanVerbForms, InfinitiveLikeAndParticipleOrAdjective) {
         addReading(*w, ClassDeAdjective, u"geöffnet"_s);
         w->WordClass = ClassDePastParticiple;
         g.runStep(s, StepResolveVerbForms);
-        EXPECT_EQ(ClassCode(w->WordClass), row.wordClass) << row.sentence.toStdString();
+        EXPECT_EQ(w->WordClass, row.wordClass) << row.sentence.toStdString();
     }
 }
 
@@ -179,16 +178,17 @@ TEST(GermanVerbForms, FiniteOrParticipleOf121) {
     struct Row {
         const char* name;
         QString sentence;
-        int wordClass;
+        TWordClass wordClass;
     };
     const Row rows[] = {
-        {"capital", u"Gelobte:121/loben"_s, 171},
-        {"clause end", u"er:231 lobte:121/loben"_s, 120},
-        {"article after", u"er:231 lobte:121/loben den:247 Mann:11"_s, 120},
-        {"-e adjective after", u"der:247 gelobte:121/loben große:51 Mann:11"_s, 171},
-        {"noun after", u"der:247 gelobte:121/loben Mann:11 kam:120"_s, 171},
-        {"comma and finite verb after", u"er:231 lobte:121/loben , kam:120 er:231"_s, 120},
-        {"nothing decides", u"lobte:121/loben sehr:250 oft:250"_s, 120},
+        {"capital", u"Gelobte:121/loben"_s, ClassDePastParticipleE},
+        {"clause end", u"er:231 lobte:121/loben"_s, german::ClassPastSingular},
+        {"article after", u"er:231 lobte:121/loben den:247 Mann:11"_s, german::ClassPastSingular},
+        {"-e adjective after", u"der:247 gelobte:121/loben große:51 Mann:11"_s, ClassDePastParticipleE},
+        {"noun after", u"der:247 gelobte:121/loben Mann:11 kam:120"_s, ClassDePastParticipleE},
+        {"comma and finite verb after", u"er:231 lobte:121/loben , kam:120 er:231"_s,
+         german::ClassPastSingular},
+        {"nothing decides", u"lobte:121/loben sehr:250 oft:250"_s, german::ClassPastSingular},
     };
     for (const Row& row : rows) {
         GermanSentences g;
@@ -196,7 +196,7 @@ TEST(GermanVerbForms, FiniteOrParticipleOf121) {
         if (row.sentence.startsWith(u"Gelobte"_s)) s.GetWords()->WordAt(0)->CapitalizedMark = 1;
         const int i = s.FindWordInList(0, u"<lobte><gelobte><Gelobte>"_s, false);
         g.runStep(s, StepResolveVerbForms);
-        EXPECT_EQ(ClassCode(s.GetWords()->GetWord(i)->WordClass), row.wordClass) << row.name;
+        EXPECT_EQ(s.GetWords()->GetWord(i)->WordClass, row.wordClass) << row.name;
     }
     // Reported speech after a quotation: the finite reading although a verb form stands before it.
     GermanSentences g;

@@ -182,12 +182,12 @@ TEST(GermanParticipleOrFinite, AdjectiveUnlessHabenOrWerden) {
     struct Row {
         QString sentence;
         int word;
-        int wordClass;
+        TWordClass wordClass;
     };
     const Row rows[] = {
-        {u"die:247 Tür:16 ist:111/sein+116 geöffnet:109/öffnen"_s, 3, 50},
-        {u"er:231 hat:111/haben+115 es:231 geöffnet:109/öffnen"_s, 3, 170},
-        {u"es:231 wurde:120/werden+117 geöffnet:109/öffnen"_s, 2, 197},
+        {u"die:247 Tür:16 ist:111/sein+116 geöffnet:109/öffnen"_s, 3, ClassDeAdjective},
+        {u"er:231 hat:111/haben+115 es:231 geöffnet:109/öffnen"_s, 3, ClassDePastParticiple},
+        {u"es:231 wurde:120/werden+117 geöffnet:109/öffnen"_s, 2, ClassDeWerdenPassiveParticiple},
     };
     for (const Row& row : rows) {
         GermanSentences g;
@@ -196,7 +196,7 @@ TEST(GermanParticipleOrFinite, AdjectiveUnlessHabenOrWerden) {
         addReading(*w, german::ClassParticipleOrTForm, u"öffnen"_s);
         addReading(*w, ClassDeAdjective, u"geöffnet"_s);
         g.runSteps(s, 14, StepResolveParticipleOrFinite);
-        EXPECT_EQ(ClassCode(w->WordClass), row.wordClass) << row.sentence.toStdString();
+        EXPECT_EQ(w->WordClass, row.wordClass) << row.sentence.toStdString();
     }
 }
 
@@ -218,7 +218,7 @@ TEST(GermanParticipleOrFinite, CoordinatedParticiplesJoinedAgainLater) {
 
 // ---- the examples over a small dictionary ----
 
-QString ref(const QString& form, int wordClass, const QString& base) {
+QString ref(const QString& form, TWordClass wordClass, const QString& base) {
     return form + u'\\' + ClassToChar(wordClass) + base;
 }
 
@@ -245,13 +245,20 @@ protected:
                    u"Hund_11 dog *1"_s,
                    u"das_60 the *56"_s,
                    u"einen_60 a *56"_s})
-            .reference({ref(u"habe"_s, 103, u"haben"_s), ref(u"gelesen"_s, 170, u"lesen"_s),
-                        ref(u"ist"_s, 111, u"sein"_s), ref(u"gekommen"_s, 170, u"kommen"_s),
-                        ref(u"wird"_s, 111, u"werden"_s), ref(u"kommen"_s, 100, u"kommen"_s),
-                        ref(u"würde"_s, 130, u"werden"_s), ref(u"wurde"_s, 120, u"werden"_s),
-                        ref(u"gebaut"_s, 170, u"bauen"_s), ref(u"gibt"_s, 111, u"geben"_s),
-                        ref(u"machen"_s, 100, u"machen"_s), ref(u"sein"_s, 100, u"sein"_s),
-                        ref(u"erhalten"_s, 115, u"erhalten"_s), ref(u"gefallen"_s, 115, u"gefallen"_s)});
+            .reference({ref(u"habe"_s, german::ClassFirstSingularOrImperative, u"haben"_s),
+                        ref(u"gelesen"_s, ClassDePastParticiple, u"lesen"_s),
+                        ref(u"ist"_s, german::ClassThirdSingularOnly, u"sein"_s),
+                        ref(u"gekommen"_s, ClassDePastParticiple, u"kommen"_s),
+                        ref(u"wird"_s, german::ClassThirdSingularOnly, u"werden"_s),
+                        ref(u"kommen"_s, ClassDeInfinitive, u"kommen"_s),
+                        ref(u"würde"_s, german::ClassPastSubjunctiveSingular, u"werden"_s),
+                        ref(u"wurde"_s, german::ClassPastSingular, u"werden"_s),
+                        ref(u"gebaut"_s, ClassDePastParticiple, u"bauen"_s),
+                        ref(u"gibt"_s, german::ClassThirdSingularOnly, u"geben"_s),
+                        ref(u"machen"_s, ClassDeInfinitive, u"machen"_s),
+                        ref(u"sein"_s, ClassDeInfinitive, u"sein"_s),
+                        ref(u"erhalten"_s, ClassDeZuInfinitive, u"erhalten"_s),
+                        ref(u"gefallen"_s, ClassDeZuInfinitive, u"gefallen"_s)});
     }
 
     TExpressionDe& analyse(const QString& text) {

@@ -193,7 +193,7 @@ TEST(GermanCompoundHyphens, KeysEndingInHyphenAsEveryKeyIsRead) {
     EXPECT_TRUE(KeysEndingInHyphen(empty).isEmpty());
 }
 
-QString ref(const QString& form, int wordClass, const QString& base) {
+QString ref(const QString& form, TWordClass wordClass, const QString& base) {
     return form + u'\\' + ClassToChar(wordClass) + base;
 }
 
@@ -202,7 +202,8 @@ QString ref(const QString& form, int wordClass, const QString& base) {
 TEST(GermanCompoundHyphens, PartTestsOfHyphenTries) {
     testing::InMemoryPair pair(LanguageGerman, LanguageEnglish);
     pair.main({u"Riesen-_70 giant"_s, u"Haus_13 house"_s, u"Tür_12 door"_s, u"Haupt_13 head"_s})
-        .reference({ref(u"Haupt-"_s, 70, u"Haupt"_s), ref(u"Haus"_s, 13, u"Haus"_s)});
+        .reference({ref(u"Haupt-"_s, ClassDeSuperlative, u"Haupt"_s),
+                    ref(u"Haus"_s, ClassDeNounLikeMann, u"Haus"_s)});
     GermanSentences g(pair.subset());
     TExpressionDe& s = g.build([](SentenceBuilder& b) { b.word(u"x"_s); });
     const struct {

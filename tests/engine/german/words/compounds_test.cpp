@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 using testing::GermanSentences;
 using testing::SentenceBuilder;
 
-QString ref(const QString& form, int wordClass, const QString& base) {
+QString ref(const QString& form, TWordClass wordClass, const QString& base) {
     return form + u'\\' + ClassToChar(wordClass) + base;
 }
 
@@ -44,8 +44,10 @@ void fillDictionary(testing::InMemoryPair& pair) {
                u"Zucker_11 sugar"_s,     u"frei_70 free"_s,
                u"jährig_70 aged"_s,      u"zehn_65 ten"_s,
                u"lax_70 slack"_s})
-        .reference({ref(u"Kinder"_s, 13, u"Kind"_s), ref(u"Bahns"_s, 12, u"Bahn"_s),
-                    ref(u"Maschinen"_s, 12, u"Maschine"_s), ref(u"Bauern"_s, 11, u"Bauer"_s)});
+        .reference({ref(u"Kinder"_s, ClassDeNounLikeMann, u"Kind"_s),
+                    ref(u"Bahns"_s, ClassDeGuessedName, u"Bahn"_s),
+                    ref(u"Maschinen"_s, ClassDeGuessedName, u"Maschine"_s),
+                    ref(u"Bauern"_s, ClassDeNounSingular, u"Bauer"_s)});
 }
 
 struct Split {
@@ -120,7 +122,7 @@ TEST(GermanCompounds, SplitsReadAsWithEveryModifierTested) {
     testing::InMemoryPair pair(LanguageGerman, LanguageEnglish);
     pair.main({u"Hammer_11 hammer"_s, u"Hammerein_11 hammer"_s, u"Einzug_11 entry"_s, u"Öl_13 oil"_s,
                u"Sand_11 sand"_s})
-        .reference({ref(u"Öls"_s, 13, u"Öl"_s)});
+        .reference({ref(u"Öls"_s, ClassDeNounLikeMann, u"Öl"_s)});
     GermanSentences g(pair.subset());
     TExpressionDe& s = g.build([](SentenceBuilder& b) { b.word(u"x"_s); });
     const struct {

@@ -234,10 +234,10 @@ TEST(GermanArticles, SeinBeforeANoun) {
     };
     const Row rows[] = {
         {ClassDeNounSingular, 1, german::ClassPossessive},   // a noun form with the nominative singular
-        {WordClassFromCode(17), 2, ClassDeInfinitive}, // a feminine form without it: the verb stays
+        {ClassDeNounGenitiveOrPlural, 2, ClassDeInfinitive}, // a feminine form without it: the verb stays
         {ClassDeAdjectiveEr, -1, german::ClassPossessive},   // an -er adjective
-        {ClassDeAdjectiveE, -1, ClassDeInfinitive},    // an -e adjective
-        {WordClassFromCode(105), -1, ClassDeInfinitive},
+        {ClassDeAdjectiveE, -1, ClassDeInfinitive},          // an -e adjective
+        {ClassDeVerbFormWithoutPerson, -1, ClassDeInfinitive},
     };
     for (const Row& row : rows) {
         GermanSentences g;
@@ -293,22 +293,23 @@ TEST(GermanNounGroups, FormedGroups) {
         {"sehr gute Bücher",
          {{u"sehr"_s, ClassDeAdverb, CatAdverb, 0},
           {u"gute"_s, ClassDeAdjectiveE, CatAdjective, 0},
-          {u"Bücher"_s, WordClassFromCode(9), CatNoun, 3}},
+          {u"Bücher"_s, ClassDeNounPluralNominativeAccusative, CatNoun, 3}},
          u"0-2:58"_s},
         {"gute und schöne Bücher",
          {{u"gute"_s, ClassDeAdjectiveE, CatAdjective, 0},
           {u"und"_s, ClassDeConjunction, CatConjunction, 0},
           {u"schöne"_s, ClassDeAdjectiveE, CatAdjective, 0},
-          {u"Bücher"_s, WordClassFromCode(9), CatNoun, 3}},
+          {u"Bücher"_s, ClassDeNounPluralNominativeAccusative, CatNoun, 3}},
          u"0-3:58"_s},
         // A determiner-first group never reaches back over an adverb.
         {"sehr die Bücher",
          {{u"sehr"_s, ClassDeAdverb, CatAdverb, 0},
           {u"die"_s, ClassDeDefiniteArticle, CatDeterminer, 0},
-          {u"Bücher"_s, WordClassFromCode(9), CatNoun, 3}},
+          {u"Bücher"_s, ClassDeNounPluralNominativeAccusative, CatNoun, 3}},
          u"1-2:58"_s},
         {"er geht",
-         {{u"er"_s, ClassDePersonalPronoun, CatPronoun, 0}, {u"geht"_s, WordClassFromCode(105), CatVerb, 0}},
+         {{u"er"_s, ClassDePersonalPronoun, CatPronoun, 0},
+          {u"geht"_s, ClassDeVerbFormWithoutPerson, CatVerb, 0}},
          u"0-0:1"_s},
         // A noun without readings.
         {"Xyz", {{u"Xyz"_s, ClassDeGuessedName, CatNoun, 0}}, u"0-0:12345678"_s},
@@ -358,8 +359,8 @@ TEST(GermanNounGroups, ComparativeOrErForm) {
         {ClassDeAdjectiveEr, CatAdjective, 0, ClassDeAdjectiveEr}, // before an -er word
         {ClassDeNounSingular, CatNoun, 1, ClassDeAdjectiveEr},     // before an agreeing noun: "schöner Tag"
         {ClassDeNounSingularNominativeAccusative, CatNoun, 3,
-         ClassDeComparativeOrErForm},                             // before a noun it does not agree with
-        {WordClassFromCode(105), CatVerb, 0, ClassDeComparative}, // anything else: the comparative
+         ClassDeComparativeOrErForm}, // before a noun it does not agree with
+        {ClassDeVerbFormWithoutPerson, CatVerb, 0, ClassDeComparative}, // anything else: the comparative
     };
     for (const Row& row : rows) {
         GermanSentences g;

@@ -35,42 +35,42 @@ TEST(GermanFunctionWordReadings, DeclinedDeterminersAndObjectPronouns) {
     struct Row {
         const char16_t* text;
         int word;
-        int wordClass;
+        TWordClass wordClass;
         const char16_t* base; // empty: the word keeps its base form
     } rows[] = {
-        {u"Mein Bruder sieht.", 0, 210, u"mein"},
-        {u"Er sieht meinen Bruder.", 2, 218, u"mein"},
-        {u"Er sieht meinem Bruder.", 2, 225, u"mein"},
-        {u"Er sieht meine Bruder.", 2, 215, u"mein"},
-        {u"Er sieht deines Hauses.", 2, 222, u"dein"},
-        {u"Er sieht unsere Bruder.", 2, 215, u"unser"},
-        {u"Er sieht diesem Bruder.", 2, 225, u"dieser"},
-        {u"Er sieht jeden Bruder.", 2, 219, u"jeder"},
-        {u"Er sieht jedes Haus.", 2, 223, u"jeder"},
+        {u"Mein Bruder sieht.", 0, german::ClassPossessive, u"mein"},
+        {u"Er sieht meinen Bruder.", 2, ClassDeDeterminerEn, u"mein"},
+        {u"Er sieht meinem Bruder.", 2, ClassDeDeterminerEm, u"mein"},
+        {u"Er sieht meine Bruder.", 2, ClassDeDeterminerE, u"mein"},
+        {u"Er sieht deines Hauses.", 2, ClassDePossessiveEs, u"dein"},
+        {u"Er sieht unsere Bruder.", 2, ClassDeDeterminerE, u"unser"},
+        {u"Er sieht diesem Bruder.", 2, ClassDeDeterminerEm, u"dieser"},
+        {u"Er sieht jeden Bruder.", 2, ClassDeSingularDeterminerEn, u"jeder"},
+        {u"Er sieht jedes Haus.", 2, ClassDeDeterminerEs, u"jeder"},
         // Not before a noun: left alone.
-        {u"Ich meine, er sieht.", 1, -1, u""},
+        {u"Ich meine, er sieht.", 1, ClassNotSet, u""},
         // Object pronouns: dative, dative or accusative, accusative.
-        {u"Er sieht mir.", 2, 233, u""},
-        {u"Er sieht sich.", 2, 234, u""},
-        {u"Er sieht mich.", 2, 235, u""},
-        {u"Er sieht ihm.", 2, 233, u""},
+        {u"Er sieht mir.", 2, german::ClassPronounDative, u""},
+        {u"Er sieht sich.", 2, german::ClassPronounDativeOrAccusative, u""},
+        {u"Er sieht mich.", 2, german::ClassPronounAccusative, u""},
+        {u"Er sieht ihm.", 2, german::ClassPronounDative, u""},
     };
     for (const Row& r : rows) {
         const QString text = QString::fromUtf16(r.text);
         GermanSentences g(pair.subset());
         TExpressionDe& s = g.split(text);
-        const int before = s.GetWords()->GetWord(r.word)->WordClass;
+        const TWordClass before = s.GetWords()->GetWord(r.word)->WordClass;
         g.runSteps(s, 1, StepMarkArticlesAndNumerals);
         TExprWordDe* w = s.GetWords()->GetWord(r.word);
-        if (r.wordClass < 0) {
-            EXPECT_EQ(ClassCode(w->WordClass), before) << text.toStdString();
+        if (r.wordClass == ClassNotSet) {
+            EXPECT_EQ(w->WordClass, before) << text.toStdString();
             continue;
         }
-        EXPECT_EQ(ClassCode(w->WordClass), r.wordClass) << text.toStdString();
+        EXPECT_EQ(w->WordClass, r.wordClass) << text.toStdString();
         if (*r.base) {
             EXPECT_EQ(StripTrailingDigits(w->BaseForm), QString::fromUtf16(r.base)) << text.toStdString();
             ASSERT_GT(w->Meanings.GetCount(), 0) << text.toStdString();
-            EXPECT_EQ(ClassCode(w->Meanings.GetItem(0).WordClass), r.wordClass) << text.toStdString();
+            EXPECT_EQ(w->Meanings.GetItem(0).WordClass, r.wordClass) << text.toStdString();
         }
     }
 }

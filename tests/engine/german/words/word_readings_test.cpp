@@ -106,6 +106,11 @@ TEST(GermanWordReadings, IhrAfterPrepositionsAndNach) {
         {u"für"_s, u"4"_s, ClassDeNounSingular, 1, u"ihr3"_s},
         {u"in"_s, u"34"_s, ClassDeNounSingularNominativeAccusative, 3, u"ihr3"_s},
         {u"in"_s, u"34"_s, ClassDeNounSingular, 2, u"ihr6"_s},
+        // Before a form in -es (adjective, participle, zu-participle) "ihr" is the accusative of "sie".
+        {u"in"_s, u"34"_s, ClassDeAdjectiveEs, 0, u"ihr3"_s},
+        {u"in"_s, u"34"_s, ClassDePastParticipleEs, 0, u"ihr3"_s},
+        {u"in"_s, u"34"_s, ClassDeZuParticipleEs, 0, u"ihr3"_s},
+        {u"in"_s, u"34"_s, ClassDeZuParticipleEn, 0, u"ihr6"_s},
         {u"wegen"_s, u"2"_s, ClassDeNounSingular, 1, u"ihr"_s},
     };
     for (const Row& row : rows) {
@@ -159,8 +164,8 @@ TEST(GermanWordReadings, VerbFeatures) {
 TEST(GermanWordReadings, AdjectiveReadingsOfParticipleForms) {
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"bekannter"_s, WordClassFromCode(173), CatVerb)
-            .set(reading(WordClassFromCode(173), PriorityNormal, CatVerb))
+        b.word(u"bekannter"_s, ClassDePastParticipleEr, CatVerb)
+            .set(reading(ClassDePastParticipleEr, PriorityNormal, CatVerb))
             .set(reading(ClassDeAdjectiveEr))
             .set(reading(ClassDeComparativeOrErForm))
             .word(u"reizend"_s, ClassDePresentParticiple, CatVerb)
