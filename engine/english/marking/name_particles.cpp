@@ -32,7 +32,8 @@ void TExpressionEn::MarkNameParticles() {
             // "the" before a country named with it ("the Netherlands") is the article, which the target
             // language writes as its own (die Niederlande).
             const bool countryArticle = WordIs(i, u"the"_s) && BaseFormInCategory(i + 1, u"landthe$"_s);
-            if (untranslatedCapital(i + 1) && BaseFormInCategory(i, u"zzzprepositionlow$"_s) && !countryArticle)
+            if (untranslatedCapital(i + 1) && BaseFormInCategory(i, u"zzzprepositionlow$"_s) &&
+                !countryArticle)
                 markParticle(i);
             continue;
         }

@@ -521,8 +521,9 @@ void TExpressionEn::SelectPrepositionTranslations() {
                 SetGroupHead(h, false);
             }
         }
-        // "on" a day or a part of it is "an" with the dative, as before a weekday ("am Morgen ihrer Hochzeit",
-        // "am ersten Tag", "an einem kalten Abend"); the night is left to its own renderings (in der Nacht).
+        // "on" a day or a part of it is "an" with the dative, as before a weekday ("am Morgen ihrer
+        // Hochzeit", "am ersten Tag", "an einem kalten Abend"); the night is left to its own renderings (in
+        // der Nacht).
         if (!settled && german && is(u"on") && WordCategoryIs(i, CatPreposition) && nInGroup &&
             baseIn(head(n), u"<morning><afternoon><evening><day>"_tags)) {
             w->ReplaceTranslations(u"an *61 $3"_s, false);

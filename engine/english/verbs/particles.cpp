@@ -648,7 +648,8 @@ void TExpressionEn::ResolveParticles() {
         static constexpr struct {
             QStringView Day;
             QStringView Deadline;
-        } deadlines[] = {{u"tomorrow", u"bis morgen"}, {u"today", u"bis heute"}, {u"tonight", u"bis heute Abend"}};
+        } deadlines[] = {
+            {u"tomorrow", u"bis morgen"}, {u"today", u"bis heute"}, {u"tonight", u"bis heute Abend"}};
         TBaseExprWords* words = GetWords();
         for (int i = 0; i + 1 < words->GetCount(); ++i) {
             if (!WordInList(i, u"<by><until><till>"_tags, true)) continue;
