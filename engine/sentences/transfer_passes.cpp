@@ -204,6 +204,20 @@ void TBaseExpression::SetGermanArticles() {
             return mains[j - first];
         };
 
+        // A country the German names with its article ("die Schweiz", "die USA", "der Iran"): the German
+        // list of such names, or the English list where the rendering is written alike ("USA").
+        const auto namedWithArticle = [&](const QString& main) {
+            const QString bare = main.section(u" *"_s, 0, 0).trimmed();
+            return TranslationInCategory(bare, u"landart$"_s) ||
+                   (Subset && Subset->TargetCategories && !bare.isEmpty() &&
+                    Subset->TargetCategories->HasCategory(u"landart$"_s, bare));
+        };
+        // Nothing before word j in the group writes a word ("the Netherlands").
+        const auto onlyArticleBefore = [&](int j) {
+            for (int k = group->First; k < j; ++k)
+                if (words->WordAt(k)->ProducesOutput && !mainOf(k).isEmpty()) return false;
+            return j > group->First;
+        };
         int article = ArticleUndecided;
         int declension = DeclensionUndecided;
         bool determiner = false;
@@ -218,14 +232,14 @@ void TBaseExpression::SetGermanArticles() {
                 declension = DeclensionMixed, article = ArticleNone, determiner = decided = true;
             } else if (inTagList(GermanStrongDeterminers, main)) {
                 declension = DeclensionStrong, article = ArticleNone, determiner = decided = true;
-            } else if (oneWord && WordHasFeature(j, FeatGroupHead) &&
-                       TranslationInCategory(main, u"landart$"_s)) {
+            } else if ((oneWord || onlyArticleBefore(j)) && WordHasFeature(j, FeatGroupHead) &&
+                       namedWithArticle(main)) {
                 article = ArticleDefinite, decided = true;
             } else if (WordHasFeature(j, FeatGroupHead) &&
                        !(j > group->First && WordCategoryIs(j - 1, CatAdjective) && InSameGroup(j - 1, j)) &&
                        (TranslationInCategory(main, u"land$"_s) ||
                         TranslationInCategory(main, u"continent$"_s)) &&
-                       !TranslationInCategory(main, u"landart$"_s)) {
+                       !namedWithArticle(main)) {
                 article = ArticleNone, determiner = decided = true;
             }
         }

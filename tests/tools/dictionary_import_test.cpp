@@ -374,6 +374,48 @@ jdm. ähnlich {adj} :: similar to sb.
     EXPECT_EQ(s.RoundTripMismatches, 0);
 }
 
+// "einer Sache" is the lexicon's written-out placeholder of a thing: before the verb it is taken off as
+// "etw." is (the dative, after "sich" the genitive); inside a phrase it drops the text, as any placeholder.
+// No rendering shows it.
+TEST(DictionaryImport, WrittenOutThingPlaceholder) {
+    const char16_t fixture[] = uR"(einer Sache nachkommen {vi} :: to comply with sth.
+sich einer Sache annehmen {vr} :: to attend to sth.
+jdm./einer Sache zusetzen {vi} :: to harass sb./sth.
+mit einer Sache zurechtkommen {vi} :: to cope with sth.
+einer Sache seine Aufmerksamkeit zuwenden {vt} :: to pay attention to sth.
+)";
+    TDictionaryImport import;
+    import.importLines(QString::fromUtf16(fixture).split(u'\n'));
+    const QStringList deen = import.germanEnglishLines();
+    const QStringList ende = import.englishGermanLines();
+    const struct {
+        const char16_t* headword;
+        const char16_t* rendering; // what the English-German line holds; empty: no line
+        const char16_t* objectCase;
+    } expected[] = {
+        {u"comply with", u"nachkommen *", u"$3"},
+        {u"attend to", u"sich *60 annehmen *", u"$2"},
+        {u"harass", u"zusetzen *", u"$3"},
+        {u"cope with", u"", u""},
+        {u"pay attention to", u"seine Aufmerksamkeit zuwenden", u"$3"},
+    };
+    for (const auto& e : expected) {
+        const QString headword = QString::fromUtf16(e.headword);
+        const QString line = lineOf(ende, headword);
+        SCOPED_TRACE(headword.toStdString() + " -> " + line.toStdString());
+        EXPECT_FALSE(line.contains(u"Sache"_s));
+        const QString rendering = QString::fromUtf16(e.rendering);
+        if (rendering.isEmpty()) {
+            EXPECT_TRUE(line.isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(line.contains(rendering));
+        EXPECT_TRUE(line.endsWith(QString::fromUtf16(e.objectCase)));
+    }
+    for (const QString& line : deen)
+        EXPECT_FALSE(line.contains(u"Sache"_s)) << line.toStdString();
+}
+
 // What a user reads first: the ranking of renderings and subentries in both directions, labels,
 // annotations of multi-word alternatives, abbreviation groups and Br./Am. pairs, word forms and codes.
 TEST(DictionaryImport, RankingAnnotationsSlashesAndCodes) {

@@ -159,11 +159,21 @@ struct VerbCore {
 
 // Placeholders alone, joined by "/" ("jdn./etw.") or with a possessive ("sb.'s"), and the gap "…" of a
 // pattern ("as … as possible"), which no running text fills.
+// "einer Sache" (alone or after "jdm./") is the lexicon's written-out placeholder of a thing in the dative
+// or genitive ("einer Sache nachkommen", "sich einer Sache annehmen"): true when words[at] opens one.
+bool opensThingPlaceholder(const QStringList& words, qsizetype at) {
+    if (at + 1 >= words.size() || words[at + 1] != u"Sache"_s) return false;
+    const QString& w = words[at];
+    return w == u"einer"_s || (w.endsWith(u"/einer"_s) && DingObjectPlaceholderCase(w.chopped(6)) >= 0);
+}
+
 bool holdsPlaceholder(const QStringList& words) {
-    for (const QString& w : words)
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString& w = words[i];
         if (IsDingPlaceholder(w) || DingObjectPlaceholderCase(w) >= 0 || w.contains(u"sth."_s) ||
-            w.contains(u"sb."_s) || w.contains(u'\u2026'))
+            w.contains(u"sb."_s) || w.contains(u'\u2026') || opensThingPlaceholder(words, i))
             return true;
+    }
     return false;
 }
 
@@ -178,11 +188,19 @@ VerbCore germanVerbCore(const QString& text) {
     if (reflexive) words.removeFirst();
     int grammaticalCase = 0;
     while (!words.isEmpty()) {
-        const int c = DingObjectPlaceholderCase(words.first());
+        int c = DingObjectPlaceholderCase(words.first());
+        int taken = 1;
+        if (c < 0 && opensThingPlaceholder(words, 0)) {
+            // "einer Sache nachkommen" takes the dative; after "sich" ("sich einer Sache annehmen",
+            // "sich einer Sache bewusst sein") the genitive.
+            c = words.first() == u"einer"_s ? (reflexive ? 2 : 3) : 3;
+            taken = 2;
+        }
         if (c < 0) break;
         grammaticalCase = out.Placeholders == 0 ? c : 0;
         ++out.Placeholders;
-        words.removeFirst();
+        for (int k = 0; k < taken; ++k)
+            words.removeFirst();
     }
     // The rest must be the infinitive (with the words before it) and hold no other placeholder.
     if (out.Placeholders == 0 || words.isEmpty() || holdsPlaceholder(words) || !words.last().endsWith(u'n'))

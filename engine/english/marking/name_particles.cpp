@@ -29,7 +29,12 @@ void TExpressionEn::MarkNameParticles() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
         if (!w->WasCapitalizedOrStartsSentence()) {
-            if (untranslatedCapital(i + 1) && BaseFormInCategory(i, u"zzzprepositionlow$"_s)) markParticle(i);
+            // "the" before a country named with it ("the Netherlands") is the article, which the target
+            // language writes as its own (die Niederlande).
+            const bool countryArticle = WordIs(i, u"the"_s) && BaseFormInCategory(i + 1, u"landthe$"_s);
+            if (untranslatedCapital(i + 1) && BaseFormInCategory(i, u"zzzprepositionlow$"_s) &&
+                !countryArticle)
+                markParticle(i);
             continue;
         }
         if (BaseFormInCategory(i, u"zzzpreposition$"_s) && untranslatedCapital(i + 1)) {

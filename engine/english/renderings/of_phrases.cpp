@@ -212,9 +212,12 @@ void TExpressionEn::RenderOfPhrases() {
             else
                 of->ProducesOutput = 0;
             if (!of->ProducesOutput && g->TargetCase <= 0) g->TargetCase = CaseGenitive;
-        } else if (german && textIn(i + 1, Articles) && IsValidIndex(i + 2) &&
-                   !wordOf(i + 2)->IsKeptUntranslated()) {
-            // The genitive alone: "das Dach des Hauses".
+        } else if (german && IsValidIndex(i + 2) && !wordOf(i + 2)->IsKeptUntranslated() &&
+                   (textIn(i + 1, Articles) ||
+                    (textIn(i + 1, u"<my><your><his><her><its><our><their><this><that><these><those>"_tags) &&
+                     InSameGroup(i + 1, i + 2)))) {
+            // The genitive alone: "das Dach des Hauses", after a possessive or demonstrative determiner too
+            // ("eine Kopie meines Passes", "am Morgen ihrer Hochzeit").
             of->ProducesOutput = 0;
             if (g->TargetCase <= 0) g->TargetCase = CaseGenitive;
         }

@@ -11,6 +11,7 @@
 
 #include "dictionary/archive/collocation.h"
 #include "dictionary/archive/collocations_dictionary.h"
+#include "dictionary/archive/small_dictionaries.h"
 #include "dictionary/sets/dictionaries_subset.h"
 #include "engine/engine_codes.h"
 #include "engine/words/base_expr_group.h"
@@ -520,6 +521,14 @@ void TExpressionEn::SelectPrepositionTranslations() {
                 SetGroupHead(h, false);
             }
         }
+        // "on" a day or a part of it is "an" with the dative, as before a weekday ("am Morgen ihrer
+        // Hochzeit", "am ersten Tag", "an einem kalten Abend"); the night is left to its own renderings (in
+        // der Nacht).
+        if (!settled && german && is(u"on") && WordCategoryIs(i, CatPreposition) && nInGroup &&
+            baseIn(head(n), u"<morning><afternoon><evening><day>"_tags)) {
+            w->ReplaceTranslations(u"an *61 $3"_s, false);
+            settled = true;
+        }
         // "to" a town, a country or a continent: nach with the dative ("der Flug nach München", "nach
         // Spanien", "nach Europa"); a country named with its article takes "in" and the accusative ("in die
         // USA"). A name stands without a noun group of its own, so the collocations below would not see it.
@@ -532,7 +541,14 @@ void TExpressionEn::SelectPrepositionTranslations() {
         if (!settled && german && is(u"to") && WordCategoryIs(i, CatPreposition) &&
             IsValidIndex(n)) {
             const int place = nInGroup ? GetGroupLast(n) : n;
-            if (BaseFormInCategory(place, u"landthe$"_s)) {
+            // The German names some countries with their article as the English does not ("to Switzerland":
+            // in die Schweiz).
+            QString placeRendering;
+            word(place)->GetMainTranslation(false, placeRendering);
+            placeRendering = placeRendering.section(u" *"_s, 0, 0).trimmed();
+            const bool germanArticle = Subset && Subset->TargetCategories && !placeRendering.isEmpty() &&
+                                       Subset->TargetCategories->HasCategory(u"landart$"_s, placeRendering);
+            if (BaseFormInCategory(place, u"landthe$"_s) || germanArticle) {
                 w->ReplaceTranslations(u"in *61 $4"_s, false);
                 settled = true;
             } else if (BaseFormInCategory(place, u"city$"_s) || BaseFormInCategory(place, u"country$"_s) ||

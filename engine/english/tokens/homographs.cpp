@@ -104,6 +104,13 @@ void TExpressionEn::ResolveMixedReadingClasses() {
             continue;
         words->DeleteWord(i);
     }
+    // "a", "this", "every" ... before word i, over the adjectives between them ("a new").
+    const auto singularDeterminerBefore = [&](int i) {
+        int d = i - 1;
+        while (d > 0 && d > i - 4 && WordClassInSet(d, WordClassSetOf({ClassEnAdjective})))
+            --d;
+        return WordInList(d, u"<a><an><this><that><each><every><another><one>"_tags, true);
+    };
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
         if (w->Meanings.GetCount() == 0) continue;
@@ -170,6 +177,12 @@ void TExpressionEn::ResolveMixedReadingClasses() {
                    !WordInList(i - 1, DeterminerWords, true)) {
             w->ChooseMeaningOfClass(WordClassSetOf({ClassEnIngForm}),
                                     false); // "are going": "go", not the adjective
+        } else if (same({ClassEnNounPlural, ClassEnCollectiveNoun}) && w->WordClass == ClassEnNounPlural &&
+                   singularDeterminerBefore(i)) {
+            // "a new species", "this series": a noun whose singular and plural are one form, read as the
+            // plural of another headword ("specie"), is the singular after a singular determiner.
+            w->ChooseMeaningOfClass(WordClassSetOf({ClassEnCollectiveNoun}), false);
+            w->AddFeature(FeatClassDecidedByRule);
         } else if (WordInList(i, u"<morning><evening>"_tags)) {
             w->ChooseMeaningOfClass(WordClassSetOf({ClassEnNounSingular}), false);
         } else if (same({ClassEnNounSingular, ClassEnEdForm}) ||

@@ -364,6 +364,12 @@ void TExpressionEn::SplitLooseFixedPhrases() {
                 (WordInList(i, CompassPhrases, true) && (WordInList(i - 1, u"<a><the>"_tags, true) ||
                                                          WordClassInSet(i - 1, DeterminersAndAdjectives))) ||
                 (WordIs(i, u"no matter"_s, true) && !WordInList(i + 1, WhWords, true)) ||
+                // "in all rooms", "in all our letters", "in all the shops": "all" is the determiner of the
+                // group after it; "in all" on its own ("ten people in all") stays the total (insgesamt).
+                (WordIs(i, u"in all"_s, true) && IsValidIndex(i + 1) && !WordIs(i + 1, u"there"_s, true) &&
+                 (next->HasMeaningOfCategory(CatNoun) || next->HasMeaningOfCategory(CatAdjective) ||
+                  next->HasMeaningOfCategory(CatDeterminer) || next->HasMeaningOfCategory(CatNumeral) ||
+                  isNumberToken(next->Text))) ||
                 // "will not sign", "did you not sign": after a modal or do (and its pronoun subject in a
                 // question) the "not" negates the verb, no "not sign" noun.
                 (w->Text.startsWith(u"not "_s, Qt::CaseInsensitive) &&

@@ -643,7 +643,8 @@ int TExpressionEn::AnalyzeBe(int p) {
         wordOf(verb)->AddFeature(FeatPrepositionChosenOrRuleListAdded);
     };
 
-    // 1. "is going to", "was able to", "are allowed to", "is bound to", "is due to".
+    // 1. "is going to", "was able to", "are allowed to", "is bound to", "is due to", "is set to" (what is
+    // planned or expected: sollen).
     // "I'm going to bed": "go to bed" is a verb phrase of the dictionary, not the future of "bed".
     const auto goToPhrase = [&]() {
         if (!WordIs(r, u"going"_s, true) || !IsValidIndex(g) || !Subset || !Subset->MainDictionary)
@@ -654,7 +655,7 @@ int TExpressionEn::AnalyzeBe(int p) {
         int index = -1;
         return Subset->MainDictionary->FindWord(u"go to "_s + wordOf(g)->Text.toLower(), index) && index >= 0;
     };
-    if (WordInList(r, u"<going><able><allowed><bound><due>"_tags, true) && WordIs(h, u"to"_s, true) &&
+    if (WordInList(r, u"<going><able><allowed><bound><due><set>"_tags, true) && WordIs(h, u"to"_s, true) &&
         wordClassOf(g) == ClassEnVerbBase && !goToPhrase()) {
         const QString middle = wordOf(r)->Text.toLower();
         wordOf(g)->FormCode = TenseInfinitive;

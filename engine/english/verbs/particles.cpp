@@ -641,6 +641,27 @@ bool TExpressionEn::IsStrandedAbout(int a) {
 }
 
 void TExpressionEn::ResolveParticles() {
+    // "by tomorrow", "until tonight": the deadline of a day named by an adverb is one time adverb in German
+    // ("bis morgen", "bis heute Abend"), placed as the adverb is; "by" is no adverb of its own then ("mal").
+    if (TargetLanguage == TargetGerman) {
+        static constexpr struct {
+            QStringView Day;
+            QStringView Deadline;
+        } deadlines[] = {
+            {u"tomorrow", u"bis morgen"}, {u"today", u"bis heute"}, {u"tonight", u"bis heute Abend"}};
+        TBaseExprWords* words = GetWords();
+        for (int i = 0; i + 1 < words->GetCount(); ++i) {
+            if (!WordInList(i, u"<by><until><till>"_tags, true)) continue;
+            TBaseExprWord* day = words->GetWord(i + 1);
+            if (IsValidIndex(i + 2) && words->GetWord(i + 2)->HasMeaningOfCategory(CatNoun)) continue;
+            for (const auto& d : deadlines) {
+                if (!WordIs(i + 1, d.Day.toString(), true) || !day->HasMeaningOfCategory(CatAdverb)) continue;
+                day->FixedRendering = d.Deadline.toString();
+                words->DeleteWord(i);
+                break;
+            }
+        }
+    }
     SetProvisionalClasses(*this);
     TParticleRules rules(*this);
     for (int i = 0; i < GetWords()->GetCount(); ++i) {

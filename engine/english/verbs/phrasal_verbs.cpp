@@ -507,6 +507,9 @@ void TExpressionEn::JoinBeHavePhrasalVerbs() {
                                   (IsValidIndex(u + 2) && categoryOf(u + 2) == CatVerb &&
                                    wordOf(u + 2)->BaseForm == wordOf(u + 2)->Text.toLower());
             if (textIs(u, u"used") && textIs(u + 1, u"to") && bareVerb) continue;
+            // "is set to 200 degrees": the passive of "set" with the value; only a verb after it makes "be
+            // set to" what is planned (sollen).
+            if (textIs(u, u"set") && textIs(u + 1, u"to") && !bareVerb) continue;
         }
         // After "not" both joins start at the word after it: the second would try the texts the first did.
         if (!JoinPhrasalVerb(i, false, false, true) && baseFormIs(i, u"be") &&
