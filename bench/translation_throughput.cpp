@@ -1237,3 +1237,23 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // plain 0.11 M, accented 0.71 M, missing 0.19 M; German plain 0.08 M, accented 0.10 M, transcribed 0.06 M,
 // missing 0.08 M; opening a full set 12 / 19 ms. The default stays mapped: read in place, the memory goal is
 // met at the price of the CPU time goal, until a search that misses costs one read (see above).
+
+// Twenty-sixth round (same machine, load average 30-38 from other builds). Tried and not kept: the key-index
+// files mapped, their resident pages bounded. Searches noted the 64 KB blocks of keys they read; when a
+// generation had noted half the budget, the blocks it had not noted were unmapped (MADV_DONTNEED on the
+// read-only mapping: the next touch is a fault served from the page cache). MADV_COLD left every page
+// mapped; MADV_PAGEOUT dropped the pages from the page cache too (the next touch reads the file) and gives
+// back nothing another process maps as well. RealText_GermanEnglish (20,000 words, CPU s / peak MB / mapped
+// file MB at the end): no bound 1.88 / 122.6 / 74.9; 40 MB 8.86 / 104.8 / 55.2; 32 MB 9.85 / 100.4 / 48.5;
+// 16 MB 15.9 / 93.9 / 41.4. tools/translate with 16 MB: 60,000 German words 5.65 s, 139 MiB -> 34.9 s,
+// 122 MiB; the German line of 16,000 words 1.70 s, 194 MiB -> 10.9 s, 163 MiB. The peak falls by 18-29 MB
+// at four to eight times the CPU time: real text reads keys all over the index and a search reads four
+// blocks far apart (prefixes, next prefixes, entries, text), so nearly every block is noted and most
+// unmapped blocks fault back soon after. Only a layout in which a search reads one block would let any
+// bound on the mapping pay.
+//
+// Main's figures in that round (whole process pinned to one core, medians of five runs, CPU user + system):
+// RealText100k German to English 9.0 s, 147 MiB; English to German 7.3 s, 104 MiB; one line of 16,000 words
+// 1.67 s, 194 MiB German to English, 1.57 s, 164 MiB English to German; opening in a fresh process (one
+// word) 0.19 s German, 0.18 s English. bench_dictionary_lookup, lookups a second: English plain 1.74 M,
+// accented 2.03 M, missing 1.95 M; German plain 1.00 M, accented 0.94 M, transcribed 0.36 M, missing 0.42 M.
