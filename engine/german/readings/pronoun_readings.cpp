@@ -109,7 +109,38 @@ void TExpressionDe::ChooseIhrReadings() {
         }
         return false;
     };
+    // The owner an inflected "Ihre" opening a sentence stands for, from the latest subject that can tell: the
+    // speaker or the reader make it the reader's ("Wir haben ... Ihre Unterlagen sind vollständig" your
+    // documents), people in the plural (or things just before) theirs ("Die Kinder spielen. Ihre Eltern ..."
+    // their), a woman hers; with none of them among the recent subjects it is the reader's.
+    const auto ownerOfOpeningIhre = [this]() -> QString {
+        if (!Owner) return QString();
+        TSentenceSubjects& subjects = Owner->Subjects;
+        const int count = subjects.GetCount();
+        for (int k = count - 1; k >= 0 && k >= count - RecentSubjects; --k) {
+            const TSentenceSubject* s = subjects.GetItem(k);
+            if (!s) continue;
+            if (s->Text == u"Sie2"_s ||
+                IsWordInTagList(WithoutHomographDigits(s->Text), u"<Sie><Ihr><ich><du><wir><ihr>"_tags, false,
+                                false) ||
+                (s->PersonNumber != 0 && s->PersonNumber != 3 && s->PersonNumber != 6))
+                return QString();
+            const bool person = s->Features.test(size_t(FeatPerson));
+            if (s->Number == 2 && (person || k == count - 1)) return u"ihr302"_s;
+            if (person && s->Gender == GenderFeminine) return u"ihr301"_s;
+        }
+        return QString();
+    };
     for (int i = 0; i < words->GetCount(); ++i) {
+        // An inflected "Ihre" opening a sentence before its noun: the reader's unless a woman or people
+        // were spoken of just before.
+        if (words->GetWord(i)->SentenceStart &&
+            WordInList(i, u"<ihre><ihren><ihrem><ihrer><ihres>"_tags, true) &&
+            (WordCategoryIs(i + 1, CatNoun) || WordCategoryIs(i + 1, CatAdjective))) {
+            const QString owner = ownerOfOpeningIhre();
+            choose(i, owner.isEmpty() ? u"Ihr9"_s : owner);
+            continue;
+        }
         // Only "ihr" and "Ihr" are read here: other words are passed over with one list look-up.
         if (!WordInList(i, u"<ihr><Ihr>"_tags)) continue;
         TExprWordDe* w = words->GetWord(i);

@@ -723,9 +723,17 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
         candidate.reserve(foldedBase.size() + 32);
         candidate += foldedBase;
         bool startsWithBase = true;
+        // The sentence's last word read as a verb form may still be the particle when it has another
+        // reading: "Der Kopf tut weh" (weh, also a form of "wehen").
+        const auto particleHomograph = [&](int c) {
+            if (!WordClassInSet(c, german::VerbFormClasses())) return false;
+            if (IsValidIndex(c + 1) && !WordInList(c + 1, u"<.><!><?>"_tags)) return false;
+            const TWordClassSet classes = words->GetWord(c)->Meanings.GetWordClasses(true, false);
+            return (classes & ~german::VerbFormClasses()).any();
+        };
         for (int c = d; c <= last && c < count; ++c) {
-            if (WordClassInSet(c, german::VerbFormClasses()) || WordIs(c, u"wenn"_s) ||
-                WordHasFeature(c, FeatClauseStart))
+            if (!particleHomograph(c) && (WordClassInSet(c, german::VerbFormClasses()) ||
+                                          WordIs(c, u"wenn"_s) || WordHasFeature(c, FeatClauseStart)))
                 break;
             TExprWordDe* word = words->GetWord(c);
             // (A word no key can begin with after the base form, without writing the candidate.)

@@ -99,7 +99,18 @@ bool TExpressionDe::NominalizeVerbForm(int i) {
     if (word->SentenceStart ||
         !(word->WordClass == ClassDeInfinitive || word->WordClass == german::ClassZuInfinitive))
         return false;
-    if (!word->CapitalizedMark && !word->UpperCaseMark) return false;
+    // An infinitive the dictionaries know only in lower case was looked up so and lost its capital mark:
+    // the capital as written still makes it the noun after an article or a contracted preposition ("das
+    // Fotografieren", "beim Aufräumen"); not a label in quotes, nor "zum" + infinitive of purpose ("Zum
+    // Entkalken" to descale).
+    const bool writtenCapital =
+        !word->SourceToken.isEmpty() && std::as_const(word->SourceToken).front().isUpper() &&
+        !WordIs(i - 2, u"zu"_s, true) && !WordIs(i - 1, u"zum"_s, true) &&
+        (WordInList(i - 1, u"<das><dem><des><ein><kein><beim><vom><im><ins><am><fürs><durchs><ums>"_tags,
+                    true) ||
+         WordCategoryIs(i - 1, CatAdjective) || WordCategoryIs(i - 1, CatDeterminer) ||
+         (WordInList(i - 1, u"<und><oder><sowie>"_tags) && WordClassIs(i - 2, ClassDeNominalizedVerb)));
+    if (!word->CapitalizedMark && !word->UpperCaseMark && !writtenCapital) return false;
     word->SetWordClass(ClassDeNominalizedVerb);
     word->CapitalizedMark = 0;
     word->AddEntryOptions(EntryOptionsNominalizedVerb);
@@ -214,6 +225,13 @@ void TExpressionDe::ResolveCapitalization() {
                        BaseFormIs(i + 1, u"Haus"_s)) {
                 relookUp(word, LowerFirstChar(word->Text));
                 word->CapitalizedMark = 1;
+            } else if (i > 1 && WordClassIs(i - 2, ClassDeNominalizedVerb) &&
+                       WordInList(i - 1, u"<und><oder><sowie>"_tags) && word->Text.endsWith(u"en"_s) &&
+                       LowerCaseFormKnown(LowerText(word->Text, LanguageGerman), false)) {
+                // A second infinitive joined to a nominalised one is nominalised too, though it is also a
+                // noun's plural ("das Fotografieren und Filmen" photographing and filming, not films).
+                relookUp(word, LowerText(word->Text, LanguageGerman));
+                if (!NominalizeVerbForm(i)) MarkInfinitiveNoun(word);
             } else if (!NominalizeVerbForm(i)) {
                 MarkInfinitiveNoun(word);
             }
