@@ -242,6 +242,19 @@ void setWordMarks(TExpressionDe& s, int i) {
 
 void englishRules(TExpressionDe& s) {
     TExprWordsDe* words = s.GetWords();
+    // A number word opening a hyphenated compound counts ("Zwei-Faktor-Authentifizierung" two-factor
+    // authentication, "Drei-Punkte-Plan"): the cardinal, not the noun of the digit ("deuce").
+    static const QStringList germanNumbers = {u"zwei"_s,  u"drei"_s,   u"vier"_s, u"fünf"_s,
+                                              u"sechs"_s, u"sieben"_s, u"acht"_s, u"neun"_s,
+                                              u"zehn"_s,  u"elf"_s,    u"zwölf"_s};
+    static const QStringList englishNumbers = {u"two"_s, u"three"_s,  u"four"_s,  u"five"_s,
+                                               u"six"_s, u"seven"_s,  u"eight"_s, u"nine"_s,
+                                               u"ten"_s, u"eleven"_s, u"twelve"_s};
+    for (int i = 0; i + 1 < words->GetCount(); ++i) {
+        if (!s.WordHasFeature(i, FeatSplitFirstPart) || !s.WordIs(i + 1, u"-"_s)) continue;
+        const qsizetype number = germanNumbers.indexOf(LowerText(words->GetWord(i)->Text, LanguageGerman));
+        if (number >= 0) words->GetWord(i)->FixedRendering = englishNumbers.at(number);
+    }
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
         // 1. The "um" of "um ... zu" writes nothing.
