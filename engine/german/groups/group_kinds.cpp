@@ -329,7 +329,7 @@ void KindAssigner::settleClause(int f, int l) {
             if (s0 < 0) {
                 s0 = j;
                 defaultChoice = true;
-                fired(j, u"the first group that can be a nominative of the verb's person: the subject candidate");
+                fired(j, u"the first group that can be the verb's nominative: the subject candidate");
             } else if (s0 != j) {
                 g->SetKind(KindObject);
                 fired(j, u"a later plural nominative is the subject of a plural verb: the object");
