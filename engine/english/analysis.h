@@ -421,6 +421,20 @@ public:
     void resolveVerbPerson(int i);
     bool IsRelativeWord(int i);
     void analyzeRelativePronoun(int& i);
+    // ---- noun-verb homographs (tokens/homographs_noun_verb.cpp), ResolveNounVerbHomographs's decisions ----
+    void resolveVerbsBeforeTo();
+    void resolveVerbsAfterRelativePronouns();
+    void resolveMixedNounVerbClasses();
+    void resolveBaseFormsAfterDo();
+    void resolveOpeningImperative();
+    void resolveVerbsAfterModals();
+    void resolveClosingEndearment();
+    void resolveVerbsAfterSubjectPronouns();
+    void traceNounVerbRule(int i, QStringView rule);
+    // ---- questions (clauses/questions.cpp) ----
+    void analyzeQuestionWord(int a, bool prepositional);
+    void setQuestionGroupKind(int a, int c, TBaseExprGroup& questionGroup, bool counted);
+    void traceQuestionRule(int word, QStringView rule);
     int markRelativeClause(int first, int last);
     int markRelativeClauseFrom(int r, int last);
     bool JoinPhrasalVerb(int v, bool objectMode, bool skipAdverbs, bool beHaveMode);

@@ -183,7 +183,8 @@ void TTracedStep::Finish() {
                 texts << words->WordAt(i)->Text;
         text += u"sentence: "_s + texts.join(u' ') + u'\n';
     }
-    text += m_stage + u" step "_s + QString::number(m_number) + u' ' + m_name;
+    // A phase of no number (pruning, building the translations, generating the words) goes by its name.
+    text += m_stage + u" step "_s + (m_number > 0 ? QString::number(m_number) + u' ' : QString()) + m_name;
     if (!m_file.isEmpty()) text += u" ["_s + m_file + u']';
     text += u'\n';
     for (const QString& rule : m_rules)

@@ -24,8 +24,9 @@
 //     - 2 that c80 Determiner {} ...
 //     + 2 that4 c91 Conjunction {ClauseStart} ...
 //
-// Pruning, building the translations and generating the words are steps 0 of their own, whose rule lines
-// name each reading dropped, subentry chosen, candidate built and form generated
+// Pruning, building the translations and generating the words are steps of their own, named without a
+// number ("English analysis step PruneMeanings [words/meaning_pruning.cpp]"), whose rule lines name for
+// each word the reading dropped, subentry chosen, candidate built and form generated
 // (TBaseExprWord::TraceChoice). Off (no active trace) a driver pays one pointer test per step, and a decision
 // function one test of a thread-local pointer per rule it takes; no line is built.
 
@@ -100,8 +101,8 @@ private:
 };
 
 // Runs a phase of a sentence that is no numbered step (pruning the readings, building the translations)
-// as a traced step of number 0 when a trace is active, so that the trace shows each word it changed with
-// the reading and rendering chosen.
+// as a traced step of number 0, written by its name alone, when a trace is active, so that the trace shows
+// each word it changed with the reading and rendering chosen.
 template <class TRun>
 void RunTracedPhase(TBaseExpression& sentence, QStringView stage, QStringView name, QStringView file,
                     TRun&& run) {

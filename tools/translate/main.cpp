@@ -12,8 +12,9 @@
 // (text, reading, class, category, features and group by name, rendering). After the sentence its whole state
 // follows, with the noun or verb group each group's first word opens (span, case, gender, number, person and
 // verb form for the source and the target). Pruning, the building of the translations and the generation of
-// the words follow as steps 0 of their own, with a rule line for each reading dropped or subentry chosen,
-// each word's first candidate and its source, and each form generated.
+// the words follow as steps of their own, named without a number ("transfer step GenerateWords"), with a rule
+// line for each reading dropped or subentry chosen, each word's first candidate and its source, and each form
+// generated.
 // --trace=STEP traces only the step of that name or number (the final state still follows). The dictionaries
 // are read from DIR (default: the tool's own folder). --set gives one translation option by its stored name
 // ("--set EnPronounYouEnDe=2", "--set DeDuIhrCapitalizeXxDe=true"); it may be repeated, and a value is

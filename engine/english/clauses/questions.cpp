@@ -7,6 +7,7 @@
 
 #include "engine/engine_codes.h"
 #include "engine/english/common/target_codes.h"
+#include "engine/sentences/sentence_state.h"
 #include "engine/target/german_rules.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
@@ -31,6 +32,11 @@ const TTagList HaveAuxiliaryReadings{u"<have1><has1><had1>"};
 const TTagList MotionVerbs{u"<go><walk><run><drive><travel><fly><move><head><ride><hurry><rush>"};
 
 } // namespace
+
+// The trace names the rule each question took (the first that fits) at the word it marked.
+void TExpressionEn::traceQuestionRule(int word, QStringView rule) {
+    if (TracingRules()) TraceRule(u"AnalyzeQuestions", *this, word, rule);
+}
 
 void TExpressionEn::AnalyzeQuestions() {
     if (!SentenceEndContains(u"?"_s)) return;
@@ -78,10 +84,12 @@ void TExpressionEn::AnalyzeQuestions() {
         int q = a;
         while (q < count && !isQuestionWord(q))
             ++q;
-        if (q < count && WordIs(q, u"how"_s, true) && textIs(q - 1, u",") && IsFiniteVerbEn(q + 1))
+        if (q < count && WordIs(q, u"how"_s, true) && textIs(q - 1, u",") && IsFiniteVerbEn(q + 1)) {
             a = q;
-        else
+        } else {
+            traceQuestionRule(a, u"no auxiliary and no question word opens it: no question to mark");
             return;
+        }
     }
 
     // Only clauses that depend on the question follow its own ("Do you know where he lives?").
@@ -99,7 +107,11 @@ void TExpressionEn::AnalyzeQuestions() {
     // A yes-no question.
     if (isAuxiliary(a)) {
         const int b = FindClauseMainVerb(a, false);
-        if (b < a || !(clauseRunsToEnd(a) || onlyDependentClausesAfter(a))) return;
+        if (b < a || !(clauseRunsToEnd(a) || onlyDependentClausesAfter(a))) {
+            traceQuestionRule(a, u"yes-no question: a clause of its own follows, nothing marked");
+            return;
+        }
+        traceQuestionRule(a, u"yes-no question: the auxiliary opens it, its main verb marked");
         addFeature(a, FeatQuestionAuxiliaryOrSlotStart);
         addFeature(b, FeatQuestionVerb);
         if (TargetLanguage == TargetPolish) {
@@ -111,8 +123,26 @@ void TExpressionEn::AnalyzeQuestions() {
         }
         return;
     }
+    analyzeQuestionWord(a, prepositional);
+}
 
-    // A question word.
+// A question that a question word opens at a (after its preposition when prepositional): the verb after
+// the words asked about is marked, and the group of the question word gets its function.
+void TExpressionEn::analyzeQuestionWord(int a, bool prepositional) {
+    TBaseExprWords* words = GetWords();
+    const int count = words->GetCount();
+    const auto isAuxiliary = [this](int k) {
+        const TExprWordEn* e = EnglishWord(k);
+        return e && e->AuxiliaryMark;
+    };
+    const auto clauseRunsToEnd = [this, count](int k) {
+        int first = -1, last = -1;
+        GetClauseBounds(k, first, last);
+        return last >= count - 1;
+    };
+    const auto addFeature = [this](int k, TFeature feature) {
+        if (IsValidIndex(k)) wordOf(k)->AddFeature(feature);
+    };
     TBaseExprGroup* group = realGroupOf(a);
     // "How many books ...": the question is about the noun group the question word counts.
     const bool counted =
@@ -136,13 +166,19 @@ void TExpressionEn::AnalyzeQuestions() {
     if (IsVerbWord(c)) addFeature(c, FeatQuestionVerb);
 
     if (IsVerb(c) && !isAuxiliary(c)) {
+        traceQuestionRule(a, group && !prepositional
+                                 ? u"a full verb after the words asked about: they are the subject"
+                                 : u"a full verb after the words asked about");
         if (group && !prepositional) {
             group->SetKind(KindSubject);
             SetSubjectAgreement(group->GetIndex());
         }
         return;
     }
-    if (!isAuxiliary(c)) return;
+    if (!isAuxiliary(c)) {
+        traceQuestionRule(a, u"no verb after the words asked about: only the question word marked");
+        return;
+    }
 
     // "When does he come?": the question asks "wann"; "wenn" is the conjunction.
     if (TargetLanguage == TargetGerman && WordIs(a, u"when"_s, true) && MainTranslationOf(a) != u"wann"_s)
@@ -152,6 +188,7 @@ void TExpressionEn::AnalyzeQuestions() {
     addFeature(c, FeatQuestionAuxiliaryOrSlotStart);
     addFeature(FindGovernedVerb(c, false), FeatQuestionVerb);
     if (group && !IsInNounGroup(s) && !prepositional) {
+        traceQuestionRule(a, u"no noun group after the auxiliary: the words asked about are the subject");
         group->SetKind(KindSubject);
         SetSubjectAgreement(group->GetIndex());
         return;
@@ -191,11 +228,25 @@ void TExpressionEn::AnalyzeQuestions() {
             wordOf(a)->AddFeature(FeatTranslationSetByRule);
             wordOf(last)->ProducesOutput = 0;
             wordOf(last)->AddFeature(FeatTranslationSetByRule);
+            traceQuestionRule(a, from ? u"'where' ... 'from' at the clause end: 'woher'"
+                                      : u"'where' ... 'to' at the clause end: 'wohin'");
         }
     }
     // The prepositional group keeps its function and the case its preposition gives.
-    if (prepositional) return;
+    if (prepositional) {
+        traceQuestionRule(a, u"a preposition before the question word: its group stays prepositional");
+        return;
+    }
+    if (group) setQuestionGroupKind(a, c, *group, counted);
+}
 
+// The function of the group a question word asks with (at a, its auxiliary at c): a predicative, an
+// object, the subject, or the object of a preposition stranded at the clause end, which moves before it.
+void TExpressionEn::setQuestionGroupKind(int a, int c, TBaseExprGroup& questionGroup, bool counted) {
+    TBaseExprWords* words = GetWords();
+    const int count = words->GetCount();
+    TBaseExprGroup* group = &questionGroup;
+    const auto isQuestionWord = [this](int k) { return WordInList(k, QuestionsQuestionWords, true); };
     const bool oneWord = group && !counted && group->First == group->Last;
     const bool beForm = baseFormIs(c, u"be") || WordInList(c, u"<am><is><are><was><were>"_tags, true);
     if (oneWord && WordIs(a, u"what"_s, true) && beForm) {
@@ -205,6 +256,7 @@ void TExpressionEn::AnalyzeQuestions() {
             wordOf(like)->ProducesOutput = 0;
             const TBaseExprGroup* subject = realGroupOf(c + 1);
             SetWordText(a, u"what2"_s, true);
+            traceQuestionRule(a, u"'what is ... like': 'what' the predicative, 'like' silent");
             if (TBaseExprGroup* g = realGroupOf(a)) {
                 g->SetKind(KindPredicative);
                 if (subject) {
@@ -216,18 +268,22 @@ void TExpressionEn::AnalyzeQuestions() {
         }
     }
     if (oneWord && (baseFormIn(c, BeToForms) || WordInList(c, BeToForms, true))) {
+        traceQuestionRule(a, u"a question word before 'be to' or 'be going to': the object");
         group->SetKind(KindObject);
     } else if (oneWord && beForm && wordClassOf(c) > ClassNoOutput) {
+        traceQuestionRule(a, u"a question word before a be-form: the predicative");
         group->SetKind(WordIs(a, u"who"_s, true) ? KindPredicative : KindPredicativeNoun);
     } else if (oneWord && WordInList(c, HaveAuxiliaryReadings, true) && wordClassOf(c) > ClassNoOutput) {
         if (WordIs(a, u"who"_s, true)) {
+            traceQuestionRule(a, u"'who' before a full 'have': the subject");
             group->SetKind(KindSubject);
             group->ExcludeFlag(GFlagNoInversionOrQuestionWord);
             SetSubjectAgreement(group->GetIndex());
         } else {
+            traceQuestionRule(a, u"a question word before a full 'have': the object");
             group->SetKind(KindObject);
         }
-    } else if (group) {
+    } else {
         // A stranded preposition at the clause end moves before the question word.
         int first = -1, last = -1;
         GetClauseBounds(c, first, last);
@@ -248,9 +304,12 @@ void TExpressionEn::AnalyzeQuestions() {
                     if (!text.isEmpty()) wordOf(to)->FixedRendering = text;
                     if (moved && governedCase > 0 && governedCase < 10) moved->TargetCase = governedCase;
                 }
+                traceQuestionRule(to,
+                                  u"a preposition stranded at the clause end moves before the question word");
             }
             return;
         }
+        traceQuestionRule(a, u"the words asked about before an auxiliary and its subject: the object");
         group->SetKind(KindObject);
         int lastVerb = -1;
         for (int k = count - 1; k > a && lastVerb < 0; --k)

@@ -7,7 +7,7 @@
 // text ("Click OK", "Do not open the device") and a software text address their reader as "Sie"; a first
 // name, a family word or a request for the speaker ("call me") keeps "du".
 
-#include "engine/sentences/text_subject.h"
+#include "engine/splitting/text_subject.h"
 #include "engine/english/analysis.h"
 
 #include "engine/engine_codes.h"

@@ -5,6 +5,7 @@
 #include "engine/english/tokens/homographs.h"
 #include "engine/english/word_lists.h"
 
+#include "engine/sentences/sentence_state.h"
 #include "engine/words/base_expr_words.h"
 
 #include <algorithm>
@@ -635,9 +636,44 @@ int TNounVerbContext::CallTest(const QString& name, int a) {
     return k < 0 ? -1 : int((this->*tests[k])(a));
 }
 
+// The trace names the rule that gave a word its class (the first that fits).
+void TExpressionEn::traceNounVerbRule(int i, QStringView rule) {
+    if (TracingRules()) TraceRule(u"ResolveNounVerbHomographs", *this, i, rule);
+}
+
+// The decisions one after another: each later one sees the classes the earlier ones chose.
 void TExpressionEn::ResolveNounVerbHomographs() {
+    resolveVerbsBeforeTo();
+    resolveVerbsAfterRelativePronouns();
     TBaseExprWords* words = GetWords();
     TNounVerbContext t(*this);
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TExprWordEn* w = EnglishWord(i);
+        if (w && w->WordClass == ClassEnAdjectiveOrAdverb && t.IsAdjectivePosition(i)) {
+            // The adjective class steers the neighbours' tests only: the word's own class comes back at
+            // the end, even when no earlier pass saved it.
+            w->AltWordClass = ClassEnAdjectiveOrAdverb;
+            w->SetWordClass(ClassEnAdjective);
+            w->ProvisionalMark = 1;
+        }
+    }
+    resolveMixedNounVerbClasses();
+    resolveBaseFormsAfterDo();
+    resolveOpeningImperative();
+    resolveVerbsAfterModals();
+    resolveClosingEndearment();
+    resolveVerbsAfterSubjectPronouns();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TExprWordEn* w = EnglishWord(i);
+        if (w && w->ProvisionalMark) {
+            w->SetWordClass(w->AltWordClass);
+            w->ProvisionalMark = 0;
+        }
+    }
+}
+
+void TExpressionEn::resolveVerbsBeforeTo() {
+    TBaseExprWords* words = GetWords();
     // "The company plans to cut jobs", "The club hopes to win": after a determiner and a noun, a plural noun
     // or third-person verb before "to" and a verb's base form is the verb, its noun the subject (no
     // compound).
@@ -659,6 +695,7 @@ void TExpressionEn::ResolveNounVerbHomographs() {
                 words->GetWord(j - 1)->WordClass >= ClassEnNounSingular &&
                 words->GetWord(j - 1)->WordClass <= ClassEnCollectiveNoun) {
                 w->SetWordClass(ClassEnVerbThirdPerson);
+                traceNounVerbRule(i, u"an -s form before 'to' after a relative clause set in: the verb");
                 continue;
             }
         }
@@ -674,7 +711,12 @@ void TExpressionEn::ResolveNounVerbHomographs() {
             continue;
         w->SetWordClass(ClassEnVerbThirdPerson);
         if (noun->WordClass != ClassEnNounSingular) noun->SetWordClass(ClassEnNounSingular);
+        traceNounVerbRule(i, u"determiner + noun + -s form + 'to' + verb: the verb, its noun the subject");
     }
+}
+
+void TExpressionEn::resolveVerbsAfterRelativePronouns() {
+    TBaseExprWords* words = GetWords();
     // "The firm, which runs two hotels", "the plastic that ends up in the sea": an -s form right after a
     // relative pronoun that follows its noun (or the comma after it) is the verb of the relative clause;
     // "that" is no determiner of a plural.
@@ -684,19 +726,18 @@ void TExpressionEn::ResolveNounVerbHomographs() {
         const TWordClass before = words->GetWord(i - 2)->WordClass;
         if (!WordInList(i - 1, u"<which><who><that>"_tags)) continue;
         const bool noun = before >= ClassEnNounSingular && before <= ClassEnCollectiveNoun;
-        if (noun || (WordIs(i - 2, u","_s) && !WordIs(i - 1, u"that"_s)))
+        if (noun || (WordIs(i - 2, u","_s) && !WordIs(i - 1, u"that"_s))) {
             w->SetWordClass(ClassEnVerbThirdPerson);
-    }
-    for (int i = 0; i < words->GetCount(); ++i) {
-        TExprWordEn* w = EnglishWord(i);
-        if (w && w->WordClass == ClassEnAdjectiveOrAdverb && t.IsAdjectivePosition(i)) {
-            // The adjective class steers the neighbours' tests only: the word's own class comes back at
-            // the end, even when no earlier pass saved it.
-            w->AltWordClass = ClassEnAdjectiveOrAdverb;
-            w->SetWordClass(ClassEnAdjective);
-            w->ProvisionalMark = 1;
+            traceNounVerbRule(i, u"an -s form after a relative pronoun after its noun: the verb");
         }
     }
+}
+
+// The words whose class is still a mix of noun and verb (or noun and past form, plural and third person,
+// -ed form and participle), each decided from its neighbours.
+void TExpressionEn::resolveMixedNounVerbClasses() {
+    TBaseExprWords* words = GetWords();
+    TNounVerbContext t(*this);
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
         switch (w->WordClass) {
@@ -711,6 +752,7 @@ void TExpressionEn::ResolveNounVerbHomographs() {
         const bool mixed = InSet(MixedNounVerbClasses, c);
         if ((mixed || c == ClassEnNounOrPastForm || c == ClassEnPluralNounOrThirdPerson) &&
             t.IsVerbAfterYouOrIt(i)) {
+            traceNounVerbRule(i, u"after 'you' or 'it': the verb");
             if (w->AltWordClass == ClassEnNounOrFiniteOrParticiple)
                 w->SetWordClass(ClassEnVerbBaseOrPresent);
             else
@@ -720,8 +762,10 @@ void TExpressionEn::ResolveNounVerbHomographs() {
         } else if (mixed && isAdjectiveAfterBeAndPronoun(*this, i)) {
             w->SetWordClass(ClassEnAdjective);
             w->AddFeature(FeatClassDecidedByRule);
+            traceNounVerbRule(i, u"after a be-form and a subject pronoun: the adjective");
         } else if ((mixed || (c == ClassEnNounSingular && hasBareVerbReading(w))) &&
                    (isVerbAfterDemonstrativeSubject(*this, i) || isVerbAfterDoAndSubjectNoun(*this, i))) {
+            traceNounVerbRule(i, u"after a demonstrative subject or 'do' and a subject noun: the verb");
             w->SetWordClass(w->AltWordClass == ClassEnNounOrFiniteOrParticiple ? ClassEnVerbBaseOrPresent
                                                                                : ClassEnVerbBase);
         } else if (mixed) {
@@ -730,40 +774,53 @@ void TExpressionEn::ResolveNounVerbHomographs() {
                                 !t.IsCoordinatedAdjective(i) && !t.IsNounAfterTo(i) &&
                                 (governed || !t.IsBesideFiniteVerb(i)) &&
                                 (governed || t.HasVerbalContext(i) || !t.IsBeforeParticiple(i));
-            if (!verbal)
+            if (!verbal) {
                 w->SetWordClass(NounReadingOf(c));
-            else if (governed || t.HasVerbalContext(i))
+                traceNounVerbRule(i, u"noun or verb in a noun's context: the noun");
+            } else if (governed || t.HasVerbalContext(i)) {
                 w->SetWordClass(w->AltWordClass == ClassEnNounOrFiniteOrParticiple ? ClassEnVerbBaseOrPresent
                                                                                    : ClassEnVerbBase);
+                traceNounVerbRule(i, governed ? u"noun or verb after 'to' or a modal: the verb"
+                                              : u"noun or verb in a verb's context: the verb");
+            }
         } else if (c == ClassEnPluralNounOrThirdPerson) {
             // An auxiliary right after a subject pronoun is the verb, whatever follows ("He does not
             // know": "does" is no plural of "doe").
             if (WordInList(i, AuxiliaryList) &&
-                (WordInList(i - 1, SubjectPronouns) || WordInList(i - 1, ThirdPersonSubjects)))
+                (WordInList(i - 1, SubjectPronouns) || WordInList(i - 1, ThirdPersonSubjects))) {
                 w->SetWordClass(ClassEnVerbThirdPerson);
+                traceNounVerbRule(i, u"an auxiliary's -s form after a subject pronoun: the verb");
+            }
             // Nor is any -s form after "he" or "she" a plural ("He lives near": "near" may read as a verb).
             else if (WordInList(i - 1, u"<he><she>"_tags) || isVerbAfterSubjectNoun(*this, i)) {
                 w->SetWordClass(ClassEnVerbThirdPerson);
+                traceNounVerbRule(i, u"an -s form after 'he', 'she' or a subject noun: the verb");
                 // Its subject is the noun ("Water boils").
                 if (TBaseExprWord* subject = words->GetWord(i - 1);
                     subject && subject->WordClass == ClassEnNounOrVerb)
                     subject->SetWordClass(ClassEnNounSingular);
-            } else if (t.HasNominalLeftContext(i) || t.IsBesideFiniteVerb(i) || t.IsPluralNounContext(i))
+            } else if (t.HasNominalLeftContext(i) || t.IsBesideFiniteVerb(i) || t.IsPluralNounContext(i)) {
                 w->SetWordClass(ClassEnNounPlural);
-            else if (t.IsThirdPersonVerbContext(i) || isVerbAfterIngNoun(*this, i))
+                traceNounVerbRule(i, u"an -s form in a noun's context: the plural noun");
+            } else if (t.IsThirdPersonVerbContext(i) || isVerbAfterIngNoun(*this, i)) {
                 w->SetWordClass(ClassEnVerbThirdPerson);
-            else if (t.IsBeforeParticiple(i))
+                traceNounVerbRule(i, u"an -s form in a verb's context: the third person");
+            } else if (t.IsBeforeParticiple(i)) {
                 w->SetWordClass(ClassEnNounPlural);
+                traceNounVerbRule(i, u"an -s form before a participle: the plural noun");
+            }
         } else if (c == ClassEnNounOrPastForm) {
             const bool verbContext = t.IsVerbContextForPastForm(i);
             if (t.HasNominalLeftContext(i) || t.IsBesideFiniteVerb(i) || t.IsNounContextForPastForm(i) ||
                 (t.IsBeforeParticiple(i) && !verbContext)) {
+                traceNounVerbRule(i, u"noun or past form in a noun's context: the noun");
                 if (w->AltWordClass == ClassEnNounOrPastForm)
                     w->SetWordClass(ClassEnNounSingular);
                 else if (w->AltWordClass == ClassEnNounOrEdForm ||
                          w->AltWordClass == ClassEnNounOrFiniteOrParticiple)
                     w->SetWordClass(ClassEnNounOrAdjective);
             } else if (verbContext) {
+                traceNounVerbRule(i, u"noun or past form in a verb's context: the verb");
                 if (w->AltWordClass == ClassEnNounOrPastForm || w->AltWordClass == ClassEnNounOrEdForm)
                     w->SetWordClass(ClassEnPastForm);
                 else if (w->AltWordClass == ClassEnNounOrFiniteOrParticiple)
@@ -772,6 +829,7 @@ void TExpressionEn::ResolveNounVerbHomographs() {
         } else if (c == ClassEnNounOrFiniteOrParticiple && WordInList(i, ModalNounsAfterDeterminer) &&
                    WordInList(i - 1, HomographsNounVerbDeterminers)) {
             SetWordText(i, WordIs(i, u"like"_s) ? u"like4"_s : w->Text + u"1"_s, false);
+            traceNounVerbRule(i, u"a modal's noun after a determiner: its noun reading");
         } else if (c == ClassEnEdForm) {
             const int p = SkipAdverbials(i - 1, true);
             if (!WordCategoryIs(p, CatDeterminer)) continue;
@@ -789,11 +847,17 @@ void TExpressionEn::ResolveNounVerbHomographs() {
                          (BaseFormInCategory(q, u"monthname$"_s) || WordIs(i, u"had"_s)))) {
                 w->SetWordClass(ClassEnPastParticiple);
             }
+            if (w->WordClass == ClassEnPastParticiple)
+                traceNounVerbRule(i, u"an -ed form after a determiner: the participle");
             if (w->WordClass == ClassEnPastParticiple && WordInList(i - 1, u"<a><an>"_tags) &&
                 WordIs(i + 1, u"and"_s) && WordClassIs(i + 2, ClassEnEdForm))
                 words->GetWord(i + 2)->SetWordClass(ClassEnPastParticiple);
         }
     }
+}
+
+void TExpressionEn::resolveBaseFormsAfterDo() {
+    TBaseExprWords* words = GetWords();
     // "Where did you put my keys?": after "do" and its subject pronoun a verb whose past is its base form
     // is the base form the question asks with.
     for (int i = 2; i < words->GetCount(); ++i) {
@@ -805,9 +869,15 @@ void TExpressionEn::ResolveNounVerbHomographs() {
             WordInList(d, HomographsNounVerbDoForms) &&
             WordInList(i - 1, u"<I><you><we><they><he><she><it>"_tags) &&
             (e->AltWordClass == ClassEnNounOrEdForm || e->AltWordClass == ClassEnNounOrFiniteOrParticiple ||
-             hasBareVerbReading(e)))
+             hasBareVerbReading(e))) {
             words->GetWord(i)->SetWordClass(ClassEnVerbBase);
+            traceNounVerbRule(i, u"after 'do' and a subject pronoun: the base form");
+        }
     }
+}
+
+void TExpressionEn::resolveOpeningImperative() {
+    TBaseExprWords* words = GetWords();
     // "Check your connection", "Tap the three dots", "Cut the onions": a noun or -ed homograph that opens the
     // sentence (or follows "please") right before an article, a possessive or an object pronoun is the
     // imperative's verb.
@@ -843,8 +913,13 @@ void TExpressionEn::ResolveNounVerbHomographs() {
             w->ChooseMeaningOfClass(WordClassSetOf({ClassEnVerbBase, ClassEnFiniteOrParticiple}), false);
             w->SetWordClass(ClassEnVerbBase);
             if (TExprWordEn* e = EnglishWord(k); e && e->ProvisionalMark) e->AltWordClass = ClassEnVerbBase;
+            traceNounVerbRule(k, u"opening a request before its object: the imperative's verb");
         }
     }
+}
+
+void TExpressionEn::resolveVerbsAfterModals() {
+    TBaseExprWords* words = GetWords();
     // "Salt can lead to high blood pressure", "You must record it": right after a modal (or its "not") that
     // no article or possessive makes a noun, a noun with a bare verb reading is the verb the modal governs.
     for (int i = 1; i < words->GetCount(); ++i) {
@@ -860,7 +935,12 @@ void TExpressionEn::ResolveNounVerbHomographs() {
         if (WordIs(i + 1, u"of"_s, true)) continue;
         w->ChooseMeaningOfClass(WordClassSetOf({ClassEnVerbBase, ClassEnFiniteOrParticiple}), false);
         w->SetWordClass(ClassEnVerbBase);
+        traceNounVerbRule(i, u"a noun with a bare verb reading after a modal: the verb");
     }
+}
+
+void TExpressionEn::resolveClosingEndearment() {
+    TBaseExprWords* words = GetWords();
     // "Don't forget your umbrella, darling": an endearment after the last comma is the one spoken to, a noun.
     {
         const int count = words->GetCount();
@@ -872,9 +952,15 @@ void TExpressionEn::ResolveNounVerbHomographs() {
         if (count >= 3 && WordIs(count - 2, u","_s) &&
             WordInList(count - 1,
                        u"<darling><dear><honey><sweetheart><sweetie><love><mate><buddy><mum><mom><dad>"_tags,
-                       true))
+                       true)) {
             toNoun(count - 1);
+            traceNounVerbRule(count - 1, u"an endearment after the last comma: the noun");
+        }
     }
+}
+
+void TExpressionEn::resolveVerbsAfterSubjectPronouns() {
+    TBaseExprWords* words = GetWords();
     // "I look forward to it", "She looks after her brother": right after a subject pronoun that opens its
     // clause, a noun with a verb reading of the pronoun's person is the verb; an -s noun after "he" or "she"
     // ("looks") is looked up again by its stem for that reading.
@@ -886,8 +972,10 @@ void TExpressionEn::ResolveNounVerbHomographs() {
         if (!opens || WordIs(i + 1, u"of"_s) || WordInList(i + 1, HomographsNounVerbDeterminers)) continue;
         if (WordInList(p, u"<I><we><they>"_tags)) {
             if (!w->Text.endsWith(u's') && w->ChooseMeaningOfCategory(CatVerb) &&
-                w->WordClass != ClassEnVerbBase)
+                w->WordClass != ClassEnVerbBase) {
                 w->SetWordClass(ClassEnVerbBase);
+                traceNounVerbRule(i, u"after 'I', 'we' or 'they' opening the clause: the verb");
+            }
         } else if (WordInList(p, u"<he><she>"_tags) && w->Text.size() > 3 && w->Text.endsWith(u's')) {
             const QString text = w->Text;
             bool verb = false;
@@ -896,18 +984,13 @@ void TExpressionEn::ResolveNounVerbHomographs() {
                 if (stem.isEmpty() || !LookUpWordAs(i, stem, text, ClassNotSet)) continue;
                 if (w->ChooseMeaningOfCategory(CatVerb)) {
                     w->SetWordClass(ClassEnVerbThirdPerson);
+                    traceNounVerbRule(
+                        i, u"an -s noun after 'he' or 'she' opening the clause: the verb of its stem");
                     verb = true;
                     break;
                 }
             }
             if (!verb) LookUpWordAs(i, text, text, ClassNotSet);
-        }
-    }
-    for (int i = 0; i < words->GetCount(); ++i) {
-        TExprWordEn* w = EnglishWord(i);
-        if (w && w->ProvisionalMark) {
-            w->SetWordClass(w->AltWordClass);
-            w->ProvisionalMark = 0;
         }
     }
 }

@@ -6,7 +6,7 @@
 
 #include "dictionary/grammar/grammar_codes.h"
 #include "engine/english/word_lists.h"
-#include "engine/sentences/text_subject.h"
+#include "engine/splitting/text_subject.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"

@@ -11,6 +11,7 @@
 #include "engine/engine_codes.h"
 #include "engine/english/common/target_codes.h"
 #include "engine/english/word_lists.h"
+#include "engine/sentences/sentence_state.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -141,6 +142,10 @@ int TExpressionEn::FindGovernedWord(int a, bool phrases) {
 int TExpressionEn::AnalyzeModal(int a) {
     TExprWordEn* modal = EnglishWord(a);
     if (!modal) return a + 1;
+    // The trace names the reading the modal took (the first that fits).
+    const auto fired = [&](QStringView rule) {
+        if (TracingRules()) TraceRule(u"AnalyzeModal", *this, a, rule);
+    };
     if (WordIs(a, u"must"_s, true) && WordIs(a + 1, u"not"_s, true)) {
         SetWordText(a, u"must2"_s, true);
         modal = EnglishWord(a);
@@ -178,19 +183,26 @@ int TExpressionEn::AnalyzeModal(int a) {
     if (WordInList(a, GoverningModals, true)) {
         const bool ought = WordInList(a, OughtWords, true);
         const int r = FindGovernedWord(a, !ought);
-        if (WordInList(a, u"<should><shouldest><shouldst>"_tags, true) && WordIs(r, u"like"_s, true))
+        if (WordInList(a, u"<should><shouldest><shouldst>"_tags, true) && WordIs(r, u"like"_s, true)) {
+            fired(u"'should like' read as 'would like'");
             return AnalyzeWillWould(a);
+        }
         if (ought) {
             const int v = r + 1;
             if (WordIs(r, u"to"_s, true) && wordClassOf(v) == ClassEnVerbBase) {
                 SetGovernedInfinitive(v);
                 wordOf(v)->AddFeature(FeatModalInfinitiveOrHardlyAfter);
                 modal->AddFeature(FeatModalGoverningOrChainHead);
+                fired(u"'ought to' governs the verb after 'to'");
                 return v;
             }
+            fired(u"'ought' without 'to' and a verb governs nothing");
             return afterNot;
         }
-        if (!IsValidIndex(r)) return afterNot;
+        if (!IsValidIndex(r)) {
+            fired(u"a modal at the end governs nothing");
+            return afterNot;
+        }
         TBaseExprWord* verb = wordOf(r);
         // "must have gone": the perfect "have" keeps its own tense (8) and is governed like a bare verb.
         const bool perfectHave = WordInList(a, PerfectModals, true) && baseFormIs(r, u"have") &&
@@ -206,6 +218,10 @@ int TExpressionEn::AnalyzeModal(int a) {
             verb->RuleValue6 = Governed;
             modal->AddFeature(FeatModalGoverningOrChainHead);
             verb->AddFeature(FeatModalInfinitiveOrHardlyAfter);
+            fired(perfectHave ? u"a modal governs the perfect 'have' after it"
+                              : u"a modal governs the bare verb after it");
+        } else {
+            fired(u"no verb after the modal: it governs nothing");
         }
         return afterNot;
     }
@@ -230,6 +246,7 @@ int TExpressionEn::AnalyzeModal(int a) {
                 TBaseExprWord* verb = wordOf(r + 1);
                 verb->FormCode = TensePast;
                 verb->Aspect = AspectSimple;
+                fired(u"'used to' + verb: German 'früher' and the verb's past");
                 return r + 1;
             }
             modal->AuxiliaryMark = 1;
@@ -245,10 +262,12 @@ int TExpressionEn::AnalyzeModal(int a) {
                 wordOf(r + 1)->AddFeature(FeatModalInfinitiveOrHardlyAfter);
             }
             modal->AddFeature(FeatModalGoverningOrChainHead);
+            fired(u"'used to' + verb: a past habit");
             return r + 1;
         }
         modal->AuxiliaryMark = 0;
         modal->InvertedMark = 0;
+        fired(u"'used' without 'to' is no modal");
         return a + 1;
     }
     return afterNot;
@@ -265,11 +284,16 @@ bool TExpressionEn::futurePassiveAfter(int r) {
 
 int TExpressionEn::AnalyzeWillWould(int a) {
     if (!IsValidIndex(a)) return a + 1;
+    // The trace names the reading the auxiliary took (the first that fits) and the tense it gave its verb.
+    const auto fired = [&](QStringView rule) {
+        if (TracingRules()) TraceRule(u"AnalyzeWillWould", *this, a, rule);
+    };
     // "Shall I open the window?", "What shall we do?": "shall" before "I" or "we" in a question offers or
     // asks what to do: German "sollen" ("Soll ich das Fenster öffnen?"), as the "should" of a question.
     if (TargetLanguage == TargetGerman && WordIs(a, u"shall"_s, true) &&
         WordInList(a + 1, u"<I><we>"_tags, true) && GetWords()->TextAfter.contains(u'?')) {
         SetWordText(a, WordIs(a, u"Shall"_s) ? u"Should"_s : u"should"_s, true);
+        fired(u"'shall I/we' in a question: the modal 'should'");
         return AnalyzeModal(a);
     }
     DeleteOneWordGroup(a);
@@ -286,26 +310,34 @@ int TExpressionEn::AnalyzeWillWould(int a) {
         like->PersonNumber = PersonAll;
         like->AddFeature(FeatGovernedWillWould);
         aux->AddFeature(FeatWillWouldGoverning);
+        fired(u"'would like': the conditional of 'like'");
     } else if (WordClassInSet(r, ChainGovernedClasses)) {
         TBaseExprWord* verb = wordOf(r);
         verb->SetWordClass(ClassEnVerbBase);
         aux->SetWordClass(ClassNoOutput);
         verb->FormCode = WordInList(a, AuxiliaryChainsWouldWords, true) ? TenseConditional : TenseFuture;
+        QStringView rule = verb->FormCode == TenseConditional ? u"'would' + verb: the conditional"
+                                                              : u"'will' or 'shall' + verb: the future";
         // The "shall" of rules and contracts after a subject other than the speaker states what holds: the
         // German present ("The tenant shall pay the rent": Der Mieter zahlt die Miete); "I shall", "we shall"
         // and the inverted "shall" of a question stay.
         if (WordInList(a, u"<shall>"_tags, true) && a > 0 && !WordInList(a - 1, u"<I><we><i>"_tags, true) &&
-            !(EnglishWord(a) && EnglishWord(a)->InvertedMark) && !WordHasFeature(a, FeatClauseStart))
+            !(EnglishWord(a) && EnglishWord(a)->InvertedMark) && !WordHasFeature(a, FeatClauseStart)) {
             verb->FormCode = TensePresent;
+            rule = u"'shall' of a rule after a subject not the speaker: the present";
+        }
         // German tells a future passive as the present passive ("The results will be published next month":
         // Die Ergebnisse werden nächsten Monat veröffentlicht), not with "werden ... werden".
         if (TargetLanguage == TargetGerman && WordInList(a, u"<will><'ll>"_tags, true) &&
-            futurePassiveAfter(r))
+            futurePassiveAfter(r)) {
             verb->FormCode = TensePresent;
+            rule = u"'will be' + participle: the German present passive";
+        }
         verb->RuleValue6 = Governed;
         verb->PersonNumber = PersonAll;
         verb->AddFeature(FeatGovernedWillWould);
         aux->AddFeature(FeatWillWouldGoverning);
+        fired(rule);
     } else {
         // No governed verb ("It will."): the auxiliary stands for the verb itself.
         if (!WordInList(a, u"<shalt><willt><wouldest><wouldst>"_tags, true)) {
@@ -314,6 +346,7 @@ int TExpressionEn::AnalyzeWillWould(int a) {
         }
         aux->FormCode =
             WordInList(a, u"<would1><wouldest><wouldst>"_tags, true) ? TenseConditional : TenseFuture;
+        fired(u"no verb after it: the auxiliary stands for the verb");
     }
     return a + 1;
 }
@@ -442,7 +475,10 @@ int TExpressionEn::AnalyzeHave(int a) {
             break;
     }
     const int r = FindParticipleAfterHave(a);
-    if (JoinPerfectParticiple(a, r)) return r;
+    if (JoinPerfectParticiple(a, r)) {
+        if (TracingRules()) TraceRule(u"AnalyzeHave", *this, a, u"a participle after it: the perfect");
+        return r;
+    }
 
     // Possessive "have" (1), "have to" (2) and causative "have sth done" (3).
     int variant = 1;
@@ -455,6 +491,11 @@ int TExpressionEn::AnalyzeHave(int a) {
             !WordInList(after, u"<called><named><left><based>"_tags, true))
             variant = 3;
     }
+    if (TracingRules())
+        TraceRule(u"AnalyzeHave", *this, a,
+                  variant == 2   ? u"'have to' + verb: must"
+                  : variant == 3 ? u"'have' + noun group + participle: the causative"
+                                 : u"no participle, no 'to': possessive 'have'");
     TBaseExprWord* have = wordOf(a);
     LookUpWordAs(a, u"have"_s + QString::number(variant), have->Text, ClassNotSet);
     have = wordOf(a);
@@ -484,6 +525,10 @@ int TExpressionEn::AnalyzeHave(int a) {
 
 int TExpressionEn::AnalyzeDo(int a) {
     if (!IsValidIndex(a)) return a + 1;
+    // The trace names the form "do" gave its verb.
+    const auto fired = [&](QStringView rule) {
+        if (TracingRules()) TraceRule(u"AnalyzeDo", *this, a, rule);
+    };
     if (WordInList(a - 1, ToList)) return a + 1;
     int r = a + 1;
     if (WordIs(r, u"not"_s, true)) ++r;
@@ -518,14 +563,19 @@ int TExpressionEn::AnalyzeDo(int a) {
             !SentenceEndContains(u"?"_s)) {
             verb->FormCode = DoImperative;
             verb->PersonNumber = PersonSecond;
+            fired(u"'do (not)' opening a clause without a subject: the imperative");
+        } else {
+            fired(u"'do' + verb: the present");
         }
     } else if (WordInList(a, u"<does><doth><doest><dost>"_tags, true)) {
         verb->FormCode = TensePresent;
         verb->Aspect = AspectSimple;
         verb->PersonNumber = PersonThird;
+        fired(u"'does' + verb: the third person present");
     } else {
         verb->FormCode = TensePast;
         verb->Aspect = AspectSimple;
+        fired(u"'did' + verb: the past");
     }
     return a + 1;
 }
@@ -622,6 +672,10 @@ int TExpressionEn::AnalyzeBe(int p) {
     else if (WordInList(p, u"<was><wast><wert><were>"_tags, true))
         be->FormCode = TensePast;
     if (WordIs(p, u"ain't"_s, true)) be->Negation1 = NegationFused;
+    // The trace names the reading the be-form took (the first that fits).
+    const auto fired = [&](QStringView rule) {
+        if (TracingRules()) TraceRule(u"AnalyzeBe", *this, p, rule);
+    };
 
     const int h = r + 1;
     const int g = r + 2;
@@ -661,6 +715,7 @@ int TExpressionEn::AnalyzeBe(int p) {
         wordOf(g)->FormCode = TenseInfinitive;
         setFixedText(u" "_s + middle + u" to"_s, u"be "_s + middle + u" to"_s);
         if (middle == u"going") addGoingToPreposition(g);
+        fired(u"1 'is going/able/allowed/bound/due/set to' + verb: one fixed auxiliary");
         words->DeleteWord(h);
         words->DeleteWord(r);
         return r - 2;
@@ -670,6 +725,7 @@ int TExpressionEn::AnalyzeBe(int p) {
         wordOf(h)->FormCode = TenseInfinitive;
         setFixedText(u" gonna"_s, u"be going to"_s);
         addGoingToPreposition(h);
+        fired(u"2 'is gonna' + verb: 'be going to'");
         words->DeleteWord(r);
         return r - 1;
     }
@@ -680,6 +736,7 @@ int TExpressionEn::AnalyzeBe(int p) {
         if (ing->ChooseMeaningOfCategory(CatAdjective)) {
             ing->SetWordClass(ClassEnAdjective);
             ing->Category = CatAdjective;
+            fired(u"3a an -ing word of feeling ending the clause: the adjective");
             return p + 1;
         }
     }
@@ -693,6 +750,7 @@ int TExpressionEn::AnalyzeBe(int p) {
         ing->PersonNumber = be->PersonNumber;
         ing->AddFeature(FeatProgressive);
         if (IsInNounGroup(r)) RemoveFromNounGroup(r);
+        fired(u"3 an -ing form after it: the progressive");
         return p + 1;
     }
     // 4. Passive. A participle that names a state of the subject ("You are tired", "She is married")
@@ -715,6 +773,7 @@ int TExpressionEn::AnalyzeBe(int p) {
             state->Category = CatAdjective;
             if (!IsInNounGroup(r)) words->AddGroup(r, GroupTypeNoun);
             if (TBaseExprGroup* g = nounGroupOf(r)) g->SetKind(KindPredicative);
+            fired(u"4 a participle of state after the subject of a question: the adjective");
         }
     }
     if (WordClassInSet(r, ParticipleClasses) && !stateAdjective) {
@@ -738,6 +797,7 @@ int TExpressionEn::AnalyzeBe(int p) {
             if (added >= 0) SetGroupHead(r, false);
         }
         if (IsInNounGroup(r) && IsPredicativeGroup(r)) nounGroupOf(r)->SetKind(KindPredicative);
+        fired(u"4 a participle after it: the passive");
         return p + 1;
     }
     // 5. "is about to".
@@ -748,6 +808,7 @@ int TExpressionEn::AnalyzeBe(int p) {
         else
             wordOf(h)->ProducesOutput = 0;
         setFixedText(u" about"_s, u"be about"_s);
+        fired(u"5 'is about to'");
         words->DeleteWord(r);
         return p + 1;
     }
@@ -755,12 +816,15 @@ int TExpressionEn::AnalyzeBe(int p) {
     if (IsBeToConstruction(p, r)) {
         wordOf(h)->FormCode = TenseInfinitive;
         setFixedText(u" to"_s, u"be to"_s);
+        fired(u"6 'is to' + verb: what is to be done");
         words->DeleteWord(r);
         return p + 1;
     }
     // 7. A noun group after the be-form.
-    if (IsInNounGroup(r) && !IsInPrepositionalGroup(r))
+    if (IsInNounGroup(r) && !IsInPrepositionalGroup(r)) {
         nounGroupOf(r)->SetKind(IsPredicativeGroup(r) ? KindPredicative : KindPredicativeNoun);
+        fired(u"7 a noun group after it: the predicative");
+    }
     return p + 1;
 }
 

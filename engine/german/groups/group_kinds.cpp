@@ -8,6 +8,7 @@
 
 #include "engine/german/common/sets.h"
 #include "engine/german/common/verb_sets.h"
+#include "engine/sentences/sentence_state.h"
 #include "foundation/language/case_codes.h"
 #include "foundation/text/text_match.h"
 
@@ -154,6 +155,10 @@ private:
         return out;
     }
     QString code(int i) { return group(i)->CaseText; }
+    // The trace names, at a group's first word, the rule that gave it its function (the first that fits).
+    void fired(int word, QStringView rule) {
+        if (TracingRules()) TraceRule(u"AssignSubjectAndObjectKinds", s, word, rule);
+    }
 
     void kindsFromCodes();
     void settleClause(int f, int l);
@@ -182,9 +187,14 @@ void KindAssigner::kindsFromCodes() {
             kind = KindSD;
         else
             kind = kindFromCode(g->CaseText);
-        if (kind != KindNone) g->SetKind(kind);
-        if ((g->Kind == KindNoFunction || g->Kind == KindSD) && s.InInfinitiveClause(i))
+        if (kind != KindNone) {
+            g->SetKind(kind);
+            fired(i, u"the kind its case code gives");
+        }
+        if ((g->Kind == KindNoFunction || g->Kind == KindSD) && s.InInfinitiveClause(i)) {
             g->SetKind(KindObject);
+            fired(i, u"a nominative or accusative in an infinitive clause: the object");
+        }
     }
 }
 
@@ -221,8 +231,11 @@ void KindAssigner::relativeDie(int f, int l, int v) {
         const bool singularAntecedent = !a.isEmpty() && textmatch::hasChar(u"1234", a.front());
         const bool pluralAntecedent = !a.isEmpty() && textmatch::hasChar(u"5478", a.front());
         if ((singularAntecedent && (hasDigit(c, u'5') || hasDigit(c, u'8'))) ||
-            (!singularAntecedent && pluralAntecedent && (hasDigit(c, u'1') || hasDigit(c, u'4'))))
+            (!singularAntecedent && pluralAntecedent && (hasDigit(c, u'1') || hasDigit(c, u'4')))) {
             group(i)->SetKind(KindObject);
+            fired(i,
+                  u"relative 'die' whose number the antecedent and the verb's subject differ in: the object");
+        }
     }
 }
 
@@ -238,10 +251,16 @@ void KindAssigner::settleClause(int f, int l) {
     if (subject >= 0) {
         for (int j : groupStarts(f, l)) {
             if (!s.GroupKindIs(j, KindSD)) continue;
-            if (v < 0)
+            if (v < 0) {
                 group(j)->SetKind(KindSubject);
-            else
-                group(j)->SetKind(joinedToSubject(j, f, l) ? KindSE : KindObject);
+                fired(j, u"a subject and no finite verb: a subject too");
+            } else if (joinedToSubject(j, f, l)) {
+                group(j)->SetKind(KindSE);
+                fired(j, u"the clause has its subject: joined to it, a subject too");
+            } else {
+                group(j)->SetKind(KindObject);
+                fired(j, u"the clause has its subject: the object");
+            }
         }
         return;
     }
@@ -257,24 +276,29 @@ void KindAssigner::settleClause(int f, int l) {
         const int before = g->First - 1;
         if (s.WordIs(before, u","_s) && s.WordClassIs(g->Last + 1, ClassInfinitiveWithZu)) {
             g->SetKind(KindObject);
+            fired(j, u"after a comma, before a zu-infinitive: the object");
             continue;
         }
         if (s.WordClassInSet(v, DeClassSetOf({ClassOneWordZuInfinitive, ClassDeImperativeSingular}))) {
             g->SetKind(KindObject);
+            fired(j, u"the verb is an imperative or a zu-infinitive: the object");
             continue;
         }
         if (s.WordClassIs(v, ClassFirstSingularOrImperative) && s.WordClassInSet(0, FiniteForms()) &&
             s.SentenceEndContains(u"!"_s)) {
             g->SetKind(KindObject);
             words.GetWord(j)->AddDebugMarker(u"[103_D]"_s);
+            fired(j, u"an imperative opening an exclamation: the object");
             continue;
         }
         if (v < 0) {
             g->SetKind(KindSubject);
+            fired(j, u"no finite verb: the subject");
             continue;
         }
         if (joinedToSubject(j, f, l)) {
             g->SetKind(KindSE);
+            fired(j, u"joined to the subject by 'und' or a comma: a subject too");
             continue;
         }
         if (j == s.GetGroupLast(v) + 1 && s.WordInList(s.GetGroupFirst(v) - 1, u"<und><oder>"_tags)) {
@@ -282,6 +306,7 @@ void KindAssigner::settleClause(int f, int l) {
             if (s.IsInVerbGroup(previousVerb) &&
                 s.IsInSubjectGroup(s.GetGroupFirst(previousVerb) - 1, false)) {
                 g->SetKind(KindObject);
+                fired(j, u"after a second verb that shares the previous subject: the object");
                 continue;
             }
         }
@@ -304,8 +329,10 @@ void KindAssigner::settleClause(int f, int l) {
             if (s0 < 0) {
                 s0 = j;
                 defaultChoice = true;
+                fired(j, u"the first group that can be the verb's nominative: the subject candidate");
             } else if (s0 != j) {
                 g->SetKind(KindObject);
+                fired(j, u"a later plural nominative is the subject of a plural verb: the object");
             }
             continue;
         }
@@ -327,8 +354,10 @@ void KindAssigner::settleClause(int f, int l) {
             }
             if (s.GroupKindIs(k, KindSubject)) {
                 g->SetKind(KindSubject);
+                fired(j, u"coordinated with the subject: a subject too");
             } else if (s0 >= 0 && s.IsWordInGroup(k) && s.GetGroupFirst(k) == s0) {
                 g->SetKind(KindSubject);
+                fired(j, u"coordinated with the chosen subject: a subject too");
                 const bool stays = v < s0 && s.GroupKindIs(s0, KindSD) &&
                                    s.WordInList(before, u"<und><oder>"_tags) && group(s0)->Last + 1 == before;
                 if (stays)
@@ -339,10 +368,14 @@ void KindAssigner::settleClause(int f, int l) {
         }
         if (g->Kind == KindSD) {
             const bool subordinate = firstSubordinator >= 0 && firstSubordinator < j;
-            if (s0 >= 0 && s0 < v && j < v && !subordinate) g->SetKind(KindAppositionOrNoRole);
+            if (s0 >= 0 && s0 < v && j < v && !subordinate) {
+                g->SetKind(KindAppositionOrNoRole);
+                fired(j, u"a second group before the verb of a main clause: no role");
+            }
             if (g->Kind == KindSD && j != s0) {
                 g->SetKind(KindObject);
                 if (defaultChoice) words.GetWord(j)->AddDebugMarker(u"[GN_SD>D2]"_s);
+                fired(j, u"not the chosen subject: the object");
             }
         }
     }
@@ -356,6 +389,7 @@ void KindAssigner::predicateNouns(int f, int l) {
         const QString c = code(j);
         if (copula && (CaseCodeHasPair(c, u'1', u'4') || CaseCodeHasPair(c, u'5', u'8'))) {
             group(j)->SetKind(KindM);
+            fired(j, u"a nominative after 'sein', 'werden' or 'bleiben': the predicate noun");
             continue;
         }
         if (!s.WordInList(j - 1, u"<als><als2><wie>"_tags) && !s.BaseFormInList(j - 1, u"<als2>"_tags)) continue;
@@ -365,7 +399,10 @@ void KindAssigner::predicateNouns(int f, int l) {
         bool verbAfter = false;
         for (int k = group(j)->Last + 1; s.IsValidIndex(k) && !verbAfter; ++k)
             verbAfter = s.IsInVerbGroup(k);
-        if (!objectBefore && !verbAfter) group(j)->SetKind(KindAppositionOrNoRole);
+        if (!objectBefore && !verbAfter) {
+            group(j)->SetKind(KindAppositionOrNoRole);
+            fired(j, u"'als' or 'wie' + group with no object before, no verb after: no role");
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "dictionary/grammar/case_form_mapping.h"
 #include "engine/german/common/sets.h"
 #include "engine/german/common/verb_sets.h"
+#include "engine/sentences/sentence_state.h"
 #include "foundation/language/language_table.h"
 
 namespace wf {
@@ -104,6 +105,10 @@ void TExpressionDe::LinkCoordinatedClauses() {
 
 void TExpressionDe::DecideSubjectOrObject() {
     TExprWordsDe* words = GetWords();
+    // The trace names, at a group's first word, the rule that gave it its function (the first that fits).
+    const auto fired = [&](int word, QStringView rule) {
+        if (TracingRules()) TraceRule(u"DecideSubjectOrObject", *this, word, rule);
+    };
     TGroupTypeSet nounGroups;
     nounGroups.set(GroupTypeNoun);
     for (int c0 = 0; IsValidIndex(c0); c0 = GetClauseLast(c0) + 1) {
@@ -120,6 +125,7 @@ void TExpressionDe::DecideSubjectOrObject() {
             g->SetKind(KindSubject);
             g->TargetCase = 0;
             words->GetWord(s)->GetGroup()->SetKind(KindObject);
+            fired(s + 1, u"'was' + personal pronoun + verb: the pronoun the subject, 'was' the object");
             s = s + 1;
         }
         // "Was machen Sie?": a "was" the verb does not agree with is the object of the group it agrees with.
@@ -133,6 +139,9 @@ void TExpressionDe::DecideSubjectOrObject() {
                 g->SetKind(KindSubject);
                 g->TargetCase = 0;
                 words->GetWord(s)->GetGroup()->SetKind(KindObject);
+                fired(
+                    i,
+                    u"'was' the verb does not agree with: the agreeing group the subject, 'was' the object");
                 s = i;
                 break;
             }
@@ -151,6 +160,7 @@ void TExpressionDe::DecideSubjectOrObject() {
                     g->SetKind(KindSubject);
                     g->TargetCase = 0;
                     words->GetWord(s)->GetGroup()->SetKind(KindObject);
+                    fired(i, u"'was' + verb opening a question: the nominative after the verb the subject");
                     s = i;
                 }
                 break;
@@ -168,6 +178,8 @@ void TExpressionDe::DecideSubjectOrObject() {
                 if (werSubject ||
                     WordHasAnyFeature(c0, FeatureSetOf({FeatClauseLinkOrAdverbMove, FeatSharedSubject}))) {
                     g->SetKind(KindObject);
+                    fired(i, werSubject ? u"the opening 'wer' clause is the subject: the object"
+                                        : u"the clause shares the previous clause's subject: the object");
                 } else {
                     const int n = FindGroupByKind(i, nounGroups, GroupKindSetOf({KindSD}), false, true, true);
                     const FeatureSet dated = FeatureSetOf({FeatDate, FeatYearOrCommaCandidate});
@@ -175,17 +187,21 @@ void TExpressionDe::DecideSubjectOrObject() {
                         !WordHasAnyFeature(GetNounGroupHead(n), dated)) {
                         g->SetKind(KindObject);
                         words->GetWord(i)->AddDebugMarker(u"[GN_SD>D]"_s);
+                        fired(i, u"a date before a group that is none: the object");
                     } else {
                         g->SetKind(KindSubject);
                         g->TargetCase = 0;
                         s = i;
                         words->GetWord(i)->AddDebugMarker(u"[GN_SD>S]"_s);
+                        fired(i, u"no subject yet: the first nominative-or-accusative group");
                     }
                 }
             } else if (s < v && i < s && WordInList(g->Last + 1, u"<und><oder>"_tags) && s == g->Last + 2) {
                 g->SetKind(KindSubject);
+                fired(i, u"joined by 'und'/'oder' to the subject before the verb: a subject too");
             } else {
                 g->SetKind(KindObject);
+                fired(i, u"the clause has its subject: the object");
             }
             if (g->Kind != KindObject) continue;
             for (int k = g->First; k <= g->Last; ++k) {

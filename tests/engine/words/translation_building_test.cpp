@@ -140,7 +140,7 @@ TEST(MeaningPruning, TheTraceNamesTheReadingDroppedTheCandidateBuiltAndTheFormGe
     sentence.Transfer();
     SetActiveStepTrace(nullptr);
     const QString all = blocks.join(QString());
-    EXPECT_TRUE(all.contains(u"analysis step 0 PruneMeanings [words/meaning_pruning.cpp]\n"
+    EXPECT_TRUE(all.contains(u"analysis step PruneMeanings [words/meaning_pruning.cpp]\n"
                              u"  rule chooseSubentries 0 banks: reading 0 \"bank\" c-1 subentry 0 (code "_s +
                              nounCode(LanguageEnglish) + u"): the first that fits\n"_s))
         << all.toStdString();
@@ -148,10 +148,10 @@ TEST(MeaningPruning, TheTraceNamesTheReadingDroppedTheCandidateBuiltAndTheFormGe
         u"  rule keepBestReadings 0 banks: reading 1 \"bank\" c-1 dropped: an earlier reading is kept\n"_s))
         << all.toStdString();
     EXPECT_TRUE(all.contains(
-        u"analysis step 0 BuildTranslations [words/translation_building.cpp]\n"
+        u"analysis step BuildTranslations [words/translation_building.cpp]\n"
         u"  rule BuildTranslations 0 banks: \"Bank *f\" <- reading 0 \"bank\" c-1 subentry 0\n"_s))
         << all.toStdString();
-    EXPECT_TRUE(all.contains(u"transfer step 0 GenerateWords [words/word_generation.cpp]\n"
+    EXPECT_TRUE(all.contains(u"transfer step GenerateWords [words/word_generation.cpp]\n"
                              u"  rule GenerateTargetWord 0 banks: German forms of \"Bank *f\" class 0 case 0 "
                              u"gender -1 number 2 person 0 form 0 -> \"Bank\"\n"_s))
         << all.toStdString();

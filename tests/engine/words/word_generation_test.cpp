@@ -237,7 +237,7 @@ TEST(GenerateWord, TheTraceNamesEachWordsLinesValuesAndText) {
     SetActiveStepTrace(nullptr);
     ASSERT_EQ(blocks.size(), 1);
     EXPECT_TRUE(
-        blocks[0].contains(u"transfer step 0 GenerateWords [words/word_generation.cpp]\n"
+        blocks[0].contains(u"transfer step GenerateWords [words/word_generation.cpp]\n"
                            u"  rule GenerateTargetWord 0 Mäuse: English forms of \"mouse *1\" class 0 case 0 "
                            u"gender -1 number 2 person 0 form 0 -> \"mice\"\n"_s))
         << blocks[0].toStdString();

@@ -4,6 +4,7 @@
 //   translate_check --tool PATH --data DIR --lexicon DIR --pair en-de cases FILE.tsv
 //   translate_check --tool PATH --data DIR --lexicon DIR --pair en-de leaks SENTENCES.txt ALLOWED.tsv
 //   translate_check ... --forms FILE [--forms FILE] --pair de-en leaks SENTENCES.txt ALLOWED.tsv
+//   translate_check --tool PATH --data DIR --lexicon DIR --pair en-de trace FILE.tsv
 //
 // cases: every line of FILE.tsv (tab-separated; "#" lines and empty lines are notes) is
 //   mark  options  case  input  contains  lacks
@@ -12,6 +13,9 @@
 // same options share one run); case "exact" or "any" (letter case ignored); contains and lacks "-" or
 // fragments separated by " | ". A fragment "re:..." is a regular expression, "once:..." must occur exactly
 // once. An empty translation fails every case (a case that only lists what must be absent would pass it).
+//
+// trace: every line of FILE.tsv is "pair  input  fragments": the input translated alone with --trace in that
+// pair, whose trace must show every fragment (the pass with its file, the rule a decision function took).
 //
 // leaks: every line of SENTENCES.txt (or the first column of a .tsv) is translated; the output of each must
 // be non-empty and free of the engine's pseudo-words (a homograph number glued to a word after a small
@@ -75,8 +79,10 @@ struct Run {
     QString tool, data, pair;
 };
 
-// Translates the lines in one run of the tool; the output has one line per input line.
-bool translate(const Run& run, const QStringList& options, const QStringList& inputs, QStringList& outputs) {
+// Translates the lines in one run of the tool; the output has one line per input line. With trace, the tool
+// traces its steps and trace receives what it wrote on standard error.
+bool translate(const Run& run, const QStringList& options, const QStringList& inputs, QStringList& outputs,
+               QString* trace = nullptr) {
     QTemporaryDir work;
     if (!work.isValid()) return false;
     const QString inputPath = work.filePath(QStringLiteral("input.txt"));
@@ -88,6 +94,7 @@ bool translate(const Run& run, const QStringList& options, const QStringList& in
     QStringList args{QStringLiteral("--pair"), run.pair, QStringLiteral("--data"), run.data};
     for (const QString& option : options)
         args << QStringLiteral("--set") << option;
+    if (trace) args << QStringLiteral("--trace");
     args << inputPath;
     QProcess tool;
     // The tool reads the user's settings: a folder of its own keeps the run apart from other programs.
@@ -104,6 +111,7 @@ bool translate(const Run& run, const QStringList& options, const QStringList& in
         return false;
     }
     outputs = QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n');
+    if (trace) *trace = QString::fromUtf8(tool.readAllStandardError());
     if (outputs.size() < inputs.size()) {
         say(QStringLiteral("translate wrote %1 lines for %2").arg(outputs.size()).arg(inputs.size()));
         return false;
@@ -388,6 +396,43 @@ int runLeaks(const Run& run, const QString& sentencesPath, const QString& allowe
     return failed == 0 ? 0 : 1;
 }
 
+// trace: every line of FILE.tsv (tab-separated; "#" lines and empty lines are notes) is
+//   pair  input  fragments
+// the input translated alone with --trace in that pair (en-de or de-en); the trace must show every fragment
+// (separated by " | ", plain text).
+int runTrace(const Run& run, const QString& path) {
+    QStringList lines;
+    if (!readLines(path, lines)) return 2;
+    int failed = 0, passed = 0;
+    for (int n = 0; n < lines.size(); ++n) {
+        const QString& line = lines.at(n);
+        if (line.trimmed().isEmpty() || line.startsWith(u'#')) continue;
+        const QStringList cols = line.split(u'\t');
+        if (cols.size() != 3 || (cols[0] != u"en-de" && cols[0] != u"de-en")) {
+            say(QStringLiteral("%1:%2: bad line: %3").arg(path).arg(n + 1).arg(line));
+            return 2;
+        }
+        Run pairRun = run;
+        pairRun.pair = cols[0];
+        QStringList outputs;
+        QString trace;
+        if (!translate(pairRun, {}, {cols[1]}, outputs, &trace)) return 1;
+        QStringList missing;
+        for (const QString& fragment : fragments(cols[2]))
+            if (!trace.contains(fragment)) missing << u'"' + fragment + u'"';
+        if (missing.isEmpty()) {
+            ++passed;
+        } else {
+            ++failed;
+            say(QStringLiteral("FAIL line %1: %2 -> %3: the trace lacks %4")
+                    .arg(n + 1)
+                    .arg(cols[1], outputs.value(0), missing.join(u", "_s)));
+        }
+    }
+    say(QStringLiteral("%1 traces passed, %2 failed").arg(passed).arg(failed));
+    return failed > 0 ? 1 : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -423,11 +468,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (args.size() == 2 && args[0] == u"cases") return runCases(run, args[1]);
+    if (args.size() == 2 && args[0] == u"trace") return runTrace(run, args[1]);
     KnownForms forms;
     for (const QString& path : formsPaths)
         if (!forms.open(path)) return 2;
     if (args.size() == 3 && args[0] == u"leaks") return runLeaks(run, args[1], args[2], forms);
     say(QStringLiteral("usage: translate_check --tool T --data D --pair P [--lexicon L] "
-                       "[--forms FILE] cases FILE | leaks SENTENCES ALLOWED"));
+                       "[--forms FILE] cases FILE | trace FILE | leaks SENTENCES ALLOWED"));
     return 2;
 }

@@ -3,7 +3,7 @@
 # absent fails on an empty translation, a pending case that passes fails the run until its mark goes, a
 # pending case that still fails is a note; the leak check with a list of known English forms fails on a word
 # form the list does not hold ("paidly") and passes the forms it holds and the words the source has, and two
-# lists of forms count together.
+# lists of forms count together; a trace row runs in its own pair and fails when the trace lacks a fragment.
 #
 #   translate_check_test.sh TRANSLATE_CHECK
 set -euo pipefail
@@ -15,6 +15,10 @@ trap 'rm -rf "$work"' EXIT
 cat >"$work/translate" <<'TOOL'
 #!/usr/bin/env bash
 input="${!#}"
+# With --trace, a step and its rule on standard error, naming the pair it was asked for.
+for argument in "$@"; do
+  if [ "$argument" = "--trace" ]; then echo "analysis step 1 Step [pass.cpp]"; echo "  rule Decide 0 x: $2"; fi >&2
+done
 while IFS= read -r line; do
   if [ "$line" = "The house is small." ]; then echo "Das Haus ist klein."
   elif [ "$line" = "Die Rechnung ist bezahlt." ]; then echo "The bill is paidly."
@@ -81,6 +85,24 @@ if [ "$status" -ne 1 ] || ! grep -qF '("called")' "$work/two-lists.out" || grep 
   cat "$work/two-lists.out"
   failures=$((failures + 1))
 fi
+# The trace table: a row passes when the trace of its sentence, in its pair, shows every fragment.
+expect_trace() {
+  local name="$1" expected="$2" text="$3"
+  shift 3
+  printf '%s\n' "$@" >"$work/$name.tsv"
+  local status=0
+  "$checker" --tool "$work/translate" --data "$work" --pair en-de trace "$work/$name.tsv" >"$work/$name.out" 2>&1 ||
+    status=$?
+  if [ "$status" -ne "$expected" ] || ! grep -qF -- "$text" "$work/$name.out"; then
+    echo "FAILED: $name: exit status $status (expected $expected), output:"
+    cat "$work/$name.out"
+    failures=$((failures + 1))
+  fi
+}
+expect_trace trace-shown 0 "1 traces passed, 0 failed" \
+  "de-en${tab}Die Rechnung ist bezahlt.${tab}analysis step 1 Step [pass.cpp] | rule Decide 0 x: de-en"
+expect_trace trace-lacking 1 'the trace lacks "rule Decide 0 x: de-en"' \
+  "en-de${tab}The house is small.${tab}rule Decide 0 x: de-en"
 if ((failures)); then
   exit 1
 fi

@@ -1,4 +1,4 @@
-#include "engine/sentences/text_subject.h"
+#include "engine/splitting/text_subject.h"
 
 #include "engine/splitting/technical_tokens.h"
 #include "foundation/language/language_table.h"

@@ -1,4 +1,4 @@
-#include "engine/sentences/text_subject.h"
+#include "engine/splitting/text_subject.h"
 
 #include "foundation/language/language_table.h"
 
