@@ -1276,12 +1276,12 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // relaxed passes, leaves 2.2 out as ending alike where an earlier walk ended, walks 2.4 (first letter lowered
 // 1.04, whole word lowered 0.24, folded 0.47, 0.31 and 0.31) and prepares 2.1 texts; 0.04 of them go on to the
 // umlaut retry. A transcribed word walks 2.3 passes (1.01, 0.18, then folded 0.81, 0.13, 0.13), prepares 2.1
-// texts, compares 3.9 entries in full, and 0.38 of them go on to the umlaut retry (the rest are found by a
-// folded walk: the ß words, and umlaut words whose folded walk reaches the headword).
+// texts, compares 3.9 entries in full, and 0.38 of them go on to the umlaut retry (the rest are found before
+// it: by the exact search, the accented words without ä, ö, ü or ß, or by a relaxed walk, the ß words).
 //
 // What it shows: the four kinds differ by their relaxed passes, not by the search: a missing German word costs
-// three plain hits, a transcribed one four. Of the full comparisons most are those of folded walks with entries
-// outside ASCII, which the walk prefixes tell apart only when the entry's first eight characters are ASCII
+// three plain hits, a transcribed one four. Half the walks are folded ones, and there an entry outside ASCII
+// is told apart by the walk prefixes only when the entry's first eight characters are ASCII
 // letters (TPreparedCompare::startsWithAsciiLetters); a shorter entry such as "Bär" is folded and walked in full.
 // Telling them apart by the letters before the first that differs (the entry's ASCII letters up to there
 // carry the same weights folded or not) would take most of those comparisons away; the preparations could
