@@ -1270,19 +1270,20 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // 2,427, accented 2,994, transcribed 10,036, missing 7,770. Of a transcribed lookup: the key searches 1,205
 // (the exact search that misses and, for a third of the words, the search of the word with its umlauts
 // restored), the preparations of the word for the passes about 1,630 (2.1 a lookup besides the search's, each
-// a text, its traits and its walk prefixes), the full comparisons of the walks about 2,840 (3.9 a lookup, about
-// 720 instructions each: the entry folded by the German expansion, the walk and its tie-break), and findImpl's
-// own loops and checks 2,260. Passes a lookup (counted, the kind loop alone): a missing word considers 4.9
-// relaxed passes, leaves 2.2 out as ending alike where an earlier walk ended, walks 2.4 (first letter lowered
-// 1.04, whole word lowered 0.24, folded 0.47, 0.31 and 0.31) and prepares 2.1 texts; 0.04 of them go on to the
-// umlaut retry. A transcribed word walks 2.3 passes (1.01, 0.18, then folded 0.81, 0.13, 0.13), prepares 2.1
-// texts, compares 3.9 entries in full, and 0.38 of them go on to the umlaut retry (the rest are found before
-// it: by the exact search, the accented words without ä, ö, ü or ß, or by a relaxed walk, the ß words).
+// a text, its traits and its walk prefixes), the full comparisons of the walks about 2,840 (3.9 a lookup,
+// about 720 instructions each: the entry folded by the German expansion, the walk and its tie-break), and
+// findImpl's own loops and checks 2,260. Passes a lookup (counted, the kind loop alone): a missing word
+// considers 4.9 relaxed passes, leaves 2.2 out as ending alike where an earlier walk ended, walks 2.4 (first
+// letter lowered 1.04, whole word lowered 0.24, folded 0.47, 0.31 and 0.31) and prepares 2.1 texts; 0.04 of
+// them go on to the umlaut retry. A transcribed word walks 2.3 passes (1.01, 0.18, then folded 0.81, 0.13,
+// 0.13), prepares 2.1 texts, compares 3.9 entries in full, and 0.38 of them go on to the umlaut retry (the
+// rest are found before it: by the exact search, the accented words without ä, ö, ü or ß, or by a relaxed
+// walk, the ß words).
 //
-// What it shows: the four kinds differ by their relaxed passes, not by the search: a missing German word costs
-// three plain hits, a transcribed one four. Half the walks are folded ones, and there an entry outside ASCII
-// is told apart by the walk prefixes only when the entry's first eight characters are ASCII
-// letters (TPreparedCompare::startsWithAsciiLetters); a shorter entry such as "Bär" is folded and walked in full.
+// What it shows: the four kinds differ by their relaxed passes, not by the search: a missing German word
+// costs three plain hits, a transcribed one four. Half the walks are folded ones, and there an entry outside
+// ASCII is told apart by the walk prefixes only when the entry's first eight characters are ASCII letters
+// (TPreparedCompare::startsWithAsciiLetters); a shorter entry such as "Bär" is folded and walked in full.
 // Telling them apart by the letters before the first that differs (the entry's ASCII letters up to there
 // carry the same weights folded or not) would take most of those comparisons away; the preparations could
 // share one lowering and one set of traits for all the passes of a lookup. Neither was done this round: both
