@@ -1287,8 +1287,8 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // Tried and not kept: telling such an entry apart by its ASCII letters up to the first weight that differs
 // from the word's (they carry the same weights folded or not). The translations stayed the same byte for byte
 // (the four quality sets, 100,000 words each way), but it saved little: instructions a lookup, missing
-// 7,770 -> 7,455 (-4.0 %), transcribed 10,036 -> 10,026 (-0.1 %), accented unchanged; the full comparisons of
-// the folded walks are mostly with entries that share the word's first letters. What is left to try: the
+// 7,770 -> 7,455 (-4.0 %), transcribed 10,036 -> 10,026 (-0.1 %), accented unchanged: the full comparisons of
+// the folded walks seem to be mostly with entries sharing the word's first letters. What is left to try: the
 // preparations sharing one lowering and one set of traits for all the passes of a lookup, and the relaxed
 // passes of a capitalised word (each prepares the word again) told apart at once where the entries around the
 // insertion point cannot compare equal under any of them.
