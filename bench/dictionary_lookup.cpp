@@ -26,6 +26,12 @@
 
 #include <benchmark/benchmark.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -536,11 +542,14 @@ void runKind(benchmark::State& state, int pair, int kind) {
     std::int64_t found = 0;
     wf::TDictFindOptions request;
     const quint64 readsBefore = wf::TKeyIndex::PagedFileReads();
+    // Under callgrind --collect-atstart=no the loop alone is counted (not the making of the lists).
+    CALLGRIND_TOGGLE_COLLECT;
     for (auto _ : state) {
         makeRequest(list[i], source, request);
         found += dictionary.Find(request) ? 1 : 0;
         if (++i == list.size()) i = 0;
     }
+    CALLGRIND_TOGGLE_COLLECT;
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
     // The reads of key-index files a lookup made (those the thread's blocks did not hold).
     state.counters["key_file_reads"] = static_cast<double>(wf::TKeyIndex::PagedFileReads() - readsBefore) /

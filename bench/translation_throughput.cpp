@@ -1257,3 +1257,38 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // 1.67 s, 194 MiB German to English, 1.57 s, 164 MiB English to German; opening in a fresh process (one
 // word) 0.19 s German, 0.18 s English. bench_dictionary_lookup, lookups a second: English plain 1.74 M,
 // accented 2.03 M, missing 1.95 M; German plain 1.00 M, accented 0.94 M, transcribed 0.36 M, missing 0.42 M.
+
+// Twenty-seventh round (same machine, load average 34-40 from other builds). Looked at, not changed: the
+// German lookups that miss or take an ae/oe/ue/ss spelling. No change to the engine was kept this round; the
+// lookup benchmark counts its kind loops alone under callgrind (--collect-atstart=no), without the making of
+// the lists. Figures of main (the plain release build, whole process on one core, one run; lookups a second):
+// English plain 1.72 M, accented 2.03 M, missing 1.68 M; German plain 1.75 M, accented 1.18 M, transcribed
+// 0.39 M, missing 0.54 M. tools/translate over 100,000 words: German to English 6.7 s, 149 MiB peak; English
+// to German 10.4 s, 106 MiB.
+//
+// Where a German lookup goes (instructions a lookup, callgrind, the kind loops of 131,072 lookups): plain
+// 2,427, accented 2,994, transcribed 10,036, missing 7,770. Of a transcribed lookup: the key searches 1,205
+// (the exact search that misses and, for a third of the words, the search of the word with its umlauts
+// restored), the preparations of the word for the passes about 1,630 (2.1 a lookup besides the search's, each
+// a text, its traits and its walk prefixes), the full comparisons of the walks about 2,840 (3.9 a lookup,
+// about 720 instructions each: the entry folded by the German expansion, the walk and its tie-break), and
+// findImpl's own loops and checks 2,260. Passes a lookup (counted, the kind loop alone): a missing word
+// considers 4.9 relaxed passes, leaves 2.2 out as ending alike where an earlier walk ended, walks 2.4 (first
+// letter lowered 1.04, whole word lowered 0.24, folded 0.47, 0.31 and 0.31) and prepares 2.1 texts; 0.04 of
+// them go on to the umlaut retry. A transcribed word walks 2.3 passes (1.01, 0.18, then folded 0.81, 0.13,
+// 0.13), prepares 2.1 texts, compares 3.9 entries in full, and 0.38 of them go on to the umlaut retry (the
+// rest are found before it: by the exact search, the accented words without ä, ö, ü or ß, or by a relaxed
+// walk, the ß words).
+//
+// What it shows: the four kinds differ by their relaxed passes, not by the search: a missing German word
+// costs three plain hits, a transcribed one four. Half the walks are folded ones, and there an entry outside
+// ASCII is told apart by the walk prefixes only when the entry's first eight characters are ASCII letters
+// (TPreparedCompare::startsWithAsciiLetters); a shorter entry such as "Bär" is folded and walked in full.
+// Tried and not kept: telling such an entry apart by its ASCII letters up to the first weight that differs
+// from the word's (they carry the same weights folded or not). The translations stayed the same byte for byte
+// (the four quality sets, 100,000 words each way), but it saved little: instructions a lookup, missing
+// 7,770 -> 7,455 (-4.0 %), transcribed 10,036 -> 10,026 (-0.1 %), accented unchanged: the full comparisons of
+// the folded walks seem to be mostly with entries sharing the word's first letters. What is left to try: the
+// preparations sharing one lowering and one set of traits for all the passes of a lookup, and the relaxed
+// passes of a capitalised word (each prepares the word again) told apart at once where the entries around the
+// insertion point cannot compare equal under any of them.
