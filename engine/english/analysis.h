@@ -279,6 +279,9 @@ public:
     bool adjectiveOfSubject(int n);
     bool isInfinitiveAfterLet(int n);
     bool isHadBetter(int i);
+    bool isPlainVerbAfter(int k);
+    void rewriteFailToAsNegation();
+    void rewriteLeaveToAsLet();
     void readHadBetter(int i);
     void SetFrenchArticles();
     void MoveWordBeforeName();
