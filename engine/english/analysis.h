@@ -333,6 +333,7 @@ public:
     // A gerund without an object after a preposition: "ohne zu essen", "vor dem Essen", "nach dem Essen".
     void WriteGermanGerunds();
     void WriteGermanGerundObjects();
+    void splitGerundSubject();
     void ApplyGermanPhraseRules();
 
     // ---- auxiliary chains (verbs/auxiliary_chains.cpp) ----

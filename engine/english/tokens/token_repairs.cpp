@@ -403,13 +403,15 @@ void TExpressionEn::SplitLooseFixedPhrases() {
             // "a new car" is ein neues Auto, not the trade word "Neuwagen"; "old car" likewise.
             if (!split && parts.size() == 2 && IsWordInTagList(parts[0], u"<new><old>"_tags, true, false))
                 split = TextInCategory(parts[1], u"vehiclein$"_s);
-            // "Reading books is fun": a plural noun after an -ing word before a singular verb is the
-            // object of a gerund, not the plural of the compound ("reading book").
+            // "Reading books is fun", "Reading books in bed is fun": a plural noun after an -ing word before
+            // a singular verb (an adverbial between) is the object of a gerund, not the plural of the
+            // compound ("reading book").
             const QString surface = w->Text.toLower();
             if (!split && parts.size() == 2 && parts[0].endsWith(u"ing"_s) && surface.endsWith(u's') &&
                 !surface.endsWith(u"ss"_s) && surface != base.toLower())
-                split = WordInList(
-                    i + 1, u"<is><was><has><makes><takes><helps><costs><needs><can><keeps>"_tags, true);
+                split =
+                    WordInList(SkipAdverbials(i + 1),
+                               u"<is><was><has><makes><takes><helps><costs><needs><can><keeps>"_tags, true);
         }
         // "Does this bus stop at the station?", "Does your dog bite?": after an opening "do" of a question
         // the last part of a lexicon compound that is the question's subject is its verb, when no verb
