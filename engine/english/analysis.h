@@ -279,6 +279,9 @@ public:
     bool adjectiveOfSubject(int n);
     bool isInfinitiveAfterLet(int n);
     bool isHadBetter(int i);
+    bool isPlainVerbAfter(int k);
+    void rewriteFailToAsNegation();
+    void rewriteLeaveToAsLet();
     void readHadBetter(int i);
     void SetFrenchArticles();
     void MoveWordBeforeName();
@@ -330,6 +333,7 @@ public:
     // A gerund without an object after a preposition: "ohne zu essen", "vor dem Essen", "nach dem Essen".
     void WriteGermanGerunds();
     void WriteGermanGerundObjects();
+    void splitGerundSubject();
     void ApplyGermanPhraseRules();
 
     // ---- auxiliary chains (verbs/auxiliary_chains.cpp) ----

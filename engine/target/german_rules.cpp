@@ -1060,6 +1060,63 @@ bool subjectReachesVerb(TBaseExpression& s, int k, int i, bool fromStart = false
     return true;
 }
 
+// The word after what follows a person spoken to at the start of the sentence ("Tom, tomorrow we ...", "Dear
+// Anna, after the meeting I ..."): adverbs, prepositional phrases and time phrases up to the subject, or -1
+// when the clause opens with its subject or with a word that only qualifies it ("Tom, only you ...").
+int afterVocativeFronted(TBaseExpression& s, int i) {
+    const int p = s.FindOutputWord(0, false);
+    if (p < 0 || !s.IsInNounGroup(p) || !s.IsGroupFirst(p)) return -1;
+    const int last = s.GetGroupLast(p);
+    if (!isComma(s, last + 1) || !s.WordHasFeature(last, FeatPerson)) return -1;
+    const int start = last + 2;
+    int k = start;
+    while (k < i) {
+        if (s.WordCategoryIs(k, CatAdverb) && !s.IsWordInGroup(k) && producesOutput(s, k)) {
+            if (s.WordInList(k, u"<also><even><only><just><too><not><either><please>"_tags, true)) return -1;
+            ++k;
+        } else if (s.IsPrepositionBeforeGroup(k, false) && s.IsWordInGroup(k + 1)) {
+            k = s.GetGroupLast(k + 1) + 1;
+        } else if (s.IsInNounGroup(k) && s.IsGroupFirst(k) && s.GroupKindIs(k, KindTimeAdverbial)) {
+            k = s.GetGroupLast(k) + 1;
+        } else if (!producesOutput(s, k) && !s.IsWordInGroup(k)) {
+            ++k;
+        } else {
+            break;
+        }
+    }
+    if (k == start) return -1;
+    if (isComma(s, k)) ++k;
+    return k < i ? k : -1;
+}
+
+// The comma that closes a participle clause opening the sentence before the clause of verb word i, or -1:
+// a past participle or an -ing form ("Founded in 1962, ...", "Looking out of the window, ..."), also read
+// as an adjective alone in its group before a phrase ("Tired after the trip, ..."), or a participle
+// adverb ("As discussed yesterday, ..."); up to the comma no finite verb and no clause of its own, the
+// clause of i right behind it.
+int participleClauseComma(TBaseExpression& s, int i) {
+    const int p = s.FindOutputWord(0, false);
+    if (p < 0 || s.IsFiniteVerb(p) || (s.IsInNounGroup(p) && s.GetGroupLast(p) != p)) return -1;
+    const TBaseExprWord* w = wordAt(s, p);
+    static const TWordClassSet participles =
+        WordClassSetOf({ClassEnPastParticiple, ClassEnEdForm, ClassEnFiniteOrParticiple, ClassEnIngForm});
+    const bool verb = s.WordCategoryIs(p, CatVerb) && InSet(participles, w->WordClass);
+    // An adjective stands alone before its phrase ("Tired after the trip"), not before a noun.
+    const bool adjective =
+        s.WordCategoryIs(p, CatAdjective) && s.IsValidIndex(p + 1) && s.WordCategoryIs(p + 1, CatPreposition);
+    const bool asAdverb = s.WordCategoryIs(p, CatAdverb) && !s.IsInNounGroup(p) &&
+                          w->Text.startsWith(u"as "_s, Qt::CaseInsensitive) && w->Text.endsWith(u"ed"_s);
+    if (!verb && !adjective && !asAdverb) return -1;
+    for (int k = p + 1; k < i; ++k) {
+        if (isComma(s, k)) return k > p + 1 && s.GetClauseFirst(k + 1) == s.GetClauseFirst(i) ? k : -1;
+        if (s.IsFiniteVerb(k) ||
+            s.WordHasAnyFeature(k, FeatureSetOf({FeatVerbFinalClauseStartOrInserted,
+                                                 FeatSubordinateClauseStartOrAlsOfSowohl})))
+            return -1;
+    }
+    return -1;
+}
+
 // The word after the comma that closes an infinitive clause of purpose opening the sentence ("To save money,
 // ..."), or -1.
 int afterPurposeClause(TBaseExpression& s, int i) {
@@ -1147,6 +1204,23 @@ int finitePosition(TBaseExpression& s, int i, bool verbFinal, bool& fronted, boo
         while (c < i && !isComma(s, c))
             ++c;
         if (c + 1 < i && s.GetClauseFirst(c + 1) == s.GetClauseFirst(i) && subjectReachesVerb(s, c + 1, i)) {
+            fronted = true;
+            f = c + 1;
+        }
+    }
+    if (!fronted && englishSource(s) && !verbFinal) {
+        // A person spoken to at the start stands outside the clause: a phrase fronted behind the comma fills
+        // the first field ("Tom, morgen besuchen wir dich", not "morgen wir besuchen").
+        if (const int k = afterVocativeFronted(s, i); k > 0 && subjectReachesVerb(s, k, i)) {
+            fronted = true;
+            f = k;
+        }
+    }
+    if (!fronted && englishSource(s) && !verbFinal) {
+        // A participle clause opening the sentence ("Founded in 1962, the company employs ...", "As agreed
+        // on the phone, we will send ...") fills the first field like a fronted phrase: the verb of the main
+        // clause comes right after its comma ("Gegründet 1962, beschäftigt die Firma ...").
+        if (const int c = participleClauseComma(s, i); c > 0 && subjectReachesVerb(s, c + 1, i)) {
             fronted = true;
             f = c + 1;
         }

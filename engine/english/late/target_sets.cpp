@@ -785,12 +785,58 @@ void TExpressionEn::WriteGermanGerunds() {
     }
 }
 
+// "Eating vegetables is healthy", "Eating too much salt is bad": an -ing form that opens the sentence and
+// has no adjective reading is a gerund with its object when a singular verb follows ("Das Essen von Gemüse
+// ist gesund", not "Essen Gemüse"). Taken into the group of a plural noun as its modifier, it gets a group
+// of its own and the rest of the group is its object; a group of its own before "too much" and a noun
+// takes them as its object. A mass noun keeps the modifier ("Boiling water is hot"), a plural verb too
+// ("Rising prices are a worry").
+void TExpressionEn::splitGerundSubject() {
+    TBaseExprWords* words = GetWords();
+    TBaseExprGroup* own = nounGroupOf(0);
+    TBaseExprWord* w = wordOf(0);
+    if (!own || own->First != 0 || own->Kind != KindSubject || wordClassOf(0) != ClassEnIngForm ||
+        categoryOf(0) != CatVerb || !w->Text.endsWith(u"ing"_s) || w->HasMeaningOfCategory(CatAdjective) ||
+        !w->ProducesOutput)
+        return;
+    const auto singularVerbAfter = [this](int last) {
+        const int v = SkipAdverbialsAndNot(last + 1);
+        return IsFiniteVerb(v) && !textIn(v, u"<are><were><have><do>"_tags) &&
+               (wordClassOf(v) == ClassEnVerbThirdPerson || textIn(v, u"<is><was><has><does>"_tags) ||
+                textIn(v, ModalDoWillList));
+    };
+    if (own->Last > 0) {
+        for (int k = 1; k <= own->Last; ++k)
+            if (categoryOf(k) != CatNoun && categoryOf(k) != CatAdjective) return;
+        const int head = own->Last;
+        if (wordClassOf(head) != ClassEnNounPlural || !singularVerbAfter(head)) return;
+        if (words->AddGroup(0, GroupTypeNoun) < 0) return;
+        TBaseExprGroup* gerund = nounGroupOf(0);
+        TBaseExprGroup* object = nounGroupOf(1);
+        if (!gerund || !object || object->First != 1) return;
+        gerund->SetKind(KindSubject);
+        object->SetKind(KindNominalObject);
+        SetGroupHead(0, false);
+        SetGroupHead(head, false);
+    } else {
+        const bool amount = textIn(1, u"<too much><so much><too many><so many>"_tags);
+        TBaseExprGroup* object = nounGroupOf(amount ? 2 : 1);
+        if (!object || object->First != (amount ? 2 : 1) || object->Kind != KindSubject ||
+            !singularVerbAfter(object->Last))
+            return;
+        object->SetKind(KindNominalObject);
+        if (amount) object->SetFirst(1);
+    }
+    w->FormCode = 0;
+}
+
 // A gerund with an object is the German verbal noun with the object after it: in the genitive when the
 // object has its article or determiner ("das Lesen der Zeitung", "das Schreiben eines Briefes"), with "von"
 // when it has none ("Das Lesen von Büchern macht Spaß", "das Rauchen von Zigaretten"). A gerund read as
 // a noun ("smoking") takes a plural object only before a singular verb ("Smoking cigarettes is bad"), so
 // that two nouns of a subject ("Building materials are ...") stay as they are.
 void TExpressionEn::WriteGermanGerundObjects() {
+    splitGerundSubject();
     for (int i = 0; i + 1 < GetWords()->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
         TBaseExprGroup* own = nounGroupOf(i);

@@ -156,7 +156,9 @@ bool TExpressionEn::IsFormalAddress() {
         while (k < count && WordInList(k, BeforeImperative, true))
             ++k;
         if (WordIs(k, u"do"_s, true) && WordIs(k + 1, u"not"_s, true)) k += 2;
-        if (k >= count || WordIs(k, u"let"_s, true)) return false;
+        if (k >= count) return false;
+        // "Let the dough rise" asks the reader; "let us", "let me" speak of the speakers.
+        if (WordIs(k, u"let"_s, true)) return !WordInList(k + 1, u"<us><me><'s>"_tags, true);
         const TExprWordEn* en = EnglishWord(k);
         if (en && en->AuxiliaryMark != 0) return false;
         const TWordClass cls = wordClassOf(k);

@@ -142,8 +142,9 @@ void TExpressionEn::ResolveMixedReadingClasses() {
             // there.
             w->ChooseMeaningOfClass(WordClassSetOf({ClassEnVerbBase}), false);
             w->AddFeature(FeatClassDecidedByRule);
-        } else if (w->WordClass == ClassEnEdForm && w->BaseForm.compare(w->Text, Qt::CaseInsensitive) == 0 &&
-                   i >= 3 && WordIs(i - 1, u","_s) &&
+        } else if ((w->WordClass == ClassEnEdForm || w->WordClass == ClassEnFiniteOrParticiple) &&
+                   w->BaseForm.compare(w->Text, Qt::CaseInsensitive) == 0 && i >= 3 &&
+                   WordIs(i - 1, u","_s) &&
                    words->GetWord(0)->Meanings.GetWordClasses(false, false).test(ClassEnVerbBase) &&
                    WordInList(
                        i + 1,
@@ -153,10 +154,13 @@ void TExpressionEn::ResolveMixedReadingClasses() {
             // the comma of a sentence that opens with a request, before its object, is the next request.
             w->SetWordClass(ClassEnVerbBase);
             w->AddFeature(FeatClassDecidedByRule);
-        } else if (w->HasMeaningOfCategory(CatAdjective) && w->WordClass != ClassEnVerbBase &&
-                   (InSet(r, ClassEnVerbBase) || InSet(AdjectiveOrVerbClasses, w->WordClass)) &&
+        } else if ((w->HasMeaningOfCategory(CatAdjective) || w->HasMeaningOfCategory(CatNoun)) &&
+                   w->WordClass != ClassEnVerbBase &&
+                   (InSet(r, ClassEnVerbBase) || InSet(AdjectiveOrVerbClasses, w->WordClass) ||
+                    w->WordClass == ClassEnNounOrVerb) &&
                    isInfinitiveAfterLet(i)) {
-            // "Let it dry", "Let the soup cool": after "let" and its object the word is the bare infinitive.
+            // "Let it dry", "Let the soup cool", "let the dough rise": after "let" and its object the word is
+            // the bare infinitive, not an adjective or the last noun of the object.
             if (InSet(r, ClassEnVerbBase))
                 w->ChooseMeaningOfClass(WordClassSetOf({ClassEnVerbBase}), false);
             else

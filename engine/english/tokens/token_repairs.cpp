@@ -403,13 +403,15 @@ void TExpressionEn::SplitLooseFixedPhrases() {
             // "a new car" is ein neues Auto, not the trade word "Neuwagen"; "old car" likewise.
             if (!split && parts.size() == 2 && IsWordInTagList(parts[0], u"<new><old>"_tags, true, false))
                 split = TextInCategory(parts[1], u"vehiclein$"_s);
-            // "Reading books is fun": a plural noun after an -ing word before a singular verb is the
-            // object of a gerund, not the plural of the compound ("reading book").
+            // "Reading books is fun", "Reading books in bed is fun": a plural noun after an -ing word before
+            // a singular verb (an adverbial between) is the object of a gerund, not the plural of the
+            // compound ("reading book").
             const QString surface = w->Text.toLower();
             if (!split && parts.size() == 2 && parts[0].endsWith(u"ing"_s) && surface.endsWith(u's') &&
                 !surface.endsWith(u"ss"_s) && surface != base.toLower())
-                split = WordInList(
-                    i + 1, u"<is><was><has><makes><takes><helps><costs><needs><can><keeps>"_tags, true);
+                split =
+                    WordInList(SkipAdverbials(i + 1),
+                               u"<is><was><has><makes><takes><helps><costs><needs><can><keeps>"_tags, true);
         }
         // "Does this bus stop at the station?", "Does your dog bite?": after an opening "do" of a question
         // the last part of a lexicon compound that is the question's subject is its verb, when no verb
@@ -595,6 +597,99 @@ void TExpressionEn::ResolveContractions() {
             SetWordText(i, u"should"_s, false);
             readHadBetter(i);
         }
+    }
+    if (TargetLanguage == TargetGerman) {
+        rewriteFailToAsNegation();
+        rewriteLeaveToAsLet();
+    }
+}
+
+// The verb right after word k ("to") in its plain form: the infinitive the "to" marks.
+bool TExpressionEn::isPlainVerbAfter(int k) {
+    static const TWordClassSet baseClasses = WordClassSetOf(
+        {ClassEnVerbBase, ClassEnVerbBaseOrPresent, ClassEnNounOrVerb, ClassEnNounVerbOrAdjective,
+         ClassEnNounModifierOrVerb, ClassEnNounVerbAdjectiveOrModifier, ClassEnNounOrBaseOrParticiple,
+         ClassEnAdjectiveOrVerb, ClassEnModifierOrVerb, ClassEnAdjectiveModifierOrVerb,
+         ClassEnFiniteOrParticiple});
+    if (!IsValidIndex(k + 1)) return false;
+    TBaseExprWord* w = GetWords()->GetWord(k + 1);
+    if (!w->HasMeaningOfCategory(CatVerb)) return false;
+    return InSet(baseClasses, w->WordClass) || (w->Meanings.GetWordClasses(false, false) & baseClasses).any();
+}
+
+// "fails to pay", "failed to agree", "may fail to start" say that it is not done: "does not pay", "did not
+// agree", "may not start", which the negation passes render ("nicht bezahlt"), not the verb "ausfallen"
+// with a purpose clause. "never fails to" (always does), "has failed to" (whose verb would need its
+// participle) and a sentence opening with "Failed to" (a message with no subject) stay as they are.
+void TExpressionEn::rewriteFailToAsNegation() {
+    TBaseExprWords* words = GetWords();
+    for (int i = 1; i + 2 < words->GetCount(); ++i) {
+        if (!WordInList(i, u"<fail><fails><failed>"_tags, true) || !WordIs(i + 1, u"to"_s, true) ||
+            !isPlainVerbAfter(i + 1))
+            continue;
+        const TBaseExprWord* before = words->GetWord(i - 1);
+        if (before->Text.isEmpty() || !before->Text.front().isLetter() ||
+            WordInList(
+                i - 1,
+                u"<never><not><hardly><rarely><seldom><to><have><has><had><having><is><are><was><were><"
+                u"be><been><do><does><did>"_tags,
+                true))
+            continue;
+        if (WordInList(i - 1, u"<can><will><would><should>"_tags, true)) {
+            // "will fail to start": the modal keeps its place, "not" stands for "fail to". Other modals
+            // change their sense with "not" ("may not" forbids, "could not" reads as the past).
+            SetWordText(i + 1, u"not"_s, false);
+            words->DeleteWord(i);
+            continue;
+        }
+        if (WordInList(i - 1, ModalDoWillList, true)) continue;
+        const QString text = words->GetWord(i)->Text.toLower();
+        SetWordText(i, text == u"fails" ? u"does"_s : (text == u"failed" ? u"did"_s : u"do"_s), false);
+        SetWordText(i + 1, u"not"_s, false);
+    }
+}
+
+// "Leave the dough to rise", "leave it to cool": "leave" with an object and a "to" infinitive that ends
+// the clause or goes on with a place or a time is letting it happen, "let" with the bare infinitive
+// ("Lassen Sie den Teig gehen"). Only a request or the infinitive after a modal: "He left the room to find
+// help" says why, and an infinitive with an object of its own ("leave the car to buy bread") too.
+void TExpressionEn::rewriteLeaveToAsLet() {
+    TBaseExprWords* words = GetWords();
+    for (int i = 0; i + 3 < words->GetCount(); ++i) {
+        if (!WordIs(i, u"leave"_s, true)) continue;
+        if (i > 0 && !WordInList(i - 1, u"<please><then><and><,><;><:><now><just><simply>"_tags, true) &&
+            !WordInList(i - 1, ModalDoWillList, true))
+            continue;
+        int to = -1;
+        if (WordInList(i + 1, u"<it><them><him><her><me><us>"_tags, true)) {
+            to = i + 2;
+        } else if (WordInList(i + 1,
+                              u"<the><a><an><your><my><our><his><her><their><its><this><these><those>"_tags,
+                              true)) {
+            for (int k = i + 2; k <= i + 4 && IsValidIndex(k); ++k) {
+                if (WordIs(k, u"to"_s, true)) {
+                    to = k > i + 2 ? k : -1;
+                    break;
+                }
+                TBaseExprWord* w = words->GetWord(k);
+                if (!w->HasMeaningOfCategory(CatNoun) && !w->HasMeaningOfCategory(CatAdjective)) break;
+            }
+        }
+        if (to < 0 || !WordIs(to, u"to"_s, true) || !isPlainVerbAfter(to)) continue;
+        const int after = to + 2;
+        if (IsValidIndex(after)) {
+            TBaseExprWord* w = words->GetWord(after);
+            const bool closes = w->Text.isEmpty() || !w->Text.front().isLetter();
+            if (!closes && !w->HasMeaningOfCategory(CatPreposition) && !w->HasMeaningOfCategory(CatAdverb) &&
+                !w->HasMeaningOfCategory(CatAdjective))
+                continue;
+            if (WordInList(after, u"<the><a><an><it><them><him><her><me><us><you><your><my><our><this>"_tags,
+                           true))
+                continue;
+        }
+        SetWordText(i, u"let"_s, false);
+        words->DeleteWord(to);
+        words->GetWord(to)->ChooseMeaningOfClass(WordClassSetOf({ClassEnVerbBase}), false);
     }
 }
 
