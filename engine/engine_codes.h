@@ -1190,6 +1190,41 @@ inline TGroupFlagSet GroupFlagSetOf(std::initializer_list<TGroupFlag> flags) {
     return set;
 }
 
+// ---- Target cases ----
+
+// The case a rule gives the target form of a group (TargetCase), a word (RuleValue2) or a reading
+// (TargetCaseCode), numbered as the generators and the dictionaries' governments number them: 1-4 the
+// German cases, 5-7 the further Polish ones. The fields and their tests take only a TCase, so a rule cannot
+// give a bare number; a number read from data (a government, a pair's case mapping) becomes a case through
+// CaseFromCode, and CaseCode gives the number back to word generation and the printed state.
+enum class TCase : qint32 {
+    CaseUnset = -1, // a word's RuleValue2 before a rule gives one
+    CaseNone = 0,   // a group's TargetCase and a reading's TargetCaseCode before a rule gives one
+    CaseNominative = 1,
+    CaseGenitive = 2,
+    CaseDative = 3,
+    CaseAccusative = 4,
+    CaseInstrumental = 5,
+    CaseLocative = 6,
+    CaseVocative = 7,
+};
+using enum TCase;
+
+constexpr int CaseCode(TCase grammaticalCase) {
+    return static_cast<int>(grammaticalCase);
+}
+// The case of a number read from data.
+constexpr TCase CaseFromCode(int code) {
+    return static_cast<TCase>(code);
+}
+// A set of cases, in the 256-element code sets that the case tests of groups read.
+inline FeatureSet CaseSetOf(std::initializer_list<TCase> cases) {
+    FeatureSet set;
+    for (TCase grammaticalCase : cases)
+        IncludeInSet(set, CaseCode(grammaticalCase));
+    return set;
+}
+
 // ---- Person-number codes ----
 
 // A person-number code is written as decimal digits 1-6 in an int (123456: every person and number);

@@ -246,7 +246,8 @@ void TExpressionEn::AnalyzeQuestions() {
                 int governedCase = 0;
                 if (wordOf(verb + 1)->GetRection(text, governedCase)) {
                     if (!text.isEmpty()) wordOf(to)->FixedRendering = text;
-                    if (moved && governedCase > 0 && governedCase < 10) moved->TargetCase = governedCase;
+                    if (moved && governedCase > 0 && governedCase < 10)
+                        moved->TargetCase = CaseFromCode(governedCase);
                 }
             }
             return;
@@ -259,7 +260,7 @@ void TExpressionEn::AnalyzeQuestions() {
         int governedCase = 0;
         if (lastVerb >= 0 && wordOf(lastVerb)->GetRection(text, governedCase) && governedCase > 0 &&
             governedCase < 10)
-            group->TargetCase = governedCase;
+            group->TargetCase = CaseFromCode(governedCase);
     }
 }
 

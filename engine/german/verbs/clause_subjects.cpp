@@ -118,7 +118,7 @@ void TExpressionDe::DecideSubjectOrObject() {
             VerbAgreesWithSubject(v, s + 1)) {
             TBaseExprGroup* g = words->GetWord(s + 1)->GetGroup();
             g->SetKind(KindSubject);
-            g->TargetCase = 0;
+            g->TargetCase = CaseNone;
             words->GetWord(s)->GetGroup()->SetKind(KindObject);
             s = s + 1;
         }
@@ -131,7 +131,7 @@ void TExpressionDe::DecideSubjectOrObject() {
                     continue;
                 TBaseExprGroup* g = words->GetWord(i)->GetGroup();
                 g->SetKind(KindSubject);
-                g->TargetCase = 0;
+                g->TargetCase = CaseNone;
                 words->GetWord(s)->GetGroup()->SetKind(KindObject);
                 s = i;
                 break;
@@ -149,7 +149,7 @@ void TExpressionDe::DecideSubjectOrObject() {
                 if (g->Kind != KindNoFunction && g->Kind != KindSD && g->Kind != KindObject) break;
                 if (g->CaseText.contains(u'1') && VerbAgreesWithSubject(v, GetNounGroupHead(i))) {
                     g->SetKind(KindSubject);
-                    g->TargetCase = 0;
+                    g->TargetCase = CaseNone;
                     words->GetWord(s)->GetGroup()->SetKind(KindObject);
                     s = i;
                 }
@@ -177,7 +177,7 @@ void TExpressionDe::DecideSubjectOrObject() {
                         words->GetWord(i)->AddDebugMarker(u"[GN_SD>D]"_s);
                     } else {
                         g->SetKind(KindSubject);
-                        g->TargetCase = 0;
+                        g->TargetCase = CaseNone;
                         s = i;
                         words->GetWord(i)->AddDebugMarker(u"[GN_SD>S]"_s);
                     }
