@@ -315,14 +315,14 @@ TEST(EnglishGovernments, TheOneObjectOfGiveIsDativeOnlyForAPerson) {
     struct Row {
         const char* name;
         Word object;
-        int expected;
+        TCase expected;
     };
     const Row rows[] = {
-        {"Ich gebe ihm.", {u"him", ClassEnPronoun, CatPronoun}, 3},
-        {"Ich gebe es.", {u"it", ClassEnPronoun, CatPronoun}, 4},
-        {"a person noun: dative", {u"man", ClassEnNounSingular, CatNoun, person}, 3},
-        {"a thing: accusative", {u"book", ClassEnNounSingular, CatNoun}, 4},
-        {"them may be things: accusative", {u"them", ClassEnPronoun, CatPronoun}, 4},
+        {"Ich gebe ihm.", {u"him", ClassEnPronoun, CatPronoun}, CaseDative},
+        {"Ich gebe es.", {u"it", ClassEnPronoun, CatPronoun}, CaseAccusative},
+        {"a person noun: dative", {u"man", ClassEnNounSingular, CatNoun, person}, CaseDative},
+        {"a thing: accusative", {u"book", ClassEnNounSingular, CatNoun}, CaseAccusative},
+        {"them may be things: accusative", {u"them", ClassEnPronoun, CatPronoun}, CaseAccusative},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
