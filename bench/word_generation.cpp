@@ -47,7 +47,7 @@ struct Sentence {
             group->SetLast(last);
             group->TargetGender = gender;
             group->TargetNumber = number;
-            group->TargetCase = kasus;
+            group->TargetCase = CaseFromCode(kasus);
             group->ArticleKind = first == 5 ? 2 : 1;
             group->DeclensionKind = group->ArticleKind;
             if (first == 0) group->SetKind(KindSubject);

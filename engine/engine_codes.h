@@ -522,9 +522,10 @@ inline constexpr int TargetHungarian = 9;
 
 // A feature is a bit of a word's feature set. Every bit has one name; where passes that never meet on one
 // word (the two source languages, the targets, passes that set and read a bit within one step) share a
-// bit on purpose, its name says the uses, joined by "Or", and the comment names each. The lexicon and
-// the dictionaries write some of these bits (verb forms, valency, name and unit classes): they keep
-// their numbers.
+// bit on purpose, its name says the uses, joined by "Or", and the comment names each. A bit that several
+// passes set for one reader has one meaning and one name; its comment names who sets and who reads it.
+// The lexicon and the dictionaries write some of these bits (verb forms, valency, name and unit classes):
+// they keep their numbers.
 enum class TFeature : int {
     FeatPredicativeForm = 3, // undeclined adjective or participle (German generator)
     // CapitalOpen (early passes)
@@ -551,10 +552,11 @@ enum class TFeature : int {
     // uses: VerbFeature16 (late rules words); SayingVerb (passives); FormDecided (target codes); GerundObject
     // (target codes: nominal -ing form taking an object)
     FeatFormDecidedOrSayingVerb = 16,
-    // uses: NominalIngKept (late rules words); CompoundFirst (ing forms: -ing first part of a compound noun)
+    // an -ing form read as a noun, also the -ing first part of a compound noun (ing forms); the late word
+    // rules and the conditionals read it
     FeatNominalIng = 17,
-    // uses: MarkedForDeletion (small marks); Merged (quantifiers: merged into a neighbour; deleted when the
-    // scan reaches it)
+    // a word merged into a neighbour (quantifiers): the quantifiers step over it and the small marks delete
+    // it
     FeatMarkedForDeletion = 18,
     // uses: AdverbAfterPreposition (preposition-adverb word taken as adverb); MayBePrepositionBeforeGroup;
     // PrepositionReading (English target rule sets)
@@ -597,7 +599,8 @@ enum class TFeature : int {
     FeatHavingParticipleOrIngReading = 41,
     FeatPerfect = 42,     // perfect aspect / participle after have
     FeatProgressive = 43, // progressive aspect / participle after be
-    // uses: PassiveParticiple; GermanVerbPath
+    // English source: the participle of a passive (verb passes, coordination); the English passes, the target
+    // rules and word generation read it
     FeatPassiveParticiple = 44,
     // uses: GovernedModalInfinitive; HardlyAfter (English late word rules)
     FeatModalInfinitiveOrHardlyAfter = 45,
@@ -619,7 +622,7 @@ enum class TFeature : int {
     FeatStativeVerb = 57,
     // uses: RelativePronoun; EndsGermanVerbField
     FeatRelativePronounOrVerbFieldEnd = 58,
-    // uses: FirstWord (sentence-initial word; clause start); ClauseStart
+    // the word opens a clause (the sentence's first word included)
     FeatClauseStart = 59,
     // NoClauseCommaStart (conditionals)
     FeatNoClauseCommaStart = 60,
@@ -645,7 +648,7 @@ enum class TFeature : int {
     FeatMovedByRule = 74,
     FeatUsedAsPronoun = 75,    // forces category 4
     FeatUsedAsDeterminer = 76, // forces category 8
-    // uses: SubjectLabel; Subjunctive (English quantifiers); SubjunctiveUse (English conditionals)
+    // a subjunctive "were" after a first or third person subject (quantifiers); the conditionals read it
     FeatSubjunctive = 77,
     // ConditionalVerb (conditionals)
     FeatConditionalVerb = 78,
@@ -663,7 +666,8 @@ enum class TFeature : int {
     // uses: EdAdjectivalKept2 (late rules words); AgentByGroup (passives)
     FeatAgentByGroupOrEdKept = 88,
     FeatIndependentPossessive = 90,
-    // uses: EmphaticDo; NeedsInversion
+    // German source: the verb's English rendering puts the subject after it (a question, "there is"): set by
+    // the final marks and the English clause order, read by the English target rules
     FeatNeedsInversion = 91,
     // uses: NoReading (no dictionary reading); DoNotTranslate (93-95 on do-not-translate tokens); FreshText
     // (English names)
@@ -674,7 +678,7 @@ enum class TFeature : int {
     // uses: EnglishPluralReading; InvariableNoun; CollectiveHead
     FeatPluralReadingOrCollective = 96,
     FeatLeadingToRemoved = 97,
-    // uses: OwnNumberFixed (late rules words); OwnNumber (modifier order groups)
+    // the word keeps its own target number (modifier order groups); the late word rules leave it
     FeatOwnNumberFixed = 102,
     // uses: RelatedGenderCaseNumberBack (103-110: related-word search directions); AgentParticiple (English
     // modifier order)
@@ -713,9 +717,10 @@ enum class TFeature : int {
     FeatPerfModal = 128,
     FeatGermanModal = 129,           // modal verb
     FeatGermanModalInfinitive = 130, // infinitive depending on a modal
-    // uses: FutureLabel; GermanAdverbialUse (adverbial use; wants "*d" or "*ad")
+    // German source: an adjective or participle used as an adverb; it wants the subentry marked "*d" or "*ad"
     FeatGermanAdverbialUse = 131,
-    // uses: Adverbial132 (final marks); AdverbialAnyOny (word renderings)
+    // German source: the word renderings chose an adverbial rendering already ("gerade" as adverb, a
+    // rendering in -any or -ony), so the final marks make no "-ly" form of it
     FeatAdverbialReading = 132,
     // uses: VerbFinalClauseStart; InsertedWord (English conditionals); InsertedConjunction (English passives)
     FeatVerbFinalClauseStartOrInserted = 133,
@@ -737,8 +742,8 @@ enum class TFeature : int {
     FeatOwnNumeralKind = 141,
     // uses: AllowsAdverbMove; ClauseLink
     FeatClauseLinkOrAdverbMove = 142,
-    // uses: MainClauseResumes; ClauseLinkSkipsOne (English: the clause continues the clause before the
-    // previous one (the subject search skips one).)
+    // the clause continues the clause before the previous one (after an inserted relative clause): the
+    // subject search skips one
     FeatClauseResumesEarlier = 143,
     FeatSharedSubject = 144,
     // uses: MarkCandidate111; ExperiencerVerb (English renderings); NoOwnSubject (English passives);
@@ -785,15 +790,15 @@ enum class TFeature : int {
     FeatThing = 171,
     FeatConditionC = 172,
     FeatConditionU = 173,
-    // uses: DefiniteGroup (small marks); DefiniteGroupHead (collocations: head of a noun group that opens
-    // with "the")
+    // the head of a noun group that opens with "the" (small marks); the collocation lines marked "THE" ask
+    // for it
     FeatDefiniteGroupHead = 174,
     // PluralNoun (small marks)
     FeatPluralNoun = 175,
     FeatTimeExpression = 176,
     FeatDateTimeExpression = 177,
     FeatAnimal = 178,
-    // uses: NumeralLike; MeasureUnit
+    // a unit of measure (names: the measure category)
     FeatMeasureUnit = 179,
     FeatTitle = 180,
     FeatFirstName = 181,
@@ -811,7 +816,7 @@ enum class TFeature : int {
     FeatPlaceWordSecond = 189,
     FeatPlaceName = 190,
     FeatProperName = 191,
-    // uses: CountryName (names); CountryBeforeTitle (modifier order groups)
+    // a country name (names: the land category; the modifier order marks a country word before a title)
     FeatCountryName = 192,
     FeatInitial = 193,
     // uses: MonthBeforeYear; NoModifierAgreement (English modifier order); RankBeforeName (English names)
@@ -819,7 +824,7 @@ enum class TFeature : int {
     // uses: NoClauseComma; WhomAfterOf (English relative clauses); PartitiveGroup (English quantifiers);
     // ComplementStart (English passives)
     FeatNoClauseCommaOrPhraseStart = 195,
-    // uses: RenderingFixedByRule; NachAsAccordingTo (German preposition senses)
+    // a rule fixed the word's rendering (also "nach" read as "according to"): later rendering rules leave it
     FeatRenderingFixedByRule = 196,
     // uses: SubordinateClauseStart; AlsOfSowohl (German word renderings)
     FeatSubordinateClauseStartOrAlsOfSowohl = 197,
@@ -852,7 +857,7 @@ enum class TFeature : int {
     FeatInvertedOrderOrParticipleClause = 221,
     FeatKeepAllReadings = 223,
     FeatNoProsze = 224,
-    // uses: AfterCategory5; AfterOf (English rules of the other targets)
+    // word generation reads the word as after a preposition (target sets: the word after "of")
     FeatAfterPreposition = 226,
     FeatSpecialPronoun = 227,
     FeatRussianDropByt = 228,
@@ -862,7 +867,8 @@ enum class TFeature : int {
     FeatWantsTopicField141 = 233,      // pruning counts the word's meanings of topic field 141 as chosen
     FeatMovedInfinitiveVerb = 234,
     FeatPhrasalAcrossObject = 235,
-    // uses: PolishByc; BeBeforeThat (English late word rules); InstrumentalBe (English group cases)
+    // "be" whose Polish "być" takes the form after a modal: "be" between a subject noun and "that" (late word
+    // rules), "is" or "are" before a predicative noun (group cases)
     FeatMarkedBe = 236,
     FeatReflexiveWrittenBefore = 240, // a German infinitive's reflexive opens its phrase
     FeatNoContactRelative = 243,      // a clause start that opens no contact relative clause
@@ -870,8 +876,7 @@ enum class TFeature : int {
     FeatConditionPrep = 245,
     // uses: ConditionApos; BeforeName (English late moves, modifier order)
     FeatConditionAposOrBeforeName = 246,
-    // uses: NumberOfItem; NotCardinal (English: a number that is no cardinal (an item number such as "table
-    // 5").)
+    // a number that names an item, no cardinal ("table 5")
     FeatNumberOfItem = 247,
     FeatAddressToken = 248,
     FeatNoNegationParticle = 249,
@@ -1062,12 +1067,14 @@ inline QString GroupKindLabel(TGroupKind kind) {
 // ---- Group flags (0-63) ----
 
 inline constexpr int GroupFlagCount = 64;
-// A flag is a bit of a group's flag set, with one name a bit. A bit that passes share on purpose (passes
-// that never meet on one group, or one that hands a mark to another) says its two main uses in its name,
-// joined by "Or"; its comment lists every use by the name the pass gives it and the pass ("German": kept
-// for the transfer).
+// A flag is a bit of a group's flag set, with one name a bit. A flag that several passes set for one
+// reader (word generation, the chain search, the related words) has one meaning, what the reader does with
+// it, and its comment names the passes that set it. A bit that passes share on purpose with two meanings
+// (passes that never meet on one group) says both in its name, joined by "Or", and its comment lists each
+// use and the pass ("German": kept for the transfer).
 enum class TGroupFlag : int {
-    // uses: TwoObjectPair; DoubleObject (target codes)
+    // the two object groups of a verb with two objects ("give him the book"): object kinds set it on both,
+    // the ing forms and the group helpers move or clear it, governments and collocations read it
     GFlagTwoObjectPair = 0,
     GFlagMeasureGroup = 1,
     GFlagObjectRelative = 2,
@@ -1078,19 +1085,20 @@ enum class TGroupFlag : int {
     GFlagNoInversionOrQuestionWord = 10,
     GFlagSubjectCountsPlural = 12,
     GFlagGermanCommaEnclosed = 13, // German, stored for the transfer (so are 14, 23, 26, 31, 33)
-    // uses: JoinedParticiple (participle readings: the participle took the tense, person and voice of the
-    // one it is coordinated with); SplitContinuation (word order puts it after the word that joins them)
+    // German source: a participle that took the tense, person and voice of the one it is coordinated with
+    // (participle readings); word order puts it after the word that joins them
     GFlagJoinedParticiple = 14,
-    // uses: CoordinatedWithNounGroup; CoordinatedWithNoun (group cases)
+    // a noun group coordinated with a subject or function-less noun group (coordination); the group cases
+    // give it that group's case
     GFlagCoordinatedWithNounGroup = 15,
-    // uses: GermanForm2And6To5; SubjunctiveForm (word generation: forms 2 and 6 become 5)
+    // word generation turns the group's forms 2 and 6 into 5 (and 7 into 12); no pass sets it today
     GFlagGermanForm2And6To5 = 16,
     GFlagArticleKindZero = 17,
-    // uses: ChainContinuesLater (the group continues in a later flag-19 group); JoinedByLaterGroup (German
-    // article rule)
+    // German source: the group continues in a later group that has GFlagChainContinuesEarlier (a noun group
+    // split by the group that governs it); the searches, the German article rule and the transfer read the
+    // pair as one group
     GFlagChainContinuesLater = 18,
-    // uses: ChainContinuesEarlier (the group continues an earlier flag-18 group); ContinuesEarlierGroup
-    // (German article rule)
+    // German source: the group continues an earlier group that has GFlagChainContinuesLater
     GFlagChainContinuesEarlier = 19,
     // uses: PredicativeCoordinated; ChainBack; InsertedRelativeSubject (infinitives)
     GFlagPredicativeCoordinatedOrChainBack = 20,
@@ -1110,48 +1118,51 @@ enum class TGroupFlag : int {
     GFlagNumberNotSettledOrChainNumber1 = 24,
     // uses: WhatNumber; ChainNumber2; MostOfNoun (target sets); NumberFromOfGroup (noun groups)
     GFlagWhatNumberOrChainNumber2 = 25,
-    // uses: ChainCase1; German26; GenitiveOpen (target sets other); AfterPreposition (quantifiers);
-    // CaseFromBefore (group cases)
+    // the group takes its case from the group one back in a chain (chain search, related words): set by the
+    // group cases, of-phrases and quantifiers (English source) and by the group kinds and conjunction senses
+    // (German source); target sets clear it
     GFlagChainCase1 = 26,
     GFlagChainCase2 = 27,
     GFlagChainTwoBack = 28,
-    // uses: ChainCaseTwoBack; CaseFromPrepositional (group cases)
+    // the group takes its case from the group two back in a chain (group cases: after a prepositional group)
     GFlagChainCaseTwoBack = 30,
-    // uses: VerbChainPersonForm1; German31; JoinedParticipleList (participle readings)
+    // the group takes its person and verb form from the group one back in a chain (German participle
+    // readings: joined participles)
     GFlagVerbChainPersonForm1 = 31,
     GFlagVerbChainPersonForm2 = 32,
-    // uses: VerbChainPerson1; GermanPlacedBefore
+    // the group takes its person from the group one back in a chain (German collocations)
     GFlagVerbChainPerson1 = 33,
     GFlagVerbChainPerson2 = 34,
     GFlagVerbChainForm1 = 35,
     GFlagVerbChainForm2 = 36,
-    // uses: GenderFromSubject (group cases); GenderFromSubjectP (passives); PredicativeOne (small
-    // readings: "one" heading a predicative noun group); OwnCase (phrase renderings); AdjectivalObject1
-    // (renderings); VerbBeforePredicate (final marks)
+    // word generation gives the group the subject's gender: set by the group cases, passives, small readings
+    // ("one" heading a predicative noun group), phrase renderings and renderings (English source) and by the
+    // reflexives and final marks (German source)
     GFlagGenderFromSubject = 37,
-    // uses: NumberFromSubject (group cases); NumberFromSubjectP (passives); KeepCase (phrase renderings);
-    // AdjectivalObject2 (renderings)
+    // word generation gives the group the subject's number: set by the group cases, passives, phrase
+    // renderings, renderings and target sets (English source) and by the reflexives (German source)
     GFlagNumberFromSubject = 38,
-    // uses: PersonFromSubjectNumber; PassiveAgent (passives); AgreesWithSubject (final marks)
+    // word generation gives the group the person of the subject's number: set by the passives (English
+    // source) and by the reflexives and final marks (German source)
     GFlagPersonFromSubjectNumber = 39,
-    // uses: SubjectSearchForward; SubjectAfterVerb (final marks)
+    // the subject search of the related words and predicates looks forward from the group (German final
+    // marks: the subject after its verb)
     GFlagSubjectSearchForward = 40,
     GFlagSubjectBeforeClause = 41,
-    // uses: WordPlacedBefore (a word, a target preposition, placed before the group); PolishAdjectiveMove1;
-    // SpecialPronoun1; KeepsFirstWord43 (Polish rules); Ago (phrase renderings); CaseGivenBefore (group
-    // cases)
+    // a word, mostly a target preposition, stands before the group (its TextsBefore) and gives it its case;
+    // the Polish rules and target sets read it with flag 44
     GFlagWordPlacedBefore = 43,
     // uses: PolishAdjectiveMove2; SpanishA; SpecialPronoun2; KeepsFirstWord44 (Polish rules); PrepositionA
     // (Spanish rules); Von (target sets); PlacedBefore (passives); TargetPreposition (target cases);
     // AfterLaut (preposition senses)
     GFlagAdjectiveMoveOrSpanishA = 44,
-    // uses: FrontedObject; PronounBeforeWhat (small marks)
+    // an object group before its verb ("what he said", small marks); governments give it the verb's case
     GFlagFrontedObject = 46,
-    // uses: ChainGoesOn (chain search: the chain goes on through this group whatever its flag); AgeRun
-    // (late rules moves); Postnominal (modifier order groups)
+    // the chain search goes on through this group whatever flag it asks for: a group that the late moves and
+    // the modifier order cut out of a noun group
     GFlagChainWalkThrough = 48,
-    // uses: CaseNotFromChain; KeepOwnCase (related words: the case word stays when gender and number follow
-    // a chain)
+    // the related words keep the group's own case when its gender and number follow a chain; no pass sets it
+    // today
     GFlagCaseNotFromChain = 61,
 };
 using enum TGroupFlag;
@@ -1176,6 +1187,41 @@ inline TGroupFlagSet GroupFlagSetOf(std::initializer_list<TGroupFlag> flags) {
     TGroupFlagSet set;
     for (TGroupFlag flag : flags)
         IncludeInSet(set, flag);
+    return set;
+}
+
+// ---- Target cases ----
+
+// The case a rule gives the target form of a group (TargetCase), a word (RuleValue2) or a reading
+// (TargetCaseCode), numbered as the generators and the dictionaries' governments number them: 1-4 the
+// German cases, 5-7 the further Polish ones. The fields and their tests take only a TCase, so a rule cannot
+// give a bare number; a number read from data (a government, a pair's case mapping) becomes a case through
+// CaseFromCode, and CaseCode gives the number back to word generation and the printed state.
+enum class TCase : qint32 {
+    CaseUnset = -1, // a word's RuleValue2 before a rule gives one
+    CaseNone = 0,   // a group's TargetCase and a reading's TargetCaseCode before a rule gives one
+    CaseNominative = 1,
+    CaseGenitive = 2,
+    CaseDative = 3,
+    CaseAccusative = 4,
+    CaseInstrumental = 5,
+    CaseLocative = 6,
+    CaseVocative = 7,
+};
+using enum TCase;
+
+constexpr int CaseCode(TCase grammaticalCase) {
+    return static_cast<int>(grammaticalCase);
+}
+// The case of a number read from data.
+constexpr TCase CaseFromCode(int code) {
+    return static_cast<TCase>(code);
+}
+// A set of cases, in the 256-element code sets that the case tests of groups read.
+inline FeatureSet CaseSetOf(std::initializer_list<TCase> cases) {
+    FeatureSet set;
+    for (TCase grammaticalCase : cases)
+        IncludeInSet(set, CaseCode(grammaticalCase));
     return set;
 }
 

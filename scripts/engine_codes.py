@@ -6,9 +6,10 @@ gives a code the core already names a name of its own.
   engine_codes.py check  [--root DIR] [--update]  fails on a new duplicate (see below)
 
 A duplicate is a constant in a source file under engine/ whose name belongs to a family the core header
-numbers (Feat..., Kind... or GroupKind..., Cat..., Class..., GroupType..., WorkMode..., DictKind...,
-Priority..., EntryOption..., MeaningFlag...) and whose value the core already names in that family.
-Features, group flags, group kinds and word classes are types of their own (enum classes, TWordClass), so
+numbers (Feat..., GFlag..., Kind... or GroupKind..., Case..., Cat..., Class..., GroupType..., WorkMode...,
+DictKind..., Priority..., EntryOption..., MeaningFlag...) and whose value the core already names in that
+family. Features, group flags, group kinds, target cases and word classes are types of their own (enum
+classes, TWordClass), so
 the compiler rejects a bare number given to their tests and setters; what it cannot see is a file-local
 name for a value the core names, and a value the header itself names twice. The check fails on both: in the
 header every code of a family has one name (a bit two passes share on purpose says both uses in that
@@ -36,6 +37,7 @@ FAMILIES = {
     "ClassFlag": ("ClassFlag",),  # class flags, not classes: no core names
     "GroupType": ("GroupType",),
     "GFlag": ("GFlag",),
+    "Case": ("Case",),  # target cases (TCase)
     "WorkMode": ("WorkMode",),
     "DictKind": ("DictKind",),
     "Priority": ("Priority",),

@@ -261,7 +261,9 @@ public:
     void SetPredicativeGroupKinds();
     void AssignCoordinatedGroupKinds();
     void AssignGroupCases();
-    void agreePredicativeGroup(int i); int nominalPredicateCase(int i); bool groupBeforeIs(int x, const TBaseExprGroup* before);
+    void agreePredicativeGroup(int i);
+    TCase nominalPredicateCase(int i);
+    bool groupBeforeIs(int x, const TBaseExprGroup* before);
     void RenderQuantitiesAndAges();
     void KeepReportedSpeechTenses();
     void SetFutureAfterUntil();
@@ -370,7 +372,7 @@ public:
 
     // ---- cases from governments (renderings/governments.cpp) ----
     // Word a's noun group (else a itself) gets the target case; a non-empty text goes before it.
-    void SetObjectCase(int a, int grammaticalCase, const QString& text);
+    void SetObjectCase(int a, TCase grammaticalCase, const QString& text);
     // v's government for preposition p: p becomes the target preposition (silent when empty), o's case.
     bool ApplyPrepositionGovernment(int v, int p, int o);
     // p's direct government (empty preposition) gives o its case.

@@ -187,7 +187,7 @@ bool TBaseExpression::NounGroupCaseCodeIn(int i, const FeatureSet& set) {
 bool TBaseExpression::NounGroupEffectiveCaseIn(int i, const FeatureSet& set) {
     if (!IsInNounGroup(i)) return false;
     const TBaseExprGroup* group = wordList()->WordAt(i)->GetGroup();
-    return InSet(set, group->TargetCase > 0 ? group->TargetCase : group->Case);
+    return InSet(set, group->TargetCase > CaseNone ? CaseCode(group->TargetCase) : group->Case);
 }
 
 bool TBaseExpression::PersonNumberMatches(int i, int code) {

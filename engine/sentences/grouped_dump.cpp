@@ -41,8 +41,8 @@ void AppendGroupedAnalysis(TBaseExpression& sentence, QString& out) {
                    u' ';
             out += u"(gender:"_s + QString::number(group->Gender) + u",fall:"_s + group->CaseText +
                    u",rdzdoc:"_s + QString::number(group->TargetGender) + u",lba:"_s +
-                   QString::number(group->Number) + u",casus:"_s + QString::number(group->TargetCase) +
-                   u") "_s;
+                   QString::number(group->Number) + u",casus:"_s +
+                   QString::number(CaseCode(group->TargetCase)) + u") "_s;
         } else if (verbGroup && group->First == i) {
             out += u"< "_s + GrammarCategoryAbbreviation(quint8(GroupKindCode(group->Kind)), group->SubKind) +
                    u' ';

@@ -264,10 +264,10 @@ void TBaseExpression::SetGermanArticles() {
                 article = ArticleIndefinite, declension = DeclensionMixed, decided = true;
             }
         } else if (!decided) {
-            const int c = group->TargetCase;
-            if (group->TargetNumber == NumberPlural && (c == 1 || c == 4)) {
+            const TCase c = group->TargetCase;
+            if (group->TargetNumber == NumberPlural && (c == CaseNominative || c == CaseAccusative)) {
                 article = ArticleNone, declension = DeclensionStrong;
-            } else if (group->TargetNumber == NumberPlural && (c == 2 || c == 3)) {
+            } else if (group->TargetNumber == NumberPlural && (c == CaseGenitive || c == CaseDative)) {
                 article = ArticleDefinite, declension = DeclensionWeak;
             } else if (mainOf(head).contains(u'$')) {
                 article = ArticleDefinite, declension = DeclensionWeak;

@@ -149,7 +149,7 @@ void PlaceFrenchPronouns(TBaseExpression& sentence) {
             verb.TargetFormCode = FormCodeGerundEn;
         }
         if (sentence.GroupKindIs(i, KindObject) &&
-            !sentence.NounGroupEffectiveCaseIn(i, CodeSetOf({CaseDative}))) {
+            !sentence.NounGroupEffectiveCaseIn(i, CaseSetOf({CaseDative}))) {
             verb.AddFeature(FeatSubjectStopOrConjointObject);
             verb.AddFeature(FeatObjectBeforeVerb);
         }

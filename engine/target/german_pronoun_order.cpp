@@ -28,25 +28,25 @@ const QString DativeForms = u"<mir><dir><ihm><ihnen><Ihnen>"_s;
 const QString NominativeAccusativeForms = u"<ich><mich><du><dich><er><ihn><sie><es><wir><Sie>"_s;
 const TTagList AmbiguousForms{u"<ihr><uns><euch>"};
 
-// The case of word i's noun group as the generator wrote it; 0 when the group gives none.
-int groupCase(TBaseExpression& s, int i) {
-    if (!s.IsInNounGroup(i)) return 0;
+// The case of word i's noun group as the generator wrote it; CaseNone when the group gives none.
+TCase groupCase(TBaseExpression& s, int i) {
+    if (!s.IsInNounGroup(i)) return CaseNone;
     const TBaseExprGroup* g = s.GetWords()->WordAt(i)->GetGroup();
-    return g->TargetCase > 0 ? g->TargetCase : g->Case;
+    return g->TargetCase > CaseNone ? g->TargetCase : CaseFromCode(g->Case);
 }
 
 // Word i is a personal pronoun standing alone in its group, written as one of the forms of `forms`
 // (or an ambiguous form) in one of the cases `cases`.
-bool isPronounOf(TBaseExpression& s, int i, const QString& forms, std::initializer_list<int> cases) {
+bool isPronounOf(TBaseExpression& s, int i, const QString& forms, std::initializer_list<TCase> cases) {
     if (!s.IsValidIndex(i) || !s.IsInNounGroup(i) || !s.IsOneWordGroup(i)) return false;
     const TBaseExprWord* w = s.GetWords()->WordAt(i);
     if (w->Category != CatPronoun || !w->ProducesOutput) return false;
     const QString text = w->OutputText.trimmed();
-    const int c = groupCase(s, i);
+    const TCase c = groupCase(s, i);
     bool inCase = false;
-    for (int k : cases)
+    for (TCase k : cases)
         inCase = inCase || c == k;
-    if (IsWordInTagList(text, forms, false, false)) return c == 0 || inCase;
+    if (IsWordInTagList(text, forms, false, false)) return c == CaseNone || inCase;
     return IsWordInTagList(text, AmbiguousForms, false, false) && inCase;
 }
 
@@ -135,7 +135,8 @@ void PlaceGermanObjectPronounBeforeAdverbs(TBaseExpression& s) {
     const QString focusWords = u"<nur><auch><sogar><selbst><gerade><genau><besonders><nicht><erst><bloß>"
                                u"<allein><ausgerechnet><eben><schon>"_s;
     for (int p = 1; p < words->GetCount(); ++p) {
-        if (!isPronounOf(s, p, objectForms, {CaseDative, CaseAccusative}) || groupCase(s, p) == 0) continue;
+        if (!isPronounOf(s, p, objectForms, {CaseDative, CaseAccusative}) || groupCase(s, p) == CaseNone)
+            continue;
         TBaseExprWord* pronoun = words->WordAt(p);
         if (!pronoun->WordsBefore.trimmed().isEmpty()) continue;
         // The run of plain adverbs written right before it, in its clause.

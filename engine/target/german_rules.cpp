@@ -1291,13 +1291,13 @@ int finitePosition(TBaseExpression& s, int i, bool verbFinal, bool& fronted, boo
 bool isGoalPhrase(TBaseExpression& s, int k) {
     return englishSource(s) &&
            inTags(s.MainTranslationOf(k), u"<in><auf><an><unter><hinter><neben><über><vor><zwischen>"_s) &&
-           s.NounGroupEffectiveCaseIn(k + 1, CodeSetOf({CaseAccusative}));
+           s.NounGroupEffectiveCaseIn(k + 1, CaseSetOf({CaseAccusative}));
 }
 
 int trailingPosition(TBaseExpression& s, int i, int p) {
     // Unstressed pronouns right after the verb, an inverted subject among them ("Ihm gefällt es nicht").
-    const FeatureSet objectCases = CodeSetOf({CaseNominative, CaseDative, CaseAccusative});
-    const FeatureSet middleCases = CodeSetOf({CaseGenitive, CaseDative, CaseAccusative});
+    const FeatureSet objectCases = CaseSetOf({CaseNominative, CaseDative, CaseAccusative});
+    const FeatureSet middleCases = CaseSetOf({CaseGenitive, CaseDative, CaseAccusative});
     int q = i;
     // Never past the start of the next clause ("Ich weiß nicht, was er will").
     while (s.IsInNounGroup(q + 1) && !s.WordHasFeature(q + 1, FeatClauseStart) &&

@@ -169,7 +169,7 @@ void PlaceItalianPronouns(TBaseExpression& sentence) {
         pronoun.AddFeature(FeatMovedByRule);
         target::HandOverNegation(pronoun, verb);
         if (sentence.GroupKindIs(i, KindObject) &&
-            !sentence.NounGroupEffectiveCaseIn(i, CodeSetOf({CaseDative}))) {
+            !sentence.NounGroupEffectiveCaseIn(i, CaseSetOf({CaseDative}))) {
             verb.AddFeature(FeatSubjectStopOrConjointObject);
             verb.AddFeature(FeatObjectBeforeVerb);
         }

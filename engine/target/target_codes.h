@@ -6,12 +6,6 @@
 
 namespace wf {
 
-// The cases of a noun group's target form, as the generators number them.
-inline constexpr int CaseNominative = 1;
-inline constexpr int CaseGenitive = 2;
-inline constexpr int CaseDative = 3;
-inline constexpr int CaseAccusative = 4;
-
 // Where the French, Italian and Spanish rules place an object pronoun (TBaseExprWord::PronounPosition): next
 // to the verb that governs it, or on its own when no verb governs it.
 inline constexpr int PositionConjoint = 4;

@@ -95,7 +95,7 @@ void TBaseExprGroup::ResetFields() {
     TargetCaseText.clear();
     AnalysisText.clear();
     Case = 0;
-    TargetCase = 0;
+    TargetCase = CaseNone;
     AnalysisSet2.reset();
     AnalysisValue = 0;
     ArticleKind = 0;

@@ -71,7 +71,7 @@ public:
     QString TargetCaseText;
     QString AnalysisText;
     qint32 Case = 0;
-    qint32 TargetCase = 0;
+    TCase TargetCase = CaseNone;
     FeatureSet AnalysisSet2;
     qint32 AnalysisValue = 0; // written by English rule passes
     qint32 ArticleKind = 0;

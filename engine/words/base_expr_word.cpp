@@ -59,7 +59,8 @@ void TBaseExprWord::ResetToCreation() {
     Marks.reset();
     RuleText1.clear();
     RuleText2.clear();
-    RuleValue1 = RuleValue2 = Number = TargetNumber = RuleValue3 = RuleValue4 = DerivedValue = -1;
+    RuleValue1 = Number = TargetNumber = RuleValue3 = RuleValue4 = DerivedValue = -1;
+    RuleValue2 = CaseUnset;
     PersonNumber = TargetPersonNumber = FormCode = 0;
     TargetFormCode = MappingValue = -1;
     Aspect = RuleValue5 = Voice = TargetVoice = 0;

@@ -294,7 +294,7 @@ public:
     QString RuleText1;
     QString RuleText2;
     qint32 RuleValue1 = -1;
-    qint32 RuleValue2 = -1; // target case
+    TCase RuleValue2 = CaseUnset; // target case
     qint32 Number = -1;
     qint32 TargetNumber = -1;
     qint32 RuleValue3 = -1;

@@ -60,7 +60,7 @@ public:
     qint32 PersonNumber = 0;
     qint32 DeclensionState = 0;
     qint32 FormCode = 0;
-    qint32 TargetCaseCode = 0;
+    TCase TargetCaseCode = CaseNone;
     qint32 ExtraCode = 0;
     std::array<FeatureSet, 3> FormSets{};
     qint32 SubentryIndex = -1;

@@ -26,7 +26,7 @@ struct TTranslationInfo {
     QString MiddlePart;    // words between auxiliary and main form
     qint32 Value = 0;
     qint32 DeclensionState = 0;
-    qint32 TargetCaseCode = 0;
+    TCase TargetCaseCode = CaseNone;
     qint32 ExtraCode = 0;
     qint32 TargetNumberCode = 0;
     qint32 TargetGenderCode = 0;

@@ -349,7 +349,9 @@ private:
             return false;
         TBaseExprWord* next = wordOf(list, i + 1);
         if (next->Category != CatNoun) return false;
-        if (!(next->RuleValue2 == w->RuleValue2 || (w->RuleValue2 == 1 && next->RuleValue2 < 1))) return false;
+        if (!(next->RuleValue2 == w->RuleValue2 ||
+              (w->RuleValue2 == CaseNominative && next->RuleValue2 < CaseNominative)))
+            return false;
         for (TFeature f :
              {FeatDayName, FeatMonthName, FeatYearOrCommaCandidate, FeatGermanNameOrMovedModifier,
               FeatMovedByRule, FeatNoReadingOrFreshText, FeatFirstName, FeatLastName, FeatNameRelated})
@@ -586,9 +588,10 @@ void articleGrammar(TBaseExprWords& list, int i, const TTranslation* candidate, 
     if (!isSet(g.ArticleNumber))
         g.ArticleNumber =
             head ? g.Number : (numberGroup ? firstSet({numberGroup->TargetNumber, numberGroup->Number}) : 0);
-    const int ownCase = head ? (candidate ? candidate->Info.TargetCaseCode : 0) : w->RuleValue2;
+    const int ownCase =
+        CaseCode(head ? (candidate ? candidate->Info.TargetCaseCode : CaseNone) : w->RuleValue2);
     g.ArticleCase = firstSet(
-        {ownCase, caseGroup ? caseGroup->TargetCase : 0,
+        {ownCase, caseGroup ? CaseCode(caseGroup->TargetCase) : 0,
          caseGroup ? AdjustCodeEnglishHungarian(list.SourceLanguage, list.TargetLanguage, caseGroup->Case)
                    : 0});
 }
@@ -714,7 +717,8 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
     g.TargetVoice = w->TargetVoice > 0 ? w->TargetVoice : PairFormAdjustment(source, target, w->Voice);
 
     // 6. Case.
-    g.Case = firstSet({info.TargetCaseCode, w->RuleValue2, caseGroup ? caseGroup->TargetCase : 0,
+    g.Case = firstSet({CaseCode(info.TargetCaseCode), CaseCode(w->RuleValue2),
+                       caseGroup ? CaseCode(caseGroup->TargetCase) : 0,
                        caseGroup ? AdjustCodeEnglishHungarian(source, target, caseGroup->Case) : 0});
     if (target == LanguagePolish && (ownNumeralKind > 0 || secondNumeralKind > 0) && caseGroup &&
         caseGroup->Kind == KindPredicative && g.Case == 1)
@@ -1083,12 +1087,12 @@ QString RenderSubWords(TBaseExprWords& list, int i, int number, int gender, int 
         bool takesGiven = false;
         if (source == LanguageGerman) {
             if (inRange(cls, ClassDeNounSingularNominative, ClassDeLastNounClass)) {
-                p->RuleValue2 = 2;
+                p->RuleValue2 = CaseGenitive;
                 p->TargetGender = p->GetTargetGender();
                 p->TargetNumber = p->GetTargetNumber();
             } else if (inRange(cls, ClassDeInfinitiveBeforeModal, ClassDeInfinitiveWithZu)) {
                 p->TargetFormCode = 50;
-                p->RuleValue2 = 2;
+                p->RuleValue2 = CaseGenitive;
             } else {
                 // the adjectives and the declined participles
                 takesGiven = inRange(cls, ClassDeAdjective, ClassDeIndeclinableAdjective) ||
@@ -1110,7 +1114,7 @@ QString RenderSubWords(TBaseExprWords& list, int i, int number, int gender, int 
         if (takesGiven) {
             p->TargetNumber = number;
             p->TargetGender = gender;
-            p->RuleValue2 = grammaticalCase;
+            p->RuleValue2 = CaseFromCode(grammaticalCase);
         }
         p->PruneMeanings();
         p->BuildTranslations();

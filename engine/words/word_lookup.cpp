@@ -368,23 +368,11 @@ namespace {
 // The reading's numbers in one order, for keeping and writing back.
 template <typename Meaning>
 auto numbersOf(Meaning& m) {
-    return std::array{&m.DictionaryKind,
-                      &m.EntryIndex,
-                      &m.Priority,
-                      &m.SubClass,
-                      &m.Gender,
-                      &m.TargetFormCode,
-                      &m.TargetGenderCode,
-                      &m.Number,
-                      &m.TargetNumberCode,
-                      &m.PersonNumber,
-                      &m.DeclensionState,
-                      &m.FormCode,
-                      &m.TargetCaseCode,
-                      &m.ExtraCode,
-                      &m.SubentryIndex,
-                      &m.SecondSubentryIndex,
-                      &m.Degree};
+    return std::array{
+        &m.DictionaryKind,  &m.EntryIndex,       &m.Priority,  &m.SubClass,         &m.Gender,
+        &m.TargetFormCode,  &m.TargetGenderCode, &m.Number,    &m.TargetNumberCode, &m.PersonNumber,
+        &m.DeclensionState, &m.FormCode,         &m.ExtraCode, &m.SubentryIndex,    &m.SecondSubentryIndex,
+        &m.Degree};
 }
 
 template <typename Meaning>
@@ -473,6 +461,7 @@ TKeptReading::TKeptReading(const TMeaning& reading, SharedEntries& entries) {
     const auto numbers = numbersOf(reading);
     for (std::size_t i = 0; i < numbers.size(); ++i)
         m_numbers[i] = *numbers[i];
+    m_targetCase = reading.TargetCaseCode;
     m_wordClass = reading.WordClass;
     m_category = reading.Category;
     m_baseForm = reading.BaseForm;
@@ -497,6 +486,7 @@ void TKeptReading::AssignTo(TMeaning& reading) const {
     const auto numbers = numbersOf(reading);
     for (std::size_t i = 0; i < numbers.size(); ++i)
         *numbers[i] = m_numbers[i];
+    reading.TargetCaseCode = m_targetCase;
     reading.WordClass = m_wordClass;
     reading.Category = m_category;
     assignKeptText(reading.BaseForm, m_baseForm);
@@ -513,11 +503,11 @@ void TKeptReading::AssignTo(TMeaning& reading) const {
 }
 
 bool TKeptReading::SameAs(const TKeptReading& other) const {
-    return m_entry == other.m_entry && m_numbers == other.m_numbers && m_wordClass == other.m_wordClass &&
-           m_category == other.m_category && sameText(m_baseForm, other.m_baseForm) &&
-           sameText(m_labels, other.m_labels) && sameText(m_formText, other.m_formText) &&
-           sameText(m_caseDigits, other.m_caseDigits) && m_members == other.m_members &&
-           sameTexts(m_genderCase.get(), other.m_genderCase.get());
+    return m_entry == other.m_entry && m_numbers == other.m_numbers && m_targetCase == other.m_targetCase &&
+           m_wordClass == other.m_wordClass && m_category == other.m_category &&
+           sameText(m_baseForm, other.m_baseForm) && sameText(m_labels, other.m_labels) &&
+           sameText(m_formText, other.m_formText) && sameText(m_caseDigits, other.m_caseDigits) &&
+           m_members == other.m_members && sameTexts(m_genderCase.get(), other.m_genderCase.get());
 }
 
 std::size_t TKeptReading::OwnBytes() const {

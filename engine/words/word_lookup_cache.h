@@ -56,7 +56,8 @@ public:
 
 private:
     std::shared_ptr<const TTransDictionaryEntry> m_entry;
-    std::array<qint32, 17> m_numbers{};
+    std::array<qint32, 16> m_numbers{};
+    TCase m_targetCase = CaseNone;
     TWordClass m_wordClass;
     quint8 m_category = CatNone;
     QString m_baseForm;

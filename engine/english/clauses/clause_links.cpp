@@ -287,7 +287,7 @@ bool TExpressionEn::LinkContactRelativeClause(int i) {
                            IsVerbReading(SkipAdverbials(s + 1)));
     if (!stranded) {
         rg->SetKind(KindObject);
-        const int before = rg->TargetCase;
+        const TCase before = rg->TargetCase;
         ApplyObjectGovernment(v, p);
         if (rg->TargetCase == before) {
             if (TargetLanguage == TargetPolish)

@@ -183,7 +183,7 @@ bool TExpressionEn::RenderGermanDassClause(int to) {
     SetSubjectAgreement(g->GetIndex());
     g->TargetCase = CaseNominative;
     for (int k = g->First; k <= g->Last; ++k)
-        if (wordOf(k)->RuleValue2 > 0) wordOf(k)->RuleValue2 = CaseNominative;
+        if (wordOf(k)->RuleValue2 > CaseNone) wordOf(k)->RuleValue2 = CaseNominative;
     // The English article writes nothing of its own (the German one comes with the word after it): the
     // conjunction goes before that word.
     int opener = g->First;

@@ -302,7 +302,8 @@ void TExpressionEn::setQuestionGroupKind(int a, int c, TBaseExprGroup& questionG
                 int governedCase = 0;
                 if (wordOf(verb + 1)->GetRection(text, governedCase)) {
                     if (!text.isEmpty()) wordOf(to)->FixedRendering = text;
-                    if (moved && governedCase > 0 && governedCase < 10) moved->TargetCase = governedCase;
+                    if (moved && governedCase > 0 && governedCase < 10)
+                        moved->TargetCase = CaseFromCode(governedCase);
                 }
                 traceQuestionRule(to,
                                   u"a preposition stranded at the clause end moves before the question word");
@@ -318,7 +319,7 @@ void TExpressionEn::setQuestionGroupKind(int a, int c, TBaseExprGroup& questionG
         int governedCase = 0;
         if (lastVerb >= 0 && wordOf(lastVerb)->GetRection(text, governedCase) && governedCase > 0 &&
             governedCase < 10)
-            group->TargetCase = governedCase;
+            group->TargetCase = CaseFromCode(governedCase);
     }
 }
 

@@ -1,22 +1,13 @@
 #pragma once
 
-// Codes several English passes write and test: the target languages' cases, numbers, genders, tenses and
-// the like as the generators number them, and the English classes, features and marks the passes share.
-// Each pass names only the codes it reads; the numbers are the ones the dictionaries and generators use.
+// Codes several English passes write and test: the target languages' numbers, genders, tenses and the like
+// as the generators number them (the cases are the engine's TCase), and the English classes, features and
+// marks the passes share. Each pass names only the codes it reads; the numbers are the ones the dictionaries
+// and generators use.
 
 #include <QtGlobal>
 
 namespace wf::english {
-
-// Target-language cases of a group or word (TargetCase, RuleValue2), numbered as the generators read them.
-inline constexpr int CaseNominative = 1;
-inline constexpr int CaseGenitive = 2;
-inline constexpr int TargetCaseGenitive = 2;
-inline constexpr int CaseDative = 3;
-inline constexpr int CaseAccusative = 4;
-inline constexpr int CaseInstrumental = 5;
-inline constexpr int CaseLocative = 6;
-inline constexpr int CaseVocative = 7;
 
 // Number codes: singular 1, plural 2 (a word's or group's target number, an English group's number).
 inline constexpr int NumberSingular = 1;

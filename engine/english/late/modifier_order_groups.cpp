@@ -267,8 +267,8 @@ private:
                     drop(k, FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined);
             }
         }
-        if (w->RuleValue2 <= 0 && !has(k, FeatOwnNumberFixed) && !has(k, FeatKeepsHyphenOrNoModifierCase) &&
-            !has(H, FeatFirstName) && !has(H, FeatLastName) &&
+        if (w->RuleValue2 <= CaseNone && !has(k, FeatOwnNumberFixed) &&
+            !has(k, FeatKeepsHyphenOrNoModifierCase) && !has(H, FeatFirstName) && !has(H, FeatLastName) &&
             !(textIs(k, u"year") && has(n, FeatYearOrCommaCandidate)) &&
             !(w->CapitalizedMark && capitalised(n) && guessed(n)))
             w->RuleValue2 = CaseGenitive;
@@ -308,7 +308,7 @@ private:
             for (int p = S.GetCompoundFirst(k); p < k; ++p) {
                 if (textIs(p, u"-")) continue;
                 TBaseExprWord* part = word(p);
-                if (part->RuleValue2 <= 0) part->RuleValue2 = end->RuleValue2;
+                if (part->RuleValue2 <= CaseNone) part->RuleValue2 = end->RuleValue2;
                 const int c = category(p);
                 if (c != CatAdjective && c != CatDeterminer && c != CatModifier) continue;
                 if (part->TargetNumber <= 0) part->TargetNumber = end->TargetNumber;

@@ -301,7 +301,7 @@ void TExpressionEn::ApplyGermanTargetRules() {
     for (int i = 0; i + 1 < GetWords()->GetCount(); ++i) {
         if (!textIs(i, u"of") || !wordOf(i)->ProducesOutput || !MainTranslationOf(i).startsWith(u"von"_s))
             continue;
-        if (TBaseExprGroup* g = nounGroupOf(i + 1); g && g->First == i + 1 && g->TargetCase > 0)
+        if (TBaseExprGroup* g = nounGroupOf(i + 1); g && g->First == i + 1 && g->TargetCase > CaseNone)
             g->TargetCase = CaseDative;
     }
     MarkGermanClauseOpeners();

@@ -242,8 +242,8 @@ void TExpressionEn::ApplyPolishTargetRules() {
             textIn(i - 1, u"<nothing><anything><something>"_tags)) {
             TBaseExprGroup* g = realGroupOf(i);
             TBaseExprGroup* before = realGroupOf(i - 1);
-            const int previousCase = before ? before->TargetCase : 0;
-            if (g && g->TargetCase <= 0 &&
+            const TCase previousCase = before ? before->TargetCase : CaseNone;
+            if (g && g->TargetCase <= CaseNone &&
                 (previousCase <= CaseNominative || previousCase == CaseAccusative)) {
                 g->ExcludeFlag(GFlagChainCase1);
                 g->TargetCase = CaseGenitive;

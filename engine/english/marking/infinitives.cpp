@@ -107,7 +107,7 @@ void TExpressionEn::SetInfinitiveKinds() {
             w->FormCode = TenseInfinitive;
             if (polish) {
                 w->TargetFormCode = TargetFormVerbalNoun;
-                w->RuleValue2 = TargetCaseGenitive;
+                w->RuleValue2 = CaseGenitive;
                 w->TargetNumber = 1;
                 w->RuleValue7 = 1;
                 w->WordsBefore += u"z "_s;
@@ -127,7 +127,7 @@ void TExpressionEn::RenderInfinitiveComplements() {
     const bool polish = TargetLanguage == TargetPolish;
     const int count = words->GetCount(); // taken once: an inserted word pushes the last one out of reach
     auto genitive = [&](int c) {
-        if (IsValidIndex(c)) words->GetWord(c)->RuleValue2 = TargetCaseGenitive;
+        if (IsValidIndex(c)) words->GetWord(c)->RuleValue2 = CaseGenitive;
     };
     for (int i = 0; i < count && i < words->GetCount(); ++i) {
         const int n = i + 1;

@@ -323,7 +323,7 @@ void TExpressionEn::JoinTitlesAndNames() {
                         TBaseExprWord* part = words->GetWord(k);
                         part->SetWordClass(c->WordClass);
                         part->AddFeature(FeatNameInGroupOrModifierBefore);
-                        part->RuleValue2 = TargetCaseGenitive;
+                        part->RuleValue2 = CaseGenitive;
                     }
                     joined = true;
                 }

@@ -18,10 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// German cases of a time phrase ("letzten Freitag", "am Montag").
-constexpr int TimePhraseAccusative = 4;
-constexpr int TimePhraseDative = 3;
-
 const TTagList EarlyLate{u"<early><late>"};
 const TTagList CoordinatorsBeforeNoun{u"<and><or><&>"};
 const TTagList TimeUnits{u"<millennium><century><decade><year><month><week><day><hour><minute>"};
@@ -42,9 +38,9 @@ void TExpressionEn::MarkBareTimeGroups() {
             // "last Friday", "next Monday", "this Sunday": a time phrase in the accusative ("letzten
             // Freitag").
             if (first == i - 1 && textIn(first, u"<last><next><this><every>"_tags) &&
-                TargetLanguage == TargetGerman && g->TargetCase <= 0 &&
+                TargetLanguage == TargetGerman && g->TargetCase <= CaseNone &&
                 !(first == 0 && IsVerbOrAuxiliary(i + 1))) {
-                g->TargetCase = TimePhraseAccusative;
+                g->TargetCase = CaseAccusative;
                 g->SetKind(KindTimeAdverbial);
                 continue;
             }
@@ -59,7 +55,7 @@ void TExpressionEn::MarkBareTimeGroups() {
                     TBaseExprWord* time = wordOf(first);
                     if (TargetLanguage == TargetGerman && !textIn(i, EarlyLate) && first + 1 == i) {
                         time->FixedRendering = u"am"_s;
-                        g->TargetCase = TimePhraseDative;
+                        g->TargetCase = CaseDative;
                     } else {
                         time->ProducesOutput = 0;
                     }

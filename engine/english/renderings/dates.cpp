@@ -76,10 +76,10 @@ void TExpressionEn::RenderDatesAndClockTimes() {
     const auto silent = [this](int k) {
         if (IsValidIndex(k)) wordOf(k)->ProducesOutput = 0;
     };
-    const auto setCase = [this](int k, int grammaticalCase) {
+    const auto setCase = [this](int k, TCase grammaticalCase) {
         if (IsValidIndex(k)) wordOf(k)->RuleValue2 = grammaticalCase;
     };
-    const auto setGroupCase = [this](int k, int grammaticalCase) {
+    const auto setGroupCase = [this](int k, TCase grammaticalCase) {
         if (TBaseExprGroup* g = realGroupOf(k)) g->TargetCase = grammaticalCase;
     };
     const auto render = [this](int k, const QString& text) { wordOf(k)->ReplaceTranslations(text, false); };

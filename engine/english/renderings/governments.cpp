@@ -37,12 +37,12 @@ const TTagList GovernmentsObjectPronouns{u"<me><you><you2><thee><him><her><her1>
 const TTagList PersonPronouns{u"<me><you><you1><you2><thee><him><her><her1><her2><us><whom><who>"};
 
 bool caseUnset(const TBaseExprGroup* g) {
-    return g->TargetCase <= 0;
+    return g->TargetCase <= CaseNone;
 }
 
 } // namespace
 
-void TExpressionEn::SetObjectCase(int a, int grammaticalCase, const QString& text) {
+void TExpressionEn::SetObjectCase(int a, TCase grammaticalCase, const QString& text) {
     if (!IsValidIndex(a)) return;
     if (TBaseExprGroup* g = nounGroupOf(a)) {
         g->TargetCase = grammaticalCase;
@@ -67,7 +67,7 @@ bool TExpressionEn::ApplyPrepositionGovernment(int v, int p, int o) {
     TBaseExprWord* preposition = wordOf(p);
     preposition->ProducesOutput = text.isEmpty() ? 0 : 1;
     if (!text.isEmpty()) preposition->FixedRendering = text;
-    SetObjectCase(o, grammaticalCase, QString());
+    SetObjectCase(o, CaseFromCode(grammaticalCase), QString());
     return true;
 }
 
@@ -76,7 +76,7 @@ bool TExpressionEn::ApplyDirectGovernment(int p, int o) {
     QString text;
     int grammaticalCase = 0;
     if (!wordOf(p)->GetRection(text, grammaticalCase)) return false;
-    SetObjectCase(o, grammaticalCase, QString());
+    SetObjectCase(o, CaseFromCode(grammaticalCase), QString());
     return true;
 }
 
@@ -105,7 +105,7 @@ bool TExpressionEn::ApplyObjectGovernment(int v, int a) {
     // 1. the subject
     if (group && group->InKindSet1()) {
         text = SubjectGovernment;
-        if (verb->GetRection(text, code)) SetObjectCase(a, code, text);
+        if (verb->GetRection(text, code)) SetObjectCase(a, CaseFromCode(code), text);
         return false;
     }
     const int after = group ? group->Last + 1 : a + 1;
@@ -158,12 +158,12 @@ bool TExpressionEn::ApplyObjectGovernment(int v, int a) {
     text.clear();
     if (verb->GetRection(text, code)) {
         if (code < 10) {
-            SetObjectCase(a, code, text);
+            SetObjectCase(a, CaseFromCode(code), text);
         } else if (verb->Voice == 2) {
-            SetObjectCase(a, code % 10, QString());
+            SetObjectCase(a, CaseFromCode(code % 10), QString());
         } else {
-            const int first = code / 10;
-            const int second = code % 10;
+            const TCase first = CaseFromCode(code / 10);
+            const TCase second = CaseFromCode(code % 10);
             // One object of a verb whose second object is the accusative ("give"): a person is the first
             // object ("Ich gebe ihm."), anything else the second ("Ich gebe es.").
             const bool personOrThing = second == CaseAccusative && first != CaseAccusative;
@@ -304,7 +304,7 @@ void TExpressionEn::AssignGovernedCases() {
         TBaseExprGroup* cg = nounGroupOf(c);
         if (role == 1 && !WordHasFeature(c, FeatClauseStart)) {
             if ((cg && caseUnset(cg) && cg->Kind != KindSubject && cg->Kind != KindInfinitiveClauseSubject) ||
-                (IsNominalVerbForm(c) && wordOf(c)->RuleValue2 <= 0)) {
+                (IsNominalVerbForm(c) && wordOf(c)->RuleValue2 <= CaseNone)) {
                 ApplyObjectGovernment(i, c);
                 continue;
             }

@@ -97,7 +97,7 @@ void TExpressionEn::AssignGroupCases() {
         const int p = i - 1;
         const int pp = i - 2;
         const int last = std::max(i, int(g->Last));
-        const bool caseWasSet = g->TargetCase >= 1;
+        const bool caseWasSet = g->TargetCase >= CaseNominative;
 
         // 1. a subject word inside an object group
         if (wordClassOf(i) == ClassEnFirstPronoun && isIn(g->Kind, {KindObject, KindFirstObject})) {
@@ -111,9 +111,9 @@ void TExpressionEn::AssignGroupCases() {
             !WordHasFeature(FindClauseMainVerb(i, false), FeatStatePassiveOrSubjectless))
             g->TargetCase = CaseNominative;
 
-        if (g->TargetCase < 1) {
+        if (g->TargetCase < CaseNominative) {
             // 3. the case by kind
-            int c = 0;
+            TCase c = CaseNone;
             bool comparison = false;
             if (textIn(p, ComparisonWords) && !g->InKindSet1() && !baseFormIs(p, u"like1")) {
                 c = CaseNominative;
@@ -185,7 +185,7 @@ void TExpressionEn::AssignGroupCases() {
             } else if (kind == KindNoFunction && g->HasFlag(GFlagCoordinatedWithNounGroup)) {
                 g->IncludeFlag(GFlagChainCase1);
             }
-            if (c > 0) g->TargetCase = c;
+            if (c > CaseNone) g->TargetCase = c;
             // German compares in the nominative: "taller than me" is "größer als ich"
             const bool germanComparison = comparison && TargetLanguage == TargetGerman;
             if (textIn(i, ObjectPronounsLate) && g->TargetCase == CaseNominative && !germanComparison &&
@@ -267,7 +267,7 @@ void TExpressionEn::agreePredicativeGroup(int i) {
     g->ExcludeFlag(GFlagNumberFromSubject);
 }
 
-int TExpressionEn::nominalPredicateCase(int i) {
+TCase TExpressionEn::nominalPredicateCase(int i) {
     TBaseExprGroup* g = nounGroupOf(i);
     const int s = FindSubjectBackward(i, true);
     const int v = FindClauseFiniteVerb(i);

@@ -170,7 +170,7 @@ void TExpressionEn::RenderOfPhrases() {
                 of->ProducesOutput = 1;
                 of->FixedRendering = verbPreposition;
                 g->SetKind(KindPrepositional);
-                g->TargetCase = verbCase;
+                g->TargetCase = CaseFromCode(verbCase);
                 continue;
             }
         }
@@ -189,7 +189,7 @@ void TExpressionEn::RenderOfPhrases() {
                 of->ProducesOutput = governed.isEmpty() ? 0 : 1;
                 if (!governed.isEmpty()) of->FixedRendering = governed;
             }
-            g->TargetCase = governedCase;
+            g->TargetCase = CaseFromCode(governedCase);
             continue;
         }
         // German amounts name the measured thing in the case of the measure: "zwei Kilo Äpfel", "mit
@@ -211,7 +211,7 @@ void TExpressionEn::RenderOfPhrases() {
                 of->ReplaceTranslations(u"z $2"_s, false);
             else
                 of->ProducesOutput = 0;
-            if (!of->ProducesOutput && g->TargetCase <= 0) g->TargetCase = CaseGenitive;
+            if (!of->ProducesOutput && g->TargetCase <= CaseNone) g->TargetCase = CaseGenitive;
         } else if (german && IsValidIndex(i + 2) && !wordOf(i + 2)->IsKeptUntranslated() &&
                    (textIn(i + 1, Articles) ||
                     (textIn(i + 1, u"<my><your><his><her><its><our><their><this><that><these><those>"_tags) &&
@@ -219,7 +219,7 @@ void TExpressionEn::RenderOfPhrases() {
             // The genitive alone: "das Dach des Hauses", after a possessive or demonstrative determiner too
             // ("eine Kopie meines Passes", "am Morgen ihrer Hochzeit").
             of->ProducesOutput = 0;
-            if (g->TargetCase <= 0) g->TargetCase = CaseGenitive;
+            if (g->TargetCase <= CaseNone) g->TargetCase = CaseGenitive;
         }
     }
 }

@@ -31,12 +31,7 @@ namespace {
 
 constexpr int TenseFutureCode = 3;
 constexpr int GroupNumberSingular = 1;
-constexpr int PolishDative = 3;
-constexpr int GermanDative = 3;
-constexpr int PolishInstrumental = 5;
-constexpr int PolishLocative = 6;
 constexpr int PolishPresentTenseForm = 1;
-constexpr int GermanAccusative = 4;
 constexpr int OwnGenderMasculine = 1;
 constexpr int TenseCodeEstimatedBe = 9;
 
@@ -212,7 +207,7 @@ void TExpressionEn::SelectPrepositionTranslations() {
             if (measure) {
                 renderFor(TargetGerman, u"bei $3"_s);
                 w->FixedRendering = u"bei"_s;
-                if (TBaseExprGroup* g = groupOf(n)) g->TargetCase = GermanDative;
+                if (TBaseExprGroup* g = groupOf(n)) g->TargetCase = CaseDative;
                 continue;
             }
         }
@@ -225,7 +220,7 @@ void TExpressionEn::SelectPrepositionTranslations() {
             GetGroupFirst(n) == n && baseIn(FindClauseMainVerb(i, false), ChangeVerbs)) {
             renderFor(TargetGerman, is(u"by") ? u"um $4"_s : u"auf $4"_s);
             w->FixedRendering = is(u"by") ? u"um"_s : u"auf"_s;
-            if (TBaseExprGroup* g = groupOf(n)) g->TargetCase = GermanAccusative;
+            if (TBaseExprGroup* g = groupOf(n)) g->TargetCase = CaseAccusative;
             continue;
         }
 
@@ -261,7 +256,7 @@ void TExpressionEn::SelectPrepositionTranslations() {
                 } else if (vw && (BaseFormInCategory(vw->GetIndex(), u"durative$"_s) ||
                                   !baseIn(vw->GetIndex(), ForIntendedTimeVerbs))) {
                     w->ProducesOutput = 0;
-                    if (TBaseExprGroup* g = groupOf(span)) g->TargetCase = GermanAccusative;
+                    if (TBaseExprGroup* g = groupOf(span)) g->TargetCase = CaseAccusative;
                     word(GetGroupLast(span))->AddTextAfter(u" lang"_s);
                     settled = true;
                 }
@@ -344,7 +339,7 @@ void TExpressionEn::SelectPrepositionTranslations() {
                             !nw->HasFeature(FeatTitle) && !nw->HasFeature(FeatFirstName) &&
                             !nw->HasFeature(FeatLastName) && polish) {
                             w->FixedRendering = u"w"_s;
-                            if (TBaseExprGroup* g = groupOf(n)) g->TargetCase = PolishLocative;
+                            if (TBaseExprGroup* g = groupOf(n)) g->TargetCase = CaseLocative;
                         }
                     } else {
                         const int l = SkipAdverbialsAndNot(v + 1);
@@ -352,7 +347,7 @@ void TExpressionEn::SelectPrepositionTranslations() {
                         if (((vw->Voice == VoicePassive && !object) || (vw->Voice == 0 && object)) &&
                             (polish || german)) {
                             w->ProducesOutput = 0;
-                            if (TBaseExprGroup* g = groupOf(n)) g->TargetCase = polish ? PolishDative : GermanDative;
+                            if (TBaseExprGroup* g = groupOf(n)) g->TargetCase = CaseDative;
                             settled = true;
                             // A German dative goes before a noun object ("gibt ihrer Mutter das Buch"); an
                             // object pronoun stays first ("gibt es mir").
@@ -383,7 +378,7 @@ void TExpressionEn::SelectPrepositionTranslations() {
                         }
                         if (settled && polish) {
                             w->ProducesOutput = 0;
-                            if (TBaseExprGroup* g = groupOf(n)) g->TargetCase = PolishInstrumental;
+                            if (TBaseExprGroup* g = groupOf(n)) g->TargetCase = CaseInstrumental;
                         }
                     }
                 }

@@ -20,10 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The group target case these quantity rules read as the instrumental (7 here, where the other passes
-// test CaseInstrumental, 5).
-constexpr int QuantityGroupInstrumental = 7;
-
 const TTagList YearOldWords{u"<year-old><years-old><year old><years old>"};
 const TTagList ManyWords{u"<many><a lot of><plenty of><lots of>"};
 const TTagList FirstNext{u"<first><next>"};
@@ -122,9 +118,9 @@ void TExpressionEn::RenderQuantitiesAndAges() {
                         render(i, u"wiele *53"_s);
                     }
                 } else {
-                    const int c = group ? group->TargetCase : 0;
+                    const TCase c = group ? group->TargetCase : CaseNone;
                     const bool plainCase =
-                        c == CaseNominative || c == CaseAccusative || c == QuantityGroupInstrumental;
+                        c == CaseNominative || c == CaseAccusative || c == CaseVocative; // 7: observed use
                     render(i, plainCase ? u"dużo *6"_s : u"wiele *53"_s);
                 }
             }

@@ -260,7 +260,7 @@ void TExpressionEn::SelectVerbTranslations() {
     const int target = TargetLanguage;
     const bool polish = target == TargetPolish;
     const auto render = [this](int i, const QString& text) { wordOf(i)->ReplaceTranslations(text, false); };
-    const auto groupCase = [this](int i, int grammaticalCase) {
+    const auto groupCase = [this](int i, TCase grammaticalCase) {
         if (TBaseExprGroup* g = realGroupOf(i)) g->TargetCase = grammaticalCase;
     };
     // Places a word before word i's group (flag 43).
@@ -302,7 +302,7 @@ void TExpressionEn::SelectVerbTranslations() {
             wordOf(n)->ChooseMeaningOfCategory(CatVerb);
             if (polish) {
                 wordOf(n)->TargetFormCode = TargetFormInfinitive;
-                if (GroupKindIs(n + 1, KindNominalObject) && realGroupOf(n + 1)->TargetCase < 1)
+                if (GroupKindIs(n + 1, KindNominalObject) && realGroupOf(n + 1)->TargetCase < CaseNominative)
                     groupCase(n + 1, CaseAccusative);
             }
             continue;

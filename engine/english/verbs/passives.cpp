@@ -171,7 +171,7 @@ void TExpressionEn::RestructurePassives() {
                     if (IsValidIndex(s)) {
                         if (!preposition.isEmpty()) wordOf(s)->AddTextBefore(preposition + u' ');
                         if (TBaseExprGroup* sg = realGroupOf(s)) {
-                            sg->TargetCase = governed;
+                            sg->TargetCase = CaseFromCode(governed);
                             sg->SetKind(KindDativeSubject);
                         }
                     }

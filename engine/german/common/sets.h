@@ -30,8 +30,6 @@ inline constexpr int NumberSingular = 1;
 inline constexpr int NumberPlural = 2;
 // The degree a comparative adjective form derives (DerivedValue).
 inline constexpr int DegreeComparative = 1;
-// The genitive as the target case a rule gives a group (TargetCase) or a word (RuleValue2).
-inline constexpr int TargetCaseGenitive = 2;
 // The kind of clause start that a relative pronoun or a relative "da", "damit", "soviel" opens.
 inline constexpr int KindRelativeOpener = 1;
 

@@ -19,8 +19,6 @@ using namespace german;
 
 namespace {
 
-constexpr int TargetCaseNominative = 1;
-
 bool hasMeaningOfBaseForm(TExprWordDe* w, const QString& base) {
     for (int m = 0; m < w->Meanings.GetCount(); ++m)
         if (w->Meanings.GetItem(m).BaseForm == base) return true;
@@ -128,7 +126,7 @@ void TExpressionDe::AdjustNounGroups() {
             group(i)->SetLast(i + 1);
             group(i)->Number = NumberPlural;
         } else if (w->Text == u"Prozent"_s && IsNounGroupLast(i) && WordCategoryIs(i - 1, CatNumeral)) {
-            w->RuleValue2 = TargetCaseNominative;
+            w->RuleValue2 = CaseNominative;
             w->TargetNumber = NumberSingular;
             if (TargetLanguage == LanguagePolish) w->ReplaceTranslations(u"procent *19"_s, true);
             if (IsOneWordNounGroup(i + 1) && WordCategoryIs(i + 1, CatNoun) &&
@@ -151,7 +149,7 @@ void TExpressionDe::AdjustNounGroups() {
             (!IsInNounGroup(i - 1) || IsOneWordNounGroup(i - 1))) {
             if (IsInNounGroup(i - 1)) words->DeleteGroupOfWord(i - 1);
             group(i)->SetFirst(i - 1);
-            w->RuleValue2 = TargetCaseGenitive;
+            w->RuleValue2 = CaseGenitive;
         }
         // 10. Quantity words before a noun (no test of the chain changes the groups).
         const bool groupLast = IsNounGroupLast(i);
@@ -166,7 +164,7 @@ void TExpressionDe::AdjustNounGroups() {
                                            u"<Milliliter><Tonne><Stück><Paar><Menge><Handvoll>"_tags))) &&
             oneWordNoun(i + 1) && NounGroupCaseMatches(i + 1, u"1"_s, true, false)) {
             word(i + 1)->AddFeature(FeatPartitiveAfterMeasure);
-            word(i + 1)->RuleValue2 = TargetCaseGenitive;
+            word(i + 1)->RuleValue2 = CaseGenitive;
         } else if (groupLast &&
                    WordInList(
                        i, u"<Hunderte><Tausende><Million><Millionen><Milliarden><eine große Menge>"_tags) &&
@@ -180,7 +178,10 @@ void TExpressionDe::AdjustNounGroups() {
             g->CaseText = code.isEmpty() ? u"5"_s : code;
             g->Number = NumberPlural;
             g->Kind = KindAppositionOrNoRole;
-            if (TargetLanguage == LanguagePolish) noun->RuleValue2 = noun->TargetNumber = 2;
+            if (TargetLanguage == LanguagePolish) {
+                noun->RuleValue2 = CaseGenitive;
+                noun->TargetNumber = 2;
+            }
             // With no figure before it the quantity is a noun of its own, its noun English "of" it:
             // "Tausende Menschen" thousands of people, "Millionen Jahre" millions of years (but "41
             // Millionen Passagiere" 41 million passengers).
@@ -194,15 +195,15 @@ void TExpressionDe::AdjustNounGroups() {
                     true) &&
                 !(IsValidIndex(i - 1) && std::as_const(word(i - 1)->Text).front().isDigit())) {
                 noun->AddFeature(FeatPartitiveAfterMeasure);
-                noun->RuleValue2 = TargetCaseGenitive;
+                noun->RuleValue2 = CaseGenitive;
             }
         } else if (groupLast && BaseFormInList(i, u"<Anfang><Mitte><Ende>"_tags) &&
                    IsOneWordNounGroup(i + 1) && WordHasFeature(i + 1, FeatMonthName) &&
                    NounGroupCaseMatches(i + 1, u"1"_s, true, false)) {
-            word(i + 1)->RuleValue2 = TargetCaseGenitive;
+            word(i + 1)->RuleValue2 = CaseGenitive;
         } else if (WordIs(i, u"zu"_s) && WordsAre(i, {u"zu"_s, u"dem"_s, u"Thema"_s}) && oneWordNoun(i + 3) &&
                    NounGroupCaseMatches(i + 3, u"1"_s, true, false)) {
-            word(i + 3)->RuleValue2 = TargetCaseGenitive;
+            word(i + 3)->RuleValue2 = CaseGenitive;
         }
         if (WordHasFeature(i + 1, FeatYearOrCommaCandidate) && IsNounGroupLast(i) &&
             (BaseFormInKnownCategory(i, KnownMonth) || BaseFormIs(i, u"Jahr"_s)) && IsOneWordGroup(i + 1)) {
@@ -211,11 +212,11 @@ void TExpressionDe::AdjustNounGroups() {
         }
         if (WordHasFeature(i - 1, FeatWithDotOrNoNounAfter) && WordHasFeature(i, FeatMonthName)) {
             word(i - 1)->AddFeature(FeatDate);
-            w->RuleValue2 = TargetCaseGenitive;
+            w->RuleValue2 = CaseGenitive;
         }
         if (BaseFormInList(i, u"<ein><ein1>"_tags) && BaseFormIs(i + 1, u"halb"_s) && WordCategoryIs(i + 2, CatNoun) &&
             InSameGroup(i, i + 2))
-            word(i + 2)->RuleValue2 = TargetCaseGenitive;
+            word(i + 2)->RuleValue2 = CaseGenitive;
         if (WordInList(i, u"<Erlangen><Erika><Wagner><Ernst><Horst>"_tags)) {
             const int first = IsWordInGroup(i) ? GetGroupFirst(i) : i;
             const TWordClass c = word(first)->WordClass;

@@ -72,7 +72,7 @@ void repairKnownPhrases(TExpressionDe& s, int i) {
             if (s.IsInNounGroup(k) && s.GroupKindIs(k, KindM) && (nearest < 0 || std::abs(k - i) < std::abs(nearest - i)))
                 nearest = k;
         if (nearest >= 0 && s.WordIs(s.GetNounGroupHead(nearest), u"Weltraumkontrollzentrum"_s))
-            w->GetGroup()->TargetCase = 5;
+            w->GetGroup()->TargetCase = CaseInstrumental;
     }
     // 2. "geeignet" after "als" outside verb groups, for Polish.
     if (s.BaseFormIs(i, u"geeignet"_s) && s.TargetLanguage == LanguagePolish) {
@@ -85,7 +85,7 @@ void repairKnownPhrases(TExpressionDe& s, int i) {
     // 3. "Ergebnis ist" + a bare noun.
     if (s.WordIs(i, u"Ergebnis"_s) && s.IsInSubjectGroup(i, true) && s.WordIs(i + 1, u"ist"_s) &&
         s.IsInBareNounGroup(i + 2) && s.WordClassInSet(s.GetNounGroupHead(i + 2), german::NounClasses()))
-        w->GetGroup()->TargetCase = 5;
+        w->GetGroup()->TargetCase = CaseInstrumental;
     // 4. A conditional "Sollte ..." opening a statement.
     if (i == 0 && s.WordInList(0, u"<sollte><solltest><solltet><sollten>"_tags, true) &&
         !s.SentenceEndContains(u"?"_s) &&
@@ -232,7 +232,8 @@ void setWordMarks(TExpressionDe& s, int i) {
                 FirstFormSlot(quint16(part->WordClass), quint8(s.SourceLanguage), quint8(gender), caseNumber,
                               number)) {
                 part->TargetNumber = number;
-                part->RuleValue2 = AdjustCodeEnglishHungarian(s.SourceLanguage, s.TargetLanguage, caseNumber);
+                part->RuleValue2 =
+                    CaseFromCode(AdjustCodeEnglishHungarian(s.SourceLanguage, s.TargetLanguage, caseNumber));
             }
         }
     }
@@ -267,7 +268,7 @@ void englishRules(TExpressionDe& s) {
             TBaseExprWord* dative = words->GetWord(i + 2);
             TBaseExprGroup* group = dative->GetGroup();
             group->Kind = KindSubject;
-            dative->RuleValue2 = 1;
+            dative->RuleValue2 = CaseNominative;
             verb->ReplaceTranslations(u"be"_s, true);
             static const std::pair<const char16_t*, int> persons[] = {
                 {u"mir", 1}, {u"dir", 2}, {u"uns", 4}, {u"euch", 5}, {u"ihnen", 6}, {u"Ihnen", 6}};
@@ -453,8 +454,8 @@ void prepareWeissReadings(TExpressionDe& s) {
             GermanFormTypeInfo info;
             if (!DecodeGermanFormType(w->Text, meaning.WordClass, info)) continue;
             meaning.ExtraCode = info.FormCategory;
-            meaning.TargetCaseCode =
-                MapCaseCode(s.SourceLanguage, s.TargetLanguage, info.CaseDigit, false, 0, 0, info.CaseDigit);
+            meaning.TargetCaseCode = CaseFromCode(
+                MapCaseCode(s.SourceLanguage, s.TargetLanguage, info.CaseDigit, false, 0, 0, info.CaseDigit));
             meaning.TargetFormCode = MapFormCode(s.SourceLanguage, s.TargetLanguage, info.VerbFormKind, w->Features);
             meaning.Gender = info.GenderCode;
             meaning.Number = AdjustCodeEnglishHungarian(s.SourceLanguage, s.TargetLanguage, info.Number);

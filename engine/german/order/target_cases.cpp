@@ -240,11 +240,11 @@ void TExpressionDe::ApplyPrepositionGovernment() {
                 if (c > 0 && !t.isEmpty()) group->TextsBefore.append(t);
             }
             if (c > 0) {
-                group->TargetCase = c;
+                group->TargetCase = CaseFromCode(c);
                 if (group->HasFlag(GFlagChainContinuesLater))
                     for (int k = GetGroupLast(i) + 1; k < words->GetCount(); ++k)
                         if (GroupHasFlag(k, GFlagChainContinuesEarlier)) {
-                            groupOf(*this, k)->TargetCase = c;
+                            groupOf(*this, k)->TargetCase = CaseFromCode(c);
                             break;
                         }
             }
@@ -259,7 +259,8 @@ void TExpressionDe::MarkDativeVerbObjects() {
     for (int i = 0; i < words->GetCount(); ++i) {
         if (!IsNounGroupFirst(i)) continue;
         TBaseExprGroup* group = groupOf(*this, i);
-        if (group->TargetCase > 0 || (group->CaseText != u"47"_s && group->CaseText != u"34"_s)) continue;
+        if (group->TargetCase > CaseNone || (group->CaseText != u"47"_s && group->CaseText != u"34"_s))
+            continue;
         const int first = GetClauseFirst(i);
         const int verb = FindClauseVerbComplement(first, german::FiniteVerbClasses(), first, false);
         if (!BaseFormInList(verb, u"<helfen><beistehen><geschehen>"_tags)) continue;
@@ -276,7 +277,7 @@ void TExpressionDe::AddEnglishDativeTo() {
     for (int i = 0; i < words->GetCount(); ++i) {
         if (!IsNounGroupFirst(i) || !GroupKindIs(i, KindFirstObject)) continue;
         TBaseExprGroup* group = groupOf(*this, i);
-        if (group->TargetCase > 0 || BaseFormInList(i - 1, u"<ein><der>"_tags)) continue;
+        if (group->TargetCase > CaseNone || BaseFormInList(i - 1, u"<ein><der>"_tags)) continue;
         const int a = i - 1;
         bool applies = true;
         if (IsInVerbGroup(a)) {
@@ -303,11 +304,11 @@ void TExpressionDe::ApplyNumeralGovernment() {
             const int last = GetGroupLast(i);
             if (NounGroupCaseMatches(i, u"568"_s, true, false)) {
                 for (int k = i + 1; k <= last; ++k)
-                    words->GetWord(k)->RuleValue2 = 2;
+                    words->GetWord(k)->RuleValue2 = CaseGenitive;
                 if (last == i + 1 && WordClassInSet(i + 1, german::NounClasses()) && WordInList(i + 2, u"<und><oder>"_tags) &&
                     IsOneWordNounGroup(i + 3) && WordClassInSet(i + 3, german::NounClasses()) &&
                     NounGroupCaseMatches(i + 3, u"568"_s, true, false) && InClauseOf(i + 3, i))
-                    words->GetWord(i + 3)->RuleValue2 = 2;
+                    words->GetWord(i + 3)->RuleValue2 = CaseGenitive;
             }
             if (GroupKindIs(i, KindSubject)) {
                 TBaseExprGroup* group = groupOf(*this, i);
@@ -365,9 +366,9 @@ void TExpressionDe::ApplyNumeralGovernment() {
 namespace {
 
 // The target case of a predicate noun (kind 23) opened at i.
-int predicateCase(TExpressionDe& s, int i) {
+TCase predicateCase(TExpressionDe& s, int i) {
     TExprWordsDe* words = s.GetWords();
-    if (s.WordHasFeature(s.GetNounGroupHead(i), FeatTimeExpression)) return 1;
+    if (s.WordHasFeature(s.GetNounGroupHead(i), FeatTimeExpression)) return CaseNominative;
     const int subject = s.FindClauseSubjectDe(i, false, true);
     const int first = s.GetClauseFirst(i);
     int v = -1;
@@ -375,10 +376,12 @@ int predicateCase(TExpressionDe& s, int i) {
         if (s.WordClassInSet(k, german::FiniteVerbClasses())) v = k;
     const int person = s.IsValidIndex(v) ? words->GetWord(v)->PersonNumber : 0;
     if (subject >= 0) {
-        if (s.WordInList(subject, u"<ich><du>"_tags, true) && codeHolds(s, i, u"1"_s)) return 5;
-        if (s.WordInList(subject, u"<wir>"_tags, true) && codeHolds(s, i, u"5"_s)) return 5;
-        if (s.WordInList(subject, u"<er><sie><Sie1><sie1><sie11><Sie4><sie5>"_tags) && person == 3) return 5;
-        if (s.WordInList(subject, u"<Sie2><Sie3><sie2>"_tags) && person == 6) return 5;
+        if (s.WordInList(subject, u"<ich><du>"_tags, true) && codeHolds(s, i, u"1"_s))
+            return CaseInstrumental;
+        if (s.WordInList(subject, u"<wir>"_tags, true) && codeHolds(s, i, u"5"_s)) return CaseInstrumental;
+        if (s.WordInList(subject, u"<er><sie><Sie1><sie1><sie11><Sie4><sie5>"_tags) && person == 3)
+            return CaseInstrumental;
+        if (s.WordInList(subject, u"<Sie2><Sie3><sie2>"_tags) && person == 6) return CaseInstrumental;
         const int head = s.GetNounGroupHead(subject);
         const int ih = s.GetNounGroupHead(i);
         int before = s.GetGroupFirst(i) - 1;
@@ -388,15 +391,15 @@ int predicateCase(TExpressionDe& s, int i) {
         if (v >= 0 && v == s.GetGroupLast(subject) + 1 && v == before && s.BaseFormIs(v, u"sein"_s) &&
             s.WordHasAnyFeature(head, FeatureSetOf({FeatFirstName, FeatLastName, FeatProperName})) &&
             !main.isEmpty() && main.front().isLower())
-            return 5;
+            return CaseInstrumental;
         if (s.WordHasFeature(head, FeatPlaceWordOrDative) && s.BaseFormIs(v, u"sein"_s) &&
             s.BaseFormInList(ih, u"<Stadt><Hauptstadt><Zentrum><Sitz>"_tags))
-            return 5;
+            return CaseInstrumental;
     }
     if (s.WordIs(i - 1, u"und"_s) && s.IsInNounGroup(i - 2) && s.GroupKindIs(i - 2, KindM) &&
-        groupOf(s, i - 2)->TargetCase == 5)
-        return 5;
-    return 1;
+        groupOf(s, i - 2)->TargetCase == CaseInstrumental)
+        return CaseInstrumental;
+    return CaseNominative;
 }
 
 // A word before i in its clause (at least two characters) ends with a hyphen.
@@ -452,7 +455,7 @@ void markCompoundParts(TExpressionDe& s, int i) {
     for (int k = 0; k < parts.GetCount(); ++k) {
         TBaseExprWord* p = parts.WordAt(k);
         if (!InSet(german::NounClasses(), p->WordClass)) continue;
-        p->RuleValue2 = 2;
+        p->RuleValue2 = CaseGenitive;
         if (separate && (target == LanguageFrench || target == LanguageSpanish || target == LanguagePortuguese))
             p->WordsBefore = u"de "_s;
         if (separate && target == LanguageItalian) p->WordsBefore = u"di "_s;
@@ -478,8 +481,8 @@ void TExpressionDe::AssignTargetCases() {
             }
         }
         // 2. Target case by kind.
-        if (group->TargetCase < 1) {
-            int c = 0;
+        if (group->TargetCase < CaseNominative) {
+            TCase c = CaseNone;
             bool plural = false;
             switch (group->Kind) {
             case KindNoFunction:
@@ -487,29 +490,32 @@ void TExpressionDe::AssignTargetCases() {
             case KindSubject:
             case KindSE:
             case KindSD:
-                c = 1;
+                c = CaseNominative;
                 plural = !codeHolds(*this, i, u"1"_s) && codeHolds(*this, i, u"5"_s);
                 break;
             case KindObject:
             case KindDE:
-                c = (target == LanguagePolish || target == LanguageRussian) && IsClauseVerbNegated(i) ? 2 : 4;
+                c = (target == LanguagePolish || target == LanguageRussian) && IsClauseVerbNegated(i)
+                        ? CaseGenitive
+                        : CaseAccusative;
                 plural = !codeHolds(*this, i, u"4"_s);
                 break;
             case KindObjectPronounCD: {
                 const int next = SkipAdverbs(GetGroupLast(i) + 1, false);
-                c = IsInNounGroup(next) && codeHasAny(*this, next, u"48"_s) ? 3
-                    : (target == LanguagePolish || target == LanguageRussian) && IsClauseVerbNegated(i) ? 2
-                                                                                                      : 4;
+                c = IsInNounGroup(next) && codeHasAny(*this, next, u"48"_s) ? CaseDative
+                    : (target == LanguagePolish || target == LanguageRussian) && IsClauseVerbNegated(i)
+                        ? CaseGenitive
+                        : CaseAccusative;
                 plural = !codeHolds(*this, i, u"34"_s);
                 break;
             }
             case KindFirstObject:
-                c = 3;
+                c = CaseDative;
                 plural = !codeHolds(*this, i, u"3"_s);
                 break;
-            case KindPredicative: c = 1; break;
+            case KindPredicative: c = CaseNominative; break;
             case KindAttribute:
-                c = 2;
+                c = CaseGenitive;
                 plural = !codeHolds(*this, i, u"2"_s);
                 break;
             case KindM:
@@ -524,38 +530,38 @@ void TExpressionDe::AssignTargetCases() {
                       WordClassIs(i - 1, ClassNoOutput)) &&
                      !lastPart.isEmpty() && lastPart.front().isUpper()) ||
                     (WordInList(i - 1, u"<und><oder>"_tags) && IsInNounGroup(i - 2) &&
-                     groupOf(*this, i - 2)->TargetCase == 2))
-                    c = 2;
+                     groupOf(*this, i - 2)->TargetCase == CaseGenitive))
+                    c = CaseGenitive;
                 else
-                    c = 3;
+                    c = CaseDative;
                 plural = !codeHolds(*this, i, u"23"_s);
                 break;
             }
             default:
                 if (!code.isEmpty()) {
                     const QChar first = code.front();
-                    c = (first == u'2' || first == u'6') ? 2
-                        : (first == u'3' || first == u'7') ? 3
-                        : (first == u'4' || first == u'8') ? 4
-                        : (first == u'1' || first == u'5') ? 1
-                                                            : 0;
+                    c = (first == u'2' || first == u'6')   ? CaseGenitive
+                        : (first == u'3' || first == u'7') ? CaseDative
+                        : (first == u'4' || first == u'8') ? CaseAccusative
+                        : (first == u'1' || first == u'5') ? CaseNominative
+                                                           : CaseNone;
                 }
                 break;
             }
-            if (c > 0) group->TargetCase = c;
+            if (c > CaseNone) group->TargetCase = c;
             if (plural) group->Number = 2;
         }
         // The noun measured by a unit or container before it ("zwei Liter Milch") is English "of" it.
         if (target == LanguageEnglish && WordHasFeature(GetNounGroupHead(i), FeatPartitiveAfterMeasure))
-            group->TargetCase = 2;
+            group->TargetCase = CaseGenitive;
         // 3. Target prepositions of the oblique cases.
         const bool afterRenderedPreposition =
             WordCategoryIs(i - 1, CatPreposition) && words->GetWord(i - 1)->ProducesOutput;
-        if (group->TargetCase > 1 && !afterRenderedPreposition &&
+        if (group->TargetCase > CaseNominative && !afterRenderedPreposition &&
             group->Kind != KindCoordinatedPrepositional && group->Kind != KindCoordinatedWithPrepositional &&
             !(IsInPrepositionalGroup(i) && group->HasFlag(GFlagChainContinuesEarlier)) &&
             !group->HasFlag(GFlagWordPlacedBefore) && !group->HasFlag(GFlagAdjectiveMoveOrSpanishA)) {
-            if (group->TargetCase == 2) {
+            if (group->TargetCase == CaseGenitive) {
                 const int after = GetGroupLast(i) + 1;
                 const int before = FindOutputWord(i - 1, true);
                 if (target == LanguageEnglish && IsInNounGroup(after) && !IsInNounGroup(before) &&
@@ -568,16 +574,17 @@ void TExpressionDe::AssignTargetCases() {
                     addTargetPreposition(group, u"de"_s);
                 else if (target == LanguageItalian)
                     addTargetPreposition(group, u"di"_s);
-            } else if (group->TargetCase == 3) {
+            } else if (group->TargetCase == CaseDative) {
                 if (target == LanguageFrench) addTargetPreposition(group, u"à"_s);
                 if (target == LanguageItalian || target == LanguageSpanish) addTargetPreposition(group, u"a"_s);
-            } else if (group->TargetCase == 4 && target == LanguageSpanish &&
+            } else if (group->TargetCase == CaseAccusative && target == LanguageSpanish &&
                        WordHasFeature(GetNounGroupHead(i), FeatPerson)) {
                 addTargetPreposition(group, u"a"_s);
             }
         }
         // 4. Number, flags and genders of every group.
-        if (IsOneWordGroup(i) && WordClassIs(i, ClassDeNounExceptNominativeSingular) && group->TargetCase > 1)
+        if (IsOneWordGroup(i) && WordClassIs(i, ClassDeNounExceptNominativeSingular) &&
+            group->TargetCase > CaseNominative)
             group->Number = 2;
         if (group->Kind == KindSubject && codeHolds(*this, i, u"15"_s)) {
             const int first = GetClauseFirst(i);

@@ -270,7 +270,7 @@ void TExpressionDe::ReorderCompoundParts() {
         for (int d = a; d < b; ++d) {
             if (!InSameGroup(d, d + 1) || !WordClassInSet(d, german::NounClasses())) continue;
             TBaseExprWord* part = words->GetWord(d);
-            part->RuleValue2 = 2;
+            part->RuleValue2 = CaseGenitive;
             if (TargetLanguage == LanguageItalian)
                 part->WordsBefore = u"di "_s;
             else if (targetIn(*this, {LanguageFrench, LanguageSpanish, LanguagePortuguese}))

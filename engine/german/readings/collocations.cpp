@@ -285,7 +285,7 @@ void CollocationMatcher::makeAdjectiveComplement(int e) {
         g->TextsBefore.append(u"za"_s);
     else if (S.TargetLanguage == LanguageEnglish)
         g->TextsBefore.append(u"for"_s);
-    g->TargetCase = 4;
+    g->TargetCase = CaseAccusative;
     g->IncludeFlag(GFlagAfterWhenOrChainGender1);
     g->IncludeFlag(GFlagNumberNotSettledOrChainNumber1);
     g->IncludeFlag(GFlagWordPlacedBefore);

@@ -204,7 +204,7 @@ void TExpressionDe::ChooseConjunctionSenses() {
                     const int verb = FindClauseVerbComplement(i, FiniteVerbClasses(), -1, false);
                     words->GetWord(verb)->ReplaceTranslations(u"uchodzić *8 $als:za4"_s, true);
                     words->GetWord(i)->FixedRendering = u"za"_s;
-                    g->TargetCase = 4;
+                    g->TargetCase = CaseAccusative;
                 }
                 g->SetKind(KindAppositionOrNoRole);
             } else if (WordCategoryIs(i - 1, CatNoun) &&

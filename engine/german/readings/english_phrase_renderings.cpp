@@ -457,7 +457,9 @@ void TExpressionDe::RenderPersonGenitives() {
     for (int b = 2; b < words->GetCount(); ++b) {
         if (!IsNounGroupFirst(b) || IsInPrepositionalGroup(b)) continue;
         TBaseExprGroup* owner = words->GetWord(b)->GetGroup();
-        if (!words->IsRealGroup(owner) || owner->TargetCase != 2 || !owner->TextsBefore.contains(u"of"_s)) continue;
+        if (!words->IsRealGroup(owner) || owner->TargetCase != CaseGenitive ||
+            !owner->TextsBefore.contains(u"of"_s))
+            continue;
         const int head = GetNounGroupHead(b);
         const int e = GetGroupLast(b);
         if (!IsValidIndex(head) || !WordHasFeature(head, FeatPerson) || head != e) continue;

@@ -71,7 +71,7 @@ constexpr ExperiencerVerb ExperiencerVerbs[] = {
 };
 
 // A group's words take the case and kind of its new function.
-void setExperiencerFunction(TExpressionDe& s, int first, int last, int targetCase, TGroupKind kind) {
+void setExperiencerFunction(TExpressionDe& s, int first, int last, TCase targetCase, TGroupKind kind) {
     TExprWordsDe* words = s.GetWords();
     for (int k = first; k <= last; ++k) {
         TExprWordDe* w = words->GetWord(k);
@@ -80,7 +80,7 @@ void setExperiencerFunction(TExpressionDe& s, int first, int last, int targetCas
     }
     if (s.IsWordInGroup(first)) {
         TBaseExprGroup* group = words->GetWord(first)->GetGroup();
-        group->CaseText = QString::number(targetCase);
+        group->CaseText = QString::number(CaseCode(targetCase));
         group->TargetCase = targetCase;
         group->SetKind(kind);
     }
@@ -252,12 +252,12 @@ void TExpressionDe::RenderDativeExperiencers() {
             words->GetWord(dative)->ReplaceTranslations(pronoun->Subject.toString(), true);
             words->GetWord(dative)->SecondCategory = CatLocution;
         }
-        setExperiencerFunction(*this, dative, dativeLast, 1, KindSubject);
+        setExperiencerFunction(*this, dative, dativeLast, CaseNominative, KindSubject);
         if (!object.isEmpty()) {
             words->GetWord(subject)->ReplaceTranslations(object, true);
             words->GetWord(subject)->SecondCategory = CatLocution;
         }
-        setExperiencerFunction(*this, subject, subjectLast, 4, KindObject);
+        setExperiencerFunction(*this, subject, subjectLast, CaseAccusative, KindObject);
         // The order: the experiencer where the subject stood, the thing liked right behind the verb ("Das
         // Buch gefällt mir", "dass dir das Buch gefällt" I like the book); a question keeps its verb first.
         TExprWordDe* subjectWord = words->GetWord(subject);

@@ -399,11 +399,11 @@ void TExpressionDe::RenderLeidTun() {
         words->GetWord(written)->SecondCategory = CatLocution;
         // Written in the nominative: the readings and the group lose the dative's case.
         for (int m = 0; m < words->GetWord(written)->Meanings.GetCount(); ++m)
-            words->GetWord(written)->Meanings.GetItem(m).TargetCaseCode = 1;
+            words->GetWord(written)->Meanings.GetItem(m).TargetCaseCode = CaseNominative;
         if (IsWordInGroup(written)) {
             words->GetWord(written)->GetGroup()->CaseText = u"1"_s;
             words->GetWord(written)->GetGroup()->SetKind(KindSubject);
-            words->GetWord(written)->GetGroup()->TargetCase = 1;
+            words->GetWord(written)->GetGroup()->TargetCase = CaseNominative;
         }
         if (dropped >= 0) {
             words->GetWord(dropped)->ReplaceTranslations(QString(), true);

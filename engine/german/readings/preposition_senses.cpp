@@ -106,7 +106,7 @@ private:
         setText(i, u"von1"_s);
         word(i)->ProducesOutput = 0;
         if (s.IsWordInGroup(i + 1)) {
-            group(i + 1)->TargetCase = TargetCaseGenitive;
+            group(i + 1)->TargetCase = CaseGenitive;
             group(i + 1)->SetKind(KindAppositionOrNoRole);
         }
         word(i)->AddDebugMarker(u"[VON1]"_s);
@@ -353,7 +353,7 @@ bool SenseChooser::branchAn(int i) {
             return true;
         }
         word(i)->ProducesOutput = 0;
-        if (s.IsWordInGroup(i + 2)) group(i + 2)->TargetCase = TargetCaseGenitive;
+        if (s.IsWordInGroup(i + 2)) group(i + 2)->TargetCase = CaseGenitive;
     }
     return true;
 }
@@ -416,7 +416,7 @@ bool SenseChooser::branchLaut(int i) {
         word(i)->AddFeature(FeatGermanAdverbialUse);
         if (s.IsWordInGroup(i + 1)) {
             TBaseExprGroup* g = group(i + 1);
-            g->TargetCase = TargetCaseGenitive;
+            g->TargetCase = CaseGenitive;
             g->SetKind(KindAttribute);
             g->IncludeFlag(GFlagAdjectiveMoveOrSpanishA);
         }
@@ -582,7 +582,7 @@ void SenseChooser::umWillen(int i) {
     TBaseExprGroup* g = group(i + 1);
     g->SetKind(KindPrepositional);
     g->CaseText = IntersectCaseCodes(u"26"_s, g->CaseText);
-    g->TargetCase = TargetCaseGenitive;
+    g->TargetCase = CaseGenitive;
 }
 
 void SenseChooser::run() {

@@ -349,7 +349,7 @@ void TExpressionDe::ChooseSieReadings() {
                     choose(i, afterNoun ? u"selbst4"_s : u"selbst3"_s);
                 } else if (afterNoun) {
                     choose(i, u"selbst2"_s);
-                    if (IsWordInGroup(i - 1)) words->GetWord(i - 1)->GetGroup()->TargetCase = 1;
+                    if (IsWordInGroup(i - 1)) words->GetWord(i - 1)->GetGroup()->TargetCase = CaseNominative;
                     words->GetWord(i)->AddFeature(FeatGenderFromSubjectOrSelbst);
                 } else {
                     choose(i, u"selbst4"_s);
@@ -426,7 +426,7 @@ void TExpressionDe::ChooseSieReadings() {
             w->Negation1 = 1;
         } else if (negative) {
             w->Negation1 = 6;
-            if (TargetLanguage == LanguagePolish) words->GetWord(o)->GetGroup()->TargetCase = 2;
+            if (TargetLanguage == LanguagePolish) words->GetWord(o)->GetGroup()->TargetCase = CaseGenitive;
         }
         if ((n >= 0 || negative) && TargetLanguage == LanguagePolish) {
             if (WordInList(i, u"<es gibt><gibt es><gebe>"_tags)) w->FixedRendering = u"ma"_s;
@@ -434,7 +434,7 @@ void TExpressionDe::ChooseSieReadings() {
                 if (WordIs(i - 1, u"es"_s)) words->GetWord(i - 1)->ProducesOutput = 0;
                 if (WordIs(i + 1, u"es"_s)) words->GetWord(i + 1)->ProducesOutput = 0;
             }
-            if (o >= 0) words->GetWord(o)->GetGroup()->TargetCase = 2;
+            if (o >= 0) words->GetWord(o)->GetGroup()->TargetCase = CaseGenitive;
         }
     }
 }

@@ -16,7 +16,6 @@ using namespace german;
 
 namespace {
 
-constexpr int CaseDative = 3;
 constexpr int VerbFormConditional = 11;
 
 const TTagList AdverbialAdjectives{u"<leise><kerzengerade><nahe><schgnurgerade><schnurgerade><teilweise>"};
@@ -86,7 +85,7 @@ const TTagList CopulasAndNaming{
             const int o = FindGroupByKindNearby(i, nounGroups, GroupKindSetOf({KindObject}), false, true);
             if (!InClauseOf(s, i) || !InClauseOf(o, i)) continue;
             TBaseExprGroup* g = words->GetWord(o)->GetGroup();
-            if (g->TargetCase == 0 && !g->CaseText.contains(u'1') && !g->CaseText.contains(u'5'))
+            if (g->TargetCase == CaseNone && !g->CaseText.contains(u'1') && !g->CaseText.contains(u'5'))
                 g->TargetCase = CaseDative;
         } else if (WordIs(i, u"rund"_s) && WordCategoryIs(i + 1, CatNumeral)) {
             if (!LookUpWordAs(i, u"rund1"_s, QString(), ClassNotSet)) w->BaseForm = u"rund1"_s;

@@ -123,7 +123,7 @@ void TExpressionDe::DecideSubjectOrObject() {
             VerbAgreesWithSubject(v, s + 1)) {
             TBaseExprGroup* g = words->GetWord(s + 1)->GetGroup();
             g->SetKind(KindSubject);
-            g->TargetCase = 0;
+            g->TargetCase = CaseNone;
             words->GetWord(s)->GetGroup()->SetKind(KindObject);
             fired(s + 1, u"'was' + personal pronoun + verb: the pronoun the subject, 'was' the object");
             s = s + 1;
@@ -137,7 +137,7 @@ void TExpressionDe::DecideSubjectOrObject() {
                     continue;
                 TBaseExprGroup* g = words->GetWord(i)->GetGroup();
                 g->SetKind(KindSubject);
-                g->TargetCase = 0;
+                g->TargetCase = CaseNone;
                 words->GetWord(s)->GetGroup()->SetKind(KindObject);
                 fired(
                     i,
@@ -158,7 +158,7 @@ void TExpressionDe::DecideSubjectOrObject() {
                 if (g->Kind != KindNoFunction && g->Kind != KindSD && g->Kind != KindObject) break;
                 if (g->CaseText.contains(u'1') && VerbAgreesWithSubject(v, GetNounGroupHead(i))) {
                     g->SetKind(KindSubject);
-                    g->TargetCase = 0;
+                    g->TargetCase = CaseNone;
                     words->GetWord(s)->GetGroup()->SetKind(KindObject);
                     fired(i, u"'was' + verb opening a question: the nominative after the verb the subject");
                     s = i;
@@ -190,7 +190,7 @@ void TExpressionDe::DecideSubjectOrObject() {
                         fired(i, u"a date before a group that is none: the object");
                     } else {
                         g->SetKind(KindSubject);
-                        g->TargetCase = 0;
+                        g->TargetCase = CaseNone;
                         s = i;
                         words->GetWord(i)->AddDebugMarker(u"[GN_SD>S]"_s);
                         fired(i, u"no subject yet: the first nominative-or-accusative group");

@@ -39,7 +39,7 @@ TEST(EnglishDump, GroupsWordsAndClauseStartsInTheGermanLayout) {
         g.CaseText = u"1"_s;
         g.TargetGender = 2;
         g.Number = 1;
-        g.TargetCase = english::CaseNominative;
+        g.TargetCase = CaseNominative;
     });
     b.group(2, 2, GroupTypeVerb, KindEnglishPassive, {}, [](TBaseExprGroup& g) { g.VerbForm = 7; });
     b.sentence().DumpAnalysis();

@@ -34,7 +34,7 @@ struct Group {
     int first;
     int last;
     testing::TKindArg kind;
-    int targetCase = 0;
+    TCase targetCase = CaseNone;
     std::vector<TGroupFlag> flags = {};
 };
 
@@ -88,7 +88,7 @@ public:
         return blocks;
     }
     TBaseExprWord* word(int i) const { return s->GetWords()->WordAt(i); }
-    int groupCase(int i) const { return word(i)->GetGroup()->TargetCase; }
+    TCase groupCase(int i) const { return word(i)->GetGroup()->TargetCase; }
     TExpressionEn* s = nullptr;
     int target = 0;
 };

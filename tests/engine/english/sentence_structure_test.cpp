@@ -79,7 +79,7 @@ TEST(EnglishSentenceStructure, ToBeforeThePersonGivenToIsAGermanDative) {
     ASSERT_EQ(s->GetWords()->WordAt(3)->Text, u"to"_s);
     EXPECT_FALSE(s->GetWords()->WordAt(3)->ProducesOutput);
     ASSERT_TRUE(s->IsInNounGroup(4));
-    EXPECT_EQ(s->GetWords()->WordAt(4)->GetGroup()->TargetCase, 3);
+    EXPECT_EQ(s->GetWords()->WordAt(4)->GetGroup()->TargetCase, CaseDative);
 }
 
 } // namespace

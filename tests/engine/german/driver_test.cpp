@@ -278,7 +278,7 @@ TEST(GermanDump, SentenceWithGroupsAndNestedSentence) {
     subject->CaseText = u"1f5"_s;
     subject->TargetGender = 3;
     subject->Number = 1;
-    subject->TargetCase = 1;
+    subject->TargetCase = CaseNominative;
     words->GetGroup(1)->VerbForm = 7;
     TBaseExprWord* last = words->WordAt(5);
     last->EnsureSubExpressions();

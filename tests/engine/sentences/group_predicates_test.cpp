@@ -231,7 +231,7 @@ TEST(GroupPredicates, CasesAndValues) {
     object.Case = 4;
     EXPECT_TRUE(s.NounGroupCaseCodeIn(3, CodeSetOf({4})));
     EXPECT_TRUE(s.NounGroupEffectiveCaseIn(3, CodeSetOf({4})));
-    object.TargetCase = 3;
+    object.TargetCase = CaseDative;
     EXPECT_FALSE(s.NounGroupEffectiveCaseIn(3, CodeSetOf({4})));
     EXPECT_TRUE(s.NounGroupEffectiveCaseIn(3, CodeSetOf({3})));
     TBaseExprWord& verb = *b.words()->GetWord(1);

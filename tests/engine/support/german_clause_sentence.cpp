@@ -122,8 +122,8 @@ QString groupFields(TExpressionDe& s, int i) {
     if (!s.IsInNounGroup(i)) return u"none"_s;
     TBaseExprGroup* g = s.GetWords()->WordAt(i)->GetGroup();
     return u"kind:"_s + QString::number(GroupKindCode(g->Kind)) + u" fall:"_s + g->CaseText + u" lba:"_s +
-           QString::number(g->Number) + u" casus:"_s + QString::number(g->TargetCase) + u" gender:"_s +
-           QString::number(g->Gender);
+           QString::number(g->Number) + u" casus:"_s + QString::number(CaseCode(g->TargetCase)) +
+           u" gender:"_s + QString::number(g->Gender);
 }
 
 QString readingTexts(TExpressionDe& s) {

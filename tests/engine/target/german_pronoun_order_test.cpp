@@ -37,7 +37,7 @@ QString ordered(const std::vector<W>& words, int target = LanguageGerman) {
     for (int i = 0; i < int(words.size()); ++i) {
         if (words[size_t(i)].groupCase < 0) continue;
         b.group(i, i, GroupTypeNoun);
-        b.words()->GetWord(i)->GetGroup()->TargetCase = words[size_t(i)].groupCase;
+        b.words()->GetWord(i)->GetGroup()->TargetCase = CaseFromCode(words[size_t(i)].groupCase);
     }
     OrderGermanMiddleFieldPronouns(*b.sentence());
     QString text;

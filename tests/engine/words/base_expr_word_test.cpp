@@ -42,7 +42,7 @@ TEST(BaseExprWord, CreationValues) {
     EXPECT_EQ(fresh.TargetGender, -1);
     EXPECT_EQ(fresh.TargetFormCode, -1);
     EXPECT_EQ(fresh.MappingValue, -1);
-    EXPECT_EQ(fresh.RuleValue2, -1);
+    EXPECT_EQ(fresh.RuleValue2, CaseUnset);
     EXPECT_EQ(fresh.RuleValue10, -1);
     EXPECT_EQ(fresh.Negation1, -1);
     EXPECT_EQ(fresh.RuleValue5, 0);

@@ -102,7 +102,7 @@ TEST(Translations, InfoCopyTakesEveryField) {
     from.MiddlePart = QString(); // a null text over a set one
     from.Value = 1;
     from.DeclensionState = 2;
-    from.TargetCaseCode = 3;
+    from.TargetCaseCode = CaseDative;
     from.ExtraCode = 4;
     from.TargetNumberCode = 5;
     from.TargetGenderCode = 6;
@@ -129,7 +129,7 @@ TEST(Translations, InfoCopyTakesEveryField) {
         EXPECT_TRUE(to.MiddlePart.isNull());
         EXPECT_EQ(to.Value, 1);
         EXPECT_EQ(to.DeclensionState, 2);
-        EXPECT_EQ(to.TargetCaseCode, 3);
+        EXPECT_EQ(to.TargetCaseCode, CaseDative);
         EXPECT_EQ(to.ExtraCode, 4);
         EXPECT_EQ(to.TargetNumberCode, 5);
         EXPECT_EQ(to.TargetGenderCode, 6);

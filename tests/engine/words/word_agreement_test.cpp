@@ -185,7 +185,7 @@ TEST(GatherWordGrammar, SubjectAndRelatedWordValues) {
     subject.TargetGender = 2;
     subject.TargetNumber = 1;
     subject.Number = 2;
-    subject.TargetCase = 1;
+    subject.TargetCase = CaseNominative;
     f.word(1).BaseForm = u"police"_s;
     f.word(2).PersonNumber = 6;
 
@@ -224,9 +224,9 @@ TEST(GenerateWord, CandidateCodesSurviveRegeneration) {
         .features({FeatGroupHead})
         .group(0, 0, GroupTypeNoun);
     f.groupOf(0).TargetGender = 3;
-    f.groupOf(0).TargetCase = 1;
+    f.groupOf(0).TargetCase = CaseNominative;
     TTranslationInfo& info = f.word(0).Translations.GetItem(0).Info;
-    info.TargetCaseCode = 3;
+    info.TargetCaseCode = CaseDative;
     info.TargetNumberCode = 2;
     EXPECT_EQ(GenerateTargetWord(f.words(), 0, 0), u"Häusern"_s);
     EXPECT_EQ(GenerateTargetWord(f.words(), 0, 0), u"Häusern"_s);
@@ -336,7 +336,7 @@ TEST(GenerateWord, OtherCandidateRecordOnlyWhenCurrent) {
         .group(0, 1, GroupTypeNoun);
     f.groupOf(0).TargetGender = 3;
     f.groupOf(0).TargetNumber = 1;
-    f.groupOf(0).TargetCase = 3;
+    f.groupOf(0).TargetCase = CaseDative;
     TBaseExprWord& w = f.word(0);
     w.SelectTranslation(0);
     EXPECT_EQ(GenerateTargetWord(f.words(), 0, 0), u"dem"_s);

@@ -57,14 +57,15 @@ TEST(EnglishArticle, KindAndSoundOfTheFirstWordDecide) {
 // Article, adjective and noun of one German noun group agree in gender, number and case.
 TEST(GenerateWord, GermanNounGroupAgrees) {
     struct Case {
-        int grammaticalCase;
+        TCase grammaticalCase;
         int number;
         int articleKind;
         QString expected;
     };
-    for (const Case& c : {Case{1, 1, 1, u"das große Haus"_s}, Case{3, 1, 1, u"dem großen Haus"_s},
-                          Case{1, 1, 2, u"ein großes Haus"_s}, Case{3, 2, 1, u"den großen Häusern"_s},
-                          Case{2, 1, 1, u"des großen Hauses"_s}, Case{3, 1, 2, u"einem großen Haus"_s}}) {
+    for (const Case& c :
+         {Case{CaseNominative, 1, 1, u"das große Haus"_s}, Case{CaseDative, 1, 1, u"dem großen Haus"_s},
+          Case{CaseNominative, 1, 2, u"ein großes Haus"_s}, Case{CaseDative, 2, 1, u"den großen Häusern"_s},
+          Case{CaseGenitive, 1, 1, u"des großen Hauses"_s}, Case{CaseDative, 1, 2, u"einem großen Haus"_s}}) {
         Fixture f;
         f.builder.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
             .translations({c.articleKind == 1 ? u"der"_s : u"ein"_s})
@@ -83,7 +84,7 @@ TEST(GenerateWord, GermanNounGroupAgrees) {
         QStringList out;
         for (int i = 0; i < 3; ++i)
             out << GenerateTargetWord(f.words(), i, 0);
-        EXPECT_EQ(out.join(u' '), c.expected) << c.grammaticalCase << " " << c.number;
+        EXPECT_EQ(out.join(u' '), c.expected) << CaseCode(c.grammaticalCase) << " " << c.number;
     }
 }
 
@@ -97,7 +98,7 @@ TEST(GenerateWord, GermanArticleForGroupWithoutDeterminer) {
     TBaseExprGroup& g = f.groupOf(0);
     g.TargetGender = 3;
     g.TargetNumber = 1;
-    g.TargetCase = 3;
+    g.TargetCase = CaseDative;
     g.ArticleKind = 1;
     const TWordGrammar grammar = GatherWordGrammar(f.words(), 0, &f.word(0).Translations.GetItem(0));
     EXPECT_EQ(ArticleFor(f.words(), 0, u"Haus"_s, grammar), u"dem"_s);
@@ -113,7 +114,7 @@ TEST(GenerateWord, GermanArticleFromGroupGrammar) {
         .group(0, 1, GroupTypeNoun);
     f.groupOf(0).TargetGender = 3;
     f.groupOf(0).TargetNumber = 1;
-    f.groupOf(0).TargetCase = 3;
+    f.groupOf(0).TargetCase = CaseDative;
     f.groupOf(0).ArticleKind = 1;
     EXPECT_EQ(GenerateTargetWord(f.words(), 0, 0), u"dem"_s);
     EXPECT_EQ(f.word(0).TranslationInfo.ArticleText, u"dem"_s);
@@ -308,8 +309,8 @@ TEST(GenerateWord, GermanCompoundJoinCodes) {
             .word(u"article"_s, ClassEnNounSingular, CatNoun)
             .translations({u"Artikel *110"_s})
             .group(0, 1, GroupTypeNoun);
-        f.word(0).RuleValue2 = 1;
-        f.word(1).RuleValue2 = 1;
+        f.word(0).RuleValue2 = CaseNominative;
+        f.word(1).RuleValue2 = CaseNominative;
         const QString text = GenerateTargetWord(f.words(), 0, 0);
         EXPECT_EQ(f.word(0).TranslationInfo.JoinKind, c.join) << c.line.toStdString();
         EXPECT_EQ(text, c.text);

@@ -1030,7 +1030,7 @@ QString everyField(const TMeaning& m) {
     for (const qint32 number :
          {m.DictionaryKind, m.EntryIndex, m.Priority, ClassCode(m.WordClass), m.SubClass, qint32(m.Category),
           m.Gender, m.TargetFormCode, m.TargetGenderCode, m.Number, m.TargetNumberCode, m.PersonNumber,
-          m.DeclensionState, m.FormCode, m.TargetCaseCode, m.ExtraCode, m.SubentryIndex,
+          m.DeclensionState, m.FormCode, CaseCode(m.TargetCaseCode), m.ExtraCode, m.SubentryIndex,
           m.SecondSubentryIndex, m.Degree})
         fields << QString::number(number);
     for (const QString* t : {&m.BaseForm, &m.Labels, &m.FormText, &m.CaseDigits})
@@ -1075,7 +1075,7 @@ TEST(KeptReading, GivesBackEveryFieldAsACopy) {
         m.PersonNumber = 6;
         m.DeclensionState = 1;
         m.FormCode = 33;
-        m.TargetCaseCode = 4;
+        m.TargetCaseCode = CaseAccusative;
         m.ExtraCode = 9;
         m.FormSets[0].set(0);
         m.FormSets[1].set(128);

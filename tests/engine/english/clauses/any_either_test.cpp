@@ -312,7 +312,7 @@ TEST(EnglishAnyEither, NationalityWords) {
             EXPECT_EQ(t.word(2)->WordClass, ClassEnNounSingular);
             EXPECT_TRUE(t.word(2)->HasFeature(FeatPerson));
             EXPECT_FALSE(t.word(2)->HasFeature(FeatLanguageOrNationality));
-            EXPECT_EQ(t.word(2)->GetGroup()->TargetCase, on ? 0 : 5);
+            EXPECT_EQ(t.word(2)->GetGroup()->TargetCase, on ? CaseNone : CaseInstrumental);
         }
     }
     {

@@ -92,10 +92,10 @@ TEST(EnglishClauseComplements, FailAtAndFailTo) {
         EXPECT_TRUE(translation(t.word(1)).startsWith(QString::fromUtf16(r.rendering)))
             << translation(t.word(1)).toStdString();
         EXPECT_EQ(t.word(1)->Negation2, r.negationSource);
-        EXPECT_EQ(t.groupCase(0), r.polishParts ? 3 : 0);
+        EXPECT_EQ(t.groupCase(0), r.polishParts ? CaseDative : CaseNone);
         EXPECT_EQ(t.word(2)->ProducesOutput, r.polishParts ? 0 : 1);
         if (at) {
-            EXPECT_EQ(t.groupCase(3), r.polishParts ? 1 : 0);
+            EXPECT_EQ(t.groupCase(3), r.polishParts ? CaseNominative : CaseNone);
         }
         EXPECT_EQ(t.word(1)->HasFeature(FeatPersonFromSubjectOrRelativeVerb), r.polishParts);
         EXPECT_EQ(t.word(3)->HasFeature(FeatFirstPairingOrPerfective),
@@ -111,7 +111,7 @@ TEST(EnglishClauseComplements, PolishChanceSucceedAndAllowed) {
         std::vector<Group> groups;
         const char16_t* rendering;
         testing::TKindArg subjectKind;
-        int subjectCase;
+        TCase subjectCase;
     };
     const std::vector<Row> rows = {
         {"he chanced to see it",
@@ -123,7 +123,7 @@ TEST(EnglishClauseComplements, PolishChanceSucceedAndAllowed) {
          {{0, 0, KindSubject}},
          u"zdarzyć",
          KindSubject,
-         3},
+         CaseDative},
         {"chance, German: unchanged",
          TargetGerman,
          {{u"he", ClassEnPronoun, CatPronoun},
@@ -133,7 +133,7 @@ TEST(EnglishClauseComplements, PolishChanceSucceedAndAllowed) {
          {{0, 0, KindSubject}},
          u"riskieren",
          KindSubject,
-         0},
+         CaseNone},
         {"he never succeeded in finding it",
          TargetPolish,
          {{u"he", ClassEnPronoun, CatPronoun},
@@ -143,7 +143,7 @@ TEST(EnglishClauseComplements, PolishChanceSucceedAndAllowed) {
          {{0, 0, KindSubject}, {3, 3, KindObject}},
          u"udać",
          KindSubject,
-         3},
+         CaseDative},
         {"he was allowed to go",
          TargetPolish,
          {{u"he", ClassEnPronoun, CatPronoun},
@@ -152,7 +152,7 @@ TEST(EnglishClauseComplements, PolishChanceSucceedAndAllowed) {
          {{0, 0, KindSubject}},
          u"móc",
          KindInfinitiveClauseSubject,
-         3},
+         CaseDative},
         {"allowed, French: unchanged",
          TargetFrench,
          {{u"he", ClassEnPronoun, CatPronoun},
@@ -161,7 +161,7 @@ TEST(EnglishClauseComplements, PolishChanceSucceedAndAllowed) {
          {{0, 0, KindSubject}},
          u"dürfen",
          KindSubject,
-         0},
+         CaseNone},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -180,7 +180,7 @@ TEST(EnglishClauseComplements, PolishChanceSucceedAndAllowed) {
     Sentence t(text, {}, {});
     t.add(rows[2].words, rows[2].groups);
     t.s->LinkClausesAndComplements();
-    EXPECT_EQ(t.groupCase(3), 1);
+    EXPECT_EQ(t.groupCase(3), CaseNominative);
     EXPECT_TRUE(t.word(3)->HasFeature(FeatFirstPairingOrPerfective));
     EXPECT_EQ(t.word(2)->TargetPersonNumber, 3);
 }
@@ -220,7 +220,7 @@ TEST(EnglishClauseComplements, LetNegatedPolishPassesTheNegationOn) {
     t.s->LinkClausesAndComplements();
     EXPECT_EQ(t.word(1)->GetGroup()->Kind, KindSubject);
     EXPECT_EQ(t.word(1)->GetGroup()->PersonNumber, PersonThird);
-    EXPECT_EQ(t.groupCase(1), 1);
+    EXPECT_EQ(t.groupCase(1), CaseNominative);
     EXPECT_EQ(t.word(2)->Negation1, 1);
     EXPECT_EQ(t.word(0)->Negation2, 0);
     EXPECT_EQ(t.word(2)->FormCode, TenseFiniteFirst);
@@ -305,13 +305,13 @@ TEST(EnglishClauseComplements, TheySawOrLetHimGoTakeTheVerbsGovernment) {
                          w.FormCode = TenseInfinitive;
                          w.RuleValue6 = 1;
                      }}},
-                   {{0, 0, KindSubject, 1}, {2, 2, 0}});
+                   {{0, 0, KindSubject, CaseNominative}, {2, 2, 0}});
         t.word(0)->GetGroup()->PersonNumber = PersonThirdPlural;
         t.s->LinkClausesAndComplements();
         t.s->AssignGovernedCases();
         EXPECT_EQ(t.word(2)->GetGroup()->Kind,
                   QStringView(base) == u"see" ? KindNoFunction : KindFirstObject);
-        EXPECT_EQ(t.groupCase(2), 4);
+        EXPECT_EQ(t.groupCase(2), CaseAccusative);
         EXPECT_EQ(t.word(1)->BaseForm, QString::fromUtf16(base)); // after a subject: no "let1"
     }
 }
@@ -476,19 +476,19 @@ TEST(EnglishClauseComplements, RelativeWordOfGiveTakesItsCaseFromTheAntecedent) 
         const char* name;
         Word antecedent;
         Word object;
-        int relativeCase;
+        TCase relativeCase;
         testing::TKindArg objectKind;
     };
     const Row rows[] = {
         {"the man I gave the book: dem",
          {u"man", ClassEnNounSingular, CatNoun, person},
          {u"book", ClassEnNounSingular, CatNoun},
-         3,
+         CaseDative,
          KindFirstObject},
         {"the book I gave him: das; him the other object",
          {u"book", ClassEnNounSingular, CatNoun},
          {u"him", ClassEnPronoun, CatPronoun},
-         4,
+         CaseAccusative,
          KindFirstObject},
     };
     for (const Row& r : rows) {
@@ -505,7 +505,7 @@ TEST(EnglishClauseComplements, RelativeWordOfGiveTakesItsCaseFromTheAntecedent) 
         t.s->LinkClausesAndComplements();
         ASSERT_EQ(t.word(1)->Text, u"RELAT1"_s);
         EXPECT_EQ(t.groupCase(1), r.relativeCase);
-        EXPECT_EQ(t.groupCase(2), 1);
+        EXPECT_EQ(t.groupCase(2), CaseNominative);
         EXPECT_EQ(t.word(4)->GetGroup()->Kind, r.objectKind);
     }
 }
@@ -571,7 +571,7 @@ TEST(EnglishClauseComplements, AfterToldTheContactClauseIsAReportedClause) {
     t.s->LinkClausesAndComplements();
     ASSERT_EQ(t.word(2)->Text, u"CONJ1"_s);
     EXPECT_EQ(t.word(3)->GetGroup()->Kind, KindSubject);
-    EXPECT_EQ(t.groupCase(3), 1);
+    EXPECT_EQ(t.groupCase(3), CaseNominative);
 }
 
 } // namespace

@@ -190,14 +190,16 @@ TEST(EnglishClauseLinksPass, InsertedRelativeWord) {
         int target;
         int mode;
         const char16_t* expected;
-        int relativeCase;
+        TCase relativeCase;
     };
     const Row rows[] = {
-        {"the man I saw is old: German accusative", u"man", TargetGerman, 0, u"man RELAT1 I saw is", 4},
-        {"Polish accusative", u"man", TargetPolish, 0, u"man RELAT1 I saw is", 4},
-        {"English: no case", u"man", TargetEnglish, 0, u"man RELAT1 I saw is", 0},
-        {"something I saw", u"something", TargetGerman, 0, u"something RELAT1co I saw is", 4},
-        {"working mode 16: nothing inserted", u"man", TargetGerman, WorkModeNoSpacing, u"man I saw is", -1},
+        {"the man I saw is old: German accusative", u"man", TargetGerman, 0, u"man RELAT1 I saw is",
+         CaseAccusative},
+        {"Polish accusative", u"man", TargetPolish, 0, u"man RELAT1 I saw is", CaseAccusative},
+        {"English: no case", u"man", TargetEnglish, 0, u"man RELAT1 I saw is", CaseNone},
+        {"something I saw", u"something", TargetGerman, 0, u"something RELAT1co I saw is", CaseAccusative},
+        {"working mode 16: nothing inserted", u"man", TargetGerman, WorkModeNoSpacing, u"man I saw is",
+         CaseUnset},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -212,7 +214,7 @@ TEST(EnglishClauseLinksPass, InsertedRelativeWord) {
                    {{0, 0, 0}, {1, 1, 0}});
         t.s->LinkClausesAndComplements();
         EXPECT_EQ(texts(t), QString::fromUtf16(r.expected));
-        if (r.relativeCase >= 0) {
+        if (r.relativeCase != CaseUnset) {
             EXPECT_EQ(t.word(1)->GetGroup()->Kind, KindObject);
             EXPECT_EQ(t.groupCase(1), r.relativeCase);
             EXPECT_EQ(t.word(2)->GetGroup()->Kind, KindSubject);

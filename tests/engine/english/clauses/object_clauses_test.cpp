@@ -245,7 +245,7 @@ TEST(EnglishObjectClauses, SubordinateClauseForOtherTargets) {
         b.words().WordAt(1)->Voice = 2;
         en(b).MakeSubordinateClause(u"żebyC"_s, 1, false, 4, 2);
         EXPECT_EQ(b.words().WordAt(2)->GetGroup()->Kind, KindObject);
-        EXPECT_EQ(b.words().WordAt(2)->GetGroup()->TargetCase, 3);
+        EXPECT_EQ(b.words().WordAt(2)->GetGroup()->TargetCase, CaseDative);
         EXPECT_EQ(b.words().WordAt(4)->WordsBefore, u", żeby "_s);
         EXPECT_EQ(b.words().WordAt(4)->TargetFormCode,
                   MapCaseCode(LanguageEnglish, LanguagePolish, 0, false, 0, 1, 2));
@@ -268,7 +268,7 @@ TEST(EnglishObjectClauses, TwiceADayReadsAsPreposition) {
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->First, 2);
     EXPECT_EQ(g->Kind, KindPrepositional);
-    EXPECT_NE(g->TargetCase, 4); // the accusative is Polish only
+    EXPECT_NE(g->TargetCase, CaseAccusative); // the accusative is Polish only
 }
 
 // German: a wanted action is a dass-clause ("Ich will, dass er geht"); its subject in the nominative, the
@@ -305,7 +305,7 @@ TEST(EnglishObjectClauses, GermanDassClause) {
             expected += QString::number(MapCaseCode(LanguageEnglish, LanguageGerman, 0, false, 0, 1, 1));
         EXPECT_EQ(clauseState(b), expected);
         if (row.made) {
-            EXPECT_EQ(b.words().WordAt(2)->GetGroup()->TargetCase, 1);
+            EXPECT_EQ(b.words().WordAt(2)->GetGroup()->TargetCase, CaseNominative);
             EXPECT_TRUE(b.words().WordAt(2)->HasFeature(FeatVerbFinalClauseStartOrInserted));
         }
     }

@@ -346,7 +346,7 @@ TEST(EnglishNounGroups, SomethingNewBecomesANeuterNounForGerman) {
     EXPECT_FALSE(t.word(2)->HasFeature(FeatNounAsModifierOrJoined));
     EXPECT_EQ(good->WordClass, ClassEnAdjective);
     EXPECT_EQ(good->CapitalizedMark, 1);
-    EXPECT_EQ(good->RuleValue2, 1);
+    EXPECT_EQ(good->RuleValue2, CaseNominative);
     EXPECT_EQ(good->TargetGender, 3);
 
     EnglishText polish(TargetPolish, {.Main = Lexicon});
@@ -355,7 +355,7 @@ TEST(EnglishNounGroups, SomethingNewBecomesANeuterNounForGerman) {
                 {u"good", ClassEnNounOrAdjective, CatAdjective}},
                {});
     p.s->BuildNounGroups();
-    EXPECT_EQ(p.word(1)->RuleValue2, 2);
+    EXPECT_EQ(p.word(1)->RuleValue2, CaseGenitive);
     EXPECT_EQ(p.word(1)->TargetGender, 4);
 
     // A plain adjective ("etwas Neues") the same way.

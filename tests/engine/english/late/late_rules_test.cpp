@@ -152,7 +152,7 @@ TEST(EnglishLateRules, ThereIsBecomesEsGibtForGerman) {
     // The place word goes before the object: "es gibt hier viele Bücher".
     EXPECT_EQ(t.w(2)->Text, u"here"_s);
     EXPECT_EQ(t.w(3)->Text, u"many"_s);
-    EXPECT_EQ(t.g(3)->TargetCase, 4);
+    EXPECT_EQ(t.g(3)->TargetCase, CaseAccusative);
 }
 
 TEST(EnglishLateRules, ThereWithHaveBeenAndWillBe) {
@@ -180,7 +180,7 @@ TEST(EnglishLateRules, ThereWithHaveBeenAndWillBe) {
         EXPECT_EQ(t.w(0)->FixedRendering, r.rendered > 0 ? u"es"_s : QString()) << r.verbs.size();
         if (r.rendered > 0) {
             EXPECT_EQ(t.w(r.rendered)->TargetPersonNumber, 3);
-            EXPECT_EQ(t.g(n - 1)->TargetCase, 4);
+            EXPECT_EQ(t.g(n - 1)->TargetCase, CaseAccusative);
         }
     }
 }
@@ -274,7 +274,7 @@ TEST(EnglishLateRules, PolishThereIsGivesSubjectOrNoOutput) {
         t.s().ApplyLateWordRules();
         EXPECT_EQ(t.w(0)->ProducesOutput, 0);
         EXPECT_EQ(t.g(3)->Kind, KindSubject);
-        EXPECT_EQ(t.g(3)->TargetCase, 2);
+        EXPECT_EQ(t.g(3)->TargetCase, CaseGenitive);
         EXPECT_EQ(t.w(1)->RuleValue8, 4);
     }
 }
@@ -387,14 +387,14 @@ TEST(EnglishLateRules, ILikeBecomesPleasesMe) {
         t.s().ApplyLateWordRules();
         EXPECT_EQ(t.g(0)->Kind, r.changed ? KindInfinitiveClauseSubject : KindSubject)
             << r.subject.toStdString();
-        EXPECT_EQ(t.g(0)->TargetCase, r.changed ? 3 : 0) << r.subject.toStdString();
+        EXPECT_EQ(t.g(0)->TargetCase, r.changed ? CaseDative : CaseNone) << r.subject.toStdString();
         EXPECT_EQ(t.w(1)->TargetPersonNumber, r.changed ? 36 : 0) << r.subject.toStdString();
         EXPECT_EQ(t.w(1)->HasFeature(FeatPersonFromSubjectOrRelativeVerb) &&
                       t.w(1)->HasFeature(FeatSubjectSearchForward),
                   r.changed)
             << r.subject.toStdString();
         EXPECT_EQ(t.w(1)->BaseForm, r.changed ? u"like1a"_s : u"like1"_s) << r.subject.toStdString();
-        EXPECT_EQ(t.g(3)->TargetCase, r.changed ? 1 : 0) << r.subject.toStdString();
+        EXPECT_EQ(t.g(3)->TargetCase, r.changed ? CaseNominative : CaseNone) << r.subject.toStdString();
     }
 }
 
@@ -574,7 +574,7 @@ TEST(EnglishLateRules, RelativeSubjectBeforeAnIngPhraseAfterAPerson) {
         EXPECT_EQ(t.g(2)->Kind, KindSubject);
         EXPECT_EQ(t.g(2)->First, 2);
         EXPECT_EQ(t.g(2)->Last, 2);
-        EXPECT_EQ(t.g(2)->TargetCase, 1);
+        EXPECT_EQ(t.g(2)->TargetCase, CaseNominative);
         EXPECT_TRUE(t.g(2)->HasFlag(GFlagAfterWhenOrChainGender1) &&
                     t.g(2)->HasFlag(GFlagNumberNotSettledOrChainNumber1));
         EXPECT_TRUE(t.w(2)->HasFeature(FeatVerbConnectorOrRelativeVerb));
@@ -692,9 +692,9 @@ TEST(EnglishLateRules, GermanNameModifierMovesBehindItsHead) {
         t.s().MoveGenitiveModifiersGerman();
         EXPECT_EQ(t.texts(), u"administration Clinton works"_s);
         EXPECT_TRUE(t.w(1)->HasFeature(FeatGermanNameOrMovedModifier) && t.w(1)->HasFeature(FeatMovedByRule));
-        EXPECT_EQ(t.w(1)->RuleValue2, 2);
+        EXPECT_EQ(t.w(1)->RuleValue2, CaseGenitive);
         EXPECT_EQ(t.g(1)->Kind, KindAttribute);
-        EXPECT_EQ(t.g(1)->TargetCase, 2);
+        EXPECT_EQ(t.g(1)->TargetCase, CaseGenitive);
         EXPECT_EQ(t.g(1)->First, 1);
         EXPECT_EQ(t.g(1)->ArticleKind, 0); // a person's name takes no article
         EXPECT_EQ(t.g(0)->First, 0);
@@ -713,8 +713,8 @@ TEST(EnglishLateRules, GermanNameModifierMovesBehindItsHead) {
         t.s().MoveGenitiveModifiersGerman();
         EXPECT_EQ(t.texts(), u"the Clinton administration"_s);
         EXPECT_FALSE(t.w(1)->HasFeature(FeatGermanNameOrMovedModifier));
-        EXPECT_EQ(t.w(0)->RuleValue2, 2);
-        EXPECT_EQ(t.w(1)->RuleValue2, 2);
+        EXPECT_EQ(t.w(0)->RuleValue2, CaseGenitive);
+        EXPECT_EQ(t.w(1)->RuleValue2, CaseGenitive);
     }
 }
 
@@ -764,7 +764,7 @@ TEST(EnglishLateRules, HyphenatedParts) {
         t.b.word(u"street"_s, ClassEnNounSingular, CatNoun);
         t.s().ResolveHyphenatedParts();
         TBaseExprWord* noun = t.w(0)->Parts->GetWord(0);
-        EXPECT_EQ(noun->RuleValue2, target == TargetPolish ? 4 : -1);
+        EXPECT_EQ(noun->RuleValue2, target == TargetPolish ? CaseAccusative : CaseUnset);
         EXPECT_EQ(noun->WordsBefore, target == TargetPolish ? u"przez "_s : QString());
         EXPECT_EQ(t.w(0)->PartsMark, target == TargetPolish ? 1 : 0); // the agent after the participle
     }
@@ -775,7 +775,7 @@ TEST(EnglishLateRules, HyphenatedParts) {
         t.b.word(u"stop"_s, ClassEnNounSingular, CatNoun);
         setParts(*t.w(0), {{u"bus"_s, ClassEnNounSingular, CatNoun}, {u"-"_s, ClassNoOutput, CatNone}});
         t.s().ResolveHyphenatedParts();
-        EXPECT_EQ(t.w(0)->Parts->GetWord(0)->RuleValue2, 2);
+        EXPECT_EQ(t.w(0)->Parts->GetWord(0)->RuleValue2, CaseGenitive);
         EXPECT_EQ(t.w(0)->PartsMark, 0);
     }
     // Participle and article parts; a class-27 part before the hyphen of an adjective is an adverb.

@@ -90,7 +90,7 @@ TEST(EnglishModifierOrder, TargetsSwitchAndMoveSetting) {
                                 std::to_string(r.changeOrder);
         EXPECT_EQ(t.texts(), r.moved ? u"the council city meets"_s : u"the city council meets"_s) << row;
         const int city = r.moved ? 2 : 1;
-        EXPECT_EQ(t.w(city)->RuleValue2, r.marked ? 2 : -1) << row;
+        EXPECT_EQ(t.w(city)->RuleValue2, r.marked ? CaseGenitive : CaseUnset) << row;
         // A moved modifier trades its front mark for the moved mark.
         EXPECT_EQ(t.w(city)->HasFeature(FeatNameInGroupOrModifierBefore), !r.moved) << row;
         EXPECT_TRUE(t.w(city)->HasFeature(FeatNounAsModifierOrJoined)) << row;
@@ -151,7 +151,7 @@ TEST(EnglishModifierOrder, BehindATitleHeadTheRangeStaysInTheGroup) {
     EXPECT_EQ(t.texts(), u"the mayor city Smith came"_s);
     EXPECT_EQ(t.grouped(2), u"city[0-3:7]"_s);
     EXPECT_EQ(t.w(2)->WordsBefore, u"de "_s);
-    EXPECT_EQ(t.w(2)->RuleValue2, 2);
+    EXPECT_EQ(t.w(2)->RuleValue2, CaseGenitive);
 }
 
 TEST(EnglishModifierOrder, FriendOfMineGetsThePossessiveInFront) {
@@ -207,7 +207,7 @@ TEST(EnglishModifierOrder, NumeralMovesWithYear) {
     u.s().ReorderNounModifiers();
     EXPECT_EQ(u.texts(), u"the year 2000"_s);
     EXPECT_TRUE(u.w(1)->HasFeature(FeatNamePartOrKeptInPlace));
-    EXPECT_EQ(u.w(1)->RuleValue2, -1);
+    EXPECT_EQ(u.w(1)->RuleValue2, CaseUnset);
 }
 
 TEST(EnglishModifierOrder, CapitalisedModifiers) {
@@ -227,7 +227,7 @@ TEST(EnglishModifierOrder, CapitalisedModifiers) {
         const bool eu = name == u"EU";
         EXPECT_EQ(t.texts(), eu ? u"farm regulations EU"_s : u"NATO farm regulations"_s);
         TBaseExprWord* w = eu ? t.w(2) : t.w(0);
-        EXPECT_EQ(w->RuleValue2, 2) << name.toStdString();
+        EXPECT_EQ(w->RuleValue2, CaseGenitive) << name.toStdString();
         EXPECT_EQ(w->HasFeature(FeatGermanNameOrMovedModifier) && w->HasFeature(FeatNounAsModifierOrJoined),
                   eu)
             << name.toStdString();
@@ -248,7 +248,7 @@ TEST(EnglishModifierOrder, CapitalisedModifiers) {
     t.s().ReorderNounModifiers();
     EXPECT_EQ(t.texts(), u"NATO summit"_s);
     EXPECT_TRUE(t.w(0)->HasFeature(FeatWrittenForm));
-    EXPECT_EQ(t.w(0)->RuleValue2, 2);
+    EXPECT_EQ(t.w(0)->RuleValue2, CaseGenitive);
 }
 
 TEST(EnglishModifierOrder, PossessivesTakeTheGenitive) {
@@ -264,8 +264,8 @@ TEST(EnglishModifierOrder, PossessivesTakeTheGenitive) {
             .group(0, 2, GroupTypeNoun, KindSubject);
         t.s().ReorderNounModifiers();
         EXPECT_EQ(t.texts(), u"car my friend's"_s);
-        EXPECT_EQ(t.w(1)->RuleValue2, 2);
-        EXPECT_EQ(t.w(2)->RuleValue2, 2);
+        EXPECT_EQ(t.w(1)->RuleValue2, CaseGenitive);
+        EXPECT_EQ(t.w(2)->RuleValue2, CaseGenitive);
         EXPECT_EQ(t.w(1)->TargetNumber, 1);
         EXPECT_EQ(t.grouped(1), u"my[1-2:21]"_s);
         EXPECT_TRUE(t.w(1)->HasFeature(FeatMovedByRule) && t.w(2)->HasFeature(FeatGermanNameOrMovedModifier));
@@ -281,7 +281,7 @@ TEST(EnglishModifierOrder, PossessivesTakeTheGenitive) {
             .group(0, 1, GroupTypeNoun, KindSubject);
         t.s().ReorderNounModifiers();
         TBaseExprWord* john = t.w(0)->Text == u"John's" ? t.w(0) : t.w(1);
-        EXPECT_EQ(john->RuleValue2, 2);
+        EXPECT_EQ(john->RuleValue2, CaseGenitive);
     }
 }
 
@@ -300,9 +300,9 @@ TEST(EnglishModifierOrder, PolishReportAboutMovedWords) {
         t.s().ReorderNounModifiers();
         EXPECT_EQ(t.texts(), head + u" the new city"_s);
         EXPECT_EQ(t.w(1)->WordsBefore, head == u"report" ? u"o "_s : QString()) << head.toStdString();
-        EXPECT_EQ(t.w(1)->RuleValue2, head == u"report" ? 6 : -1) << head.toStdString();
-        EXPECT_EQ(t.w(2)->RuleValue2, head == u"report" ? 6 : -1) << head.toStdString();
-        EXPECT_EQ(t.w(3)->RuleValue2, 2) << head.toStdString();
+        EXPECT_EQ(t.w(1)->RuleValue2, head == u"report" ? CaseLocative : CaseUnset) << head.toStdString();
+        EXPECT_EQ(t.w(2)->RuleValue2, head == u"report" ? CaseLocative : CaseUnset) << head.toStdString();
+        EXPECT_EQ(t.w(3)->RuleValue2, CaseGenitive) << head.toStdString();
     }
 }
 
@@ -341,7 +341,7 @@ TEST(EnglishModifierOrder, NounHyphenParticipleCompound) {
         const int noun = r.closes ? 1 : 3;
         EXPECT_EQ(t.w(noun)->WordsBefore, r.agent) << r.target;
         EXPECT_EQ(t.w(noun + 1)->ProducesOutput, 0) << r.target;
-        EXPECT_EQ(t.w(noun)->RuleValue2, r.target == TargetPolish ? 4 : -1) << r.target;
+        EXPECT_EQ(t.w(noun)->RuleValue2, r.target == TargetPolish ? CaseAccusative : CaseUnset) << r.target;
         if (r.closes) {
             EXPECT_EQ(t.grouped(0), u"lined[0-2:28]"_s) << r.target;
         } else {

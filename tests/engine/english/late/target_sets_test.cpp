@@ -249,7 +249,7 @@ TEST(EnglishGermanTargetRules, VonBeforeAVerbalObjectGroup) {
         en(b).ApplyTargetRules();
         TBaseExprGroup* g = group(b, 1);
         EXPECT_EQ(g->TextsBefore.contains(u"von"_s), r.von);
-        EXPECT_EQ(g->TargetCase == english::CaseDative, r.von);
+        EXPECT_EQ(g->TargetCase == CaseDative, r.von);
         EXPECT_EQ(g->HasFlag(GFlagAdjectiveMoveOrSpanishA), r.von);
         EXPECT_EQ(g->ArticleKind, r.articleKind);
     }
@@ -328,13 +328,13 @@ TEST(EnglishGermanTargetRules, MostOf) {
         const char16_t* thirdMain; // rendering of the third word ("" unchanged)
         int ofOutput;
         int mostNumber;
-        int thirdCase;
+        TCase thirdCase;
         bool flag25;
     };
     const Row rows[] = {
-        {"most of them", u"them", CatPronoun, u"", 1, 2, 3, false},
-        {"most of it", u"it", CatPronoun, u"davon", 0, 0, -1, false},
-        {"most of the books", u"books", CatNoun, u"", 0, 0, -1, true},
+        {"most of them", u"them", CatPronoun, u"", 1, 2, CaseDative, false},
+        {"most of it", u"it", CatPronoun, u"davon", 0, 0, CaseUnset, false},
+        {"most of the books", u"books", CatNoun, u"", 0, 0, CaseUnset, true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -363,7 +363,7 @@ TEST(EnglishGermanTargetRules, MostOf) {
             EXPECT_EQ(mainOf(b, 2), QString::fromUtf16(r.thirdMain));
         }
         EXPECT_EQ(group(b, 0)->HasFlag(GFlagWhatNumberOrChainNumber2), r.flag25);
-        EXPECT_EQ(group(b, 2)->TargetCase, r.flag25 ? 1 : 0);
+        EXPECT_EQ(group(b, 2)->TargetCase, r.flag25 ? CaseNominative : CaseNone);
     }
 }
 
@@ -647,14 +647,14 @@ TEST(EnglishHungarianTargetRules, ModalsAndDefiniteObjects) {
         const char16_t* modal;
         const char16_t* object; // "" none
         int modalOutput;
-        int subjectCase;
+        TCase subjectCase;
         int tailForm;
         int conjugation;
     };
     const Row rows[] = {
-        {"he must go", u"must", u"", 1, 3, 33, 0},
-        {"he can go", u"can", u"", 0, -1, -1, 4},
-        {"he can see it2", u"can", u"it2", 0, -1, -1, 8},
+        {"he must go", u"must", u"", 1, CaseDative, 33, 0},
+        {"he can go", u"can", u"", 0, CaseUnset, -1, 4},
+        {"he can see it2", u"can", u"it2", 0, CaseUnset, -1, 8},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);

@@ -220,7 +220,7 @@ TEST(EnglishInfinitiveComplements, PolishProblemToBeSolved) {
     EXPECT_EQ(b.words().WordAt(3)->ProducesOutput, 0);
     EXPECT_EQ(b.words().WordAt(4)->TargetFormCode, TargetFormVerbalNoun);
     EXPECT_EQ(b.words().WordAt(4)->WordsBefore, u"do "_s);
-    EXPECT_EQ(b.words().WordAt(4)->RuleValue2, 2);
+    EXPECT_EQ(b.words().WordAt(4)->RuleValue2, CaseGenitive);
 }
 
 } // namespace

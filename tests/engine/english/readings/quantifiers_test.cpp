@@ -71,7 +71,7 @@ QString state(Sentence& t) {
         if (group->First < 0) continue;
         QString item = QString::number(group->First) + u'-' + QString::number(group->Last) + u':' +
                        QString::number(GroupKindCode(group->Kind));
-        if (group->TargetCase) item += u'c' + QString::number(group->TargetCase);
+        if (group->TargetCase != CaseNone) item += u'c' + QString::number(CaseCode(group->TargetCase));
         if (group->ArticleKind) item += u'a' + QString::number(group->ArticleKind);
         if (group->Number) item += u'n' + QString::number(group->Number);
         out << item;
@@ -271,7 +271,7 @@ TEST(EnglishQuantifiers, ParticlesAndCorrelatives) {
     ASSERT_TRUE(t.s->IsInNounGroup(3));
     EXPECT_EQ(t.word(3)->GetGroup()->First, 3);
     EXPECT_EQ(t.word(3)->GetGroup()->Kind, KindPrepositional);
-    EXPECT_EQ(t.word(3)->GetGroup()->TargetCase, 4);
+    EXPECT_EQ(t.word(3)->GetGroup()->TargetCase, CaseAccusative);
 }
 
 // Under a step trace the particle chain names the rule that took the word (the first that fits), in the
@@ -352,7 +352,7 @@ TEST(EnglishQuantifiers, WhileReadingPolish) {
     EXPECT_EQ(t.word(0)->FixedRendering, u"podczas"_s);
     EXPECT_EQ(t.word(1)->CategoryMark2, IngUseNominal);
     EXPECT_TRUE(t.word(1)->HasFeature(FeatFormDecidedOrSayingVerb));
-    EXPECT_EQ(t.word(1)->RuleValue2, 2);
+    EXPECT_EQ(t.word(1)->RuleValue2, CaseGenitive);
 }
 
 TEST(EnglishQuantifiers, MergedWordsAndSubjunctive) {

@@ -299,7 +299,7 @@ TEST(EnglishOne, OneOfTheMenTakesTheGermanGenitive) {
         EXPECT_TRUE(t.g(0)->HasFlag(GFlagWhatDeterminerOrChainGender2));
         const bool german = target == TargetGerman;
         EXPECT_EQ(t.w(1)->ProducesOutput, german ? 0 : 1);
-        EXPECT_EQ(t.g(3)->TargetCase, german ? 2 : 0);
+        EXPECT_EQ(t.g(3)->TargetCase, german ? CaseGenitive : CaseNone);
         EXPECT_EQ(t.g(3)->ArticleKind, german ? 1 : 0);
     }
 }

@@ -48,12 +48,12 @@ TEST(EnglishGovernments, PrepositionalObjectsTakeTheTargetPreposition) {
         int target;
         int prepositionOutput;
         const char16_t* fixed;
-        int objectCase;
+        TCase objectCase;
     };
     const Row rows[] = {
-        {"wait for him: auf + accusative", u"wait", TargetGerman, 1, u"auf", 4},
-        {"an empty target preposition makes for silent", u"await", TargetGerman, 0, u"", 4},
-        {"no government: nothing changes", u"hope", TargetGerman, 1, u"", 0},
+        {"wait for him: auf + accusative", u"wait", TargetGerman, 1, u"auf", CaseAccusative},
+        {"an empty target preposition makes for silent", u"await", TargetGerman, 0, u"", CaseAccusative},
+        {"no government: nothing changes", u"hope", TargetGerman, 1, u"", CaseNone},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -68,7 +68,7 @@ TEST(EnglishGovernments, PrepositionalObjectsTakeTheTargetPreposition) {
         EXPECT_EQ(t.word(2)->ProducesOutput, r.prepositionOutput);
         EXPECT_EQ(t.word(2)->FixedRendering, QString::fromUtf16(r.fixed));
         EXPECT_EQ(t.groupCase(3), r.objectCase);
-        EXPECT_EQ(t.groupCase(0), 0); // "wait" has no subject government
+        EXPECT_EQ(t.groupCase(0), CaseNone); // "wait" has no subject government
     }
 }
 
@@ -78,15 +78,16 @@ TEST(EnglishGovernments, TwoDigitDirectGovernments) {
         const char16_t* verb;
         int voice;
         bool secondObject;
-        int firstCase;
-        int secondCase;
+        TCase firstCase;
+        TCase secondCase;
     };
     const Row rows[] = {
-        {"give him the book: tens to the first, units to the second", u"give", 0, true, 3, 4},
-        {"passive: the units digit alone", u"give", 2, false, 4, 0},
-        {"passive with two groups: units on the first only", u"give", 2, true, 4, 0},
-        {"one object, tens digit 4: left to the later steps", u"hand", 0, false, 0, 0},
-        {"one object, tens digit 3: the tens digit", u"send", 0, false, 3, 0},
+        {"give him the book: tens to the first, units to the second", u"give", 0, true, CaseDative,
+         CaseAccusative},
+        {"passive: the units digit alone", u"give", 2, false, CaseAccusative, CaseNone},
+        {"passive with two groups: units on the first only", u"give", 2, true, CaseAccusative, CaseNone},
+        {"one object, tens digit 4: left to the later steps", u"hand", 0, false, CaseNone, CaseNone},
+        {"one object, tens digit 3: the tens digit", u"send", 0, false, CaseDative, CaseNone},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -122,17 +123,20 @@ TEST(EnglishGovernments, ASetCaseIsNeverChanged) {
                 {u"wait", ClassEnVerbBase, CatVerb, verb()},
                 {u"for", ClassNoOutput, CatPreposition},
                 {u"her", ClassEnPronoun, CatPronoun}},
-               {{0, 0, KindSubject, 1}, {2, 2, KindFirstObject, 1}, {3, 4, KindObject, 2}, {7, 7, 0, 3}});
+               {{0, 0, KindSubject, CaseNominative},
+                {2, 2, KindFirstObject, CaseNominative},
+                {3, 4, KindObject, CaseGenitive},
+                {7, 7, 0, CaseDative}});
     t.s->AssignGovernedCases();
-    EXPECT_EQ(t.groupCase(0), 1);
-    EXPECT_EQ(t.groupCase(2), 1);
-    EXPECT_EQ(t.groupCase(4), 2);
-    EXPECT_EQ(t.groupCase(7), 3);
+    EXPECT_EQ(t.groupCase(0), CaseNominative);
+    EXPECT_EQ(t.groupCase(2), CaseNominative);
+    EXPECT_EQ(t.groupCase(4), CaseGenitive);
+    EXPECT_EQ(t.groupCase(7), CaseDative);
     EXPECT_EQ(t.word(6)->FixedRendering, QString()); // the object was decided: "for" is left alone
 }
 
 TEST(EnglishGovernments, SubjectGovernment) {
-    for (const auto& [verbText, expected] : {std::pair{u"like", 3}, std::pair{u"wait", 0}}) {
+    for (const auto& [verbText, expected] : {std::pair{u"like", CaseDative}, std::pair{u"wait", CaseNone}}) {
         SCOPED_TRACE(QString::fromUtf16(verbText).toStdString());
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text,
@@ -158,11 +162,11 @@ TEST(EnglishGovernments, AccuseOfAndASecondOf) {
                 {u"fraud", ClassEnNounSingular, CatNoun}},
                {{1, 1, KindObject}, {3, 3, 0}, {6, 6, 0}});
     t.s->AssignGovernedCases();
-    EXPECT_EQ(t.groupCase(1), 4);
+    EXPECT_EQ(t.groupCase(1), CaseAccusative);
     EXPECT_EQ(t.word(2)->ProducesOutput, 0);
-    EXPECT_EQ(t.groupCase(3), 2);
+    EXPECT_EQ(t.groupCase(3), CaseGenitive);
     EXPECT_EQ(t.word(5)->ProducesOutput, 1);
-    EXPECT_EQ(t.groupCase(6), 0);
+    EXPECT_EQ(t.groupCase(6), CaseNone);
 }
 
 TEST(EnglishGovernments, DueToAndPrepositionCases) {
@@ -170,12 +174,12 @@ TEST(EnglishGovernments, DueToAndPrepositionCases) {
         const char* name;
         int target;
         int toOutput;
-        int rainCase;
+        TCase rainCase;
     };
     const Row rows[] = {
-        {"German: to silent, genitive", TargetGerman, 0, 2},
-        {"Polish: to silent, genitive", TargetPolish, 0, 2},
-        {"English: untouched", TargetEnglish, 1, 0},
+        {"German: to silent, genitive", TargetGerman, 0, CaseGenitive},
+        {"Polish: to silent, genitive", TargetPolish, 0, CaseGenitive},
+        {"English: untouched", TargetEnglish, 1, CaseNone},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -193,7 +197,7 @@ TEST(EnglishGovernments, DueToAndPrepositionCases) {
         t.s->AssignGovernedCases();
         EXPECT_EQ(t.word(3)->ProducesOutput, r.toOutput);
         EXPECT_EQ(t.groupCase(5), r.rainCase);
-        EXPECT_EQ(t.groupCase(7), 3); // a preposition's own government
+        EXPECT_EQ(t.groupCase(7), CaseDative); // a preposition's own government
     }
 }
 
@@ -203,14 +207,14 @@ TEST(EnglishGovernments, NominalIngObjectTakesTheGenitive) {
         int target;
         int ingUse;
         testing::TKindArg kind;
-        int expected;
+        TCase expected;
     };
     const Row rows[] = {
-        {"German", TargetGerman, IngUseNominal, KindObject, 2},
-        {"Polish", TargetPolish, IngUseNominal, KindObject, 2},
-        {"French: no", TargetFrench, IngUseNominal, KindObject, 0},
-        {"adverbial -ing: no", TargetGerman, IngUseAdverbial, KindObject, 0},
-        {"first-object kind: no", TargetGerman, IngUseNominal, KindFirstObject, 0},
+        {"German", TargetGerman, IngUseNominal, KindObject, CaseGenitive},
+        {"Polish", TargetPolish, IngUseNominal, KindObject, CaseGenitive},
+        {"French: no", TargetFrench, IngUseNominal, KindObject, CaseNone},
+        {"adverbial -ing: no", TargetGerman, IngUseAdverbial, KindObject, CaseNone},
+        {"first-object kind: no", TargetGerman, IngUseNominal, KindFirstObject, CaseNone},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -229,13 +233,13 @@ TEST(EnglishGovernments, SetObjectCasePlacesTheTextBefore) {
     EnglishText text(TargetGerman, {.Main = Lexicon});
     Sentence t(text, {{u"him", ClassEnPronoun, CatPronoun}, {u"home", ClassNoOutput, CatAdverb}},
                {{0, 0, KindObject}});
-    t.s->SetObjectCase(0, 3, u"zu"_s);
-    t.s->SetObjectCase(1, 4, u"nach"_s);
-    t.s->SetObjectCase(5, 4, u"x"_s); // outside the sentence: nothing
-    EXPECT_EQ(t.groupCase(0), 3);
+    t.s->SetObjectCase(0, CaseDative, u"zu"_s);
+    t.s->SetObjectCase(1, CaseAccusative, u"nach"_s);
+    t.s->SetObjectCase(5, CaseAccusative, u"x"_s); // outside the sentence: nothing
+    EXPECT_EQ(t.groupCase(0), CaseDative);
     EXPECT_EQ(t.word(0)->GetGroup()->TextsBefore, QStringList{u"zu"_s});
     EXPECT_TRUE(t.word(0)->GetGroup()->HasFlag(GFlagWordPlacedBefore));
-    EXPECT_EQ(t.word(1)->RuleValue2, 4);
+    EXPECT_EQ(t.word(1)->RuleValue2, CaseAccusative);
     EXPECT_EQ(t.word(1)->WordsBefore, u"nach "_s);
 }
 
@@ -245,13 +249,13 @@ TEST(EnglishGovernments, TellShowPromiseBeforeAClause) {
         const char16_t* object;
         const char16_t* next;
         int target;
-        int expected;
+        TCase expected;
     };
     const Row rows[] = {
-        {"object pronoun: dative", u"him", u"that4", TargetGerman, 3},
-        {"no person, a subject pronoun next: accusative", u"Paris", u"he", TargetGerman, 4},
-        {"no person before that: dative", u"Paris", u"that4", TargetGerman, 3},
-        {"French: no dative fallback", u"Paris", u"that4", TargetFrench, 0},
+        {"object pronoun: dative", u"him", u"that4", TargetGerman, CaseDative},
+        {"no person, a subject pronoun next: accusative", u"Paris", u"he", TargetGerman, CaseAccusative},
+        {"no person before that: dative", u"Paris", u"that4", TargetGerman, CaseDative},
+        {"French: no dative fallback", u"Paris", u"that4", TargetFrench, CaseNone},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -271,13 +275,13 @@ TEST(EnglishGovernments, FrontedObjectTakesTheCaseOfTheFollowingVerb) {
         const char* name;
         const char16_t* fronted;
         testing::TKindArg kind;
-        int expected;
+        TCase expected;
         bool transitiveAdded;
     };
     const Row rows[] = {
-        {"this book I give: the thing is the accusative object", u"book", KindObject, 4, true},
-        {"him I give: the person is the dative object", u"him", KindObject, 3, true},
-        {"a fronted prepositional group: left alone", u"book", KindPrepositional, 0, false},
+        {"this book I give: the thing is the accusative object", u"book", KindObject, CaseAccusative, true},
+        {"him I give: the person is the dative object", u"him", KindObject, CaseDative, true},
+        {"a fronted prepositional group: left alone", u"book", KindPrepositional, CaseNone, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -286,10 +290,10 @@ TEST(EnglishGovernments, FrontedObjectTakesTheCaseOfTheFollowingVerb) {
                    {{r.fronted, ClassEnNounSingular, CatNoun},
                     {u"I", ClassEnPronoun, CatPronoun},
                     {u"give", ClassEnVerbBase, CatVerb}},
-                   {{0, 0, r.kind, 0, {GFlagFrontedObject}}, {1, 1, KindSubject, 1}});
+                   {{0, 0, r.kind, CaseNone, {GFlagFrontedObject}}, {1, 1, KindSubject, CaseNominative}});
         t.s->AssignGovernedCases();
         EXPECT_EQ(t.groupCase(0), r.expected);
-        EXPECT_EQ(t.groupCase(1), 1); // the subject after a fronted object is no second object
+        EXPECT_EQ(t.groupCase(1), CaseNominative); // the subject after a fronted object is no second object
         EXPECT_EQ(t.word(2)->HasFeature(FeatTransitive), r.transitiveAdded);
     }
 }
@@ -311,14 +315,14 @@ TEST(EnglishGovernments, TheOneObjectOfGiveIsDativeOnlyForAPerson) {
     struct Row {
         const char* name;
         Word object;
-        int expected;
+        TCase expected;
     };
     const Row rows[] = {
-        {"Ich gebe ihm.", {u"him", ClassEnPronoun, CatPronoun}, 3},
-        {"Ich gebe es.", {u"it", ClassEnPronoun, CatPronoun}, 4},
-        {"a person noun: dative", {u"man", ClassEnNounSingular, CatNoun, person}, 3},
-        {"a thing: accusative", {u"book", ClassEnNounSingular, CatNoun}, 4},
-        {"them may be things: accusative", {u"them", ClassEnPronoun, CatPronoun}, 4},
+        {"Ich gebe ihm.", {u"him", ClassEnPronoun, CatPronoun}, CaseDative},
+        {"Ich gebe es.", {u"it", ClassEnPronoun, CatPronoun}, CaseAccusative},
+        {"a person noun: dative", {u"man", ClassEnNounSingular, CatNoun, person}, CaseDative},
+        {"a thing: accusative", {u"book", ClassEnNounSingular, CatNoun}, CaseAccusative},
+        {"them may be things: accusative", {u"them", ClassEnPronoun, CatPronoun}, CaseAccusative},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -327,7 +331,7 @@ TEST(EnglishGovernments, TheOneObjectOfGiveIsDativeOnlyForAPerson) {
             text,
             {{u"we", ClassEnPronoun, CatPronoun},
              {u"give", ClassEnVerbBase, CatVerb, [](TExprWordEn& w) { w.AddFeature(FeatTransitive); }}},
-            {{0, 0, KindSubject, 1}});
+            {{0, 0, KindSubject, CaseNominative}});
         t.add({r.object}, {{2, 2, KindObject}});
         t.s->AssignGovernedCases();
         EXPECT_EQ(t.groupCase(2), r.expected);

@@ -28,7 +28,7 @@ std::function<void(TExprWordEn&)> finite(int tense, int negation = -1) {
 QString cases(Sentence& t, const std::vector<int>& at) {
     QStringList out;
     for (int i : at)
-        out << QString::number(t.groupCase(i));
+        out << QString::number(CaseCode(t.groupCase(i)));
     return out.join(u'-');
 }
 
@@ -80,7 +80,7 @@ TEST(EnglishGroupCases, CasesByKind) {
           {u"garden", ClassEnNounSingular, CatNoun},
           {u"with", ClassNoOutput, CatPreposition},
           {u"Tom", ClassEnNounSingular, CatNoun}},
-         {{0, 0, KindSubject}, {2, 4, KindPrepositional, 3}, {5, 6, KindPrepositional}},
+         {{0, 0, KindSubject}, {2, 4, KindPrepositional, CaseDative}, {5, 6, KindPrepositional}},
          {0, 2, 5},
          u"1-3-0"},
         {"a governed case is kept outside Polish negation",
@@ -89,7 +89,7 @@ TEST(EnglishGroupCases, CasesByKind) {
           {u"helps", ClassEnVerbThirdPerson, CatVerb, finite(1, 1)},
           {u"the", ClassEnDefiniteArticle, CatDeterminer},
           {u"man", ClassEnNounSingular, CatNoun}},
-         {{0, 0, KindSubject}, {2, 3, KindObject, 3}},
+         {{0, 0, KindSubject}, {2, 3, KindObject, CaseDative}},
          {2},
          u"3"},
         {"German object after a negated verb stays accusative",
@@ -129,7 +129,9 @@ TEST(EnglishGroupCases, CasesByKind) {
           {u"not", ClassNoOutput, CatAdverb},
           {u"see", ClassEnVerbBase, CatVerb},
           {u"it", ClassEnPronoun, CatPronoun}},
-         {{0, 0, KindSubject}, {4, 5, KindObject, 4}, {9, 9, KindObject, 4, {GFlagWordPlacedBefore}}},
+         {{0, 0, KindSubject},
+          {4, 5, KindObject, CaseAccusative},
+          {9, 9, KindObject, CaseAccusative, {GFlagWordPlacedBefore}}},
          {4, 9},
          u"2-4"},
         {"Polish: an object with feature 44 after negation stays accusative",
@@ -278,7 +280,7 @@ TEST(EnglishGroupCases, InstrumentalTurnsCoordinatedPredicatesIntoAppositions) {
                 {u"poet", ClassEnNounSingular, CatNoun}},
                {{0, 0, KindSubject}, {2, 3, KindPredicativeNoun}, {5, 6, KindCoordinatedPredicativeNoun}});
     t.s->AssignGroupCases();
-    EXPECT_EQ(t.groupCase(2), 5);
+    EXPECT_EQ(t.groupCase(2), CaseInstrumental);
     EXPECT_EQ(t.word(5)->GetGroup()->Kind, KindAppositionOrNoRole);
 }
 
@@ -311,7 +313,7 @@ TEST(EnglishGroupCases, PredicativeAgreement) {
         EXPECT_EQ(g->Gender, 3) << row.name;
         EXPECT_EQ(g->HasFlag(GFlagNumberFromSubject), row.numberFromSubject) << row.name;
         EXPECT_TRUE(g->HasFlag(GFlagGenderFromSubject)) << row.name;
-        EXPECT_EQ(g->TargetCase, 1) << row.name;
+        EXPECT_EQ(g->TargetCase, CaseNominative) << row.name;
     }
 }
 
@@ -340,8 +342,8 @@ TEST(EnglishGroupCases, CoordinatedPredicatesShareCase) {
                 {u"tired", ClassEnAdjective, CatAdjective}},
                {{0, 0, KindSubject}, {2, 2, KindPredicative}, {4, 4, KindPredicative}});
     t.s->AssignGroupCases();
-    EXPECT_EQ(t.groupCase(2), 1);
-    EXPECT_EQ(t.groupCase(4), 0);
+    EXPECT_EQ(t.groupCase(2), CaseNominative);
+    EXPECT_EQ(t.groupCase(4), CaseNone);
     EXPECT_TRUE(t.word(4)->GetGroup()->HasFlag(GFlagChainCase1));
 }
 

@@ -108,7 +108,7 @@ struct OfCase {
     std::vector<Group> groups;
     QString of;         // the rendering of "of" (empty: it writes nothing)
     testing::TKindArg kind; // the kind of the group after "of"
-    int targetCase = 0; // its target case
+    TCase targetCase = CaseNone; // its target case
 };
 
 TEST(EnglishOfPhrases, RenderingsOfOf) {
@@ -136,7 +136,7 @@ TEST(EnglishOfPhrases, RenderingsOfOf) {
          {{0, 0, 0}, {2, 3, 0}},
          QString(),
          KindAttribute,
-         2},
+         CaseGenitive},
         {"the roof of the house, German",
          TargetGerman,
          {{u"roof", ClassEnNounSingular, CatNoun},
@@ -146,7 +146,7 @@ TEST(EnglishOfPhrases, RenderingsOfOf) {
          {{0, 0, 0}, {2, 3, 0}},
          QString(),
          KindAttribute,
-         2},
+         CaseGenitive},
         {"half of the cake, German",
          TargetGerman,
          {{u"half", ClassEnAdjectivalPronoun, CatDeterminer},
@@ -156,7 +156,7 @@ TEST(EnglishOfPhrases, RenderingsOfOf) {
          {{0, 0, 0}, {2, 3, 0}},
          QString(),
          0,
-         2},
+         CaseGenitive},
         {"two kilos of apples, German",
          TargetGerman,
          {number(u"two"),
@@ -256,7 +256,7 @@ TEST(EnglishQuantities, AgesClockTimesAndNumbers) {
         t.s->RenderQuantitiesAndAges();
         EXPECT_EQ(rendering(t.word(1)), u"mieć"_s);
         EXPECT_EQ(t.word(2)->RuleList2, QStringList{u" lat"_s});
-        EXPECT_EQ(t.groupCase(2), 4);
+        EXPECT_EQ(t.groupCase(2), CaseAccusative);
     }
     // French "a 5-year-old boy": "de " before the number.
     {
@@ -313,7 +313,7 @@ TEST(EnglishQuantities, AgesClockTimesAndNumbers) {
         Sentence t(text, {}, {});
         t.add({number(u"five"), {u"percent", ClassEnNounSingular, CatNoun}}, {{0, 1, 0}});
         t.s->RenderQuantitiesAndAges();
-        EXPECT_EQ(t.word(1)->RuleValue2, 1);
+        EXPECT_EQ(t.word(1)->RuleValue2, CaseNominative);
     }
 }
 

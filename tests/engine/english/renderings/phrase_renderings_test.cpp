@@ -65,15 +65,15 @@ TEST(EnglishPhraseRenderings, Whose) {
         bool thingBefore; // "the house whose roof" else "the man whose car"
         bool closesGroup; // "whose" is a group of its own
         const char16_t* expected;
-        int ownCase;
+        TCase ownCase;
         bool related; // features 105 and 109
     };
     const Row rows[] = {
-        {"German", TargetGerman, false, false, u"dessen", 2, true},
-        {"Polish after a person, inside its group", TargetPolish, false, false, u"czyj", -1, false},
-        {"Polish after a person, closing its group", TargetPolish, false, true, u"czyj", 2, true},
-        {"Polish after a thing", TargetPolish, true, false, u"który", 2, true},
-        {"French: nothing", TargetFrench, false, false, u"dessen", -1, false},
+        {"German", TargetGerman, false, false, u"dessen", CaseGenitive, true},
+        {"Polish after a person, inside its group", TargetPolish, false, false, u"czyj", CaseUnset, false},
+        {"Polish after a person, closing its group", TargetPolish, false, true, u"czyj", CaseGenitive, true},
+        {"Polish after a thing", TargetPolish, true, false, u"który", CaseGenitive, true},
+        {"French: nothing", TargetFrench, false, false, u"dessen", CaseUnset, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -220,7 +220,7 @@ TEST(EnglishPhraseRenderings, AgoGivesVorWithTheDative) {
         EXPECT_EQ(t.word(4)->ProducesOutput, german ? 0 : 1);
         EXPECT_EQ(g->TextsBefore, german ? QStringList{u"vor"_s} : QStringList{});
         EXPECT_FALSE(g->TextsBefore.contains(u"von"_s));
-        EXPECT_EQ(g->TargetCase, german ? 3 : 0);
+        EXPECT_EQ(g->TargetCase, german ? CaseDative : CaseNone);
         EXPECT_EQ(g->HasFlag(GFlagWordPlacedBefore), german);
     }
 }

@@ -73,7 +73,7 @@ struct Case {
     QString expected;  // its rendering afterwards
     int output = 1;    // its produces-output flag afterwards
     int caseWord = -1; // a word whose group's target case is checked
-    int expectedCase = 0;
+    TCase expectedCase = CaseNone;
 };
 
 void check(const Case& c, const QStringList& collocations = {}) {
@@ -272,7 +272,7 @@ TEST(EnglishPrepositionRenderings, WithAsBarePolishInstrumental) {
                    {{0, 0, 7}, {2, 2, 12}, {4, 4, 5}});
         t.s->SelectPrepositionTranslations();
         EXPECT_EQ(t.word(3)->ProducesOutput, r.silent ? 0 : 1);
-        EXPECT_EQ(t.groupCase(4), r.silent ? 5 : 0);
+        EXPECT_EQ(t.groupCase(4), r.silent ? CaseInstrumental : CaseNone);
     }
 }
 
@@ -301,7 +301,7 @@ TEST(EnglishPrepositionRenderings, ToAsBarePolishDative) {
                    {{0, 0, 7}, {2, 2, r.object ? 12 : 5}, {4, 4, 5}});
         t.s->SelectPrepositionTranslations();
         EXPECT_EQ(t.word(3)->ProducesOutput, r.silent ? 0 : 1);
-        EXPECT_EQ(t.groupCase(4), r.silent ? 3 : 0);
+        EXPECT_EQ(t.groupCase(4), r.silent ? CaseDative : CaseNone);
     }
 }
 

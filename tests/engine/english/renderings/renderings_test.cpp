@@ -205,7 +205,7 @@ TEST(EnglishNounRenderings, PolishNumberAndPoint) {
         t.s().SelectNounTranslations();
         EXPECT_EQ(t.main(1), both ? u"kropka"_s : u"Punkt"_s);
         EXPECT_EQ(t.w(1)->TargetNumber, both ? 1 : -1);
-        EXPECT_EQ(t.w(1)->RuleValue2, both ? 1 : -1);
+        EXPECT_EQ(t.w(1)->RuleValue2, both ? CaseNominative : CaseUnset);
     }
 }
 
@@ -351,7 +351,7 @@ TEST(EnglishVerbRenderings, PolishBringSomebodyTo) {
         const bool polish = r.target == TargetPolish;
         EXPECT_EQ(t.main(0), polish ? u"nakłonić"_s : u"bringen"_s);
         EXPECT_EQ(t.w(3)->WordsBefore, QString::fromLatin1(r.before));
-        EXPECT_EQ(t.w(1)->GetGroup()->TargetCase, polish ? 4 : 0);
+        EXPECT_EQ(t.w(1)->GetGroup()->TargetCase, polish ? CaseAccusative : CaseNone);
         EXPECT_EQ(t.w(3)->TargetFormCode, polish ? TargetFormVerbalNoun : -1);
         EXPECT_EQ(t.w(3)->Negation2, r.negation > 0 && polish ? 0 : -1);
     }

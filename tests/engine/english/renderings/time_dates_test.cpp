@@ -243,7 +243,7 @@ struct DateCase {
     int checked;       // the word whose rendering is checked
     QString expected;  // its main rendering (empty: it writes nothing)
     int caseWord = -1; // a word whose group's target case is checked
-    int expectedCase = 0;
+    TCase expectedCase = CaseNone;
 };
 
 void checkDate(const DateCase& c) {
@@ -277,8 +277,8 @@ TEST(EnglishDates, PrepositionsOfDatesAndClockTimes) {
     const DateCase cases[] = {
         {"at five o'clock, German", TargetGerman, atFive(u"five", true), {{2, 3, 5}}, 1, u"um"_s},
         {"at five o'clock, Polish", TargetPolish, atFive(u"five", true), {{2, 3, 5}}, 1, u"o"_s},
-        {"at 5, German", TargetGerman, atFive(u"5", false), {{2, 2, 5}}, 1, u"um"_s, 2, 4},
-        {"at 25 is no clock time", TargetGerman, atFive(u"25", false), {{2, 2, 5}}, 1, u"an"_s, 2, 0},
+        {"at 5, German", TargetGerman, atFive(u"5", false), {{2, 2, 5}}, 1, u"um"_s, 2, CaseAccusative},
+        {"at 25 is no clock time", TargetGerman, atFive(u"25", false), {{2, 2, 5}}, 1, u"an"_s, 2, CaseNone},
         {"on Monday, German",
          TargetGerman,
          {{u"came", ClassEnPastForm, CatVerb},
@@ -288,7 +288,7 @@ TEST(EnglishDates, PrepositionsOfDatesAndClockTimes) {
          1,
          u"am"_s,
          2,
-         3},
+         CaseDative},
         {"on Monday, French: silent",
          TargetFrench,
          {{u"came", ClassEnPastForm, CatVerb},
@@ -306,7 +306,7 @@ TEST(EnglishDates, PrepositionsOfDatesAndClockTimes) {
          1,
          u"bis"_s,
          2,
-         4},
+         CaseAccusative},
         {"by 1990, Polish",
          TargetPolish,
          {{u"done", ClassEnPastParticiple, CatVerb},
@@ -316,7 +316,7 @@ TEST(EnglishDates, PrepositionsOfDatesAndClockTimes) {
          1,
          u"do"_s,
          2,
-         2},
+         CaseGenitive},
         {"by 3000 is no time limit",
          TargetGerman,
          {{u"done", ClassEnPastParticiple, CatVerb},
@@ -326,14 +326,21 @@ TEST(EnglishDates, PrepositionsOfDatesAndClockTimes) {
          1,
          u"von"_s,
          2,
-         0},
+         CaseNone},
         {"half past six, Polish: half",
          TargetPolish,
          halfPast(u"six"),
          {{4, 4, 0}},
          2,
          u"trzydzieści minut"_s},
-        {"half past six, Polish: past", TargetPolish, halfPast(u"six"), {{4, 4, 0}}, 3, u"po"_s, 4, 6},
+        {"half past six, Polish: past",
+         TargetPolish,
+         halfPast(u"six"),
+         {{4, 4, 0}},
+         3,
+         u"po"_s,
+         4,
+         CaseLocative},
         {"half past six, German: half", TargetGerman, halfPast(u"six"), {{4, 4, 0}}, 2, u"halb"_s},
         {"half past six, German: past is silent", TargetGerman, halfPast(u"six"), {{4, 4, 0}}, 3, QString()},
         {"quarter past six, German",
@@ -347,7 +354,7 @@ TEST(EnglishDates, PrepositionsOfDatesAndClockTimes) {
          3,
          u"nach"_s,
          4,
-         3},
+         CaseDative},
     };
     for (const DateCase& c : cases)
         checkDate(c);
@@ -391,7 +398,7 @@ TEST(EnglishDates, DayOfMonthAndClockFeatures) {
     t.s->RenderDatesAndClockTimes();
     EXPECT_EQ(t.word(1)->ProducesOutput, 0);
     EXPECT_EQ(t.word(4)->ProducesOutput, 0);
-    EXPECT_EQ(t.word(5)->RuleValue2, 2);
+    EXPECT_EQ(t.word(5)->RuleValue2, CaseGenitive);
     EXPECT_TRUE(t.word(3)->HasFeature(FeatTimeExpression));
     EXPECT_TRUE(t.word(3)->HasFeature(FeatDateTimeExpression));
 
@@ -440,7 +447,7 @@ TEST(EnglishDates, GermanQuarterHourAfterAt) {
     EXPECT_FALSE(t.s->GetWords()->IsRealGroup(t.word(2)->GetGroup()));
     EXPECT_EQ(rendering(t.word(3)), u"Viertel"_s);
     EXPECT_EQ(rendering(t.word(4)), u"vor"_s);
-    EXPECT_EQ(t.groupCase(5), 3);
+    EXPECT_EQ(t.groupCase(5), CaseDative);
     EXPECT_TRUE(t.word(5)->HasFeature(FeatClockTime));
 }
 
@@ -459,7 +466,7 @@ TEST(EnglishDates, MonthMovesBehindTheDay) {
         EXPECT_EQ(texts(t), u"opened 5th May here"_s);
         EXPECT_EQ(t.word(1)->GetGroup(), t.word(2)->GetGroup());
         EXPECT_EQ(t.word(1)->GetGroup()->Last, 2);
-        EXPECT_EQ(t.word(2)->RuleValue2, 1);
+        EXPECT_EQ(t.word(2)->RuleValue2, CaseNominative);
     }
     // "on May 5, 1990": "am 5 Mai 1990", the comma silent.
     {
@@ -475,7 +482,7 @@ TEST(EnglishDates, MonthMovesBehindTheDay) {
         t.s->RenderDatesAndClockTimes();
         EXPECT_EQ(texts(t), u"came on 5 May , 1990"_s);
         EXPECT_EQ(rendering(t.word(1)), u"am"_s);
-        EXPECT_EQ(t.word(3)->RuleValue2, 3);
+        EXPECT_EQ(t.word(3)->RuleValue2, CaseDative);
         EXPECT_EQ(t.word(4)->ProducesOutput, 0);
         EXPECT_TRUE(t.word(2)->HasFeature(FeatDate));
         EXPECT_TRUE(t.word(5)->HasFeature(FeatNamePartOrKeptInPlace));

@@ -97,7 +97,7 @@ TEST(EnglishConditionals, GermanGerunds) {
     way.s->RenderGerundsAndParticiples();
     EXPECT_EQ(way.word(2)->ProducesOutput, 0);
     EXPECT_EQ(way.word(3)->TargetFormCode, 19);
-    EXPECT_EQ(way.groupCase(4), 4);
+    EXPECT_EQ(way.groupCase(4), CaseAccusative);
 
     Sentence being(text,
                    {{u"being", ClassEnIngForm, CatVerb, ing(2)}, {u"built", ClassEnEdForm, CatVerb, ed(1)}},

@@ -194,7 +194,7 @@ TEST(EnglishIngForms, NominalBeingMarksTheParticiple) {
     t.s->ClassifyIngForm(1);
     EXPECT_TRUE(t.word(2)->HasFeature(FeatSecondPairingOrImperfective));
     EXPECT_TRUE(t.word(2)->GetGroup()->HasFlag(GFlagAfterWhenOrChainGender1));
-    EXPECT_EQ(t.word(2)->GetGroup()->TargetCase, 1);
+    EXPECT_EQ(t.word(2)->GetGroup()->TargetCase, CaseNominative);
 }
 
 TEST(EnglishIngForms, TheFollowingIsAPluralNeuterGroup) {
@@ -294,22 +294,23 @@ TEST(EnglishIngForms, VerbalFormObjectKind) {
         int nextCategory;
         testing::TKindArg groupKind;
         testing::TKindArg expectedKind;
-        int expectedCase;
+        TCase expectedCase;
     };
     const KindRow rows[] = {
         {"nominal form, noun group: 42", u"reading", IngUseNominal, u"books", ClassEnNounPlural, CatNoun, 0,
-         42, 0},
+         42, CaseNone},
         {"nominal form, adjectival group: 44", u"seeming", IngUseNominal, u"happy", ClassEnAdjective,
-         CatAdjective, 0, 44, 0},
+         CatAdjective, 0, 44, CaseNone},
         {"being, noun group: 41 in the nominative", u"being", IngUseNominal, u"teacher", ClassEnNounSingular,
-         CatNoun, 0, 41, 1},
-        {"adverbial form: 41", u"reading", IngUseAdverbial, u"books", ClassEnNounPlural, CatNoun, 12, 41, 0},
+         CatNoun, 0, 41, CaseNominative},
+        {"adverbial form: 41", u"reading", IngUseAdverbial, u"books", ClassEnNounPlural, CatNoun, 12, 41,
+         CaseNone},
         {"adjectival form before an adjective group: 43", u"looking", IngUseAdjectival, u"happy",
-         ClassEnAdjective, CatAdjective, 0, 43, 0},
+         ClassEnAdjective, CatAdjective, 0, 43, CaseNone},
         {"a prepositional group is never changed", u"reading", IngUseNominal, u"books", ClassEnNounPlural,
-         CatNoun, 5, 5, 0},
+         CatNoun, 5, 5, CaseNone},
         {"a subject pronoun is never an object", u"reading", IngUseNominal, u"he", ClassEnPronoun, CatPronoun,
-         0, 0, 0},
+         0, 0, CaseNone},
     };
     for (const KindRow& r : rows) {
         SCOPED_TRACE(r.name);

@@ -50,16 +50,16 @@ QString texts(Sentence& t) {
 TEST(EnglishPassives, GivingVerbByTarget) {
     struct Row {
         int target;
-        int subjectCase;
+        TCase subjectCase;
         int verbPerson;
         int voice;
         QString before;
     };
     const std::vector<Row> rows = {
-        {TargetGerman, 3, 3, 0, QString()},
-        {TargetPolish, 3, 3, 0, QString()},
-        {TargetFrench, 3, 3, 99, u"on"_s},
-        {TargetSpanish, 0, 3, 0, QString()},
+        {TargetGerman, CaseDative, 3, 0, QString()},
+        {TargetPolish, CaseDative, 3, 0, QString()},
+        {TargetFrench, CaseDative, 3, 99, u"on"_s},
+        {TargetSpanish, CaseNone, 3, 0, QString()},
     };
     for (const Row& row : rows) {
         EnglishText text(row.target);
@@ -73,7 +73,7 @@ TEST(EnglishPassives, GivingVerbByTarget) {
         t.s->RestructurePassives();
         const TBaseExprGroup* subject = t.word(0)->GetGroup();
         const TBaseExprGroup* book = t.word(3)->GetGroup();
-        EXPECT_EQ(book->TargetCase, 1) << row.target;
+        EXPECT_EQ(book->TargetCase, CaseNominative) << row.target;
         EXPECT_EQ(book->Kind, KindRetainedObject) << row.target;
         EXPECT_EQ(subject->Kind, KindDativeSubject) << row.target;
         EXPECT_EQ(subject->TargetCase, row.subjectCase) << row.target;
@@ -147,7 +147,7 @@ TEST(EnglishPassives, SayingVerbPolishAndNegation) {
     t.s->RestructurePassives();
     EXPECT_EQ(texts(t), u"he is said to CONJ1 be rich");
     const TBaseExprGroup* subject = t.word(0)->GetGroup();
-    EXPECT_EQ(subject->TargetCase, 2);
+    EXPECT_EQ(subject->TargetCase, CaseGenitive);
     EXPECT_EQ(subject->TextsBefore.join(u'|'), u"od");
     EXPECT_TRUE(t.word(4)->HasFeature(FeatSubordinateClauseStartOrAlsOfSowohl));
     EXPECT_FALSE(t.word(2)->HasFeature(FeatGermanMan));
@@ -159,10 +159,11 @@ TEST(EnglishPassives, SayingVerbPolishAndNegation) {
 TEST(EnglishPassives, TellingVerbWithInfinitive) {
     struct Row {
         int target;
-        int subjectCase;
+        TCase subjectCase;
         int hVoice;
     };
-    for (const Row& row : std::vector<Row>{{TargetGerman, 3, 0}, {TargetPolish, 3, 0}, {TargetFrench, 3, 99}}) {
+    for (const Row& row : std::vector<Row>{
+             {TargetGerman, CaseDative, 0}, {TargetPolish, CaseDative, 0}, {TargetFrench, CaseDative, 99}}) {
         EnglishText text(row.target);
         Sentence t(text,
                    {{u"she", ClassEnPronoun, CatPronoun},
@@ -198,7 +199,7 @@ TEST(EnglishPassives, ClauseWithoutPassiveIsLeftAlone) {
                {{0, 0, KindSubject}, {2, 3, KindObject}});
     t.s->RestructurePassives();
     EXPECT_EQ(t.word(2)->GetGroup()->Kind, KindObject);
-    EXPECT_EQ(t.word(0)->GetGroup()->TargetCase, 0);
+    EXPECT_EQ(t.word(0)->GetGroup()->TargetCase, CaseNone);
 }
 
 TEST(EnglishPassives, PredicativeOver) {

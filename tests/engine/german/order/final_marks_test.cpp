@@ -64,7 +64,7 @@ TEST(GermanFinalMarks, EnglishRules) {
     EXPECT_EQ(order(s), u"es mir geht gut"_s);
     EXPECT_FALSE(wordAt(s, 0)->ProducesOutput);
     EXPECT_EQ(wordAt(s, 1)->GetGroup()->Kind, KindSubject);
-    EXPECT_EQ(wordAt(s, 1)->RuleValue2, 1);
+    EXPECT_EQ(wordAt(s, 1)->RuleValue2, CaseNominative);
     EXPECT_EQ(wordAt(s, 2)->TargetPersonNumber, 1);
     // "um" of an infinitive construction and a bare "sich" write nothing; "sich" after a preposition stays.
     TExpressionDe& um = buildGermanClauseSentence(g, u"um2:242 sich:231 zu:243 waschen:148 für:241 { sich:231 }@4:5"_s);

@@ -36,24 +36,24 @@ TEST(GermanGovernment, BuiltInRules) {
         const char16_t* layout;
         int target;
         const char16_t* rendering; // the preposition's fixed rendering; "~" when silent
-        int targetCase;
+        TCase targetCase;
     } rows[] = {
-        {"am Montag, Polish", u"an1:241 { dem:247 Montag:11 }@3m:5", 0, u"w", 4},
-        {"am Montag, English", u"an1:241 { dem:247 Montag:11 }@3m:5", 1, u"on", 0},
-        {"am Tag, Polish", u"an1:241 { dem:247 Tag:11 }@3m:5", 0, u"w", 6},
-        {"am 5. Mai, English says on the date", u"an1:241 { 5.:201+27 Mai:11 }@3m:5", 1, u"on", 0},
-        {"am 5. Mai, French", u"an1:241 { 5.:201+27 Mai:11 }@3m:5", 3, u"~", 2},
-        {"am 5. Mai, Polish", u"an1:241 { 5.:201+27 Mai:11 }@3m:5", 0, u"~", 2},
-        {"um 5 Uhr, English", u"um1:241 { 5:201 Uhr:16 }@4f:5", 1, u"at", 0},
-        {"um 5 Uhr, French", u"um1:241 { 5:201 Uhr:16 }@4f:5", 3, u"à", 0},
-        {"um 5 Uhr, Polish", u"um1:241 { 5:201 Uhr:16 }@4f:5", 0, u"o", 6},
-        {"in die Schule, English", u"in2:241 { die:247 Schule:16 }@4f:5", 1, u"to", 0},
-        {"ins Haus keeps its sense in English", u"in2:241 { das:247 Haus:13 }@4n:5", 1, u"", 0},
-        {"ins Haus, Polish", u"in2:241 { das:247 Haus:13 }@4n:5", 0, u"do", 2},
-        {"in der Schule is no direction", u"in1:241 { der:247 Schule:16 }@3f:5", 1, u"", 0},
-        {"zur Zeit, English", u"zu:241 { der:247 Zeit:16 }@3f:5", 1, u"in", 0},
-        {"gegen 5 Uhr, Polish", u"gegen:241 { 5:201 Uhr:16 }@4f:5", 0, u"około", 2},
-        {"für einen Monat only Polish", u"für:241 { einen:246 Monat:11 }@4m:5", 1, u"", 0},
+        {"am Montag, Polish", u"an1:241 { dem:247 Montag:11 }@3m:5", 0, u"w", CaseAccusative},
+        {"am Montag, English", u"an1:241 { dem:247 Montag:11 }@3m:5", 1, u"on", CaseNone},
+        {"am Tag, Polish", u"an1:241 { dem:247 Tag:11 }@3m:5", 0, u"w", CaseLocative},
+        {"am 5. Mai, English says on the date", u"an1:241 { 5.:201+27 Mai:11 }@3m:5", 1, u"on", CaseNone},
+        {"am 5. Mai, French", u"an1:241 { 5.:201+27 Mai:11 }@3m:5", 3, u"~", CaseGenitive},
+        {"am 5. Mai, Polish", u"an1:241 { 5.:201+27 Mai:11 }@3m:5", 0, u"~", CaseGenitive},
+        {"um 5 Uhr, English", u"um1:241 { 5:201 Uhr:16 }@4f:5", 1, u"at", CaseNone},
+        {"um 5 Uhr, French", u"um1:241 { 5:201 Uhr:16 }@4f:5", 3, u"à", CaseNone},
+        {"um 5 Uhr, Polish", u"um1:241 { 5:201 Uhr:16 }@4f:5", 0, u"o", CaseLocative},
+        {"in die Schule, English", u"in2:241 { die:247 Schule:16 }@4f:5", 1, u"to", CaseNone},
+        {"ins Haus keeps its sense in English", u"in2:241 { das:247 Haus:13 }@4n:5", 1, u"", CaseNone},
+        {"ins Haus, Polish", u"in2:241 { das:247 Haus:13 }@4n:5", 0, u"do", CaseGenitive},
+        {"in der Schule is no direction", u"in1:241 { der:247 Schule:16 }@3f:5", 1, u"", CaseNone},
+        {"zur Zeit, English", u"zu:241 { der:247 Zeit:16 }@3f:5", 1, u"in", CaseNone},
+        {"gegen 5 Uhr, Polish", u"gegen:241 { 5:201 Uhr:16 }@4f:5", 0, u"około", CaseGenitive},
+        {"für einen Monat only Polish", u"für:241 { einen:246 Monat:11 }@4m:5", 1, u"", CaseNone},
     };
     for (const Row& r : rows) {
         InMemoryPair pair(LanguageGerman, r.target);
@@ -80,14 +80,14 @@ TEST(GermanGovernment, VerbGovernmentRetriedWithoutDigit) {
     wordAt(s, 1)->LookUp(u"warten"_s, false, false);
     g.runStep(s, StepApplyPrepositionGovernment);
     EXPECT_EQ(wordAt(s, 2)->FixedRendering, u"for"_s);
-    EXPECT_EQ(groupAt(s, 3)->TargetCase, 4);
+    EXPECT_EQ(groupAt(s, 3)->TargetCase, CaseAccusative);
     // Feature 207 on the preposition keeps it from the verb's government.
     TExpressionDe& marked = buildGermanClauseSentence(g, layout);
     wordAt(marked, 1)->LookUp(u"warten"_s, false, false);
     wordAt(marked, 2)->AddFeature(FeatNoGovernmentLookupOrNachBeforePlace);
     g.runStep(marked, StepApplyPrepositionGovernment);
     EXPECT_NE(wordAt(marked, 2)->FixedRendering, u"for"_s);
-    EXPECT_NE(groupAt(marked, 3)->TargetCase, 4);
+    EXPECT_NE(groupAt(marked, 3)->TargetCase, CaseAccusative);
 }
 
 // A preposition without a numbered sense ("von") takes the verb's government when the case its group
@@ -97,14 +97,14 @@ TEST(GermanGovernment, VerbGovernmentOfAnUnnumberedPreposition) {
         const char* name;
         const char16_t* layout;
         const char16_t* rendering;
-        int targetCase;
+        TCase targetCase;
     } rows[] = {
         {"träumt von einem Haus", u"{ er:231 }@1:7 [ träumt:111/träumen ] von:241 { einem:246 Haus:13 }@3n:5",
-         u"of", 1},
+         u"of", CaseNominative},
         {"a group of another case keeps the preposition's own sense",
-         u"{ er:231 }@1:7 [ träumt:111/träumen ] von:241 { das:247 Haus:13 }@4n:5", u"", 0},
+         u"{ er:231 }@1:7 [ träumt:111/träumen ] von:241 { das:247 Haus:13 }@4n:5", u"", CaseNone},
         {"another preposition", u"{ er:231 }@1:7 [ träumt:111/träumen ] mit:241 { einem:246 Haus:13 }@3n:5",
-         u"", 0},
+         u"", CaseNone},
     };
     InMemoryPair pair(LanguageGerman, LanguageEnglish);
     pair.main({u"träumen_40i dream $von3:of"_s});
@@ -114,7 +114,7 @@ TEST(GermanGovernment, VerbGovernmentOfAnUnnumberedPreposition) {
         wordAt(s, 1)->LookUp(u"träumen"_s, false, false);
         g.runStep(s, StepApplyPrepositionGovernment);
         EXPECT_EQ(wordAt(s, 2)->FixedRendering, QString::fromUtf16(r.rendering)) << r.name;
-        if (r.targetCase > 0) {
+        if (r.targetCase > CaseNone) {
             EXPECT_EQ(groupAt(s, 3)->TargetCase, r.targetCase) << r.name;
         }
     }
@@ -128,8 +128,8 @@ TEST(GermanGovernment, SplitGroupSharesItsCase) {
     groupAt(s, 1)->IncludeFlag(GFlagChainContinuesLater);
     groupAt(s, 5)->IncludeFlag(GFlagChainContinuesEarlier);
     g.runStep(s, StepApplyPrepositionGovernment);
-    EXPECT_EQ(groupAt(s, 1)->TargetCase, 4);
-    EXPECT_EQ(groupAt(s, 5)->TargetCase, 4);
+    EXPECT_EQ(groupAt(s, 1)->TargetCase, CaseAccusative);
+    EXPECT_EQ(groupAt(s, 5)->TargetCase, CaseAccusative);
 }
 
 TEST(GermanGovernment, DativeObjectsAndEnglishTo) {
@@ -158,7 +158,7 @@ TEST(GermanTargetCases, Numerals) {
     GermanSentences g;
     TExpressionDe& s = buildGermanClauseSentence(g, u"{ fünf:201/fünf Männer:11 }@5:7 kamen:124"_s);
     g.runStep(s, StepApplyNumeralGovernment);
-    EXPECT_EQ(wordAt(s, 1)->RuleValue2, 2);
+    EXPECT_EQ(wordAt(s, 1)->RuleValue2, CaseGenitive);
     EXPECT_EQ(groupAt(s, 0)->TargetPersonNumber, 3);
     EXPECT_EQ(static_cast<TExprGroupDe*>(groupAt(s, 0))->NumeralSubjectValue, 4);
     // "zwei Jahre lang": for two years.
@@ -172,7 +172,7 @@ TEST(GermanTargetCases, Numerals) {
     // "drei" governs nothing.
     TExpressionDe& three = buildGermanClauseSentence(g, u"{ drei:201/drei Männer:11 }@5:7 kamen:124"_s);
     g.runStep(three, StepApplyNumeralGovernment);
-    EXPECT_NE(wordAt(three, 1)->RuleValue2, 2);
+    EXPECT_NE(wordAt(three, 1)->RuleValue2, CaseGenitive);
 }
 
 TEST(GermanTargetCases, CasesByKind) {
@@ -180,21 +180,24 @@ TEST(GermanTargetCases, CasesByKind) {
         const char* name;
         const char16_t* layout;
         int group; // the word opening the group looked at
-        int targetCase;
+        TCase targetCase;
         const char16_t* prepositions;
     } rows[] = {
-        {"subject", u"{ der:247 Mann:11 }@1m:7 kommt:111", 0, 1, u""},
-        {"object", u"{ er:231 }@1:7 sieht:111 { den:247 Mann:11 }@4m:12", 3, 4, u""},
-        {"dative object", u"{ er:231 }@1:7 hilft:111 { dem:247 Mann:11 }@3m:17", 3, 3, u""},
-        {"genitive attribute after a noun", u"{ das:247 Buch:13 }@1n:7 { meines:231 Vaters:11 }@2m:21", 2, 2, u"of"},
-        {"a preset case is kept", u"{ er:231 }@1:7 sieht:111 { den:247 Mann:11 }@4m:12", 3, 5, u""},
-        {"predicate noun after ich bin", u"{ ich:231 }@1:7 bin:101/sein { Lehrer:11 }@1m:23", 2, 5, u""},
-        {"by the code", u"{ dem:247 Mann:11 }@3m:0", 0, 1, u""},
+        {"subject", u"{ der:247 Mann:11 }@1m:7 kommt:111", 0, CaseNominative, u""},
+        {"object", u"{ er:231 }@1:7 sieht:111 { den:247 Mann:11 }@4m:12", 3, CaseAccusative, u""},
+        {"dative object", u"{ er:231 }@1:7 hilft:111 { dem:247 Mann:11 }@3m:17", 3, CaseDative, u""},
+        {"genitive attribute after a noun", u"{ das:247 Buch:13 }@1n:7 { meines:231 Vaters:11 }@2m:21", 2,
+         CaseGenitive, u"of"},
+        {"a preset case is kept", u"{ er:231 }@1:7 sieht:111 { den:247 Mann:11 }@4m:12", 3, CaseInstrumental,
+         u""},
+        {"predicate noun after ich bin", u"{ ich:231 }@1:7 bin:101/sein { Lehrer:11 }@1m:23", 2,
+         CaseInstrumental, u""},
+        {"by the code", u"{ dem:247 Mann:11 }@3m:0", 0, CaseNominative, u""},
     };
     for (const Row& r : rows) {
         GermanSentences g;
         TExpressionDe& s = buildGermanClauseSentence(g, QString::fromUtf16(r.layout));
-        if (QByteArray(r.name) == "a preset case is kept") groupAt(s, r.group)->TargetCase = 5;
+        if (QByteArray(r.name) == "a preset case is kept") groupAt(s, r.group)->TargetCase = CaseInstrumental;
         g.runStep(s, StepAssignTargetCases);
         EXPECT_EQ(groupAt(s, r.group)->TargetCase, r.targetCase) << r.name;
         EXPECT_EQ(groupAt(s, r.group)->TextsBefore.join(u' '), QString::fromUtf16(r.prepositions)) << r.name;
@@ -241,7 +244,7 @@ TEST(GermanTargetCases, CompoundParts) {
         w->Parts->WordAt(0)->SetWordClass(ClassDeNounLikeMann);
         g.runStep(s, StepAssignTargetCases);
         EXPECT_EQ(w->PartsMark, r.separate) << r.target;
-        EXPECT_EQ(w->Parts->WordAt(0)->RuleValue2, 2) << r.target;
+        EXPECT_EQ(w->Parts->WordAt(0)->RuleValue2, CaseGenitive) << r.target;
         EXPECT_EQ(w->Parts->WordAt(0)->WordsBefore, QString::fromUtf16(r.before)) << r.target;
     }
     // After a hyphenated word ("Haus- und Gartentür") the parts stay together.

@@ -137,7 +137,7 @@ TEST(GermanWordOrder, CompoundParts) {
     g.runStep(s, StepReorderCompoundParts);
     EXPECT_EQ(order(s), u"die Tür Haus"_s);
     EXPECT_TRUE(s.WordHasFeature(2, FeatMovedByRule));
-    EXPECT_EQ(s.GetWords()->GetWord(2)->RuleValue2, 2);
+    EXPECT_EQ(s.GetWords()->GetWord(2)->RuleValue2, CaseGenitive);
     EXPECT_EQ(s.GetWords()->CheckInvariants(), QString());
     TExpressionDe& unknown = buildGermanClauseSentence(g, u"{ die:247 Xyz:13+157+158 Tür:16+157+159 }@1f:7"_s);
     unknown.GetWords()->GetWord(1)->Guessed = 1;
