@@ -3,7 +3,7 @@
 # absent fails on an empty translation, a pending case that passes fails the run until its mark goes, a
 # pending case that still fails is a note; the leak check with a list of known English forms fails on a word
 # form the list does not hold ("paidly") and passes the forms it holds and the words the source has, and two
-# lists of forms count together.
+# lists of forms count together; a table case with a list of forms fails on a form the list does not hold.
 #
 #   translate_check_test.sh TRANSLATE_CHECK
 set -euo pipefail
@@ -79,6 +79,17 @@ if [ "$status" -ne 1 ] || ! grep -qF '("called")' "$work/two-lists.out" || grep 
   grep -qF '("paidly")' "$work/two-lists.out"; then
   echo "FAILED: two-lists: exit status $status (expected 1, only \"called\" unknown), output:"
   cat "$work/two-lists.out"
+  failures=$((failures + 1))
+fi
+# A table case with the forms listed fails on a form the list does not hold, though its fragments pass.
+printf '%s\n' "ok${tab}-${tab}exact${tab}Die Rechnung ist bezahlt.${tab}The bill${tab}-" >"$work/case-forms.tsv"
+printf '%s\n' the bill is paid >"$work/case-forms.txt"
+status=0
+"$checker" --tool "$work/translate" --data "$work" --pair de-en --forms "$work/case-forms.txt" \
+  cases "$work/case-forms.tsv" >"$work/case-forms.out" 2>&1 || status=$?
+if [ "$status" -ne 1 ] || ! grep -qF '"paidly" is no known English form' "$work/case-forms.out"; then
+  echo "FAILED: case-forms: exit status $status (expected 1, \"paidly\" unknown), output:"
+  cat "$work/case-forms.out"
   failures=$((failures + 1))
 fi
 if ((failures)); then
