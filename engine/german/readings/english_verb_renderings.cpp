@@ -629,7 +629,8 @@ QString negatedParticipleRendering(TExpressionDe& s, int i) {
     TExprWordDe* w = s.GetWords()->GetWord(i);
     if (!w->Text.startsWith(u"nicht "_s) || w->Text.count(u' ') != 1) return {};
     const QString participle = w->Text.mid(6);
-    if (!participle.startsWith(u"ge"_s) && !participle.endsWith(u't') && !participle.endsWith(u"en"_s)) return {};
+    if (!participle.startsWith(u"ge"_s) && !participle.endsWith(u't') && !participle.endsWith(u"en"_s))
+        return {};
     QString main;
     w->GetMainTranslation(true, main);
     main = main.section(u'*', 0, 0).section(u'|', 0, 0).trimmed();

@@ -509,8 +509,8 @@ void TExpressionDe::PreferAdverbAfterFiniteVerb() {
         for (int k = i + 1; IsValidIndex(k) && !WordInList(k, u"<,><.><!><?><;><:>"_tags); ++k)
             last = k;
         // The word right before the auxiliary is its participle or infinitive ("vergessen hatte").
-        if (last > i + 1 && WordClassInSet(last, finite) && BaseFormInList(last, german::AuxiliaryVerbBases()) &&
-            !WordClassInSet(i, ParticipleOrFinite()))
+        if (last > i + 1 && WordClassInSet(last, finite) &&
+            BaseFormInList(last, german::AuxiliaryVerbBases()) && !WordClassInSet(i, ParticipleOrFinite()))
             ChooseMeaningOfClass(i, meanings.GetItem(adverb).WordClass);
     }
     // In a subordinate clause the copula comes last: a word read as a finite verb or an adverb right before
