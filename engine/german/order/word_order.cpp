@@ -588,15 +588,26 @@ void moveFinalVerbsBehindSubject(TExpressionDe& s, int cf, int cl) {
     if (start > end || !(s.WordClassInSet(end, verbs) || s.WordIs(end, u"worden"_s))) return;
     const bool germanOrder = s.WordClassInSet(end, german::FiniteVerbClasses());
     if (!germanOrder && !s.WordClassInSet(start, german::FiniteVerbClasses())) return;
-    if (!s.IsInNounGroup(opener + 1) || !s.GroupKindIs(opener + 1, KindSubject) ||
-        s.GetGroupFirst(opener + 1) != opener + 1)
+    // Phrases with a preposition and adverbs before the subject keep their place in front of it ("dass bei
+    // der Wahl Fehler gemacht worden sind" that at the election mistakes have been made).
+    int subject = opener + 1;
+    while (subject < start && !s.WordClassInSet(subject, verbs) &&
+           (s.IsInPrepositionalGroup(subject) || s.WordCategoryIs(subject, CatPreposition) ||
+            (s.WordCategoryIs(subject, CatAdverb) && !s.IsWordInGroup(subject)))) {
+        if (s.IsInPrepositionalGroup(subject))
+            subject = afterGroup(s, subject);
+        else
+            ++subject;
+    }
+    if (!s.IsInNounGroup(subject) || !s.GroupKindIs(subject, KindSubject) || s.GetGroupFirst(subject) != subject)
         return;
-    int after = afterGroup(s, opener + 1);
+    int after = afterGroup(s, subject);
     // Coordinated subjects ("dass Anna und Tom heute kommen") are passed as one.
     while (after + 1 < start && s.WordInList(after, u"<und><oder><sowie>"_tags) &&
            s.IsInNounGroup(after + 1) && s.GetGroupFirst(after + 1) == after + 1)
         after = afterGroup(s, after + 1);
-    if (after >= start) return;
+    // Verbs right behind the subject are in place unless they stand in German order ("gebaut worden ist").
+    if (after > start || (after == start && (!germanOrder || start == end))) return;
     // A copula alone leaves its predicate to the copula's own rule ("ob das Ei noch frisch ist").
     if (start == end && s.BaseFormInList(end, u"<sein><sein1><werden><werden2><bleiben>"_tags)) return;
     for (int k = after; k < start; ++k)
