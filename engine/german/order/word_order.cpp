@@ -599,7 +599,8 @@ void moveFinalVerbsBehindSubject(TExpressionDe& s, int cf, int cl) {
         else
             ++subject;
     }
-    if (!s.IsInNounGroup(subject) || !s.GroupKindIs(subject, KindSubject) || s.GetGroupFirst(subject) != subject)
+    if (!s.IsInNounGroup(subject) || !s.GroupKindIs(subject, KindSubject) ||
+        s.GetGroupFirst(subject) != subject)
         return;
     int after = afterGroup(s, subject);
     // Coordinated subjects ("dass Anna und Tom heute kommen") are passed as one.
