@@ -574,8 +574,14 @@ bool moveClauseFinalVerb(TExpressionDe& s, int cf, int cl, int a, int i) {
 void moveFinalVerbsBehindSubject(TExpressionDe& s, int cf, int cl) {
     TExprWordsDe* words = s.GetWords();
     const int opener = s.WordIs(cf, u","_s) ? cf + 1 : cf;
-    if (!s.IsValidIndex(opener) || !s.WordHasFeature(opener, FeatVerbFinalClauseStartOrInserted) ||
-        !s.WordCategoryIs(opener, CatConjunction))
+    if (!s.IsValidIndex(opener)) return;
+    // A dependent question opened by a question phrase of "wie" ("wie viel", "wie lange", "wie oft") is
+    // verb-final as a clause of a conjunction is: "Ich weiß nicht, wie viel ich dir noch schulde" how much I
+    // still owe you.
+    const bool howQuestion = s.WordIs(cf, u","_s) && s.WordCategoryIs(opener, CatLocution) &&
+                             words->GetWord(opener)->Text.startsWith(u"wie "_s, Qt::CaseInsensitive);
+    if (!howQuestion && (!s.WordHasFeature(opener, FeatVerbFinalClauseStartOrInserted) ||
+                         !s.WordCategoryIs(opener, CatConjunction)))
         return;
     int end = cl;
     while (end > opener &&
@@ -591,6 +597,10 @@ void moveFinalVerbsBehindSubject(TExpressionDe& s, int cf, int cl) {
     // Phrases with a preposition and adverbs before the subject keep their place in front of it ("dass bei
     // der Wahl Fehler gemacht worden sind" that at the election mistakes have been made).
     int subject = opener + 1;
+    // The noun a question phrase of amount asks about belongs to it ("wie viele Einwohner die Schweiz hat").
+    if (howQuestion && s.WordInList(opener, u"<wie viel><wie viele>"_tags, true) && s.IsInNounGroup(subject) &&
+        !s.IsInPrepositionalGroup(subject) && s.WordCategoryIs(s.GetGroupLast(subject), CatNoun))
+        subject = afterGroup(s, subject);
     while (subject < start && !s.WordClassInSet(subject, verbs) &&
            (s.IsInPrepositionalGroup(subject) || s.WordCategoryIs(subject, CatPreposition) ||
             (s.WordCategoryIs(subject, CatAdverb) && !s.IsWordInGroup(subject)))) {
@@ -633,6 +643,19 @@ void moveFinalVerbsBehindSubject(TExpressionDe& s, int cf, int cl) {
                         true))
         ++adverbsEnd;
     const int adverbs = adverbsEnd - after;
+    // Such an adverb behind an object pronoun goes before the verb alone too ("wie viel ich dir noch
+    // schulde" how much I still owe you).
+    std::vector<TBaseExprWord*> laterAdverbs;
+    if (run.size() == 1)
+        for (int k = adverbsEnd; k < start; ++k)
+            if (!s.IsWordInGroup(k) && s.WordCategoryIs(k, CatAdverb) &&
+                s.WordInList(k, u"<noch><oft><immer><nie><niemals><schon><bereits><selten><kaum>"_tags, true))
+                laterAdverbs.push_back(words->GetWord(k));
+    for (TBaseExprWord* w : laterAdverbs) {
+        const int from = indexOf(s, w);
+        if (from != adverbsEnd) words->MoveWord(from, adverbsEnd, true, true);
+        ++adverbsEnd;
+    }
     int to = run.size() == 1 ? adverbsEnd : after;
     for (TBaseExprWord* w : run) {
         const int from = indexOf(s, w);
