@@ -598,8 +598,9 @@ void moveFinalVerbsBehindSubject(TExpressionDe& s, int cf, int cl) {
     // der Wahl Fehler gemacht worden sind" that at the election mistakes have been made).
     int subject = opener + 1;
     // The noun a question phrase of amount asks about belongs to it ("wie viele Einwohner die Schweiz hat").
-    if (howQuestion && s.WordInList(opener, u"<wie viel><wie viele>"_tags, true) && s.IsInNounGroup(subject) &&
-        !s.IsInPrepositionalGroup(subject) && s.WordCategoryIs(s.GetGroupLast(subject), CatNoun))
+    if (howQuestion && s.WordInList(opener, u"<wie viel><wie viele>"_tags, true) &&
+        s.IsInNounGroup(subject) && !s.IsInPrepositionalGroup(subject) &&
+        s.WordCategoryIs(s.GetGroupLast(subject), CatNoun))
         subject = afterGroup(s, subject);
     while (subject < start && !s.WordClassInSet(subject, verbs) &&
            (s.IsInPrepositionalGroup(subject) || s.WordCategoryIs(subject, CatPreposition) ||
