@@ -225,6 +225,9 @@ const TTagList QuestionOpeners{
     u"<was><wer><wen><wem><wessen><wo><wann><warum><weshalb><wieso><wie><wie5><wohin>"
     u"<woher><womit><wofür><worüber><ob><welche><welcher><welches><welchen>"};
 
+// Question phrases of "wie" that open a dependent question as one word ("Ich weiß nicht, wie viel ...").
+const TTagList HowPhrases{u"<wie viel><wie viele><wie lange><wie oft><wie weit><wie spät><wie alt>"};
+
 // Conjunctions that open a dependent clause.
 const TTagList Subordinators{
     u"<weil><wenn><dass><daß><ob><als><da><obwohl><nachdem><bevor><während><falls>"
@@ -1076,7 +1079,7 @@ void TExpressionDe::DropCommaBeforeReportedClause() {
             reporting = german::IsAnyVerbForm(*this, k) && BaseFormInList(k, ReportedClauseVerbs);
         if (!reporting) continue;
         // The clause after the comma: a question word, or a subject and a finite verb (main-clause order).
-        const bool question = WordInList(i + 1, QuestionOpeners, true);
+        const bool question = WordInList(i + 1, QuestionOpeners, true) || WordInList(i + 1, HowPhrases, true);
         const bool reported = WordInList(i + 1, u"<ich><du><er><sie><wir><ihr><es><man>"_tags, true) &&
                               WordClassInSet(i + 2, german::FiniteVerbClasses());
         // Or a clause of reported speech with its verb in the subjunctive ("sagte, die Lage sei ernst").

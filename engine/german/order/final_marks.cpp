@@ -26,9 +26,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // English adjectives whose "-ly" adverb is no word English writes: colours ("leuchtet gelb" lights yellow,
-// never "yellowly").
-constexpr QStringView kNoLyAdjectives = u"<yellow><red><blue><green><black><white><grey><gray><brown><orange>"
-                                        u"<pink><purple><barefoot><cash>";
+// never "yellowly"), sizes, lengths and ages ("eine Nummer größer" a size bigger, never "bigly"; "zehn
+// Minuten lang", never "longly") and nouns used as adjectives ("standardmäßig", never "standardly").
+constexpr QStringView kNoLyAdjectives =
+    u"<yellow><red><blue><green><black><white><grey><gray><brown><orange>"
+    u"<pink><purple><barefoot><cash><big><small><tall><long><old><young><standard>";
 
 // Whether the "-ly" adverb the generator would make of the English rendering is a regular form: not of a
 // participle ("unused", "injured", "warranted"), of a comparative or superlative ("schneller" faster, never

@@ -574,8 +574,14 @@ bool moveClauseFinalVerb(TExpressionDe& s, int cf, int cl, int a, int i) {
 void moveFinalVerbsBehindSubject(TExpressionDe& s, int cf, int cl) {
     TExprWordsDe* words = s.GetWords();
     const int opener = s.WordIs(cf, u","_s) ? cf + 1 : cf;
-    if (!s.IsValidIndex(opener) || !s.WordHasFeature(opener, FeatVerbFinalClauseStartOrInserted) ||
-        !s.WordCategoryIs(opener, CatConjunction))
+    if (!s.IsValidIndex(opener)) return;
+    // A dependent question opened by a question phrase of "wie" ("wie viel", "wie lange", "wie oft") is
+    // verb-final as a clause of a conjunction is: "Ich weiß nicht, wie viel ich dir noch schulde" how much I
+    // still owe you.
+    const bool howQuestion = s.WordIs(cf, u","_s) && s.WordCategoryIs(opener, CatLocution) &&
+                             words->GetWord(opener)->Text.startsWith(u"wie "_s, Qt::CaseInsensitive);
+    if (!howQuestion && (!s.WordHasFeature(opener, FeatVerbFinalClauseStartOrInserted) ||
+                         !s.WordCategoryIs(opener, CatConjunction)))
         return;
     int end = cl;
     while (end > opener &&
@@ -588,15 +594,32 @@ void moveFinalVerbsBehindSubject(TExpressionDe& s, int cf, int cl) {
     if (start > end || !(s.WordClassInSet(end, verbs) || s.WordIs(end, u"worden"_s))) return;
     const bool germanOrder = s.WordClassInSet(end, german::FiniteVerbClasses());
     if (!germanOrder && !s.WordClassInSet(start, german::FiniteVerbClasses())) return;
-    if (!s.IsInNounGroup(opener + 1) || !s.GroupKindIs(opener + 1, KindSubject) ||
-        s.GetGroupFirst(opener + 1) != opener + 1)
+    // Phrases with a preposition and adverbs before the subject keep their place in front of it ("dass bei
+    // der Wahl Fehler gemacht worden sind" that at the election mistakes have been made).
+    int subject = opener + 1;
+    // The noun a question phrase of amount asks about belongs to it ("wie viele Einwohner die Schweiz hat").
+    if (howQuestion && s.WordInList(opener, u"<wie viel><wie viele>"_tags, true) &&
+        s.IsInNounGroup(subject) && !s.IsInPrepositionalGroup(subject) &&
+        s.WordCategoryIs(s.GetGroupLast(subject), CatNoun))
+        subject = afterGroup(s, subject);
+    while (subject < start && !s.WordClassInSet(subject, verbs) &&
+           (s.IsInPrepositionalGroup(subject) || s.WordCategoryIs(subject, CatPreposition) ||
+            (s.WordCategoryIs(subject, CatAdverb) && !s.IsWordInGroup(subject)))) {
+        if (s.IsInPrepositionalGroup(subject))
+            subject = afterGroup(s, subject);
+        else
+            ++subject;
+    }
+    if (!s.IsInNounGroup(subject) || !s.GroupKindIs(subject, KindSubject) ||
+        s.GetGroupFirst(subject) != subject)
         return;
-    int after = afterGroup(s, opener + 1);
+    int after = afterGroup(s, subject);
     // Coordinated subjects ("dass Anna und Tom heute kommen") are passed as one.
     while (after + 1 < start && s.WordInList(after, u"<und><oder><sowie>"_tags) &&
            s.IsInNounGroup(after + 1) && s.GetGroupFirst(after + 1) == after + 1)
         after = afterGroup(s, after + 1);
-    if (after >= start) return;
+    // Verbs right behind the subject are in place unless they stand in German order ("gebaut worden ist").
+    if (after > start || (after == start && (!germanOrder || start == end))) return;
     // A copula alone leaves its predicate to the copula's own rule ("ob das Ei noch frisch ist").
     if (start == end && s.BaseFormInList(end, u"<sein><sein1><werden><werden2><bleiben>"_tags)) return;
     for (int k = after; k < start; ++k)
@@ -621,6 +644,19 @@ void moveFinalVerbsBehindSubject(TExpressionDe& s, int cf, int cl) {
                         true))
         ++adverbsEnd;
     const int adverbs = adverbsEnd - after;
+    // Such an adverb behind an object pronoun goes before the verb alone too ("wie viel ich dir noch
+    // schulde" how much I still owe you).
+    std::vector<TBaseExprWord*> laterAdverbs;
+    if (run.size() == 1)
+        for (int k = adverbsEnd; k < start; ++k)
+            if (!s.IsWordInGroup(k) && s.WordCategoryIs(k, CatAdverb) &&
+                s.WordInList(k, u"<noch><oft><immer><nie><niemals><schon><bereits><selten><kaum>"_tags, true))
+                laterAdverbs.push_back(words->GetWord(k));
+    for (TBaseExprWord* w : laterAdverbs) {
+        const int from = indexOf(s, w);
+        if (from != adverbsEnd) words->MoveWord(from, adverbsEnd, true, true);
+        ++adverbsEnd;
+    }
     int to = run.size() == 1 ? adverbsEnd : after;
     for (TBaseExprWord* w : run) {
         const int from = indexOf(s, w);

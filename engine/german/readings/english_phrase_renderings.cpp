@@ -548,6 +548,46 @@ void TExpressionDe::RenderLastAndNextTime() {
 // "Wie" opening a statement is as; "je ... desto": the ... the ("Je früher wir losfahren, desto weniger Verkehr" the earlier we leave, the
 // less traffic); "hinweg" closing "über ... hinweg" adds nothing to over; a feminine plural paired with
 // its masculine ("Kolleginnen und Kollegen") is one English word (colleagues).
+
+namespace {
+
+// "weder" + participle "noch" + participle of a perfect: the English verb the perfect became stands before
+// "weder" (its auxiliary's place), so "neither" goes before it and the second participle takes its tense:
+// "Er hat weder gegessen noch getrunken" he neither ate nor drank, never "ate neither nor drunk".
+void joinVerbsOfNeitherNor(TExpressionDe& s, int weder, int noch) {
+    TExprWordsDe* words = s.GetWords();
+    // An object the verb took behind it stays there: "haben ihn weder gesehen noch ..." neither saw him nor.
+    int first = weder - 1;
+    if (first > 0 && s.IsInNounGroup(first) && !s.IsInPrepositionalGroup(first) &&
+        s.WordCategoryIs(first, CatPronoun))
+        --first;
+    if (first < 0 || noch != weder + 1 || !s.IsValidIndex(noch + 1)) return;
+    if (!s.WordClassInSet(first, german::PastParticipleClasses())) return;
+    // The second participle closes its part in German, behind its object: in English it goes first
+    // ("noch eine Nachricht geschickt" nor sent a message).
+    int second = noch + 1;
+    while (s.IsValidIndex(second) && !s.WordClassInSet(second, german::PastParticipleClasses()) &&
+           s.IsInNounGroup(second) && !s.WordIs(second, u","_s))
+        ++second;
+    if (!s.IsValidIndex(second) || !s.WordClassInSet(second, german::PastParticipleClasses())) return;
+    if (second > noch + 1) words->MoveWord(second, noch + 1, true, true);
+    TExprWordDe* verb = words->GetWord(first);
+    TExprWordDe* other = words->GetWord(noch + 1);
+    other->FormCode = verb->FormCode;
+    other->PersonNumber = verb->PersonNumber;
+    other->TargetFormCode = verb->TargetFormCode;
+    TBaseExprGroup* from = verb->GetGroup();
+    TBaseExprGroup* to = other->GetGroup();
+    if (words->IsRealGroup(from) && words->IsRealGroup(to) && from != to) {
+        to->VerbForm = from->VerbForm;
+        to->TargetVerbForm = from->TargetVerbForm;
+        to->PersonNumber = from->PersonNumber;
+    }
+    words->MoveWord(weder, first, true, true);
+}
+
+} // namespace
+
 void TExpressionDe::RenderCorrelativesAndPairs() {
     TExprWordsDe* words = GetWords();
     // "Wie" opening a statement before a comma is as ("Wie telefonisch besprochen, ..." as discussed on
@@ -588,6 +628,7 @@ void TExpressionDe::RenderCorrelativesAndPairs() {
                 if (second && both) words->GetWord(k + 1)->ProducesOutput = 0;
                 break;
             }
+            if (!both && WordIs(i + 1, u"noch"_s, true)) joinVerbsOfNeitherNor(*this, i, i + 1);
         }
     }
     // The words the correlatives and "hinweg" look for.

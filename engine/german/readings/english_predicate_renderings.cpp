@@ -735,7 +735,9 @@ void TExpressionDe::RenderPassivePerfect() {
                 participle = k;
             if (words->GetWord(k)->Negation1 == 1) negated = true;
         }
-        if (sein < 0 || worden < 0 || participle < 0 || participle > worden) continue;
+        // "worden" stands behind its participle, or right before it where the verbs of a clause are in
+        // English order already ("dass im Sommer das Haus gebaut worden ist").
+        if (sein < 0 || worden < 0 || participle < 0 || participle > worden + 1) continue;
         TExprWordDe* w = words->GetWord(sein);
         if (mainVerbRendering(w).section(u' ', 0, 0) != u"be"_s) continue;
         // "worden" says "been" right before the participle, whose rendering the building of the translations
@@ -752,7 +754,7 @@ void TExpressionDe::RenderPassivePerfect() {
         b->FixedRendering = been;
         for (int k = std::max(clause.First, 0); k <= clause.Last; ++k)
             words->GetWord(k)->Negation1 = 0;
-        words->MoveWord(worden, participle, true, true);
+        if (participle < worden) words->MoveWord(worden, participle, true, true);
     }
 }
 

@@ -623,6 +623,22 @@ bool startsWithWerden(const QString& base) {
     return true;
 }
 
+// The English participle a one-word reading of "nicht" + participle negates with "un-" ("nicht benutzt"
+// unused, "nicht abgeholt" unclaimed): "used", "claimed"; empty for any other word.
+QString negatedParticipleRendering(TExpressionDe& s, int i) {
+    TExprWordDe* w = s.GetWords()->GetWord(i);
+    if (!w->Text.startsWith(u"nicht "_s) || w->Text.count(u' ') != 1) return {};
+    const QString participle = w->Text.mid(6);
+    if (!participle.startsWith(u"ge"_s) && !participle.endsWith(u't') && !participle.endsWith(u"en"_s))
+        return {};
+    QString main;
+    w->GetMainTranslation(true, main);
+    main = main.section(u'*', 0, 0).section(u'|', 0, 0).trimmed();
+    if (!main.startsWith(u"un"_s) || main.contains(u' ') || main.size() < 6) return {};
+    const QString rest = main.mid(2);
+    return rest.endsWith(u"ed"_s) || rest.endsWith(u"en"_s) || rest.endsWith(u'n') ? rest : QString();
+}
+
 } // namespace
 
 // "werden" with an adjective is "get" ("es wird kalt" it gets cold, "wurde müde" got tired); in the
@@ -677,6 +693,13 @@ void TExpressionDe::RenderWerdenWithAdjective() {
             !WordClassInSet(verb, german::FiniteVerbClasses()))
             continue;
         TExprWordDe* v = words->GetWord(verb);
+        // A "nicht" + participle the lexicon reads as one adjective ("nicht benutzt" unused) is the passive
+        // with "werden": "Das Gerät wurde nicht benutzt" the device was not used, never "got unused".
+        if (const QString participle = negatedParticipleRendering(*this, adjective); !participle.isEmpty()) {
+            words->GetWord(adjective)->ReplaceTranslations(u"not "_s + participle, true, true);
+            v->ReplaceTranslations(u"be"_s, true);
+            continue;
+        }
         if (future && !german::IsPastOrSubjunctiveClass(v->WordClass)) {
             v->ReplaceTranslations(u"will be"_s, true);
             v->SecondCategory = CatLocution;

@@ -486,6 +486,33 @@ void TExpressionDe::PreferAdverbAfterFiniteVerb() {
         if (adverb < 0 && !BaseFormInList(verbBefore, u"<sein><sein1><bleiben>"_tags)) continue;
         ChooseMeaningOfClass(i, meanings.GetItem(adverb >= 0 ? adverb : adjective).WordClass);
     }
+    // A subordinate clause has one finite verb, at its end: a word before it read as a finite verb that is
+    // also an adverb or adjective is that ("wenn es lange nicht benutzt wurde", "15 Minuten lang", never
+    // "langen").
+    for (int i = 2; i < words->GetCount(); ++i) {
+        if (!WordClassInSet(i, finite)) continue;
+        TMeanings& meanings = words->GetWord(i)->Meanings;
+        int adverb = -1;
+        for (int category : {int(CatAdverb), int(CatAdjective)})
+            for (int m = 0; m < meanings.GetCount() && adverb < 0; ++m)
+                if (meanings.GetItem(m).Category == category) adverb = m;
+        if (adverb < 0) continue;
+        int opener = -1;
+        for (int k = i - 1; k >= 0 && opener < 0; --k) {
+            if (WordInList(k, FrontedSubordinators(), true) && (k == 0 || WordIs(k - 1, u","_s)))
+                opener = k;
+            else if (WordIs(k, u","_s) || WordClassInSet(k, finite))
+                break;
+        }
+        if (opener < 0) continue;
+        int last = -1;
+        for (int k = i + 1; IsValidIndex(k) && !WordInList(k, u"<,><.><!><?><;><:>"_tags); ++k)
+            last = k;
+        // The word right before the auxiliary is its participle or infinitive ("vergessen hatte").
+        if (last > i + 1 && WordClassInSet(last, finite) &&
+            BaseFormInList(last, german::AuxiliaryVerbBases()) && !WordClassInSet(i, ParticipleOrFinite()))
+            ChooseMeaningOfClass(i, meanings.GetItem(adverb).WordClass);
+    }
     // In a subordinate clause the copula comes last: a word read as a finite verb or an adverb right before
     // a finite "sein", "werden" or "bleiben" that ends the clause is the predicate ("wenn du fertig bist"
     // when you are finished, not "fertigen"; "wenn der Tank leer ist" is empty, not "inanely").

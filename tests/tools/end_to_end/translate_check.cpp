@@ -5,6 +5,7 @@
 //   translate_check --tool PATH --data DIR --lexicon DIR --pair en-de leaks SENTENCES.txt ALLOWED.tsv
 //   translate_check ... --forms FILE [--forms FILE] --pair de-en leaks SENTENCES.txt ALLOWED.tsv
 //   translate_check --tool PATH --data DIR --lexicon DIR --pair en-de trace FILE.tsv
+//   translate_check ... --forms FILE [--forms FILE] --pair de-en cases FILE.tsv
 //
 // cases: every line of FILE.tsv (tab-separated; "#" lines and empty lines are notes) is
 //   mark  options  case  input  contains  lacks
@@ -13,6 +14,7 @@
 // same options share one run); case "exact" or "any" (letter case ignored); contains and lacks "-" or
 // fragments separated by " | ". A fragment "re:..." is a regular expression, "once:..." must occur exactly
 // once. An empty translation fails every case (a case that only lists what must be absent would pass it).
+// With --forms (below) a case also fails on an English word form none of the forms holds.
 //
 // trace: every line of FILE.tsv is "pair  input  fragments": the input translated alone with --trace in that
 // pair, whose trace must show every fragment (the pass with its file, the rule a decision function took).
@@ -157,72 +159,6 @@ QStringList checkCase(const QString& output, const QStringList& contains, const 
     return faults;
 }
 
-struct Case {
-    int line = 0;
-    bool pending = false;
-    bool anyCase = false;
-    QString input;
-    QStringList contains, lacks;
-};
-
-int runCases(const Run& run, const QString& path) {
-    QStringList lines;
-    if (!readLines(path, lines)) return 2;
-    QMap<QString, QList<Case>> byOptions;
-    for (int n = 0; n < lines.size(); ++n) {
-        const QString& line = lines.at(n);
-        if (line.trimmed().isEmpty() || line.startsWith(u'#')) continue;
-        const QStringList cols = line.split(u'\t');
-        if (cols.size() != 6 || (cols[0] != u"ok" && cols[0] != u"pending") ||
-            (cols[2] != u"exact" && cols[2] != u"any")) {
-            say(QStringLiteral("%1:%2: bad line: %3").arg(path).arg(n + 1).arg(line));
-            return 2;
-        }
-        Case c;
-        c.line = n + 1;
-        c.pending = cols[0] == u"pending";
-        c.anyCase = cols[2] == u"any";
-        c.input = cols[3];
-        c.contains = fragments(cols[4]);
-        c.lacks = fragments(cols[5]);
-        byOptions[cols[1].trimmed()].append(c);
-    }
-    int failed = 0, pendingFailed = 0, pendingPassed = 0, passed = 0;
-    for (auto it = byOptions.cbegin(); it != byOptions.cend(); ++it) {
-        const QStringList options = it.key() == u"-" ? QStringList{} : it.key().split(u',');
-        QStringList inputs, outputs;
-        for (const Case& c : it.value())
-            inputs << c.input;
-        if (!translate(run, options, inputs, outputs)) return 1;
-        for (qsizetype k = 0; k < inputs.size(); ++k) {
-            const Case& c = it.value().at(k);
-            const QStringList faults = checkCase(outputs.at(k), c.contains, c.lacks, c.anyCase);
-            const QString where = QStringLiteral("line %1%2: %3 -> %4")
-                                      .arg(c.line)
-                                      .arg(options.isEmpty() ? QString() : u" ["_s + it.key() + u"]"_s)
-                                      .arg(c.input, outputs.at(k));
-            if (faults.isEmpty() && !c.pending) {
-                ++passed;
-            } else if (faults.isEmpty()) {
-                ++pendingPassed;
-                say(QStringLiteral("FAIL pending case passes now, mark it ok: ") + where);
-            } else if (c.pending) {
-                ++pendingFailed;
-                say(QStringLiteral("NOTE pending: ") + where + u"  ("_s + faults.join(u"; "_s) + u')');
-            } else {
-                ++failed;
-                say(QStringLiteral("FAIL ") + where + u"  ("_s + faults.join(u"; "_s) + u')');
-            }
-        }
-    }
-    say(QStringLiteral("%1 passed, %2 failed, %3 pending still failing, %4 pending passing")
-            .arg(passed)
-            .arg(failed)
-            .arg(pendingFailed)
-            .arg(pendingPassed));
-    return failed == 0 && pendingPassed == 0 ? 0 : 1;
-}
-
 // The leaks of one output: pseudo-word texts, braces other than a kept name, stray blanks (doubled, before
 // a punctuation mark, at either end), and what belongs to the source language: in German an English
 // contraction or quotation mark; in English a German quotation mark, a slash between alternatives or the
@@ -356,6 +292,75 @@ QStringList unknownForms(const QString& source, const QString& output, KnownForm
     return found;
 }
 
+struct Case {
+    int line = 0;
+    bool pending = false;
+    bool anyCase = false;
+    QString input;
+    QStringList contains, lacks;
+};
+
+int runCases(const Run& run, const QString& path, KnownForms& forms) {
+    QStringList lines;
+    if (!readLines(path, lines)) return 2;
+    QMap<QString, QList<Case>> byOptions;
+    for (int n = 0; n < lines.size(); ++n) {
+        const QString& line = lines.at(n);
+        if (line.trimmed().isEmpty() || line.startsWith(u'#')) continue;
+        const QStringList cols = line.split(u'\t');
+        if (cols.size() != 6 || (cols[0] != u"ok" && cols[0] != u"pending") ||
+            (cols[2] != u"exact" && cols[2] != u"any")) {
+            say(QStringLiteral("%1:%2: bad line: %3").arg(path).arg(n + 1).arg(line));
+            return 2;
+        }
+        Case c;
+        c.line = n + 1;
+        c.pending = cols[0] == u"pending";
+        c.anyCase = cols[2] == u"any";
+        c.input = cols[3];
+        c.contains = fragments(cols[4]);
+        c.lacks = fragments(cols[5]);
+        byOptions[cols[1].trimmed()].append(c);
+    }
+    int failed = 0, pendingFailed = 0, pendingPassed = 0, passed = 0;
+    for (auto it = byOptions.cbegin(); it != byOptions.cend(); ++it) {
+        const QStringList options = it.key() == u"-" ? QStringList{} : it.key().split(u',');
+        QStringList inputs, outputs;
+        for (const Case& c : it.value())
+            inputs << c.input;
+        if (!translate(run, options, inputs, outputs)) return 1;
+        for (qsizetype k = 0; k < inputs.size(); ++k) {
+            const Case& c = it.value().at(k);
+            QStringList faults = checkCase(outputs.at(k), c.contains, c.lacks, c.anyCase);
+            if (forms.active())
+                for (const QString& form : unknownForms(c.input, outputs.at(k), forms))
+                    faults << QStringLiteral("\"%1\" is no known English form").arg(form);
+            const QString where = QStringLiteral("line %1%2: %3 -> %4")
+                                      .arg(c.line)
+                                      .arg(options.isEmpty() ? QString() : u" ["_s + it.key() + u"]"_s)
+                                      .arg(c.input, outputs.at(k));
+            if (faults.isEmpty() && !c.pending) {
+                ++passed;
+            } else if (faults.isEmpty()) {
+                ++pendingPassed;
+                say(QStringLiteral("FAIL pending case passes now, mark it ok: ") + where);
+            } else if (c.pending) {
+                ++pendingFailed;
+                say(QStringLiteral("NOTE pending: ") + where + u"  ("_s + faults.join(u"; "_s) + u')');
+            } else {
+                ++failed;
+                say(QStringLiteral("FAIL ") + where + u"  ("_s + faults.join(u"; "_s) + u')');
+            }
+        }
+    }
+    say(QStringLiteral("%1 passed, %2 failed, %3 pending still failing, %4 pending passing")
+            .arg(passed)
+            .arg(failed)
+            .arg(pendingFailed)
+            .arg(pendingPassed));
+    return failed == 0 && pendingPassed == 0 ? 0 : 1;
+}
+
 int runLeaks(const Run& run, const QString& sentencesPath, const QString& allowedPath, KnownForms& forms) {
     QStringList sentences, allowedLines;
     if (!readLines(sentencesPath, sentences) || !readLines(allowedPath, allowedLines)) return 2;
@@ -467,11 +472,11 @@ int main(int argc, char** argv) {
         say(QStringLiteral("--tool, --data and --pair are needed"));
         return 2;
     }
-    if (args.size() == 2 && args[0] == u"cases") return runCases(run, args[1]);
     if (args.size() == 2 && args[0] == u"trace") return runTrace(run, args[1]);
     KnownForms forms;
     for (const QString& path : formsPaths)
         if (!forms.open(path)) return 2;
+    if (args.size() == 2 && args[0] == u"cases") return runCases(run, args[1], forms);
     if (args.size() == 3 && args[0] == u"leaks") return runLeaks(run, args[1], args[2], forms);
     say(QStringLiteral("usage: translate_check --tool T --data D --pair P [--lexicon L] "
                        "[--forms FILE] cases FILE | trace FILE | leaks SENTENCES ALLOWED"));

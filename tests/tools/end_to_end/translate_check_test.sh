@@ -3,7 +3,8 @@
 # absent fails on an empty translation, a pending case that passes fails the run until its mark goes, a
 # pending case that still fails is a note; the leak check with a list of known English forms fails on a word
 # form the list does not hold ("paidly") and passes the forms it holds and the words the source has, and two
-# lists of forms count together; a trace row runs in its own pair and fails when the trace lacks a fragment.
+# lists of forms count together; a table case with a list of forms fails on a form the list does not hold; a
+# trace row runs in its own pair and fails when the trace lacks a fragment.
 #
 #   translate_check_test.sh TRANSLATE_CHECK
 set -euo pipefail
@@ -103,6 +104,17 @@ expect_trace trace-shown 0 "1 traces passed, 0 failed" \
   "de-en${tab}Die Rechnung ist bezahlt.${tab}analysis step 1 Step [pass.cpp] | rule Decide 0 x: de-en"
 expect_trace trace-lacking 1 'the trace lacks "rule Decide 0 x: de-en"' \
   "en-de${tab}The house is small.${tab}rule Decide 0 x: de-en"
+# A table case with the forms listed fails on a form the list does not hold, though its fragments pass.
+printf '%s\n' "ok${tab}-${tab}exact${tab}Die Rechnung ist bezahlt.${tab}The bill${tab}-" >"$work/case-forms.tsv"
+printf '%s\n' the bill is paid >"$work/case-forms.txt"
+status=0
+"$checker" --tool "$work/translate" --data "$work" --pair de-en --forms "$work/case-forms.txt" \
+  cases "$work/case-forms.tsv" >"$work/case-forms.out" 2>&1 || status=$?
+if [ "$status" -ne 1 ] || ! grep -qF '"paidly" is no known English form' "$work/case-forms.out"; then
+  echo "FAILED: case-forms: exit status $status (expected 1, \"paidly\" unknown), output:"
+  cat "$work/case-forms.out"
+  failures=$((failures + 1))
+fi
 if ((failures)); then
   exit 1
 fi
