@@ -151,7 +151,11 @@ void TExpressionEn::AnalyzeQuestions() {
     if (WordIs(s, u"not"_s, true)) ++s;
     addFeature(c, FeatQuestionAuxiliaryOrSlotStart);
     addFeature(FindGovernedVerb(c, false), FeatQuestionVerb);
-    if (group && !IsInNounGroup(s) && !prepositional) {
+    // "Who is responsible for it?", "Who is entitled to a refund?": a form of "be" joined with its adjective
+    // and preposition is the verb of the question word, and the group after it its object.
+    const TBaseExprWord* auxiliary = wordOf(c);
+    const bool joinedBePhrase = auxiliary && auxiliary->BaseForm.startsWith(u"be "_s);
+    if (group && (!IsInNounGroup(s) || joinedBePhrase) && !prepositional) {
         group->SetKind(KindSubject);
         SetSubjectAgreement(group->GetIndex());
         return;
