@@ -20,9 +20,9 @@ using namespace english;
 
 namespace {
 
-const TTagList QuestionsQuestionWords{
-    u"<who><what><which><whose><what kind of><what else><what time><whom><where><why><when><how>"
-    u"<how much><how many><how long><how far><how often><how well>"};
+const TTagList QuestionsQuestionWords{u"<who><what><which><whose><what kind of><what else><what time><at "
+                                      u"what time><whom><where><why><when><how>"
+                                      u"<how much><how many><how long><how far><how often><how well>"};
 const TTagList LeadingConjunctions{u"<and><or><but>"};
 // Conjunctions that join a clause of its own rather than one depending on the question.
 const TTagList DependentClauseBlockers{u"<and><or><but><nor><so><for><yet><,>"};
