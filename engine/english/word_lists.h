@@ -148,8 +148,8 @@ inline const TTagList ToWords{u"<to><in order to><in order not to><as to><so as 
 // Question words and phrases.
 inline const TTagList WhWords{
     u"<who><whom><what><when><where><why><nor><how><which><whose><from where><till when>"
-    u"<which one><what><what kind><what kind of><what size><what time><what else><how much><how many>"
-    u"<how far><how long>"};
+    u"<which one><what><what kind><what kind of><what size><what time><at what time><what else>"
+    u"<how much><how many><how far><how long>"};
 // "year-old" in its spellings.
 inline const TTagList YearOld{u"<year-old><years-old><year old><years old>"};
 

@@ -32,7 +32,7 @@ const TTagList ClauseLinksObjectPronouns{u"<me><you><you2><thee><him><us><them>"
 const TTagList Quantifiers{u"<all><all2><both><half><many><more><much><too much><little>"};
 const TTagList ClauseLinksQuestionWords{
     u"<who><whom><what><when><where><why><nor><how><which><whose><from where><till when><which one>"
-    u"<what kind><what kind of><what size><what time><what else><how much><how many><how far>"
+    u"<what kind><what kind of><what size><what time><at what time><what else><how much><how many><how far>"
     u"<how long><whoever><whatever>"};
 const TTagList Catenatives{
     u"<begin><finish><start><continue><permit><like3><want><need><expect><hope><prefer>"};

@@ -21,9 +21,9 @@ using namespace english;
 
 namespace {
 
-const TTagList QuestionsQuestionWords{
-    u"<who><what><which><whose><what kind of><what else><what time><whom><where><why><when><how>"
-    u"<how much><how many><how long><how far><how often><how well>"};
+const TTagList QuestionsQuestionWords{u"<who><what><which><whose><what kind of><what else><what time><at "
+                                      u"what time><whom><where><why><when><how>"
+                                      u"<how much><how many><how long><how far><how often><how well>"};
 const TTagList LeadingConjunctions{u"<and><or><but>"};
 // Conjunctions that join a clause of its own rather than one depending on the question.
 const TTagList DependentClauseBlockers{u"<and><or><but><nor><so><for><yet><,>"};
@@ -187,8 +187,13 @@ void TExpressionEn::analyzeQuestionWord(int a, bool prepositional) {
     if (WordIs(s, u"not"_s, true)) ++s;
     addFeature(c, FeatQuestionAuxiliaryOrSlotStart);
     addFeature(FindGovernedVerb(c, false), FeatQuestionVerb);
-    if (group && !IsInNounGroup(s) && !prepositional) {
-        traceQuestionRule(a, u"no noun group after the auxiliary: the words asked about are the subject");
+    // "Who is responsible for it?", "Who is entitled to a refund?": a form of "be" joined with its adjective
+    // and preposition is the verb of the question word, and the group after it its object.
+    const TBaseExprWord* auxiliary = wordOf(c);
+    const bool joinedBePhrase = auxiliary && auxiliary->BaseForm.startsWith(u"be "_s);
+    if (group && (!IsInNounGroup(s) || joinedBePhrase) && !prepositional) {
+        traceQuestionRule(a, joinedBePhrase ? u"a joined 'be' phrase after the question word: the words asked about are the subject"
+                                            : u"no noun group after the auxiliary: the words asked about are the subject");
         group->SetKind(KindSubject);
         SetSubjectAgreement(group->GetIndex());
         return;

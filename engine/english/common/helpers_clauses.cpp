@@ -30,7 +30,8 @@ const TTagList HelpersClausesRelativeWords{
 
 const TTagList ClauseOpeningWords{
     u"<who><whom><what><when><where><why><nor><how><which><whose><from where><till when><which one><what>"
-    u"<what kind><what kind of><what size><what time><what else><how much><how many><how far><how long>"};
+    u"<what kind><what kind of><what size><what time><at what time><what else><how much><how many><how "
+    u"far><how long>"};
 
 TCategorySet adverbCategories() {
     static const TCategorySet set = CategorySetOf({CatAdverb});

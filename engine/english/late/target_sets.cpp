@@ -407,11 +407,7 @@ void TExpressionEn::MarkGermanPostnominalWords() {
     // first noun subject before the group ("The new machine uses less water than the old one"), else the
     // nearest noun before it, else the last noun of the sentence before. Nothing in such a group stands after
     // a noun.
-    const auto declineBeforeSilentOne = [&](TBaseExprGroup* g) {
-        const int last = g->Last;
-        if (last <= g->First || !textIs(last, u"one") || wordOf(last)->ProducesOutput ||
-            !IsAdjectivalWord(last - 1))
-            return false;
+    const auto genderOfNounBefore = [&](const TBaseExprGroup* g) {
         int gender = -1;
         for (int n = 0; n < g->First && gender < 0; ++n)
             if (categoryOf(n) == CatNoun && wordOf(n)->ProducesOutput && GroupKindIs(n, KindSubject) &&
@@ -426,8 +422,30 @@ void TExpressionEn::MarkGermanPostnominalWords() {
                     if (words->GetWord(k)->Category == CatNoun) gender = words->GetWord(k)->GetTargetGender();
             }
         }
+        return gender;
+    };
+    const auto declineBeforeSilentOne = [&](TBaseExprGroup* g) {
+        const int last = g->Last;
+        if (last <= g->First || !textIs(last, u"one") || wordOf(last)->ProducesOutput ||
+            !IsAdjectivalWord(last - 1))
+            return false;
+        const int gender = genderOfNounBefore(g);
         if (gender > 0) g->TargetGender = gender;
         if (g->ArticleKind == ArticleDefinite) g->DeclensionKind = DeclensionWeakKind;
+        return true;
+    };
+    // "the one with the goat", "the one on the left": "the one" before a preposition stands for a noun named
+    // before and is the demonstrative in that noun's gender (das mit der Ziege), not the numeral "ein".
+    const auto theOneAsPronoun = [&](TBaseExprGroup* g) {
+        const int one = g->Last;
+        if (one != g->First + 1 || !textIs(g->First, u"the") || !textIs(one, u"one") ||
+            categoryOf(one + 1) != CatPreposition || !wordOf(one + 1)->ProducesOutput)
+            return false;
+        const int gender = genderOfNounBefore(g);
+        if (gender <= 0) return false;
+        wordOf(one)->ReplaceTranslations(u"der *60"_s, false);
+        wordOf(one)->AddFeature(FeatTranslationSetByRule);
+        g->TargetGender = gender;
         return true;
     };
     TBaseExprWords* words = GetWords();
@@ -435,6 +453,7 @@ void TExpressionEn::MarkGermanPostnominalWords() {
         TBaseExprGroup* g = words->GetGroup(gi);
         if (g->GroupType != GroupTypeNoun || g->First < 0 || g->Last < g->First) continue;
         if (declineBeforeSilentOne(g)) continue;
+        if (theOneAsPronoun(g)) continue;
         const int head = GetNounGroupHead(g->First);
         for (int k = g->Last; k >= g->First; --k) {
             TBaseExprWord* w = wordOf(k);

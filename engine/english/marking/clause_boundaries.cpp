@@ -20,7 +20,7 @@ const TTagList ToInfinitiveVerbs{u"<begin><finish><start><continue><permit><like
 const QString ClauseBoundariesRelativeWords =
     u"<that3><that5><who><who1><who2><whom><whom1><what><which><which1><which1S>"
     u"<which2><RELAT1><RELAT1co><RELAT1kto><RELAT2><what><what kind><what kind of>"
-    u"<what size><what time><what else>"_s;
+    u"<what size><what time><at what time><what else>"_s;
 // Pronouns that are never objects: the subject pronouns before the relative and question words.
 const QString NonObjectPronouns =
     u"<I><we><he><she><they><you1><thou><it1><it11>"_s + ClauseBoundariesRelativeWords;

@@ -29,7 +29,7 @@ const TTagList ThatQuestionAuxiliaries{
     u"<shouldst><could><couldest><couldst><can><canst><does><doth><doest><dost><did><didst>"};
 const TTagList ClauseOpeners{
     u"<who><whom><what><when><where><why><nor><how><which><whose><from where><till when><which one><what>"
-    u"<what kind><what kind of><what size><what time><what else><how much><how many><how far>"
+    u"<what kind><what kind of><what size><what time><at what time><what else><how much><how many><how far>"
     u"<how long><whoever><whatever>"};
 
 // The readings, by the number of their homograph text ("that1" ... "that8").

@@ -316,6 +316,11 @@ void TParticleRules::near(int i) {
         setClass(i, ClassEnPreposition);
         s.RemoveFromNounGroup(i);
         setGroupKind(n, KindPrepositional);
+        // Going or coming near a place is going into its nearness: "nicht in die Nähe des Flusses gehen";
+        // walking or living near it keeps "in der Nähe".
+        if (s.TargetLanguage == TargetGerman && s.IsVerbWord(d) &&
+            s.BaseFormInList(d, u"<go><come><get><move>"_tags))
+            w(i)->ReplaceTranslations(u"in die Nähe *61 $2"_s, false);
     }
 }
 
