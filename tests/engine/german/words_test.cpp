@@ -117,7 +117,7 @@ TEST(GermanNormaliser, InnerWordRetextedKeepsEsBehindIt) {
 TEST(GermanWordList, PlaceholdersAndCurrentItems) {
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"Das"_s, german::ClassPossessive, CatDeterminer)
+        b.word(u"Das"_s, ClassDePossessive, CatDeterminer)
             .word(u"Haus"_s, ClassDeNounLikeMann, CatNoun)
             .group(0, 1, GroupTypeNoun, KindSubject);
     });
@@ -269,7 +269,7 @@ TEST(GermanWord, CapitalisedLinksMayBeTheNounLink) {
         TExprWordDe* w = s.GetWords()->GetWord(2);
         if (capital) {
             EXPECT_EQ(w->BaseForm, u"Link"_s);
-            EXPECT_EQ(w->WordClass, german::ClassInnenPlural);
+            EXPECT_EQ(w->WordClass, ClassDeInnenPlural);
             EXPECT_EQ(w->Category, CatNoun);
             EXPECT_EQ(w->Meanings.GetItem(0).Gender, 1);
             EXPECT_EQ(w->Meanings.GetItem(0).Priority, PriorityNormal);
