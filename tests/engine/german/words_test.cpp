@@ -21,7 +21,7 @@ using testing::GermanSentences;
 using testing::SentenceBuilder;
 
 QString ref(const QString& form, TWordClass wordClass, const QString& base) {
-    return form + u'\\' + ClassToChar(wordClass) + base;
+    return form + u'\\' + ClassToChar(ClassCode(wordClass)) + base;
 }
 
 // "text class {features} <before|after> translate" of every word.
@@ -34,7 +34,7 @@ QString describe(TBaseExprWords& words) {
         QString features;
         for (TFeature f : shown)
             if (w->HasFeature(f)) features += QString::number(FeatureCode(f)) + u',';
-        out += w->Text + u' ' + QString::number(w->WordClass) + u" {"_s + features + u"} <"_s +
+        out += w->Text + u' ' + QString::number(ClassCode(w->WordClass)) + u" {"_s + features + u"} <"_s +
                words.GetBeforeAfter(i).GetBefore() + u'|' + words.GetBeforeAfter(i).GetAfter() + u'>' +
                (w->Translate ? u""_s : u" untranslated"_s) + u"; "_s;
     }
@@ -294,7 +294,7 @@ TEST(GermanWord, RepeatedWordsTakeWhatTheFilterMadeOfTheirReadings) {
         for (int i = 0; i < w.Meanings.GetCount(); ++i) {
             const TMeaning& m = w.Meanings.GetItem(i);
             out += u"|%1:%2:%3:%4:%5:%6 "_s.arg(m.BaseForm)
-                       .arg(m.WordClass)
+                       .arg(ClassCode(m.WordClass))
                        .arg(m.Category)
                        .arg(m.Gender)
                        .arg(m.CaseDigits)

@@ -388,9 +388,9 @@ TEST(GermanAgreement, PreferMeaningsOfIndexes) {
     auto build = [](GermanSentences& g) -> TExpressionDe& {
         return g.build([](SentenceBuilder& b) {
             b.word(u"Bank"_s, ClassDeNounSingular, CatNoun)
-                .set(reading(ClassDeNounSingular, 2, ClassDeComparative)) // preferred
+                .set(reading(ClassDeNounSingular, 2, 60)) // preferred
                 .set(reading(ClassDeNounOrErAdjective, 2))
-                .set(reading(ClassDeNounSingularNominativeAccusative, 1, ClassDeSuperlative)) // preferred
+                .set(reading(ClassDeNounSingularNominativeAccusative, 1, 70)) // preferred
                 .set(reading(ClassDeNounGenitiveOrPlural, 3, 10));
         });
     };
@@ -398,7 +398,8 @@ TEST(GermanAgreement, PreferMeaningsOfIndexes) {
         QString out;
         TMeanings& m = s.GetWords()->GetWord(0)->Meanings;
         for (int k = 0; k < m.GetCount(); ++k)
-            out += QString::number(m.GetItem(k).WordClass) + u':' + QString::number(m.GetItem(k).Priority) + u' ';
+            out += QString::number(ClassCode(m.GetItem(k).WordClass)) + u':' +
+                   QString::number(m.GetItem(k).Priority) + u' ';
         return out.trimmed();
     };
     {

@@ -28,7 +28,7 @@ using testing::InMemoryPair;
 const int StepJoinSeparableVerbs = testing::germanStep(u"JoinSeparableVerbs");
 
 QString ref(const QString& form, TWordClass wordClass, const QString& base) {
-    return form + u'\\' + ClassToChar(wordClass) + base;
+    return form + u'\\' + ClassToChar(ClassCode(wordClass)) + base;
 }
 
 class GermanSeparableVerbs : public ::testing::Test {
@@ -214,7 +214,7 @@ TEST_F(GermanSeparableVerbs, NestedListSharesTheKeysOfTheRun) {
 // A verb phrase whose other words are only "nicht" is not joined: the negation stays a word of its own.
 TEST(GermanVerbPhrases, NegationIsNoVerbPhrase) {
     const auto ref = [](const QString& form, TWordClass wordClass, const QString& base) {
-        return form + u'\\' + ClassToChar(wordClass) + base;
+        return form + u'\\' + ClassToChar(ClassCode(wordClass)) + base;
     };
     InMemoryPair pair(LanguageGerman, LanguageEnglish);
     pair.main({u"ich_60 I *50"_s, u"er_60 he *50"_s, u"es_60 it *50"_s, u"nicht_69 not *5"_s,
@@ -254,7 +254,7 @@ TEST(GermanVerbPhrases, NegationIsNoVerbPhrase) {
 // key ("Bus" of "fahren Bus allein") joins nothing.
 TEST(GermanVerbPhrases, OnlyTheFirstWordsOfAKeyBeginAPhrase) {
     const auto ref = [](const QString& form, TWordClass wordClass, const QString& base) {
-        return form + u'\\' + ClassToChar(wordClass) + base;
+        return form + u'\\' + ClassToChar(ClassCode(wordClass)) + base;
     };
     InMemoryPair pair(LanguageGerman, LanguageEnglish);
     pair.main({u"er_60 he *50"_s, u"gern_69 gladly *5"_s, u"allein_69 alone *5"_s, u"Rad_13 wheel *1"_s,
@@ -299,7 +299,7 @@ TEST(GermanVerbPhrases, OnlyTheFirstWordsOfAKeyBeginAPhrase) {
 // "macht es schon" keeps "schon" (already), "macht es schön" is the phrase "schön machen".
 TEST(GermanVerbPhrases, VerbPhraseKeepsItsUmlauts) {
     const auto referenceLine = [](const QString& form, TWordClass wordClass, const QString& base) {
-        return form + u'\\' + ClassToChar(wordClass) + base;
+        return form + u'\\' + ClassToChar(ClassCode(wordClass)) + base;
     };
     InMemoryPair pair(LanguageGerman, LanguageEnglish);
     pair.main({u"er_60 he *50"_s, u"es_60 it *50"_s, u"schon_69 already *5"_s, u"schön_70 nice *4"_s,
@@ -339,7 +339,7 @@ TEST(GermanVerbPhrases, VerbPhraseKeepsItsUmlauts) {
 // beyond German ones ("fräsen" beside "Fräsenkopf", "ölendé"), with other keys of the base in their run.
 TEST(GermanVerbPhrases, SplitKeysOfBaseFormsWithUmlautsAndOtherLetters) {
     const auto referenceLine = [](const QString& form, TWordClass wordClass, const QString& base) {
-        return form + u'\\' + ClassToChar(wordClass) + base;
+        return form + u'\\' + ClassToChar(ClassCode(wordClass)) + base;
     };
     InMemoryPair pair(LanguageGerman, LanguageEnglish);
     pair.main({u"er_60 he *50"_s, u"das_60 the *56"_s, u"Rad_13 wheel *1"_s, u"ein_60 a *56"_s,
@@ -478,7 +478,7 @@ TEST(GermanVerbPhrases, SplitKeysFromAStoreWithAKeyIndex) {
 // form ("fahren Rad" after "fahren Bus (mit)", whose stored key has the keys of "fahren" read again).
 TEST(GermanVerbPhrases, SplitKeysCutOrTrimmedInTheStore) {
     const auto line = [](const QString& key, TWordClass wordClass, const QString& base) {
-        return key + u'|' + ClassToChar(wordClass) + base;
+        return key + u'|' + ClassToChar(ClassCode(wordClass)) + base;
     };
     const QStringList lines = {
         line(u"fängt"_s, ClassDeThirdSingularOnly, u"fangen"_s),

@@ -28,7 +28,7 @@ void addReading(TBaseExprWord& w, TWordClass wordClass, const QString& base) {
     TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
     m.WordClass = wordClass;
     m.Priority = PriorityNormal;
-    m.Category = quint8(WordTypeCategory(quint16(wordClass), LanguageGerman));
+    m.Category = quint8(WordTypeCategory(quint16(ClassCode(wordClass)), LanguageGerman));
     m.BaseForm = base;
 }
 
@@ -219,7 +219,7 @@ TEST(GermanParticipleOrFinite, CoordinatedParticiplesJoinedAgainLater) {
 // ---- the examples over a small dictionary ----
 
 QString ref(const QString& form, TWordClass wordClass, const QString& base) {
-    return form + u'\\' + ClassToChar(wordClass) + base;
+    return form + u'\\' + ClassToChar(ClassCode(wordClass)) + base;
 }
 
 class GermanVerbExamples : public ::testing::Test {
