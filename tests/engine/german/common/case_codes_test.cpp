@@ -105,7 +105,7 @@ TEST(GermanCaseCodes, DeclensionCodes) {
     };
     for (const Row& row : rows)
         EXPECT_EQ(s.DeclensionCodes(row.wordClass, row.gender, row.text), row.code)
-            << row.wordClass << " " << row.gender << " " << row.text.toStdString();
+            << ClassCode(row.wordClass) << " " << row.gender << " " << row.text.toStdString();
 }
 
 TEST(GermanCaseCodes, DeterminerCodes) {
@@ -243,8 +243,10 @@ TEST(GermanCaseCodes, EndingFitsDeterminer) {
         {ClassDePreposition, ClassDeAdjectiveE, u"mit"_s, u"mit"_s, false},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(s.EndingFitsDeterminer(row.determinerClass, row.adjectiveClass, row.base, row.text), row.fits)
-            << row.determinerClass << " " << row.adjectiveClass << " " << row.text.toStdString();
+        EXPECT_EQ(s.EndingFitsDeterminer(row.determinerClass, row.adjectiveClass, row.base, row.text),
+                  row.fits)
+            << ClassCode(row.determinerClass) << " " << ClassCode(row.adjectiveClass) << " "
+            << row.text.toStdString();
 }
 
 TEST(GermanAgreement, DeterminerAdjectiveNoun) {

@@ -249,7 +249,7 @@ TEST(GermanArticles, SeinBeforeANoun) {
                 });
         });
         g.runStep(s, StepMarkArticlesAndNumerals);
-        EXPECT_EQ(wordAt(s, 0)->WordClass, row.expected) << row.nextClass;
+        EXPECT_EQ(wordAt(s, 0)->WordClass, row.expected) << ClassCode(row.nextClass);
     }
 }
 
@@ -370,7 +370,7 @@ TEST(GermanNounGroups, ComparativeOrErForm) {
             if (row.gender > 0) b.set(reading(row.nextClass, row.gender));
         });
         g.runStep(s, StepFormNounGroups);
-        EXPECT_EQ(wordAt(s, 0)->WordClass, row.expected) << row.nextClass;
+        EXPECT_EQ(wordAt(s, 0)->WordClass, row.expected) << ClassCode(row.nextClass);
     }
     GermanSentences g;
     TExpressionDe& s =

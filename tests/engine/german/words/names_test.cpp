@@ -159,7 +159,7 @@ TEST(GermanNames, NameReadingDroppedAfterDeterminer) {
         });
         g.runStep(s, StepUnmarkNamesAfterArticle);
         TExprWordDe* noun = s.GetWords()->GetWord(article ? 1 : 0);
-        ASSERT_EQ(noun->Meanings.GetCount(), r.expected) << r.firstClass;
+        ASSERT_EQ(noun->Meanings.GetCount(), r.expected) << ClassCode(r.firstClass);
         if (r.expected == 1 && r.common) {
             EXPECT_EQ(noun->Meanings.GetItem(0).Entry.Subentries.Items(0)->Code, u"33"_s);
         }
