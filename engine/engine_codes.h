@@ -101,10 +101,10 @@ inline constexpr int CatPrepositionalLocution = 26;
 // the classes of every language TAnyClass. A TWordClass holds one of these: it compares with and takes
 // only them (or another TWordClass), so the class tests WordClassIs, AltWordClassIs and InitialWordClassIs,
 // which take one, do not compile with a bare number. A number read from data (the lexicon's codes, a
-// meaning, a stored file) becomes a class through WordClassFromCode. The enums are plain (not scoped) so
-// that class sets, ranges and switch labels keep reading them as numbers; the words' and meanings' class
-// fields are still numbers.
-enum TEnClass : qint32 {
+// meaning, a stored file) becomes a class through WordClassFromCode. The enums are scoped, their names
+// brought into the namespace: a class is no number, and a number is no class. A switch on a class asks
+// EnClassOf or DeClassOf; class sets, ranges and tables indexed by class take the number through ClassCode.
+enum class TEnClass : qint32 {
     ClassEnNounSingular = 1,
     ClassEnNounOrAdjective = 2,     // the noun and adjective readings of one headword
     ClassEnNounOrModifier = 3,      // noun or modifier (22)
@@ -214,12 +214,13 @@ enum TEnClass : qint32 {
     ClassEnLastDeterminer = 130,  // the last of the determiner classes 116-130
     ClassEnUnknown = 255,         // no class the dictionary code gives
 };
+using enum TEnClass;
 // German noun classes (1-49) are named by the cases their form stands in (the noun class table of the
 // grammar codes): 1-4 the singular nominative, genitive, dative and accusative, 5-8 the plural ones. The
 // declined adjective, participle and determiner classes are named by their ending; a determiner class
 // without one by the cases the determiner pass gives it (DeterminerCodes). A class no dictionary form
 // takes is named only where a rule needs it as the end of a range, and says so.
-enum TDeClass : qint32 {
+enum class TDeClass : qint32 {
     ClassDeNounSingularNominative = 1, // "1"
     ClassDeNounPluralNominative = 5,   // "5"
     ClassDeNounPluralGenitive = 6,     // "6"
@@ -233,6 +234,7 @@ enum TDeClass : qint32 {
     ClassDeNounSingularNominativeAccusative = 16, // "14"
     ClassDeNounGenitiveOrPlural = 17,             // "25678"
     ClassDeNounExceptNominativeSingular = 19,     // "2345678"
+    ClassDeInnenPlural = 23,                      // nouns written with "Innen"
     ClassDeNounPluralExceptDative = 27,           // "568" (10 has the same slots; no rule tells them apart)
     // 30-44: nouns declined like adjectives ("der Beamte", "die Deutsche", "das Gute"), by gender and
     // ending: masculine 30-33, feminine 36-38, neuter 40-44
@@ -283,20 +285,55 @@ enum TDeClass : qint32 {
     // the infinitive, also the first or third plural present written like it ("gehen"); the verb form
     // classes are 100-147 and 149
     ClassDeInfinitive = 100,
+    ClassDePresentFirstSingular = 101,       // "ich" only
+    ClassDeFirstSingularOrSubjunctive = 102, // "ich" present, or subjunctive I "er"
+    // "ich" present, also read as the singular imperative (a clause opener) or the subjunctive I "er"
+    // ("rede")
+    ClassDeFirstSingularOrImperative = 103,
+    ClassDeFirstOrThirdSingular = 104, // present "ich" and "er" ("kann")
     // a verb form class no person set of the verb passes holds and the form decoder gives no person or
     // tense (so are 110, 114 and 119): read only as a verb form
     ClassDeVerbFormWithoutPerson = 105,
+    ClassDePresentSecondSingular = 106, // agrees with "du"
+    ClassDeThirdSingular = 107,         // third singular present (second with "du")
+    ClassDeTForm = 108,                 // second singular, second plural or third singular
     // participle-like forms that are also a finite form (the German verb sets name the finite forms):
     ClassDeParticipleOrTForm = 109, // participle, or the second singular, second plural or third singular
+    ClassDeThirdSingularOnly = 111, // present third singular
+    ClassDeThirdOrIhr = 112,        // third singular, or second plural with "ihr"
     ClassDeParticipleOrIhr = 113,   // participle, or the third singular or second plural
-    ClassDeZuInfinitive = 115,      // infinitive-like, also the first or third plural and a participle
-    ClassDePresentIhr = 118,        // present second plural ("ihr seid")
-    ClassDeParticipleOrPastPlural = 125,      // participle, or the past first or third plural
+    // the infinitive and first or third plural present that is also the past participle ("erhalten",
+    // "gefallen"); the import gives it before 100
+    ClassDeInfinitiveOrParticiple = 115,
+    ClassDePluralPresent = 116,          // first or third plural present unlike the infinitive ("sind")
+    ClassDePluralAsInfinitive = 117,     // plural present written like the infinitive
+    ClassDePresentIhr = 118,             // present second plural ("ihr seid")
+    ClassDePastSingular = 120,           // Präteritum first or third singular
+    ClassDePastSingularOpen = 121,       // 120 or participle-like (the participle + e)
+    ClassDePastDu = 122,                 // Präteritum second singular ("du gingst")
+    ClassDePastPluralOpen = 123,         // 124 or participle-like
+    ClassDePastPlural = 124,             // Präteritum first or third plural
+    ClassDeParticipleOrPastPlural = 125, // participle, or the past first or third plural
+    ClassDePastIhr = 126,                // Präteritum second plural ("ihr gingt")
+    // subjunctive I forms that are no indicative form as well ("du seiest", "wir/sie seien", "ihr seiet")
+    ClassDePresentSubjunctiveOnlyDu = 127,
+    ClassDePresentSubjunctiveOnlyPlural = 128, // first or third plural
+    ClassDePresentSubjunctiveOnlyIhr = 129,
+    ClassDePastSubjunctiveSingular = 130, // past = subjunctive II, first or third singular (regular verbs)
+    ClassDePastSubjunctiveSingularOpen = 131, // 130 or the participle + e
+    ClassDePastSubjunctiveDu = 132,
+    ClassDePastSubjunctivePluralOpen = 133,
+    ClassDePastSubjunctivePlural = 134,
     ClassDeParticipleOrPastSubjunctive = 135, // participle, or the subjunctive II first or third plural
+    ClassDePastSubjunctiveIhr = 136,
+    ClassDePastSubjunctiveOnlySingular = 140, // subjunctive II only ("ich/er wäre")
+    ClassDePastSubjunctiveOnlyDu = 142,       // subjunctive II only ("du wärest")
     ClassDePastSubjunctiveOnlyPlural = 144,   // subjunctive II only, first or third plural ("wir/sie wären")
-    ClassDePastSubjunctiveOnlyIhr = 146,      // subjunctive II only, second plural ("ihr wäret")
+    ClassDePresentSubjunctiveOnlySingular = 145, // subjunctive I only, first or third singular
+    ClassDePastSubjunctiveOnlyIhr = 146,         // subjunctive II only, second plural ("ihr wäret")
     // subjunctive I singular and imperative ("sei"); the last of the verb form classes 100-147
     ClassDePresentSubjunctiveOrImperative = 147,
+    ClassDeOneWordZuInfinitive = 148, // the zu-infinitive written as one word ("anzufangen")
     ClassDeImperativeSingular = 149,
     ClassDeInfinitiveWithZu = 150,    // the last of the infinitive and finite classes 98-150
     ClassDePolishInfinitiveUse = 151, // an infinitive after "um", "ohne", "statt" the Polish target keeps
@@ -340,8 +377,9 @@ enum TDeClass : qint32 {
     ClassDeCardinalOne = 203,         // "1" read as the numeral one ("um 1 Uhr")
     ClassDeNumeralAfterArticle = 204, // what a numeral-like determiner (228) becomes after "der"
     ClassDeLastNumeralClass = 209,    // the numeral classes are 201-209
-    // The determiner classes are 210-230: 210 the bare possessive (german::ClassPossessive), 211-227 the
+    // The determiner classes are 210-230: 210 the bare possessive, 211-227 the
     // declined determiners by ending or, where the ending does not tell, by the cases DeterminerCodes gives.
+    ClassDePossessive = 210, // the bare possessive, without an ending
     // -er of the "dieser" type ("dieser", "welcher"): masculine nominative, feminine genitive and dative,
     // plural genitive
     ClassDeDeterminerEr = 211,
@@ -370,7 +408,12 @@ enum TDeClass : qint32 {
     ClassDePluralNumeralLike = 230, // plural cases only; the last of the determiner classes 210-230
     // the subject forms; the object forms have classes of their own: the pronoun classes are 231-238
     ClassDePersonalPronoun = 231,
-    ClassDePronounSingularCases = 236, // "1234"; the relative forms take their own codes ("dessen": "2")
+    ClassDePersonalSie = 232,               // "sie", "Sie"
+    ClassDePronounDative = 233,             // the dative forms
+    ClassDePronounDativeOrAccusative = 234, // "sich", "uns"
+    ClassDePronounAccusative = 235,         // "mich", "dich", "ihn"
+    ClassDePronounSingularCases = 236,      // "1234"; the relative forms take their own codes ("dessen": "2")
+    ClassDeLastPronounClass = 238,          // the pronoun classes are 231-238
     ClassDePreposition = 241,
     ClassDeConjunction = 242,
     ClassDeParticle = 243, // "zu" before an infinitive, "nicht"
@@ -378,11 +421,13 @@ enum TDeClass : qint32 {
     ClassDeIndefiniteArticle = 246,
     ClassDeDefiniteArticle = 247,
     ClassDeAdverb = 250,
+    ClassDePrepositionalLocution = 251,
     ClassDeLastAdverbClass = 253, // the adverb classes 250-253 (251 and 252 locutions and fixed phrases)
     ClassDeLocution = 255,
 };
+using enum TDeClass;
 // Classes of every language.
-enum TAnyClass : qint32 {
+enum class TAnyClass : qint32 {
     ClassNotSet = -1,
     ClassNoOutput = 0,
     // 91-99 and 181-250: the classes of a word that the English and German target rules join to the "x-"
@@ -403,8 +448,16 @@ enum TAnyClass : qint32 {
     ClassRomanceLastOfFirstVerbForms = 89,
     ClassRomanceFirstOfSecondVerbForms = 100,
     ClassRomanceLastVerbForm = 179,
+    ClassFrenchLastVerbForm = 189, // the French dictionary's verb forms run on to 189
+    // The classes the token normalisation gives number and address tokens of the other source languages,
+    // in their dictionaries' numbering
+    ClassFrenchOrdinal = 41,       // "1er", "3ème"
+    ClassFrenchRomanNumeral = 61,  // "XIV", "I"
+    ClassItalianAgeAdjective = 62, // "30enne"
+    ClassPolishAddress = 182,      // a path, option or identifier
     ClassFixedPhrase = 252,
 };
+using enum TAnyClass;
 
 class TWordClass {
 public:
@@ -414,7 +467,7 @@ public:
     constexpr TWordClass(TAnyClass wordClass) : Code(static_cast<qint32>(wordClass)) {}
     TWordClass(int) = delete; // a number goes through WordClassFromCode
     // The number, as the dictionaries, the stored files and the printed state write it.
-    constexpr operator qint32() const { return Code; }
+    constexpr explicit operator qint32() const { return Code; }
     friend constexpr TWordClass WordClassFromCode(qint32 code);
 
     friend constexpr bool operator==(TWordClass a, TWordClass b) { return a.Code == b.Code; }
@@ -444,8 +497,22 @@ constexpr qint32 ClassCode(TWordClass wordClass) {
     return static_cast<qint32>(wordClass);
 }
 
+// A class as its language's enum, for a switch over the classes of one language.
+constexpr TEnClass EnClassOf(TWordClass wordClass) {
+    return static_cast<TEnClass>(ClassCode(wordClass));
+}
+constexpr TDeClass DeClassOf(TWordClass wordClass) {
+    return static_cast<TDeClass>(ClassCode(wordClass));
+}
+
 inline bool InSet(const TWordClassSet& set, TWordClass wordClass) {
-    return InSet(set, static_cast<int>(wordClass));
+    return InSet(set, ClassCode(wordClass));
+}
+inline void IncludeInSet(TWordClassSet& set, TWordClass wordClass) {
+    IncludeInSet(set, ClassCode(wordClass));
+}
+inline void ExcludeFromSet(TWordClassSet& set, TWordClass wordClass) {
+    ExcludeFromSet(set, ClassCode(wordClass));
 }
 
 // A set of the listed classes and the classes of the closed ranges {first, last}: they take only named
@@ -453,7 +520,7 @@ inline bool InSet(const TWordClassSet& set, TWordClass wordClass) {
 inline TWordClassSet WordClassSetOf(std::initializer_list<TWordClass> classes) {
     TWordClassSet set{};
     for (TWordClass wordClass : classes)
-        IncludeInSet(set, static_cast<int>(wordClass));
+        IncludeInSet(set, wordClass);
     return set;
 }
 inline TWordClassSet WordClassSetOfRanges(std::initializer_list<std::pair<TWordClass, TWordClass>> ranges) {
@@ -469,13 +536,41 @@ inline TWordClassSet WordClassSetOfRanges(std::initializer_list<std::pair<TWordC
 inline TWordClassSet DeClassSetOf(std::initializer_list<TDeClass> classes) {
     TWordClassSet set{};
     for (TDeClass wordClass : classes)
-        IncludeInSet(set, static_cast<int>(wordClass));
+        IncludeInSet(set, wordClass);
     return set;
 }
 inline TWordClassSet DeClassRange(TDeClass first, TDeClass last) {
     TWordClassSet set{};
-    for (int c = first; c <= last; ++c)
+    for (int c = ClassCode(first); c <= ClassCode(last); ++c)
         IncludeInSet(set, c);
+    return set;
+}
+
+// The source classes of the word after a "x-" first part that the English and German target rules and
+// word generation join to it (see ClassHyphenJoinFirst).
+inline const TWordClassSet& HyphenJoiningClasses() {
+    static const TWordClassSet set =
+        WordClassSetOfRanges({{ClassHyphenJoinFirst, ClassHyphenJoinLast},
+                              {ClassHyphenJoinSecondFirst, ClassHyphenJoinSecondLast}});
+    return set;
+}
+
+// The verb-form classes of a Romance source (see ClassRomanceInfinitive): a clitic before one of them
+// belongs to the verb.
+inline const TWordClassSet& FrenchVerbFormClasses() {
+    static const TWordClassSet set =
+        WordClassSetOfRanges({{ClassRomanceFirstVerbForm, ClassFrenchLastVerbForm}});
+    return set;
+}
+inline const TWordClassSet& ItalianVerbFormClasses() {
+    static const TWordClassSet set =
+        WordClassSetOfRanges({{ClassRomanceFirstVerbForm, ClassRomanceLastVerbForm}});
+    return set;
+}
+inline const TWordClassSet& SpanishVerbFormClasses() {
+    static const TWordClassSet set =
+        WordClassSetOfRanges({{ClassRomanceFirstVerbForm, ClassRomanceLastOfFirstVerbForms},
+                              {ClassRomanceFirstOfSecondVerbForms, ClassRomanceLastVerbForm}});
     return set;
 }
 

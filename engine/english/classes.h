@@ -89,7 +89,7 @@ public:
 
     quint8 ProvisionalMark = 0;
     quint8 VerbCapableMark = 0;
-    qint32 GroupingClass = 0;
+    TWordClass GroupingClass = ClassNoOutput;
     quint8 AuxiliaryMark = 0;
     quint8 InvertedMark = 0;
     quint8 InvertedNotMark = 0;

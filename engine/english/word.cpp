@@ -150,7 +150,7 @@ bool TExprWordEn::LookUpSentenceCapitalInLowerCase() {
 
 void TExprWordEn::Reset(const QString& text) {
     TBaseExprWord::Reset(text);
-    GroupingClass = -1;
+    GroupingClass = ClassNotSet;
 }
 
 void TExprWordEn::AddFeature(TFeature bit) {
@@ -609,7 +609,7 @@ bool TExprWordEn::FilterReadings() {
             ((m.Category == CatLocution || m.Category == CatNone) && codeIs(sub->Code, u"598"))) {
             m.WordClass =
                 WordClassFromCode(GrammarCodeToWordType(sub->Code, SourceLanguage, false, true, m.BaseForm));
-            m.Category = WordTypeCategory(quint16(m.WordClass), SourceLanguage);
+            m.Category = WordTypeCategory(quint16(ClassCode(m.WordClass)), SourceLanguage);
         }
     }
     // 3. A multi-word main-dictionary headword coded "Z" is a phrase.
@@ -715,7 +715,7 @@ bool TExprWordEn::FilterReadings() {
             if (Meanings.GetCount() > 1) Meanings.Delete(i);
             continue;
         }
-        const CategorySet admitted = WordTypeFeatures(quint16(m.WordClass), SourceLanguage);
+        const CategorySet admitted = WordTypeFeatures(quint16(ClassCode(m.WordClass)), SourceLanguage);
         bool other = false;
         for (int s = 0; s < subs.Count() && !other; ++s) {
             const QString& code = subs.Items(s)->Code;
@@ -724,7 +724,7 @@ bool TExprWordEn::FilterReadings() {
         }
         if (!other) continue;
         m.WordClass = ClassWithoutReading(m.WordClass, CatNoun, SourceLanguage);
-        m.Category = WordTypeCategory(quint16(m.WordClass), SourceLanguage);
+        m.Category = WordTypeCategory(quint16(ClassCode(m.WordClass)), SourceLanguage);
     }
     // 8. Undecided readings lose the modifier and adjective parts their entry has no subentry for, unless
     // another reading of the headword has one: the type step 5 gave them stands for all its readings
@@ -741,12 +741,12 @@ bool TExprWordEn::FilterReadings() {
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         TMeaning& m = Meanings.GetItem(i);
         for (int part : {CatModifier, CatAdjective}) {
-            if (WordTypeCategory(quint16(m.WordClass), SourceLanguage) != CatUndecided) break;
-            if (!InSet(WordTypeFeatures(quint16(m.WordClass), SourceLanguage), part)) continue;
+            if (WordTypeCategory(quint16(ClassCode(m.WordClass)), SourceLanguage) != CatUndecided) break;
+            if (!InSet(WordTypeFeatures(quint16(ClassCode(m.WordClass)), SourceLanguage), part)) continue;
             if (m.Entry.IndexOfWordClass(SourceLanguage, CategorySetOf({part})) >= 0) continue;
             if (m.DictionaryKind != DictKindUser && headwordHasPart(m.BaseForm, part)) continue;
             m.WordClass = ClassWithoutReading(m.WordClass, part, SourceLanguage);
-            m.Category = WordTypeCategory(quint16(m.WordClass), SourceLanguage);
+            m.Category = WordTypeCategory(quint16(ClassCode(m.WordClass)), SourceLanguage);
         }
     }
     // 9. Base-form preference: "found" is rather "find"; a reading of the word's own text goes before a

@@ -65,7 +65,7 @@ bool TExprWordEn::PrefersValency6() {
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         const TMeaning& m = Meanings.GetItem(i);
         if (m.DictionaryKind == DictKindUser) continue;
-        if (!InSet(WordTypeFeatures(quint16(m.WordClass), SourceLanguage), CatVerb)) continue;
+        if (!InSet(WordTypeFeatures(quint16(ClassCode(m.WordClass)), SourceLanguage), CatVerb)) continue;
         for (int s = 0; s < m.Entry.Subentries.Count(); ++s) {
             const QString code = m.Entry.Subentries.Items(s)->Code;
             if (InTags(code, u"<6><67>"_tags)) return true;
@@ -97,8 +97,9 @@ bool TExprWordEn::PromoteSubentryOfCategory(int category) {
 void TExprWordEn::ChooseCategoryReading() {
     const TWordClassSet classes = Meanings.GetWordClasses(true, false);
     const bool skipPlural = HasFeature(FeatClassDecidedByRule) && classes.count() == 2 &&
-                            classes.test(ClassEnNounPlural) && classes.test(ClassEnPluralNounOrThirdPerson);
-    const CategorySet admitted = WordTypeFeatures(quint16(WordClass), SourceLanguage);
+                            InSet(classes, ClassEnNounPlural) &&
+                            InSet(classes, ClassEnPluralNounOrThirdPerson);
+    const CategorySet admitted = WordTypeFeatures(quint16(ClassCode(WordClass)), SourceLanguage);
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         const TMeaning& m = Meanings.GetItem(i);
         if (m.DictionaryKind == DictKindUser || (skipPlural && m.WordClass == ClassEnNounPlural)) continue;

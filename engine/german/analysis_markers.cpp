@@ -21,7 +21,7 @@ void TExpressionDe::AddAnalysisMarkers() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
         if (!w->DebugMarkers.isEmpty() && w->DebugMarkers.contains(u"[CZASSYNK:"_s))
-            w->AddDebugMarker(u"[KODOUT:%1]"_s.arg(w->WordClass));
+            w->AddDebugMarker(u"[KODOUT:%1]"_s.arg(ClassCode(w->WordClass)));
         int before = i - 1;
         while (IsValidIndex(before) && WordCategoryIs(before, CatPreposition))
             --before;

@@ -185,7 +185,7 @@ bool TExpressionDe::MatchTemplateToken(int i, const QString& token) {
     if (token == u"{dass}"_s) return WordInList(SkipWordsInList(i, u"<,>"_s, false), u"<dass><daß>"_tags);
     if (token == u"{gen}"_s) return NounGroupCaseMatches(i, u"26"_s, true, false);
     if (token == u"{dat}"_s) return NounGroupCaseMatches(i, u"37"_s, true, false);
-    if (token == u"infzu$"_s) return WordIs(i, u"zu"_s) && WordClassIs(i + 1, german::ClassInfinitiveWithZu);
+    if (token == u"infzu$"_s) return WordIs(i, u"zu"_s) && WordClassIs(i + 1, ClassDeInfinitiveWithZu);
     return TBaseExpression::MatchTemplateToken(i, token);
 }
 

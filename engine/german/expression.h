@@ -240,10 +240,10 @@ public:
     // Determiner r + adjective q without a noun (lettered).
     QString DeterminerAdjectiveCodes(int r, int q);
     // Determiner + adjective class (+ nominalised noun class) for a noun of one gender (1-4), plain.
-    QString DeterminerAdjectiveGenderCodes(int determinerClass, TWordClass adjectiveClass,
+    QString DeterminerAdjectiveGenderCodes(TWordClass determinerClass, TWordClass adjectiveClass,
                                            const QString& determinerBaseForm, const QString& determinerText,
                                            int gender);
-    QString DeterminerNominalCodes(int determinerClass, TWordClass nounClass,
+    QString DeterminerNominalCodes(TWordClass determinerClass, TWordClass nounClass,
                                    const QString& determinerBaseForm, const QString& determinerText,
                                    int gender);
 

@@ -111,7 +111,7 @@ namespace {
 QString readingName(TExprWordDe& w, int i) {
     const TMeaning& m = w.Meanings.GetItem(i);
     return u"reading "_s + QString::number(i) + u" \""_s + m.Entry.Headword + u"\" c"_s +
-           QString::number(m.WordClass);
+           QString::number(ClassCode(m.WordClass));
 }
 
 // Step 5 of the pruning: the subentry each reading is read in. Not a verb: the first of an allowed category

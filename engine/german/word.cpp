@@ -371,7 +371,7 @@ void TExprWordDe::takeLinkReading() {
                 m.EntryIndex = request.Index;
                 m.Priority = PriorityNormal;
                 m.BaseForm = u"Link"_s;
-                m.WordClass = german::ClassInnenPlural;
+                m.WordClass = ClassDeInnenPlural;
                 m.Category = CatNoun;
                 m.Gender = 1;
                 SelectMeaning(at, false);
@@ -407,14 +407,14 @@ void TExprWordDe::CleanReadings() {
         if (m.WordClass <= ClassNoOutput) {
             if (Text.contains(u' ')) {
                 const QString head = Text.section(u' ', 0, 0);
-                m.WordClass = german::GermanPrepositions().Contains(head) ? german::ClassPrepositionalLocution
+                m.WordClass = german::GermanPrepositions().Contains(head) ? ClassDePrepositionalLocution
                                                                           : ClassDeLocution;
             } else if (!Text.isEmpty() && std::as_const(Text).front().isUpper()) {
                 m.WordClass = ClassDeGuessedName;
             } else {
                 m.WordClass = ClassDeAdverb;
             }
-            m.Category = WordTypeCategory(quint16(m.WordClass), SourceLanguage);
+            m.Category = WordTypeCategory(quint16(ClassCode(m.WordClass)), SourceLanguage);
         } else {
             m.Entry.Subentries.Items(0)->Code = CategoryCodeList(
                 WordTypeCategory(quint16(qMin(ClassCode(m.WordClass), 0xFFFF)), SourceLanguage),
@@ -474,7 +474,7 @@ void TExprWordDe::FilterWordMarks() {
     if (HasFeature(FeatWomenAndMenOrInnenPlural))
         for (int i = 0; i < Meanings.GetCount(); ++i) {
             TMeaning& m = Meanings.GetItem(i);
-            if (InSet(german::NounClasses(), m.WordClass)) m.WordClass = german::ClassInnenPlural;
+            if (InSet(german::NounClasses(), m.WordClass)) m.WordClass = ClassDeInnenPlural;
         }
     // 7. Genders, case-number digits and comparison degrees (the word's digits gathered on the stack).
     CaseDigitBuffer caseCodes;

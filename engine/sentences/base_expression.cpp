@@ -306,7 +306,7 @@ QString TBaseExpression::dumpWord(int i) {
         if (!info.isEmpty()) text += u'(' + info + QStringLiteral(") ");
     }
     text += word->Text + u' ';
-    if (options[DumpWordClass]) text += QStringLiteral("[%1] ").arg(word->WordClass);
+    if (options[DumpWordClass]) text += QStringLiteral("[%1] ").arg(ClassCode(word->WordClass));
     const QString properties = WordPropertiesText(word->Features, word->CategoryMark2, word->CategoryMark1);
     if (!properties.isEmpty()) text += u'(' + properties + QStringLiteral(") ");
     if (word->HasFeature(FeatGroupHead)) text += QStringLiteral("(cgn) ");

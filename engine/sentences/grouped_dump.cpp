@@ -51,7 +51,7 @@ void AppendGroupedAnalysis(TBaseExpression& sentence, QString& out) {
         QString text = word->Text;
         const QString digits = dumpTrailingDigits(word->BaseForm);
         if (!digits.isEmpty() && dumpTrailingDigits(text).isEmpty()) text += digits;
-        out += text + u" ["_s + QString::number(word->WordClass) + u"] "_s;
+        out += text + u" ["_s + QString::number(ClassCode(word->WordClass)) + u"] "_s;
         if (verbGroup)
             out += u"(pn:"_s + QString::number(word->PersonNumber) + u",vt:"_s +
                    QString::number(word->FormCode) + u",va:"_s + QString::number(word->Aspect) + u",Vox:"_s +

@@ -34,7 +34,7 @@ QString wordState(const TBaseExprWords& words, int i, const FeatureSet& shown = 
     if (!w) return {};
     QString line = w->Text;
     if (!w->BaseForm.isEmpty() && w->BaseForm != w->Text) line += u" ["_s + w->BaseForm + u']';
-    line += u" c"_s + QString::number(w->WordClass) + u' ' + CategoryName(w->Category);
+    line += u" c"_s + QString::number(ClassCode(w->WordClass)) + u' ' + CategoryName(w->Category);
     if (w->CategoryMark1) line += u" #"_s + QString::number(w->CategoryMark1);
     if (w->CategoryMark2) line += u" @"_s + QString::number(w->CategoryMark2);
     if (w->FormCode) line += u" vt"_s + QString::number(w->FormCode);

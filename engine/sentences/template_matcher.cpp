@@ -154,7 +154,7 @@ bool isPrepositionToken(const QString& token, quint8 language, bool asWritten) {
 
 bool TBaseExpression::WordHasClassFlag(int i, int flag) {
     if (!IsValidIndex(i)) return false;
-    const int type = GetWords()->WordAt(i)->WordClass;
+    const int type = ClassCode(GetWords()->WordAt(i)->WordClass);
     return type >= 0 && WordTypeHasFeature(quint16(type), quint8(flag), SourceLanguage);
 }
 

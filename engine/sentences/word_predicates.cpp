@@ -73,14 +73,14 @@ bool TBaseExpression::InitialWordClassIs(int i, TWordClass wordClass) {
 
 bool TBaseExpression::WordClassAllowsCategory(int i, int category) {
     if (!IsValidIndex(i)) return false;
-    const int wordClass = listWord(i)->WordClass;
+    const int wordClass = ClassCode(listWord(i)->WordClass);
     if (wordClass < 0) return false;
     return InSet(WordTypeFeatures(quint16(qMin(wordClass, 0xFFFF)), SourceLanguage), category);
 }
 
 bool TBaseExpression::WordClassAllowsAnyCategory(int i, const TCategorySet& set) {
     if (!IsValidIndex(i)) return false;
-    const int wordClass = listWord(i)->WordClass;
+    const int wordClass = ClassCode(listWord(i)->WordClass);
     if (wordClass < 0) return false;
     return (WordTypeFeatures(quint16(qMin(wordClass, 0xFFFF)), SourceLanguage) & set).any();
 }

@@ -132,7 +132,7 @@ void trimRecordBefore(TBeforeAfter& record) {
     if (record.BeforeOverridden) record.BeforeOverride = record.BeforeOverride.trimmed();
 }
 
-bool isGermanVerbClass(int wordClass) {
+bool isGermanVerbClass(TWordClass wordClass) {
     return (wordClass >= ClassDeInfinitive && wordClass <= ClassDePresentSubjunctiveOrImperative) ||
            wordClass == ClassDeImperativeSingular;
 }

@@ -25,13 +25,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// The classes this file gives number and address tokens of the other source languages (their
-// dictionaries number their classes apart from English and German).
-constexpr TWordClass ClassFrenchOrdinal = WordClassFromCode(41);       // "1er", "3ème"
-constexpr TWordClass ClassFrenchRomanNumeral = WordClassFromCode(61);  // "XIV", "I"
-constexpr TWordClass ClassItalianAgeAdjective = WordClassFromCode(62); // "30enne"
-constexpr TWordClass ClassPolishAddress = WordClassFromCode(182);      // a path, option or identifier
-
 const QString NumberChars =
     u"0123456789-,.:/%\u00A7\u0096\u00AD\u2012\u2013\u00A4\u0141$\u20AC\u00A2\u00A3\u00A5"_s;
 
@@ -306,13 +299,16 @@ bool TBaseExprWord::RecognizeNumber() {
         }
         if (!done) {
             static const QStringList ordinals = {u"te"_s, u"ten"_s, u"ter"_s, u"tes"_s, u"tem"_s};
+            static constexpr TDeClass ordinalClasses[] = {ClassDeAdjectiveE, ClassDeAdjectiveEn,
+                                                          ClassDeAdjectiveEr, ClassDeAdjectiveEs,
+                                                          ClassDeAdjectiveEm};
             for (int k = 0; k < ordinals.size() && !done; ++k) {
                 if (!t.endsWith(ordinals[k])) continue;
                 const QString stem = withoutTrailingHyphens(t.chopped(ordinals[k].size()));
                 if (!IsWordInTagList(stem, u"<10><20><30><40><50><60><70><80><90>"_tags, false, false)) continue;
                 if (TargetLanguage == LanguagePolish) FixedRendering = stem + u"-ty *5"_s;
                 if (TargetLanguage == LanguageEnglish) FixedRendering = stem + u"th"_s;
-                SetWordClass(WordClassFromCode(ClassDeAdjectiveE + k));
+                SetWordClass(ordinalClasses[k]);
                 done = true;
             }
         }

@@ -57,7 +57,7 @@ bool isSingleTranslationWord(QStringView word, const QString& list) {
 // The German participle-like classes that are also a finite form.
 bool isSeparableClass(TWordClass wordClass) {
     return wordClass == ClassDeParticipleOrTForm || wordClass == ClassDeParticipleOrIhr ||
-           wordClass == ClassDeZuInfinitive || wordClass == ClassDeParticipleOrPastPlural ||
+           wordClass == ClassDeInfinitiveOrParticiple || wordClass == ClassDeParticipleOrPastPlural ||
            wordClass == ClassDeParticipleOrPastSubjunctive;
 }
 
@@ -101,7 +101,7 @@ void TBaseExprWord::TraceBuiltChoice(QStringView function, QStringView source, i
     } else if (reading >= 0 && reading < Meanings.GetCount()) {
         TMeaning& m = Meanings.GetItem(reading);
         text += u"reading "_s + QString::number(reading) + u" \""_s + m.Entry.Headword + u"\" c"_s +
-                QString::number(m.WordClass) + u" subentry "_s +
+                QString::number(ClassCode(m.WordClass)) + u" subentry "_s +
                 QString::number(subentry >= 0 ? subentry : qMax(m.SubentryIndex, 0));
         if (!t.DisplayText.isEmpty()) text += u" context \""_s + t.DisplayText + u'"';
     }

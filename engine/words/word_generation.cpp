@@ -380,8 +380,8 @@ private:
         if (endsWithChar(text, u'-')) w->AddFeature(FeatEndsWithHyphen);
         if (w->HasEntryOption(EntryOptionHyphenStartOrMovableAdjective)) {
             TBaseExprGroup* group = w->GetGroup();
-            const int cls = wordOf(list, i + 1)->WordClass;
-            if (list.IsRealGroup(group) && group->Last > i && ((cls >= 91 && cls <= 99) || (cls >= 181 && cls <= 250)))
+            if (list.IsRealGroup(group) && group->Last > i &&
+                InSet(HyphenJoiningClasses(), wordOf(list, i + 1)->WordClass))
                 text += u'-';
         }
         return text;
@@ -909,7 +909,7 @@ bool isCliticOf(const QString& text, std::initializer_list<QStringView> clitics)
 // The negation particle of a French, Italian or Spanish target: before the word, or before the clitic
 // pronoun in front of it.
 void putNegationParticle(TBaseExprWords& list, int i, QString& text, const QString& particle,
-                         std::initializer_list<QStringView> clitics, int verbClassLast, bool spanishGap) {
+                         std::initializer_list<QStringView> clitics, const TWordClassSet& verbForms) {
     TBaseExprWord* w = wordOf(list, i);
     const int source = list.SourceLanguage;
     const bool romanceSource = source == LanguageFrench || source == LanguageItalian ||
@@ -918,10 +918,7 @@ void putNegationParticle(TBaseExprWords& list, int i, QString& text, const QStri
         for (int k = i - 1; k >= 0; --k) {
             TBaseExprWord* p = wordOf(list, k);
             if (!p->ProducesOutput) continue;
-            const int cls = wordOf(list, k + 1)->WordClass;
-            const bool verbClass =
-                cls >= 81 && cls <= verbClassLast && !(spanishGap && cls > 89 && cls < 100);
-            if (isCliticOf(p->OutputText, clitics) && verbClass) {
+            if (isCliticOf(p->OutputText, clitics) && InSet(verbForms, wordOf(list, k + 1)->WordClass)) {
                 p->OutputText = particle + p->OutputText;
                 return;
             }
@@ -964,8 +961,8 @@ void applyNegation(TBaseExprWords& list, int i, QString& text, const TWordGramma
             text.insert(3, u"ne "_s);
         } else {
             putNegationParticle(list, i, text, u"ne "_s,
-                                {u"me", u"m'", u"te", u"t'", u"le", u"la", u"l'", u"lui", u"les"}, 189,
-                                false);
+                                {u"me", u"m'", u"te", u"t'", u"le", u"la", u"l'", u"lui", u"les"},
+                                FrenchVerbFormClasses());
         }
         return;
     }
@@ -973,12 +970,13 @@ void applyNegation(TBaseExprWords& list, int i, QString& text, const TWordGramma
         if (g.Negation == 5 || w->HasFeature(FeatNoNegationParticle)) return;
         if (target == LanguageItalian)
             putNegationParticle(list, i, text, u"non "_s,
-                                {u"mi", u"ti", u"si", u"vi", u"ci", u"la", u"lo", u"l'", u"le", u"li"}, 179,
-                                false);
+                                {u"mi", u"ti", u"si", u"vi", u"ci", u"la", u"lo", u"l'", u"le", u"li"},
+                                ItalianVerbFormClasses());
         else
             putNegationParticle(
                 list, i, text, u"no "_s,
-                {u"me", u"te", u"se", u"lo", u"la", u"los", u"las", u"nos", u"os", u"le", u"les"}, 179, true);
+                {u"me", u"te", u"se", u"lo", u"la", u"los", u"las", u"nos", u"os", u"le", u"les"},
+                SpanishVerbFormClasses());
         return;
     }
     if (target == LanguagePolish) {

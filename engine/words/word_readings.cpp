@@ -12,7 +12,7 @@ namespace {
 
 bool allows(const TMeaning& meaning, int category, quint8 language) {
     if (category < 0 || category >= int(CategoryCount)) return false;
-    return WordTypeFeatures(quint16(meaning.WordClass), language).test(size_t(category));
+    return WordTypeFeatures(quint16(ClassCode(meaning.WordClass)), language).test(size_t(category));
 }
 
 } // namespace
@@ -60,8 +60,7 @@ bool TBaseExprWord::SelectMeaningByBaseForm(const QString& text, bool keepClass)
 
 bool TBaseExprWord::ChooseMeaningOfClass(const TWordClassSet& set, bool keepClass) {
     for (int i = 0; i < Meanings.GetCount(); ++i) {
-        const int c = Meanings.GetItem(i).WordClass;
-        if (c >= 0 && c < int(set.size()) && set.test(size_t(c))) {
+        if (InSet(set, Meanings.GetItem(i).WordClass)) {
             SelectMeaning(i, keepClass);
             return true;
         }

@@ -2,8 +2,34 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 namespace wf {
 namespace {
+
+// A class is no number and a number no class: a bare number does not compile where a class is meant
+// (comparisons, switch labels, arithmetic, the class tests), and a class gives its number only through
+// ClassCode.
+template <typename A, typename B>
+concept ComparableWith = requires(A a, B b) {
+    a == b;
+};
+template <typename A>
+concept AddsNumbers = requires(A a) {
+    a + 3;
+};
+static_assert(!std::is_convertible_v<int, TWordClass>);
+static_assert(!std::is_convertible_v<TWordClass, int>);
+static_assert(!std::is_convertible_v<TEnClass, int>);
+static_assert(!std::is_convertible_v<TDeClass, int>);
+static_assert(!std::is_convertible_v<TAnyClass, int>);
+static_assert(!ComparableWith<TWordClass, int>);
+static_assert(!ComparableWith<TEnClass, int>);
+static_assert(!AddsNumbers<TWordClass> && !AddsNumbers<TDeClass>);
+static_assert(ComparableWith<TWordClass, TEnClass> && ComparableWith<TWordClass, TDeClass>);
+static_assert(ClassCode(ClassEnIngForm) == 41 && ClassCode(ClassDeInfinitiveOrParticiple) == 115);
+static_assert(EnClassOf(WordClassFromCode(41)) == ClassEnIngForm);
+static_assert(DeClassOf(WordClassFromCode(115)) == ClassDeInfinitiveOrParticiple);
 
 TEST(EngineCodes, SetsIgnoreValuesOutsideTheirRange) {
     TGroupKindSet kinds;

@@ -278,7 +278,7 @@ bool TExpressionEn::LinkContactRelativeClause(int i) {
     // (a stranded one, asked below).
     if (categoryOf(v + 1) == CatAdverb) {
         const TWordClassSet classes = wordOf(v + 1)->Meanings.GetWordClasses(false, false);
-        if (classes.test(ClassEnPreposition) && classes.test(ClassEnAdverb))
+        if (InSet(classes, ClassEnPreposition) && InSet(classes, ClassEnAdverb))
             wordOf(v + 1)->ChooseMeaningOfClass(WordClassSetOf({ClassEnPreposition}), false);
     }
     const int s = v + 1;

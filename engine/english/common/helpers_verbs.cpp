@@ -47,7 +47,7 @@ bool isVerbReadingOf(const TBaseExprWord* w) {
 }
 
 bool isPlainFormClass(TWordClass c) {
-    switch (c) {
+    switch (EnClassOf(c)) {
     case ClassEnNounOrEdForm:
     case ClassEnNounOrPastParticiple:
     case ClassEnNounOrFiniteOrParticiple:
@@ -62,7 +62,7 @@ bool isPlainFormClass(TWordClass c) {
 
 // Verb-form classes whose auxiliary is a modal or do/will.
 bool takesModalAuxiliary(TWordClass c) {
-    switch (c) {
+    switch (EnClassOf(c)) {
     case ClassEnNounOrVerb:
     case ClassEnNounVerbOrAdjective:
     case ClassEnNounModifierOrVerb:
@@ -82,7 +82,7 @@ bool takesModalAuxiliary(TWordClass c) {
 
 // Verb-form classes whose auxiliary is a form of "have".
 bool takesHaveAuxiliary(TWordClass c) {
-    switch (c) {
+    switch (EnClassOf(c)) {
     case ClassEnNounOrEdForm:
     case ClassEnNounOrPastParticiple:
     case ClassEnNounOrFiniteOrParticiple:
@@ -231,7 +231,7 @@ bool TExpressionEnHelpers::IsAuxiliaryForVerbForm(int i, int j) {
 
 bool TExpressionEnHelpers::VerbAgreesWithSubject(TWordClass subjectClass, TWordClass verbClass,
                                                  QStringView verbText) {
-    switch (subjectClass) {
+    switch (EnClassOf(subjectClass)) {
     case ClassEnNounSingular:
     case ClassEnNounOrVerb:
     case ClassEnNounVerbOrAdjective:

@@ -97,12 +97,12 @@ public:
         return -1;
     }
     bool finiteFormBefore(int i) {
-        for (int k = i; k >= ClassNoOutput; --k)
+        for (int k = i; k >= 0; --k)
             if (s.IsFiniteVerbForm(k)) return true;
         return false;
     }
     bool conjunctionOrCommaBefore(int i) {
-        for (int k = i; k >= ClassNoOutput; --k)
+        for (int k = i; k >= 0; --k)
             if (isComma(k) || s.WordCategoryIs(k, CatConjunction)) return true;
         return false;
     }
@@ -115,11 +115,11 @@ public:
     // Only commas and conjunctions stand before word i, or only adverbs before a comma right before it.
     bool opensSentence(int i) {
         int k = i - 1;
-        while (k >= ClassNoOutput && (isComma(k) || s.WordCategoryIs(k, CatConjunction)))
+        while (k >= 0 && (isComma(k) || s.WordCategoryIs(k, CatConjunction)))
             --k;
-        if (k < ClassNoOutput) return true;
+        if (k < 0) return true;
         if (!isComma(i - 1)) return false;
-        for (k = i - 2; k >= ClassNoOutput; --k)
+        for (k = i - 2; k >= 0; --k)
             if (!s.WordCategoryIs(k, CatAdverb)) return false;
         return true;
     }
@@ -673,7 +673,7 @@ bool english::ResolveNounVerbAfterNoun(TExpressionEn& s, int a) {
         if (s.WordInList(a, u"<lie><want><turn><wish><hope><win>"_tags)) {
             subject = true;
         } else {
-            for (int k = a - 1; k >= ClassNoOutput && !subject; --k) {
+            for (int k = a - 1; k >= 0 && !subject; --k) {
                 if (s.IsFiniteVerbForm(k)) break;
                 TBaseExprWord* w = s.GetWords()->GetWord(k);
                 if (s.IsInBareNounGroup(k)) {

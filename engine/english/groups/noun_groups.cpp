@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 namespace english {
 
 int NounGroupState(TWordClass wordClass, int state) {
-    switch (wordClass) {
+    switch (EnClassOf(wordClass)) {
     case ClassEnNounSingular:
     case ClassEnUnknown: return GroupStateNoun;
     case ClassEnNounOrAdjective:
@@ -75,7 +75,7 @@ int NounGroupState(TWordClass wordClass, int state) {
 }
 
 TWordClass ProvisionalClassOf(TWordClass wordClass) {
-    switch (wordClass) {
+    switch (EnClassOf(wordClass)) {
     case ClassEnNounOrVerb:
     case ClassEnNounOrPastForm: return ClassEnNounSingular;
     case ClassEnNounVerbOrAdjective: return ClassEnNounOrAdjective;

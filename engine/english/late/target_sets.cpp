@@ -229,7 +229,7 @@ void TExpressionEn::ApplyTargetRules() {
         TBaseExprWord* w = wordOf(i);
         // 1. A preposition-adverb word keeps its prepositional reading.
         if (w->HasFeature(FeatPrepositionOrAdverb) && !w->HasFeature(FeatTranslationSetByRule))
-            w->ChooseMeaningOfClass(TWordClassSet().set(ClassEnPreposition), false);
+            w->ChooseMeaningOfClass(WordClassSetOf({ClassEnPreposition}), false);
         // 2. "please" before an imperative.
         if (w->FormCode == TenseFiniteUnlessDependent) {
             int a = i;

@@ -40,7 +40,7 @@ void TExpressionEn::ChooseAmbiguousFormReadings() {
         const TWordClass wordClass = w->WordClass;
         if (!isAmbiguousFormClass(wordClass) || w->Meanings.GetCount() < 2) continue;
         CategorySet s;
-        int k = 0;
+        TWordClass k = ClassNoOutput;
         for (int m = 0; m < w->Meanings.GetCount(); ++m) {
             const TWordClass c = w->Meanings.GetItem(m).WordClass;
             if (ClassCode(c) >= 0) s |= WordTypeFeatures(quint16(ClassCode(c)), SourceLanguage);
@@ -66,7 +66,8 @@ void TExpressionEn::ChooseAmbiguousFormReadings() {
              wordClass == ClassEnAdjective || wordClass == ClassEnEdForm ||
              wordClass == ClassEnPastParticiple) &&
             s == verbOrAdjective) {
-            if (k != 51 && k != 53 && k != 56 && k != 57) {
+            if (k != ClassEnEdForm && k != ClassEnPastParticiple && k != ClassEnFiniteOrParticiple &&
+                k != ClassEnBaseOrParticiple) {
                 choose(CatAdjective);
                 continue;
             }

@@ -145,7 +145,7 @@ void TExpressionEn::ResolveMixedReadingClasses() {
         } else if ((w->WordClass == ClassEnEdForm || w->WordClass == ClassEnFiniteOrParticiple) &&
                    w->BaseForm.compare(w->Text, Qt::CaseInsensitive) == 0 && i >= 3 &&
                    WordIs(i - 1, u","_s) &&
-                   words->GetWord(0)->Meanings.GetWordClasses(false, false).test(ClassEnVerbBase) &&
+                   InSet(words->GetWord(0)->Meanings.GetWordClasses(false, false), ClassEnVerbBase) &&
                    WordInList(
                        i + 1,
                        u"<it><them><him><her><me><us><the><a><an><your><my><our><this><these><those>"_tags,
@@ -328,7 +328,7 @@ void TExpressionEn::DropVerbReadingInPhrases() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
         if (w->Category != CatUndecided || w->WordClass < ClassNoOutput) continue;
-        if (!InSet(WordTypeFeatures(quint16(w->WordClass), w->SourceLanguage), CatVerb)) continue;
+        if (!InSet(WordTypeFeatures(quint16(ClassCode(w->WordClass)), w->SourceLanguage), CatVerb)) continue;
         const bool phrase =
             (IsValidIndex(i - 1) &&
              isDictionaryPhrase(Subset, words->GetWord(i - 1)->Text + u' ' + w->Text)) ||

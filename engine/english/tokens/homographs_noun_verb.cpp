@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 namespace english {
 
 TWordClass NounReadingOf(TWordClass mixedClass) {
-    switch (mixedClass) {
+    switch (EnClassOf(mixedClass)) {
     case ClassEnNounOrVerb: return ClassEnNounSingular;
     case ClassEnNounVerbOrAdjective: return ClassEnNounOrAdjective;
     case ClassEnNounModifierOrVerb: return ClassEnNounOrModifier;
@@ -138,7 +138,7 @@ bool opensQuestionAfter(TExpressionEn& s, int k) {
 // A noun with a reading as the verb's base form too ("cost": cost, cost, cost).
 bool hasBareVerbReading(const TBaseExprWord* w) {
     const TWordClassSet classes = w->Meanings.GetWordClasses(false, false);
-    return classes.test(ClassEnVerbBase) || classes.test(ClassEnFiniteOrParticiple);
+    return InSet(classes, ClassEnVerbBase) || InSet(classes, ClassEnFiniteOrParticiple);
 }
 
 // "Does this work?", "How much do these cost?": a demonstrative right behind the "do" that opens a
@@ -706,7 +706,7 @@ void TExpressionEn::resolveVerbsBeforeTo() {
               noun->WordClass == ClassEnNounOrVerb))
             continue;
         const TWordClassSet next = words->GetWord(i + 2)->Meanings.GetWordClasses(false, false);
-        if (!next.test(ClassEnVerbBase) && !next.test(ClassEnFiniteOrParticiple) &&
+        if (!InSet(next, ClassEnVerbBase) && !InSet(next, ClassEnFiniteOrParticiple) &&
             words->GetWord(i + 2)->WordClass != ClassEnVerbBase)
             continue;
         w->SetWordClass(ClassEnVerbThirdPerson);
@@ -740,7 +740,7 @@ void TExpressionEn::resolveMixedNounVerbClasses() {
     TNounVerbContext t(*this);
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
-        switch (w->WordClass) {
+        switch (EnClassOf(w->WordClass)) {
         case ClassEnNounOrEdForm: t.ResolveNounOrPastForm(i); break;
         case ClassEnNounOrBaseOrParticiple:
         case ClassEnBaseOrParticiple: t.ResolveNounOrBaseParticiple(i); break;
@@ -904,7 +904,8 @@ void TExpressionEn::resolveOpeningImperative() {
                             ClassEnFiniteOrParticiple, ClassEnBaseOrParticiple});
         const auto sameFormVerb = [](const TBaseExprWord* v) {
             const TWordClassSet classes = v->Meanings.GetWordClasses(false, false);
-            return v->BaseForm == v->Text && (classes.test(ClassEnEdForm) || classes.test(ClassEnPastForm));
+            return v->BaseForm == v->Text &&
+                   (InSet(classes, ClassEnEdForm) || InSet(classes, ClassEnPastForm));
         };
         if (w && (objectNext || negated) &&
             (((w->WordClass == ClassEnNounSingular || w->WordClass == ClassEnEdForm) &&

@@ -509,8 +509,9 @@ void TExpressionEn::attachPossessive(int i) {
             return;
         }
         const TWordClass noun = ClassOfReading(owner->WordClass, CatNoun, SourceLanguage);
-        owner->SetWordClass((ClassCode(noun) & 0xFFFF) == ClassEnNounPlural ? ClassEnGenitivePlural
-                                                                            : ClassEnGenitiveNoun);
+        owner->SetWordClass(WordClassFromCode(ClassCode(noun) & 0xFFFF) == ClassEnNounPlural
+                                ? ClassEnGenitivePlural
+                                : ClassEnGenitiveNoun);
         owner->Guessed = guessed;
     }
     words->DeleteWord(i);

@@ -35,7 +35,7 @@ const TWordClassSet S1 = WordClassSetOfRanges(
      {ClassEnArticleLikeDeterminer, ClassEnArticleEquivalentDeterminer}});
 const TWordClassSet S2 = [] {
     TWordClassSet set = S1;
-    set.set(ClassEnPreposition);
+    IncludeInSet(set, ClassEnPreposition);
     return set;
 }();
 const TWordClassSet PreNominal =
@@ -145,7 +145,7 @@ private:
     bool isCommandBeforeGroup(int i);
     void near(int i);
     void adjectiveOrAdverb(int i);
-    int adjectiveOrAdverbClass(int i);
+    TWordClass adjectiveOrAdverbClass(int i);
     bool afterLikeWord(int i);
     bool prepositionOrAdverb(int i);
     void conjunctionOrPreposition(int i);
@@ -324,7 +324,7 @@ void TParticleRules::near(int i) {
     }
 }
 
-int TParticleRules::adjectiveOrAdverbClass(int i) {
+TWordClass TParticleRules::adjectiveOrAdverbClass(int i) {
     const int d = i - 1, n = i + 1;
     if (s.WordIs(i, u"first"_s)) {
         const bool nounHead = s.IsInNounGroup(i) && s.WordCategoryIs(s.GetNounGroupHead(i), CatNoun);
@@ -368,7 +368,7 @@ int TParticleRules::adjectiveOrAdverbClass(int i) {
 }
 
 void TParticleRules::adjectiveOrAdverb(int i) {
-    const int wordClass = adjectiveOrAdverbClass(i);
+    const TWordClass wordClass = adjectiveOrAdverbClass(i);
     if (wordClass == ClassEnAdjective) {
         chooseCategory(i, CatAdjective, ClassEnAdjective);
         setClass(i, ClassEnAdjective);

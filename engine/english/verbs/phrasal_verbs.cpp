@@ -552,8 +552,7 @@ void TExpressionEn::JoinPhrasalVerbs() {
 // ---- preposition readings and prepositional idioms ----
 
 void TExpressionEn::ResolvePrepositionReadings() {
-    TWordClassSet preposition;
-    preposition.set(size_t(ClassEnPreposition));
+    const TWordClassSet preposition = WordClassSetOf({ClassEnPreposition});
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         if (!WordHasFeature(i, FeatPrepositionOrAdverb) || categoryOf(i - 1) == CatPreposition ||
             !IsInNounGroup(i + 1))

@@ -151,7 +151,7 @@ void TExpressionEn::SetVerbFormDefaults() {
                        u"<when><if><once><whenever><unless><before><after><as soon as><to><in order to>"_tags,
                        true);
         };
-        switch (w->WordClass) {
+        switch (EnClassOf(w->WordClass)) {
         case ClassEnVerbBase: {
             if (w->FormCode == 0 && w->RuleValue6 < Governed) {
                 const bool why =

@@ -20,21 +20,21 @@ namespace wf::german {
 using namespace Qt::StringLiterals;
 
 Ending EndingOfClass(TWordClass wordClass, bool withVerbForms) {
-    switch (wordClass) {
+    switch (DeClassOf(wordClass)) {
     case ClassDeAdjectiveE:
     case ClassDePositiveOrEForm:
     case ClassDeComparativeE:
     case ClassDeSuperlativeE:
     case ClassDePresentParticipleE:
-    case ClassPastParticipleE:
+    case ClassDePastParticipleE:
     case ClassDeZuParticipleE: return Ending::E;
-    case ClassPastSingularOpen:
-    case ClassPastSubjunctiveSingularOpen: return withVerbForms ? Ending::E : Ending::None;
+    case ClassDePastSingularOpen:
+    case ClassDePastSubjunctiveSingularOpen: return withVerbForms ? Ending::E : Ending::None;
     case ClassDeAdjectiveEn:
     case ClassDeComparativeEn:
     case ClassDeSuperlativeEn:
     case ClassDePresentParticipleEn:
-    case ClassPastParticipleEn:
+    case ClassDePastParticipleEn:
     case ClassDeZuParticipleEn: return Ending::En;
     case ClassDeAdjectiveEr:
     case ClassDeComparativeOrErForm:
@@ -53,14 +53,14 @@ Ending EndingOfClass(TWordClass wordClass, bool withVerbForms) {
     case ClassDeComparativeEm:
     case ClassDeSuperlativeEm:
     case ClassDePresentParticipleEm:
-    case ClassPastParticipleEm:
+    case ClassDePastParticipleEm:
     case ClassDeZuParticipleEmOrPrefixKey: return Ending::Em;
     default: return Ending::None;
     }
 }
 
 Ending EndingOfNominalClass(TWordClass nounClass) {
-    switch (nounClass) {
+    switch (DeClassOf(nounClass)) {
     case ClassDeNominalMasculineE:
     case ClassDeNominalFeminineE:
     case ClassDeNominalNeuterE: return Ending::E;
@@ -170,7 +170,7 @@ QString indefiniteForGender(const QString& text, int gender) {
 }
 
 QString numeralCode(TWordClass wordClass) {
-    switch (wordClass) {
+    switch (DeClassOf(wordClass)) {
     case ClassDeOrdinalNumeral: return german::CodeAllCases;
     case ClassDeCardinalOne: return u"1234"_s;
     case ClassDeNumeralLikeDeterminer: return u"578"_s;
@@ -201,10 +201,10 @@ QString determinerForGender(TWordClass wordClass, int gender) {
         {u"6", u"6", u"6", u"6"},          // 226
         {u"7", u"7", u"7", u"7"},          // 227
     };
-    if (wordClass < german::ClassPossessive || wordClass > ClassDePluralDativeDeterminer || gender < 1 ||
+    if (wordClass < ClassDePossessive || wordClass > ClassDePluralDativeDeterminer || gender < 1 ||
         gender > 4)
         return QString();
-    return QString::fromUtf16(table[ClassCode(wordClass) - german::ClassPossessive][gender - 1]);
+    return QString::fromUtf16(table[ClassCode(wordClass) - ClassCode(ClassDePossessive)][gender - 1]);
 }
 
 } // namespace
@@ -233,8 +233,8 @@ QString TExpressionDe::DeclensionCodes(TWordClass c, int gender, const QString& 
     if (InSet(german::NumeralClasses(), c) ||
         (c >= ClassDeNumeralLikeDeterminer && c <= ClassDePluralNumeralLike))
         return numeralCode(c);
-    if ((c >= german::ClassPossessive && c <= ClassDePluralDativeDeterminer) ||
-        c == ClassDeIndefiniteArticle || c == ClassDeDefiniteArticle)
+    if ((c >= ClassDePossessive && c <= ClassDePluralDativeDeterminer) || c == ClassDeIndefiniteArticle ||
+        c == ClassDeDefiniteArticle)
         return determinerForGender(c, gender);
     return QString();
 }
@@ -283,8 +283,8 @@ QString TExpressionDe::DeterminerCodes(int i, bool /*flag*/) {
     if (text == u"einem"_s) return u"3m3n"_s;
     if (text == u"einen"_s) return u"4m"_s;
     // 4. Determiners and numeral-like determiners by class.
-    switch (c) {
-    case german::ClassPossessive: return u"1m14n"_s;
+    switch (DeClassOf(c)) {
+    case ClassDePossessive: return u"1m14n"_s;
     case ClassDeDeterminerEr: return u"1m23f6"_s;
     case ClassDeQuantifierEr:
         if (text == u"aller"_s) return u"61m23f6"_s;
@@ -378,7 +378,7 @@ bool TExpressionDe::EndingFitsDeterminer(TWordClass d, TWordClass c, const QStri
         return (e && d == ClassDeDeterminerE) ||
                (en && oneOf({ClassDeDeterminerEn, ClassDePossessiveEr, ClassDePossessiveEs,
                              ClassDeDeterminerEm})) ||
-               ((er || es) && d == german::ClassPossessive);
+               ((er || es) && d == ClassDePossessive);
     if (inTags(base, u"<dieser><jener><aller><alle>"_tags) || inTags(base, u"<welcher><irgendwelcher><solcher><mancher>"_tags))
         return (e && oneOf({ClassDeDeterminerEr, ClassDeQuantifierEr, ClassDeDeterminerE, ClassDeDeterminerEs,
                             ClassDeNeuterNominativeAccusativeDeterminer})) ||
@@ -394,7 +394,7 @@ bool TExpressionDe::EndingFitsDeterminer(TWordClass d, TWordClass c, const QStri
                (en && oneOf({ClassDeSingularDeterminerEr, ClassDeSingularDeterminerEn, ClassDeDeterminerEs,
                              ClassDeDeterminerEm}));
     if (inTags(base, u"<irgendein><welch ein><solch ein><manch ein><ein solcher>"_tags))
-        return (er && oneOf({german::ClassPossessive, ClassDeMasculineNominativeDeterminer})) ||
+        return (er && oneOf({ClassDePossessive, ClassDeMasculineNominativeDeterminer})) ||
                (es && d == ClassDeNeuterNominativeAccusativeDeterminer) ||
                (e && d == ClassDeSingularDeterminerE) ||
                (en && oneOf({ClassDeSingularDeterminerEn, ClassDeFeminineGenitiveDativeDeterminer,

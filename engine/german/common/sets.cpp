@@ -49,8 +49,9 @@ const TWordClassSet& BareAdjectiveClasses() {
 }
 
 const TWordClassSet& FiniteVerbClasses() {
-    static const TWordClassSet set = range(ClassPresentFirstSingular, ClassDePresentSubjunctiveOrImperative) |
-                                     DeClassSetOf({ClassDeImperativeSingular});
+    static const TWordClassSet set =
+        range(ClassDePresentFirstSingular, ClassDePresentSubjunctiveOrImperative) |
+        DeClassSetOf({ClassDeImperativeSingular});
     return set;
 }
 
@@ -61,12 +62,12 @@ const TWordClassSet& VerbFormClasses() {
 }
 
 const TWordClassSet& InfinitiveClasses() {
-    static const TWordClassSet set = DeClassSetOf({ClassDeInfinitive, ClassZuInfinitive});
+    static const TWordClassSet set = DeClassSetOf({ClassDeInfinitive, ClassDeInfinitiveOrParticiple});
     return set;
 }
 
 const TWordClassSet& ZuInfinitiveClasses() {
-    static const TWordClassSet set = DeClassSetOf({ClassOneWordZuInfinitive, ClassInfinitiveWithZu});
+    static const TWordClassSet set = DeClassSetOf({ClassDeOneWordZuInfinitive, ClassDeInfinitiveWithZu});
     return set;
 }
 
@@ -90,7 +91,7 @@ const TWordClassSet& ChainEndClasses() {
 const TWordClassSet& AdjectiveOrParticipleClasses() {
     static const TWordClassSet set = range(ClassDeAdjective, ClassDeIndeclinableAdjective) |
                                      range(ClassDePresentParticiple, ClassDeLastPresentParticipleClass) |
-                                     range(ClassPastParticipleE, ClassDeLastPastParticipleClass) |
+                                     range(ClassDePastParticipleE, ClassDeLastPastParticipleClass) |
                                      range(ClassDeZuParticipleE, ClassDeZuParticipleEmOrPrefixKey);
     return set;
 }
@@ -101,13 +102,13 @@ const TWordClassSet& NumeralClasses() {
 }
 
 const TWordClassSet& DeterminerClasses() {
-    static const TWordClassSet set = range(ClassPossessive, ClassDePluralNumeralLike) |
+    static const TWordClassSet set = range(ClassDePossessive, ClassDePluralNumeralLike) |
                                      DeClassSetOf({ClassDeIndefiniteArticle, ClassDeDefiniteArticle});
     return set;
 }
 
 const TWordClassSet& PronounClasses() {
-    static const TWordClassSet set = range(ClassDePersonalPronoun, ClassPronounLast);
+    static const TWordClassSet set = range(ClassDePersonalPronoun, ClassDeLastPronounClass);
     return set;
 }
 
@@ -118,75 +119,76 @@ const TWordClassSet& AdverbClasses() {
 
 const TWordClassSet& VerbFormsExcept115() {
     static const TWordClassSet set = (range(ClassDeInfinitive, ClassDePresentSubjunctiveOrImperative) &
-                                      ~DeClassSetOf({ClassZuInfinitive})) |
+                                      ~DeClassSetOf({ClassDeInfinitiveOrParticiple})) |
                                      DeClassSetOf({ClassDeImperativeSingular});
     return set;
 }
 
 const TWordClassSet& SubjectBoundForms() {
     static const TWordClassSet set =
-        range(ClassPresentFirstSingular, ClassFirstOrThirdSingular) |
-        range(ClassPresentSecondSingular, ClassTForm) | range(ClassPluralPresent, ClassDePresentIhr) |
-        range(ClassPastIhr, ClassPastSubjunctiveSingular) |
-        DeClassSetOf({ClassThirdSingularOnly, ClassThirdOrIhr, ClassPastSingular, ClassPastDu,
-                      ClassPastPlural, ClassPastSubjunctiveDu, ClassPastSubjunctivePlural,
-                      ClassPastSubjunctiveIhr, ClassPastSubjunctiveOnlySingular, ClassPastSubjunctiveOnlyDu,
-                      ClassDePastSubjunctiveOnlyPlural, ClassDePastSubjunctiveOnlyIhr,
-                      ClassDeImperativeSingular});
+        range(ClassDePresentFirstSingular, ClassDeFirstOrThirdSingular) |
+        range(ClassDePresentSecondSingular, ClassDeTForm) | range(ClassDePluralPresent, ClassDePresentIhr) |
+        range(ClassDePastIhr, ClassDePastSubjunctiveSingular) |
+        DeClassSetOf({ClassDeThirdSingularOnly, ClassDeThirdOrIhr, ClassDePastSingular, ClassDePastDu,
+                      ClassDePastPlural, ClassDePastSubjunctiveDu, ClassDePastSubjunctivePlural,
+                      ClassDePastSubjunctiveIhr, ClassDePastSubjunctiveOnlySingular,
+                      ClassDePastSubjunctiveOnlyDu, ClassDePastSubjunctiveOnlyPlural,
+                      ClassDePastSubjunctiveOnlyIhr, ClassDeImperativeSingular});
     return set;
 }
 
 const TWordClassSet& IchForms() {
     static const TWordClassSet set =
-        range(ClassPresentFirstSingular, ClassFirstOrThirdSingular) |
-        DeClassSetOf({ClassPastSingular, ClassPastSingularOpen, ClassPastSubjunctiveSingular,
-                      ClassPastSubjunctiveSingularOpen, ClassPastSubjunctiveOnlySingular,
-                      ClassPresentSubjunctiveOnlySingular, ClassDePresentSubjunctiveOrImperative});
+        range(ClassDePresentFirstSingular, ClassDeFirstOrThirdSingular) |
+        DeClassSetOf({ClassDePastSingular, ClassDePastSingularOpen, ClassDePastSubjunctiveSingular,
+                      ClassDePastSubjunctiveSingularOpen, ClassDePastSubjunctiveOnlySingular,
+                      ClassDePresentSubjunctiveOnlySingular, ClassDePresentSubjunctiveOrImperative});
     return set;
 }
 
 const TWordClassSet& DuForms() {
     static const TWordClassSet set =
-        range(ClassPresentSecondSingular, ClassParticipleOrTForm) |
-        DeClassSetOf({ClassPastDu, ClassPresentSubjunctiveOnlyDu, ClassPastSubjunctiveDu,
-                      ClassPastSubjunctiveOnlyDu, ClassDeImperativeSingular});
+        range(ClassDePresentSecondSingular, ClassDeParticipleOrTForm) |
+        DeClassSetOf({ClassDePastDu, ClassDePresentSubjunctiveOnlyDu, ClassDePastSubjunctiveDu,
+                      ClassDePastSubjunctiveOnlyDu, ClassDeImperativeSingular});
     return set;
 }
 
 const TWordClassSet& ErForms() {
     static const TWordClassSet set =
-        range(ClassFirstSingularOrSubjunctive, ClassFirstOrThirdSingular) |
-        range(ClassThirdSingular, ClassParticipleOrTForm) |
-        range(ClassThirdSingularOnly, ClassParticipleOrIhr) |
-        DeClassSetOf({ClassPastSingular, ClassPastSingularOpen, ClassPastSubjunctiveSingular,
-                      ClassPastSubjunctiveSingularOpen, ClassPastSubjunctiveOnlySingular,
-                      ClassPresentSubjunctiveOnlySingular, ClassDePresentSubjunctiveOrImperative});
+        range(ClassDeFirstSingularOrSubjunctive, ClassDeFirstOrThirdSingular) |
+        range(ClassDeThirdSingular, ClassDeParticipleOrTForm) |
+        range(ClassDeThirdSingularOnly, ClassDeParticipleOrIhr) |
+        DeClassSetOf({ClassDePastSingular, ClassDePastSingularOpen, ClassDePastSubjunctiveSingular,
+                      ClassDePastSubjunctiveSingularOpen, ClassDePastSubjunctiveOnlySingular,
+                      ClassDePresentSubjunctiveOnlySingular, ClassDePresentSubjunctiveOrImperative});
     return set;
 }
 
 const TWordClassSet& WirForms() {
-    static const TWordClassSet set = range(ClassZuInfinitive, ClassPluralAsInfinitive) |
-                                     range(ClassPastPluralOpen, ClassParticipleOrPastPlural) |
-                                     range(ClassPastSubjunctivePluralOpen, ClassParticipleOrPastSubjunctive) |
-                                     DeClassSetOf({ClassParticipleOrIhr, ClassPresentSubjunctiveOnlyPlural,
-                                                   ClassDePastSubjunctiveOnlyPlural});
+    static const TWordClassSet set =
+        range(ClassDeInfinitiveOrParticiple, ClassDePluralAsInfinitive) |
+        range(ClassDePastPluralOpen, ClassDeParticipleOrPastPlural) |
+        range(ClassDePastSubjunctivePluralOpen, ClassDeParticipleOrPastSubjunctive) |
+        DeClassSetOf(
+            {ClassDeParticipleOrIhr, ClassDePresentSubjunctiveOnlyPlural, ClassDePastSubjunctiveOnlyPlural});
     return set;
 }
 
 const TWordClassSet& IhrForms() {
     static const TWordClassSet set =
-        DeClassSetOf({ClassTForm, ClassParticipleOrTForm, ClassThirdOrIhr, ClassParticipleOrIhr,
-                      ClassDePresentIhr, ClassPastIhr, ClassPresentSubjunctiveOnlyIhr,
-                      ClassPastSubjunctiveIhr, ClassDePastSubjunctiveOnlyIhr});
+        DeClassSetOf({ClassDeTForm, ClassDeParticipleOrTForm, ClassDeThirdOrIhr, ClassDeParticipleOrIhr,
+                      ClassDePresentIhr, ClassDePastIhr, ClassDePresentSubjunctiveOnlyIhr,
+                      ClassDePastSubjunctiveIhr, ClassDePastSubjunctiveOnlyIhr});
     return set;
 }
 
 const TWordClassSet& SieForms() {
     static const TWordClassSet set =
-        range(ClassZuInfinitive, ClassPluralAsInfinitive) |
-        range(ClassPastPluralOpen, ClassParticipleOrPastPlural) |
-        range(ClassPastSubjunctivePluralOpen, ClassParticipleOrPastSubjunctive) |
-        DeClassSetOf({ClassPresentSubjunctiveOnlyPlural, ClassDePastSubjunctiveOnlyPlural});
+        range(ClassDeInfinitiveOrParticiple, ClassDePluralAsInfinitive) |
+        range(ClassDePastPluralOpen, ClassDeParticipleOrPastPlural) |
+        range(ClassDePastSubjunctivePluralOpen, ClassDeParticipleOrPastSubjunctive) |
+        DeClassSetOf({ClassDePresentSubjunctiveOnlyPlural, ClassDePastSubjunctiveOnlyPlural});
     return set;
 }
 

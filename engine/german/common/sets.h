@@ -13,17 +13,6 @@
 
 namespace wf::german {
 
-// ---- single classes ----
-// (Some are the core's names under the German passes' own: ClassZuInfinitive, ClassInfinitiveWithZu and the
-// participle-or-finite classes of the verb sets; words and sentences read those by the core's names.)
-inline constexpr TDeClass ClassInnenPlural = TDeClass{23}; // nouns written with "Innen"
-inline constexpr TDeClass ClassZuInfinitive = ClassDeZuInfinitive;
-// the zu-infinitive written as one word ("anzufangen")
-inline constexpr TDeClass ClassOneWordZuInfinitive = TDeClass{148};
-inline constexpr TDeClass ClassInfinitiveWithZu = ClassDeInfinitiveWithZu;
-inline constexpr TDeClass ClassPrepositionalLocution = TDeClass{251};
-inline constexpr TDeClass ClassPossessive = TDeClass{210};
-
 // ---- codes of readings, groups and clause marks ----
 // The number of a reading or a group, and the target number a rule gives a word.
 inline constexpr int NumberSingular = 1;

@@ -1,8 +1,8 @@
 #pragma once
 
-// The verb-form classes the verb passes (clause starts, verb groups, composite tenses, participle or
-// finite readings) test and set, their named sets, the tense codes they write and the features that only
-// they use. Classes are the German dictionary's verb-form word types (98-200).
+// The named sets of the verb-form classes the verb passes (clause starts, verb groups, composite tenses,
+// participle or finite readings) test and set, the tense codes they write and the features that only they
+// use. The classes are the German dictionary's verb-form word types (98-200), named in the core codes.
 
 #include "engine/engine_codes.h"
 #include "engine/german/common/sets.h"
@@ -13,55 +13,6 @@
 #include <utility>
 
 namespace wf::german {
-
-// ---- verb-form classes ----
-inline constexpr TDeClass ClassInfinitiveBeforeModal = ClassDeInfinitiveBeforeModal;
-inline constexpr TDeClass ClassPresentFirstSingular = TDeClass{101}; // "ich" only
-inline constexpr TDeClass ClassFirstSingularOrSubjunctive =
-    TDeClass{102}; // "ich" present, or subjunctive I "er"
-// "ich" present, also read as the singular imperative (a clause opener) or the subjunctive I "er" ("rede")
-inline constexpr TDeClass ClassFirstSingularOrImperative = TDeClass{103};
-inline constexpr TDeClass ClassFirstOrThirdSingular = TDeClass{104};  // present "ich" and "er" ("kann")
-inline constexpr TDeClass ClassPresentSecondSingular = TDeClass{106}; // agrees with "du"
-inline constexpr TDeClass ClassThirdSingular = TDeClass{107}; // third singular present (second with "du")
-inline constexpr TDeClass ClassTForm = TDeClass{108}; // second singular, second plural or third singular
-inline constexpr TDeClass ClassParticipleOrTForm = ClassDeParticipleOrTForm; // participle, or finite 108
-inline constexpr TDeClass ClassThirdSingularOnly = TDeClass{111}; // present third singular
-inline constexpr TDeClass ClassThirdOrIhr = TDeClass{112};      // third singular, or second plural with "ihr"
-inline constexpr TDeClass ClassParticipleOrIhr = ClassDeParticipleOrIhr; // participle, or finite 112
-inline constexpr TDeClass ClassPluralPresent = TDeClass{116};   // first or third plural present
-inline constexpr TDeClass ClassPluralAsInfinitive =
-    TDeClass{117};                                               // plural present written like the infinitive
-inline constexpr TDeClass ClassPastSingular = TDeClass{120};     // Präteritum first or third singular
-inline constexpr TDeClass ClassPastSingularOpen = TDeClass{121}; // 120 or participle-like
-inline constexpr TDeClass ClassPastDu = TDeClass{122};           // Präteritum second singular ("du gingst")
-inline constexpr TDeClass ClassPastPluralOpen = TDeClass{123};   // 124 or participle-like
-inline constexpr TDeClass ClassPastPlural = TDeClass{124};       // Präteritum first or third plural
-inline constexpr TDeClass ClassParticipleOrPastPlural = ClassDeParticipleOrPastPlural; // or finite 124
-inline constexpr TDeClass ClassPastIhr = TDeClass{126}; // Präteritum second plural ("ihr gingt")
-// subjunctive I forms that are no indicative form as well ("du seiest", "wir/sie seien", "ihr seiet")
-inline constexpr TDeClass ClassPresentSubjunctiveOnlyDu = TDeClass{127};
-inline constexpr TDeClass ClassPresentSubjunctiveOnlyPlural = TDeClass{128}; // first or third plural
-inline constexpr TDeClass ClassPresentSubjunctiveOnlyIhr = TDeClass{129};
-inline constexpr TDeClass ClassPastSubjunctiveSingular = TDeClass{130};
-inline constexpr TDeClass ClassPastSubjunctiveSingularOpen = TDeClass{131};
-inline constexpr TDeClass ClassPastSubjunctivePluralOpen = TDeClass{133};
-inline constexpr TDeClass ClassPastSubjunctiveDu = TDeClass{132};
-inline constexpr TDeClass ClassPastSubjunctivePlural = TDeClass{134};
-inline constexpr TDeClass ClassParticipleOrPastSubjunctive = ClassDeParticipleOrPastSubjunctive; // or 134
-inline constexpr TDeClass ClassPastSubjunctiveIhr = TDeClass{136};
-inline constexpr TDeClass ClassPastSubjunctiveOnlySingular =
-    TDeClass{140};                                                    // subjunctive II only ("ich/er wäre")
-inline constexpr TDeClass ClassPastSubjunctiveOnlyDu = TDeClass{142}; // subjunctive II only ("du wärest")
-inline constexpr TDeClass ClassPresentSubjunctiveOnlySingular = TDeClass{145}; // first or third singular
-// the declined past participles by their ending, as the adjectives 51-55
-inline constexpr TDeClass ClassPastParticipleE = ClassDePastParticipleE;
-inline constexpr TDeClass ClassPastParticipleEn = ClassDePastParticipleEn;
-inline constexpr TDeClass ClassPastParticipleEm = ClassDePastParticipleEm;
-inline constexpr TDeClass ClassPronounDative = TDeClass{233};             // the dative forms
-inline constexpr TDeClass ClassPronounDativeOrAccusative = TDeClass{234}; // "sich", "uns"
-inline constexpr TDeClass ClassPronounAccusative = TDeClass{235};         // "mich", "dich", "ihn"
-inline constexpr TDeClass ClassPronounLast = TDeClass{238};               // the pronoun classes are 231-238
 
 // ---- what negates a verb (its Negation1) ----
 inline constexpr int NegatedByNicht = 1;
@@ -110,37 +61,37 @@ inline TWordClassSet ClassRanges(std::initializer_list<std::pair<TDeClass, TDeCl
 
 // A finite form of the past or of a subjunctive: the classes from the simple past on.
 inline bool IsPastOrSubjunctiveClass(TWordClass wordClass) {
-    return wordClass >= ClassPastSingular;
+    return wordClass >= ClassDePastSingular;
 }
 
 // ---- named sets ----
 // Participle-like forms before "gewesen" and "gehabt": 109, 113, 115, 121, 125, 131, 135, 170.
 inline const TWordClassSet& ParticipleLike8() {
-    static const TWordClassSet set =
-        DeClassSetOf({ClassParticipleOrTForm, ClassParticipleOrIhr, ClassZuInfinitive, ClassPastSingularOpen,
-                      ClassParticipleOrPastPlural, ClassPastSubjunctiveSingularOpen,
-                      ClassParticipleOrPastSubjunctive, ClassDePastParticiple});
+    static const TWordClassSet set = DeClassSetOf(
+        {ClassDeParticipleOrTForm, ClassDeParticipleOrIhr, ClassDeInfinitiveOrParticiple,
+         ClassDePastSingularOpen, ClassDeParticipleOrPastPlural, ClassDePastSubjunctiveSingularOpen,
+         ClassDeParticipleOrPastSubjunctive, ClassDePastParticiple});
     return set;
 }
 // Without the finite 121 and 131: 109, 113, 115, 125, 135, 170.
 inline const TWordClassSet& ParticipleLike6() {
-    static const TWordClassSet set =
-        DeClassSetOf({ClassParticipleOrTForm, ClassParticipleOrIhr, ClassZuInfinitive,
-                      ClassParticipleOrPastPlural, ClassParticipleOrPastSubjunctive, ClassDePastParticiple});
+    static const TWordClassSet set = DeClassSetOf(
+        {ClassDeParticipleOrTForm, ClassDeParticipleOrIhr, ClassDeInfinitiveOrParticiple,
+         ClassDeParticipleOrPastPlural, ClassDeParticipleOrPastSubjunctive, ClassDePastParticiple});
     return set;
 }
 // Without 115 too: 109, 113, 125, 135, 170.
 inline const TWordClassSet& ParticipleLike5() {
     static const TWordClassSet set =
-        DeClassSetOf({ClassParticipleOrTForm, ClassParticipleOrIhr, ClassParticipleOrPastPlural,
-                      ClassParticipleOrPastSubjunctive, ClassDePastParticiple});
+        DeClassSetOf({ClassDeParticipleOrTForm, ClassDeParticipleOrIhr, ClassDeParticipleOrPastPlural,
+                      ClassDeParticipleOrPastSubjunctive, ClassDePastParticiple});
     return set;
 }
 // The forms that are also a past participle: 109, 113, 115, 125, 135.
 inline const TWordClassSet& ParticipleOrFinite() {
     static const TWordClassSet set =
-        DeClassSetOf({ClassParticipleOrTForm, ClassParticipleOrIhr, ClassZuInfinitive,
-                      ClassParticipleOrPastPlural, ClassParticipleOrPastSubjunctive});
+        DeClassSetOf({ClassDeParticipleOrTForm, ClassDeParticipleOrIhr, ClassDeInfinitiveOrParticiple,
+                      ClassDeParticipleOrPastPlural, ClassDeParticipleOrPastSubjunctive});
     return set;
 }
 // Infinitives: 99, 100; with the infinitive-like 115.
@@ -150,7 +101,7 @@ inline const TWordClassSet& InfinitiveLike() {
 }
 inline const TWordClassSet& InfinitiveLikePlus() {
     static const TWordClassSet set =
-        DeClassSetOf({ClassDeDependentInfinitive, ClassDeInfinitive, ClassZuInfinitive});
+        DeClassSetOf({ClassDeDependentInfinitive, ClassDeInfinitive, ClassDeInfinitiveOrParticiple});
     return set;
 }
 // Participle- or infinitive-like: 99, 100, 109, 113, 115, 125, 135, 170.
@@ -161,13 +112,13 @@ inline const TWordClassSet& ParticipleOrInfinitive() {
 // The infinitives without "zu": before a modal, dependent on a modal, plain.
 inline const TWordClassSet& BareInfinitives() {
     static const TWordClassSet set =
-        DeClassSetOf({ClassInfinitiveBeforeModal, ClassDeDependentInfinitive, ClassDeInfinitive});
+        DeClassSetOf({ClassDeInfinitiveBeforeModal, ClassDeDependentInfinitive, ClassDeInfinitive});
     return set;
 }
 // The infinitives before a modal and dependent on one, and the infinitive-like 115.
 inline const TWordClassSet& ModalOrInfinitiveLike() {
-    static const TWordClassSet set =
-        DeClassSetOf({ClassInfinitiveBeforeModal, ClassDeDependentInfinitive, ClassZuInfinitive});
+    static const TWordClassSet set = DeClassSetOf(
+        {ClassDeInfinitiveBeforeModal, ClassDeDependentInfinitive, ClassDeInfinitiveOrParticiple});
     return set;
 }
 // Every infinitive class but the ones after "um" and with "zu": 98, 99, 100, 115.
@@ -190,7 +141,7 @@ inline const TWordClassSet& PlainOrPassiveParticiples() {
 // 197, 198.
 inline const TWordClassSet& UndeclinedParticiples() {
     static const TWordClassSet set = (DeClassRange(ClassDePastParticiple, ClassDeLastPastParticipleClass) &
-                                      ~DeClassRange(ClassPastParticipleE, ClassPastParticipleEm)) |
+                                      ~DeClassRange(ClassDePastParticipleE, ClassDePastParticipleEm)) |
                                      PassiveParticiples();
     return set;
 }
@@ -232,26 +183,26 @@ inline const TWordClassSet& ClauseVerbWords() {
 // Finite forms 101-147 and 149.
 inline const TWordClassSet& FiniteForms() {
     static const TWordClassSet set =
-        ClassRanges({{ClassPresentFirstSingular, ClassDePresentSubjunctiveOrImperative},
+        ClassRanges({{ClassDePresentFirstSingular, ClassDePresentSubjunctiveOrImperative},
                      {ClassDeImperativeSingular, ClassDeImperativeSingular}});
     return set;
 }
 // The unambiguous finite classes.
 inline const TWordClassSet& UnambiguousFinite() {
     static const TWordClassSet set =
-        ClassRanges({{ClassPresentFirstSingular, ClassFirstOrThirdSingular},
-                     {ClassPresentSecondSingular, ClassTForm},
-                     {ClassThirdSingularOnly, ClassThirdOrIhr},
-                     {ClassPluralPresent, ClassDePresentIhr},
-                     {ClassPastSingular, ClassPastSingular},
-                     {ClassPastDu, ClassPastDu},
-                     {ClassPastPlural, ClassPastPlural},
-                     {ClassPastIhr, ClassPastSubjunctiveSingular},
-                     {ClassPastSubjunctiveDu, ClassPastSubjunctiveDu},
-                     {ClassPastSubjunctivePlural, ClassPastSubjunctivePlural},
-                     {ClassPastSubjunctiveIhr, ClassPastSubjunctiveIhr},
-                     {ClassPastSubjunctiveOnlySingular, ClassPastSubjunctiveOnlySingular},
-                     {ClassPastSubjunctiveOnlyDu, ClassPastSubjunctiveOnlyDu},
+        ClassRanges({{ClassDePresentFirstSingular, ClassDeFirstOrThirdSingular},
+                     {ClassDePresentSecondSingular, ClassDeTForm},
+                     {ClassDeThirdSingularOnly, ClassDeThirdOrIhr},
+                     {ClassDePluralPresent, ClassDePresentIhr},
+                     {ClassDePastSingular, ClassDePastSingular},
+                     {ClassDePastDu, ClassDePastDu},
+                     {ClassDePastPlural, ClassDePastPlural},
+                     {ClassDePastIhr, ClassDePastSubjunctiveSingular},
+                     {ClassDePastSubjunctiveDu, ClassDePastSubjunctiveDu},
+                     {ClassDePastSubjunctivePlural, ClassDePastSubjunctivePlural},
+                     {ClassDePastSubjunctiveIhr, ClassDePastSubjunctiveIhr},
+                     {ClassDePastSubjunctiveOnlySingular, ClassDePastSubjunctiveOnlySingular},
+                     {ClassDePastSubjunctiveOnlyDu, ClassDePastSubjunctiveOnlyDu},
                      {ClassDePastSubjunctiveOnlyPlural, ClassDePastSubjunctiveOnlyPlural},
                      {ClassDePastSubjunctiveOnlyIhr, ClassDePastSubjunctiveOnlyIhr},
                      {ClassDeImperativeSingular, ClassDeImperativeSingular}});
@@ -261,8 +212,8 @@ inline const TWordClassSet& UnambiguousFinite() {
 // 136-147, 149.
 inline const TWordClassSet& FiniteOrInfinitive() {
     static const TWordClassSet set =
-        VerbForms() & ~DeClassSetOf({ClassParticipleOrTForm, ClassParticipleOrIhr,
-                                     ClassParticipleOrPastPlural, ClassParticipleOrPastSubjunctive});
+        VerbForms() & ~DeClassSetOf({ClassDeParticipleOrTForm, ClassDeParticipleOrIhr,
+                                     ClassDeParticipleOrPastPlural, ClassDeParticipleOrPastSubjunctive});
     return set;
 }
 // The finite forms a following infinitive is read against: 101-108, 110-112, 114, 116-124, 126-134,
@@ -276,15 +227,15 @@ inline const TWordClassSet& FiniteNotParticipleLike() {
 // person plural (wir/sie forms), as the person of a clause's subject is checked against them.
 inline const TWordClassSet& FirstOrThirdSingularForms() {
     static const TWordClassSet set =
-        DeClassSetOf({ClassFirstSingularOrSubjunctive, ClassFirstOrThirdSingular, ClassPastSingular,
-                      ClassPastSubjunctiveSingular, ClassPastSubjunctiveOnlySingular,
-                      ClassPresentSubjunctiveOnlySingular});
+        DeClassSetOf({ClassDeFirstSingularOrSubjunctive, ClassDeFirstOrThirdSingular, ClassDePastSingular,
+                      ClassDePastSubjunctiveSingular, ClassDePastSubjunctiveOnlySingular,
+                      ClassDePresentSubjunctiveOnlySingular});
     return set;
 }
 inline const TWordClassSet& FirstOrThirdPluralForms() {
     static const TWordClassSet set =
-        DeClassSetOf({ClassPluralPresent, ClassPastPlural, ClassPresentSubjunctiveOnlyPlural,
-                      ClassPastSubjunctivePlural, ClassDePastSubjunctiveOnlyPlural});
+        DeClassSetOf({ClassDePluralPresent, ClassDePastPlural, ClassDePresentSubjunctiveOnlyPlural,
+                      ClassDePastSubjunctivePlural, ClassDePastSubjunctiveOnlyPlural});
     return set;
 }
 
@@ -294,14 +245,14 @@ inline const TWordClassSet& FirstOrThirdPluralForms() {
 // their verb.
 inline const TWordClassSet& ThirdSingularForms() {
     static const TWordClassSet set =
-        ClassRanges({{ClassFirstSingularOrSubjunctive, ClassFirstOrThirdSingular},
-                     {ClassThirdSingular, ClassParticipleOrTForm},
-                     {ClassThirdSingularOnly, ClassParticipleOrIhr},
-                     {ClassPastSingular, ClassPastSingularOpen},
-                     {ClassPastSubjunctiveSingular, ClassPastSubjunctiveDu},
-                     {ClassPastSubjunctiveOnlySingular, ClassPastSubjunctiveOnlySingular},
-                     {ClassPastSubjunctiveOnlyDu, ClassPastSubjunctiveOnlyDu},
-                     {ClassPresentSubjunctiveOnlySingular, ClassPresentSubjunctiveOnlySingular},
+        ClassRanges({{ClassDeFirstSingularOrSubjunctive, ClassDeFirstOrThirdSingular},
+                     {ClassDeThirdSingular, ClassDeParticipleOrTForm},
+                     {ClassDeThirdSingularOnly, ClassDeParticipleOrIhr},
+                     {ClassDePastSingular, ClassDePastSingularOpen},
+                     {ClassDePastSubjunctiveSingular, ClassDePastSubjunctiveDu},
+                     {ClassDePastSubjunctiveOnlySingular, ClassDePastSubjunctiveOnlySingular},
+                     {ClassDePastSubjunctiveOnlyDu, ClassDePastSubjunctiveOnlyDu},
+                     {ClassDePresentSubjunctiveOnlySingular, ClassDePresentSubjunctiveOnlySingular},
                      {ClassDePresentSubjunctiveOrImperative, ClassDePresentSubjunctiveOrImperative}});
     return set;
 }
@@ -310,14 +261,14 @@ inline const TWordClassSet& ThirdSingularForms() {
 inline const TWordClassSet& ThirdSingularFormsNoSubjunctiveI() {
     static const TWordClassSet set =
         ThirdSingularForms() &
-        ~DeClassSetOf({ClassPresentSubjunctiveOnlySingular, ClassDePresentSubjunctiveOrImperative});
+        ~DeClassSetOf({ClassDePresentSubjunctiveOnlySingular, ClassDePresentSubjunctiveOrImperative});
     return set;
 }
 inline const TWordClassSet& ThirdPluralForms() {
     static const TWordClassSet set = DeClassSetOf(
-        {ClassDeInfinitive, ClassZuInfinitive, ClassPluralPresent, ClassPluralAsInfinitive, ClassPastPlural,
-         ClassParticipleOrPastPlural, ClassPresentSubjunctiveOnlyPlural, ClassPastSubjunctivePlural,
-         ClassParticipleOrPastSubjunctive, ClassDePastSubjunctiveOnlyPlural});
+        {ClassDeInfinitive, ClassDeInfinitiveOrParticiple, ClassDePluralPresent, ClassDePluralAsInfinitive,
+         ClassDePastPlural, ClassDeParticipleOrPastPlural, ClassDePresentSubjunctiveOnlyPlural,
+         ClassDePastSubjunctivePlural, ClassDeParticipleOrPastSubjunctive, ClassDePastSubjunctiveOnlyPlural});
     return set;
 }
 

@@ -38,8 +38,8 @@ bool TExpressionDe::PronounIsSubjectOf(int i, const TTagList& pronouns, const TW
 int TExpressionDe::FindVerbOfClassNear(int n, const TWordClassSet& classes, bool forwardFirst) {
     const auto forward = [&]() {
         if (WordClassInSet(n + 1, classes)) return n + 1;
-        if (InSet(classes, german::ClassInfinitiveWithZu) && WordIs(n + 1, u"zu"_s) &&
-            WordClassInSet(n + 2, DeClassSetOf({ClassDeInfinitive, german::ClassInfinitiveWithZu})))
+        if (InSet(classes, ClassDeInfinitiveWithZu) && WordIs(n + 1, u"zu"_s) &&
+            WordClassInSet(n + 2, DeClassSetOf({ClassDeInfinitive, ClassDeInfinitiveWithZu})))
             return n + 2;
         return -1;
     };
@@ -128,7 +128,7 @@ bool TExpressionDe::VerbAgreesWithSubject(int verb, int subject) {
 
 bool TExpressionDe::VerbFormsSharePerson(int a, int b) {
     if (!IsValidIndex(a) || !IsValidIndex(b)) return false;
-    static const TWordClassSet infinitives = DeClassSetOf({ClassDeInfinitive, german::ClassZuInfinitive});
+    static const TWordClassSet infinitives = DeClassSetOf({ClassDeInfinitive, ClassDeInfinitiveOrParticiple});
     for (const TWordClassSet* set :
          {&german::IchForms(), &german::DuForms(), &german::ErForms(), &german::WirForms(),
           &german::IhrForms(), &german::SieForms(), &infinitives})

@@ -29,8 +29,8 @@ struct DeterminerRow {
     int group;
     int gender;
     const char16_t* text;
-    int class1;
-    int class2;
+    TWordClass class1; // {} where the row reads the text
+    TWordClass class2; // {}: none
     unsigned endings;
     const char16_t* code;
 };
@@ -62,215 +62,215 @@ const TTagList BeideList{u"<beide><zweier><dreier>"};
 // Determiner + adjective for a noun of one gender (plain codes); read with the adjective's ending or
 // with the ending of a nominalised noun class.
 const DeterminerRow GenderRows[] = {
-    {GroupDefinite, 1, u"der", 0, 0, BitE, u"1"},
-    {GroupDefinite, 1, u"der", 0, 0, BitEn, u"6"},
-    {GroupDefinite, 1, u"des", 0, 0, BitEn, u"2"},
-    {GroupDefinite, 1, u"dem", 0, 0, BitEn, u"3"},
-    {GroupDefinite, 1, u"den", 0, 0, BitEn, u"47"},
-    {GroupDefinite, 1, u"die", 0, 0, BitEn, u"58"},
-    {GroupDefinite, 2, u"die", 0, 0, BitE, u"14"},
-    {GroupDefinite, 2, u"die", 0, 0, BitEn, u"58"},
-    {GroupDefinite, 2, u"der", 0, 0, BitEn, u"236"},
-    {GroupDefinite, 2, u"den", 0, 0, BitEn, u"7"},
-    {GroupDefinite, 3, u"das", 0, 0, BitE, u"14"},
-    {GroupDefinite, 3, u"des", 0, 0, BitEn, u"2"},
-    {GroupDefinite, 3, u"dem", 0, 0, BitEn, u"3"},
-    {GroupDefinite, 3, u"die", 0, 0, BitEn, u"58"},
-    {GroupDefinite, 3, u"der", 0, 0, BitEn, u"6"},
-    {GroupDefinite, 3, u"den", 0, 0, BitEn, u"7"},
-    {GroupDefinite, 4, u"die", 0, 0, BitEn, u"58"},
-    {GroupDefinite, 4, u"der", 0, 0, BitEn, u"6"},
-    {GroupDefinite, 4, u"den", 0, 0, BitEn, u"7"},
+    {GroupDefinite, 1, u"der", {}, {}, BitE, u"1"},
+    {GroupDefinite, 1, u"der", {}, {}, BitEn, u"6"},
+    {GroupDefinite, 1, u"des", {}, {}, BitEn, u"2"},
+    {GroupDefinite, 1, u"dem", {}, {}, BitEn, u"3"},
+    {GroupDefinite, 1, u"den", {}, {}, BitEn, u"47"},
+    {GroupDefinite, 1, u"die", {}, {}, BitEn, u"58"},
+    {GroupDefinite, 2, u"die", {}, {}, BitE, u"14"},
+    {GroupDefinite, 2, u"die", {}, {}, BitEn, u"58"},
+    {GroupDefinite, 2, u"der", {}, {}, BitEn, u"236"},
+    {GroupDefinite, 2, u"den", {}, {}, BitEn, u"7"},
+    {GroupDefinite, 3, u"das", {}, {}, BitE, u"14"},
+    {GroupDefinite, 3, u"des", {}, {}, BitEn, u"2"},
+    {GroupDefinite, 3, u"dem", {}, {}, BitEn, u"3"},
+    {GroupDefinite, 3, u"die", {}, {}, BitEn, u"58"},
+    {GroupDefinite, 3, u"der", {}, {}, BitEn, u"6"},
+    {GroupDefinite, 3, u"den", {}, {}, BitEn, u"7"},
+    {GroupDefinite, 4, u"die", {}, {}, BitEn, u"58"},
+    {GroupDefinite, 4, u"der", {}, {}, BitEn, u"6"},
+    {GroupDefinite, 4, u"den", {}, {}, BitEn, u"7"},
 
-    {GroupIndefinite, 1, u"ein", 0, 0, BitEr, u"1"},
-    {GroupIndefinite, 1, u"eines", 0, 0, BitEn, u"2"},
-    {GroupIndefinite, 1, u"einem", 0, 0, BitEn, u"3"},
-    {GroupIndefinite, 1, u"einen", 0, 0, BitEn, u"4"},
-    {GroupIndefinite, 2, u"eine", 0, 0, BitE, u"14"},
-    {GroupIndefinite, 2, u"einer", 0, 0, BitEn, u"23"},
-    {GroupIndefinite, 3, u"ein", 0, 0, BitEs, u"14"},
-    {GroupIndefinite, 3, u"eines", 0, 0, BitEn, u"2"},
-    {GroupIndefinite, 3, u"einem", 0, 0, BitEn, u"3"},
+    {GroupIndefinite, 1, u"ein", {}, {}, BitEr, u"1"},
+    {GroupIndefinite, 1, u"eines", {}, {}, BitEn, u"2"},
+    {GroupIndefinite, 1, u"einem", {}, {}, BitEn, u"3"},
+    {GroupIndefinite, 1, u"einen", {}, {}, BitEn, u"4"},
+    {GroupIndefinite, 2, u"eine", {}, {}, BitE, u"14"},
+    {GroupIndefinite, 2, u"einer", {}, {}, BitEn, u"23"},
+    {GroupIndefinite, 3, u"ein", {}, {}, BitEs, u"14"},
+    {GroupIndefinite, 3, u"eines", {}, {}, BitEn, u"2"},
+    {GroupIndefinite, 3, u"einem", {}, {}, BitEn, u"3"},
 
-    {GroupPossessive, 1, nullptr, german::ClassPossessive, 0, BitEr, u"1"},
-    {GroupPossessive, 1, nullptr, ClassDePossessiveEs, 0, BitEn, u"2"},
-    {GroupPossessive, 1, nullptr, ClassDeDeterminerEm, 0, BitEn, u"3"},
-    {GroupPossessive, 1, nullptr, ClassDeDeterminerEn, 0, BitEn, u"47"},
-    {GroupPossessive, 1, nullptr, ClassDeDeterminerE, 0, BitEn, u"58"},
-    {GroupPossessive, 1, nullptr, ClassDePossessiveEr, 0, BitEn, u"6"},
-    {GroupPossessive, 2, nullptr, ClassDeDeterminerEn, 0, BitEn, u"7"},
-    {GroupPossessive, 2, nullptr, ClassDeDeterminerE, 0, BitE, u"14"},
-    {GroupPossessive, 2, nullptr, ClassDeDeterminerE, 0, BitEn, u"58"},
-    {GroupPossessive, 2, nullptr, ClassDePossessiveEr, 0, BitEn, u"236"},
-    {GroupPossessive, 3, nullptr, german::ClassPossessive, 0, BitEs, u"14"},
-    {GroupPossessive, 3, nullptr, ClassDePossessiveEs, 0, BitEn, u"2"},
-    {GroupPossessive, 3, nullptr, ClassDeDeterminerEm, 0, BitEn, u"3"},
-    {GroupPossessive, 3, nullptr, ClassDeDeterminerEn, 0, BitEn, u"7"},
-    {GroupPossessive, 3, nullptr, ClassDeDeterminerE, 0, BitEn, u"58"},
-    {GroupPossessive, 3, nullptr, ClassDePossessiveEr, 0, BitEn, u"6"},
-    {GroupPossessive, 4, nullptr, ClassDeDeterminerEn, 0, BitEn, u"7"},
-    {GroupPossessive, 4, nullptr, ClassDeDeterminerE, 0, BitEn, u"58"},
-    {GroupPossessive, 4, nullptr, ClassDePossessiveEr, 0, BitEn, u"6"},
+    {GroupPossessive, 1, nullptr, ClassDePossessive, {}, BitEr, u"1"},
+    {GroupPossessive, 1, nullptr, ClassDePossessiveEs, {}, BitEn, u"2"},
+    {GroupPossessive, 1, nullptr, ClassDeDeterminerEm, {}, BitEn, u"3"},
+    {GroupPossessive, 1, nullptr, ClassDeDeterminerEn, {}, BitEn, u"47"},
+    {GroupPossessive, 1, nullptr, ClassDeDeterminerE, {}, BitEn, u"58"},
+    {GroupPossessive, 1, nullptr, ClassDePossessiveEr, {}, BitEn, u"6"},
+    {GroupPossessive, 2, nullptr, ClassDeDeterminerEn, {}, BitEn, u"7"},
+    {GroupPossessive, 2, nullptr, ClassDeDeterminerE, {}, BitE, u"14"},
+    {GroupPossessive, 2, nullptr, ClassDeDeterminerE, {}, BitEn, u"58"},
+    {GroupPossessive, 2, nullptr, ClassDePossessiveEr, {}, BitEn, u"236"},
+    {GroupPossessive, 3, nullptr, ClassDePossessive, {}, BitEs, u"14"},
+    {GroupPossessive, 3, nullptr, ClassDePossessiveEs, {}, BitEn, u"2"},
+    {GroupPossessive, 3, nullptr, ClassDeDeterminerEm, {}, BitEn, u"3"},
+    {GroupPossessive, 3, nullptr, ClassDeDeterminerEn, {}, BitEn, u"7"},
+    {GroupPossessive, 3, nullptr, ClassDeDeterminerE, {}, BitEn, u"58"},
+    {GroupPossessive, 3, nullptr, ClassDePossessiveEr, {}, BitEn, u"6"},
+    {GroupPossessive, 4, nullptr, ClassDeDeterminerEn, {}, BitEn, u"7"},
+    {GroupPossessive, 4, nullptr, ClassDeDeterminerE, {}, BitEn, u"58"},
+    {GroupPossessive, 4, nullptr, ClassDePossessiveEr, {}, BitEn, u"6"},
 
     {GroupDieser, 1, nullptr, ClassDeDeterminerEr, ClassDeQuantifierEr, BitE, u"1"},
     {GroupDieser, 1, nullptr, ClassDeDeterminerEr, ClassDeQuantifierEr, BitEn, u"6"},
-    {GroupDieser, 1, nullptr, ClassDeDeterminerEs, 0, BitEn, u"2"},
-    {GroupDieser, 1, nullptr, ClassDeDeterminerEm, 0, BitEn, u"3"},
-    {GroupDieser, 1, nullptr, ClassDeDeterminerEn, 0, BitEn, u"47"},
-    {GroupDieser, 1, nullptr, ClassDeDeterminerE, 0, BitEn, u"58"},
+    {GroupDieser, 1, nullptr, ClassDeDeterminerEs, {}, BitEn, u"2"},
+    {GroupDieser, 1, nullptr, ClassDeDeterminerEm, {}, BitEn, u"3"},
+    {GroupDieser, 1, nullptr, ClassDeDeterminerEn, {}, BitEn, u"47"},
+    {GroupDieser, 1, nullptr, ClassDeDeterminerE, {}, BitEn, u"58"},
     {GroupDieser, 2, nullptr, ClassDeDeterminerEr, ClassDeQuantifierEr, BitEn, u"236"},
-    {GroupDieser, 2, nullptr, ClassDeDeterminerEn, 0, BitEn, u"7"},
-    {GroupDieser, 2, nullptr, ClassDeDeterminerE, 0, BitE, u"14"},
-    {GroupDieser, 2, nullptr, ClassDeDeterminerE, 0, BitEn, u"58"},
-    {GroupDieser, 3, nullptr, ClassDeNeuterNominativeAccusativeDeterminer, 0, BitEs, u"14"},
+    {GroupDieser, 2, nullptr, ClassDeDeterminerEn, {}, BitEn, u"7"},
+    {GroupDieser, 2, nullptr, ClassDeDeterminerE, {}, BitE, u"14"},
+    {GroupDieser, 2, nullptr, ClassDeDeterminerE, {}, BitEn, u"58"},
+    {GroupDieser, 3, nullptr, ClassDeNeuterNominativeAccusativeDeterminer, {}, BitEs, u"14"},
     {GroupDieser, 3, nullptr, ClassDeDeterminerEr, ClassDeQuantifierEr, BitEn, u"6"},
-    {GroupDieser, 3, nullptr, ClassDeDeterminerEs, 0, BitE, u"14"},
-    {GroupDieser, 3, nullptr, ClassDeDeterminerEs, 0, BitEn, u"2"},
-    {GroupDieser, 3, nullptr, ClassDeDeterminerEm, 0, BitEn, u"3"},
-    {GroupDieser, 3, nullptr, ClassDeDeterminerEn, 0, BitEn, u"7"},
-    {GroupDieser, 3, nullptr, ClassDeDeterminerE, 0, BitEn, u"58"},
+    {GroupDieser, 3, nullptr, ClassDeDeterminerEs, {}, BitE, u"14"},
+    {GroupDieser, 3, nullptr, ClassDeDeterminerEs, {}, BitEn, u"2"},
+    {GroupDieser, 3, nullptr, ClassDeDeterminerEm, {}, BitEn, u"3"},
+    {GroupDieser, 3, nullptr, ClassDeDeterminerEn, {}, BitEn, u"7"},
+    {GroupDieser, 3, nullptr, ClassDeDeterminerE, {}, BitEn, u"58"},
     {GroupDieser, 4, nullptr, ClassDeDeterminerEr, ClassDeQuantifierEr, BitEn, u"6"},
-    {GroupDieser, 4, nullptr, ClassDeDeterminerEn, 0, BitEn, u"7"},
-    {GroupDieser, 4, nullptr, ClassDeDeterminerE, 0, BitEn, u"58"},
+    {GroupDieser, 4, nullptr, ClassDeDeterminerEn, {}, BitEn, u"7"},
+    {GroupDieser, 4, nullptr, ClassDeDeterminerE, {}, BitEn, u"58"},
 
-    {GroupWelcher, 1, nullptr, ClassDeDeterminerEr, 0, BitE, u"1"},
-    {GroupWelcher, 1, nullptr, ClassDeDeterminerEr, 0, BitEn, u"6"},
-    {GroupWelcher, 1, nullptr, ClassDeDeterminerEr, 0, BitEr, u"6"},
-    {GroupWelcher, 1, nullptr, ClassDeDeterminerEs, 0, BitEn, u"2"},
-    {GroupWelcher, 1, nullptr, ClassDeDeterminerEm, 0, BitEn, u"3"},
-    {GroupWelcher, 1, nullptr, ClassDeDeterminerEn, 0, BitEn, u"47"},
-    {GroupWelcher, 1, nullptr, ClassDeDeterminerE, 0, BitE | BitEn, u"58"},
-    {GroupWelcher, 2, nullptr, ClassDeDeterminerEr, 0, BitEn, u"236"},
-    {GroupWelcher, 2, nullptr, ClassDeDeterminerEr, 0, BitEr, u"6"},
-    {GroupWelcher, 2, nullptr, ClassDeDeterminerEn, 0, BitEn, u"7"},
-    {GroupWelcher, 2, nullptr, ClassDeDeterminerE, 0, BitE, u"1458"},
-    {GroupWelcher, 2, nullptr, ClassDeDeterminerE, 0, BitEn, u"58"},
-    {GroupWelcher, 3, nullptr, ClassDeDeterminerEr, 0, BitEn | BitEr, u"6"},
-    {GroupWelcher, 3, nullptr, ClassDeDeterminerEs, 0, BitE, u"14"},
-    {GroupWelcher, 3, nullptr, ClassDeDeterminerEs, 0, BitEn, u"2"},
-    {GroupWelcher, 3, nullptr, ClassDeDeterminerEm, 0, BitEn, u"3"},
-    {GroupWelcher, 3, nullptr, ClassDeDeterminerEn, 0, BitEn, u"7"},
-    {GroupWelcher, 3, nullptr, ClassDeDeterminerE, 0, BitE | BitEn, u"58"},
-    {GroupWelcher, 4, nullptr, ClassDeDeterminerEr, 0, BitEn | BitEr, u"6"},
-    {GroupWelcher, 4, nullptr, ClassDeDeterminerEn, 0, BitEn, u"7"},
-    {GroupWelcher, 4, nullptr, ClassDeDeterminerE, 0, BitE | BitEn, u"58"},
+    {GroupWelcher, 1, nullptr, ClassDeDeterminerEr, {}, BitE, u"1"},
+    {GroupWelcher, 1, nullptr, ClassDeDeterminerEr, {}, BitEn, u"6"},
+    {GroupWelcher, 1, nullptr, ClassDeDeterminerEr, {}, BitEr, u"6"},
+    {GroupWelcher, 1, nullptr, ClassDeDeterminerEs, {}, BitEn, u"2"},
+    {GroupWelcher, 1, nullptr, ClassDeDeterminerEm, {}, BitEn, u"3"},
+    {GroupWelcher, 1, nullptr, ClassDeDeterminerEn, {}, BitEn, u"47"},
+    {GroupWelcher, 1, nullptr, ClassDeDeterminerE, {}, BitE | BitEn, u"58"},
+    {GroupWelcher, 2, nullptr, ClassDeDeterminerEr, {}, BitEn, u"236"},
+    {GroupWelcher, 2, nullptr, ClassDeDeterminerEr, {}, BitEr, u"6"},
+    {GroupWelcher, 2, nullptr, ClassDeDeterminerEn, {}, BitEn, u"7"},
+    {GroupWelcher, 2, nullptr, ClassDeDeterminerE, {}, BitE, u"1458"},
+    {GroupWelcher, 2, nullptr, ClassDeDeterminerE, {}, BitEn, u"58"},
+    {GroupWelcher, 3, nullptr, ClassDeDeterminerEr, {}, BitEn | BitEr, u"6"},
+    {GroupWelcher, 3, nullptr, ClassDeDeterminerEs, {}, BitE, u"14"},
+    {GroupWelcher, 3, nullptr, ClassDeDeterminerEs, {}, BitEn, u"2"},
+    {GroupWelcher, 3, nullptr, ClassDeDeterminerEm, {}, BitEn, u"3"},
+    {GroupWelcher, 3, nullptr, ClassDeDeterminerEn, {}, BitEn, u"7"},
+    {GroupWelcher, 3, nullptr, ClassDeDeterminerE, {}, BitE | BitEn, u"58"},
+    {GroupWelcher, 4, nullptr, ClassDeDeterminerEr, {}, BitEn | BitEr, u"6"},
+    {GroupWelcher, 4, nullptr, ClassDeDeterminerEn, {}, BitEn, u"7"},
+    {GroupWelcher, 4, nullptr, ClassDeDeterminerE, {}, BitE | BitEn, u"58"},
 
-    {GroupDerjenige, 1, nullptr, ClassDeMasculineNominativeDeterminer, 0, BitE, u"1"},
-    {GroupDerjenige, 1, nullptr, ClassDeDeterminerEs, 0, BitEn, u"2"},
-    {GroupDerjenige, 1, nullptr, ClassDeDeterminerEm, 0, BitEn, u"3"},
-    {GroupDerjenige, 1, nullptr, ClassDeDeterminerEn, 0, BitEn, u"47"},
-    {GroupDerjenige, 1, nullptr, ClassDeDeterminerE, 0, BitEn, u"58"},
-    {GroupDerjenige, 1, nullptr, ClassDePossessiveEr, 0, BitEn, u"6"},
-    {GroupDerjenige, 2, nullptr, ClassDeSingularDeterminerE, 0, BitE, u"14"},
-    {GroupDerjenige, 2, nullptr, ClassDePossessiveEr, 0, BitEn, u"236"},
-    {GroupDerjenige, 2, nullptr, ClassDeDeterminerE, 0, BitEn, u"58"},
-    {GroupDerjenige, 2, nullptr, ClassDeDeterminerEn, 0, BitEn, u"7"},
-    {GroupDerjenige, 3, nullptr, ClassDeNeuterNominativeAccusativeDeterminer, 0, BitE, u"14"},
-    {GroupDerjenige, 3, nullptr, ClassDeDeterminerEs, 0, BitEn, u"2"},
-    {GroupDerjenige, 3, nullptr, ClassDeDeterminerEm, 0, BitEn, u"3"},
-    {GroupDerjenige, 3, nullptr, ClassDeDeterminerE, 0, BitEn, u"58"},
-    {GroupDerjenige, 3, nullptr, ClassDePossessiveEr, 0, BitEn, u"6"},
-    {GroupDerjenige, 3, nullptr, ClassDeDeterminerEn, 0, BitEn, u"47"},
-    {GroupDerjenige, 4, nullptr, ClassDeDeterminerE, 0, BitEn, u"58"},
-    {GroupDerjenige, 4, nullptr, ClassDePossessiveEr, 0, BitEn, u"6"},
-    {GroupDerjenige, 4, nullptr, ClassDeDeterminerEn, 0, BitEn, u"7"},
+    {GroupDerjenige, 1, nullptr, ClassDeMasculineNominativeDeterminer, {}, BitE, u"1"},
+    {GroupDerjenige, 1, nullptr, ClassDeDeterminerEs, {}, BitEn, u"2"},
+    {GroupDerjenige, 1, nullptr, ClassDeDeterminerEm, {}, BitEn, u"3"},
+    {GroupDerjenige, 1, nullptr, ClassDeDeterminerEn, {}, BitEn, u"47"},
+    {GroupDerjenige, 1, nullptr, ClassDeDeterminerE, {}, BitEn, u"58"},
+    {GroupDerjenige, 1, nullptr, ClassDePossessiveEr, {}, BitEn, u"6"},
+    {GroupDerjenige, 2, nullptr, ClassDeSingularDeterminerE, {}, BitE, u"14"},
+    {GroupDerjenige, 2, nullptr, ClassDePossessiveEr, {}, BitEn, u"236"},
+    {GroupDerjenige, 2, nullptr, ClassDeDeterminerE, {}, BitEn, u"58"},
+    {GroupDerjenige, 2, nullptr, ClassDeDeterminerEn, {}, BitEn, u"7"},
+    {GroupDerjenige, 3, nullptr, ClassDeNeuterNominativeAccusativeDeterminer, {}, BitE, u"14"},
+    {GroupDerjenige, 3, nullptr, ClassDeDeterminerEs, {}, BitEn, u"2"},
+    {GroupDerjenige, 3, nullptr, ClassDeDeterminerEm, {}, BitEn, u"3"},
+    {GroupDerjenige, 3, nullptr, ClassDeDeterminerE, {}, BitEn, u"58"},
+    {GroupDerjenige, 3, nullptr, ClassDePossessiveEr, {}, BitEn, u"6"},
+    {GroupDerjenige, 3, nullptr, ClassDeDeterminerEn, {}, BitEn, u"47"},
+    {GroupDerjenige, 4, nullptr, ClassDeDeterminerE, {}, BitEn, u"58"},
+    {GroupDerjenige, 4, nullptr, ClassDePossessiveEr, {}, BitEn, u"6"},
+    {GroupDerjenige, 4, nullptr, ClassDeDeterminerEn, {}, BitEn, u"7"},
 
-    {GroupJeder, 1, nullptr, ClassDeSingularDeterminerEr, 0, BitE, u"1"},
-    {GroupJeder, 1, nullptr, ClassDeDeterminerEs, 0, BitEn, u"2"},
-    {GroupJeder, 1, nullptr, ClassDeDeterminerEm, 0, BitEn, u"3"},
-    {GroupJeder, 1, nullptr, ClassDeSingularDeterminerEn, 0, BitEn, u"4"},
-    {GroupJeder, 2, nullptr, ClassDeSingularDeterminerE, 0, BitE, u"14"},
-    {GroupJeder, 2, nullptr, ClassDeSingularDeterminerEr, 0, BitEn, u"23"},
-    {GroupJeder, 3, nullptr, ClassDeDeterminerEs, 0, BitE, u"14"},
-    {GroupJeder, 3, nullptr, ClassDeDeterminerEs, 0, BitEn, u"2"},
-    {GroupJeder, 3, nullptr, ClassDeDeterminerEm, 0, BitEn, u"3"},
+    {GroupJeder, 1, nullptr, ClassDeSingularDeterminerEr, {}, BitE, u"1"},
+    {GroupJeder, 1, nullptr, ClassDeDeterminerEs, {}, BitEn, u"2"},
+    {GroupJeder, 1, nullptr, ClassDeDeterminerEm, {}, BitEn, u"3"},
+    {GroupJeder, 1, nullptr, ClassDeSingularDeterminerEn, {}, BitEn, u"4"},
+    {GroupJeder, 2, nullptr, ClassDeSingularDeterminerE, {}, BitE, u"14"},
+    {GroupJeder, 2, nullptr, ClassDeSingularDeterminerEr, {}, BitEn, u"23"},
+    {GroupJeder, 3, nullptr, ClassDeDeterminerEs, {}, BitE, u"14"},
+    {GroupJeder, 3, nullptr, ClassDeDeterminerEs, {}, BitEn, u"2"},
+    {GroupJeder, 3, nullptr, ClassDeDeterminerEm, {}, BitEn, u"3"},
 
-    {GroupIrgendein, 1, nullptr, german::ClassPossessive, ClassDeMasculineNominativeDeterminer, BitEr, u"1"},
+    {GroupIrgendein, 1, nullptr, ClassDePossessive, ClassDeMasculineNominativeDeterminer, BitEr, u"1"},
     {GroupIrgendein, 1, nullptr, ClassDePossessiveEr, ClassDeDeterminerEs, BitEn, u"2"},
-    {GroupIrgendein, 1, nullptr, ClassDeDeterminerEm, 0, BitEn, u"3"},
-    {GroupIrgendein, 1, nullptr, ClassDeSingularDeterminerEn, 0, BitEn, u"4"},
-    {GroupIrgendein, 2, nullptr, ClassDeSingularDeterminerE, 0, BitE, u"14"},
-    {GroupIrgendein, 2, nullptr, ClassDeFeminineGenitiveDativeDeterminer, 0, BitEn, u"23"},
-    {GroupIrgendein, 3, nullptr, german::ClassPossessive, ClassDeNeuterNominativeAccusativeDeterminer, BitEs,
+    {GroupIrgendein, 1, nullptr, ClassDeDeterminerEm, {}, BitEn, u"3"},
+    {GroupIrgendein, 1, nullptr, ClassDeSingularDeterminerEn, {}, BitEn, u"4"},
+    {GroupIrgendein, 2, nullptr, ClassDeSingularDeterminerE, {}, BitE, u"14"},
+    {GroupIrgendein, 2, nullptr, ClassDeFeminineGenitiveDativeDeterminer, {}, BitEn, u"23"},
+    {GroupIrgendein, 3, nullptr, ClassDePossessive, ClassDeNeuterNominativeAccusativeDeterminer, BitEs,
      u"14"},
     {GroupIrgendein, 3, nullptr, ClassDePossessiveEr, ClassDeDeterminerEs, BitEn, u"2"},
-    {GroupIrgendein, 3, nullptr, ClassDeDeterminerEm, 0, BitEn, u"3"},
+    {GroupIrgendein, 3, nullptr, ClassDeDeterminerEm, {}, BitEn, u"3"},
 };
 
 // Determiner + adjective without a noun (lettered codes).
 const DeterminerRow LetteredRows[] = {
-    {GroupDefinite, 0, u"der", 0, 0, BitE, u"1m"},
-    {GroupDefinite, 0, u"der", 0, 0, BitEn, u"23f6"},
-    {GroupDefinite, 0, u"die", 0, 0, BitE, u"14f"},
-    {GroupDefinite, 0, u"die", 0, 0, BitEn, u"58"},
-    {GroupDefinite, 0, u"das", 0, 0, BitE, u"14n"},
-    {GroupDefinite, 0, u"des", 0, 0, BitEn, u"2m2n"},
-    {GroupDefinite, 0, u"dem", 0, 0, BitEn, u"3m3n"},
-    {GroupDefinite, 0, u"den", 0, 0, BitEn, u"4m7"},
+    {GroupDefinite, 0, u"der", {}, {}, BitE, u"1m"},
+    {GroupDefinite, 0, u"der", {}, {}, BitEn, u"23f6"},
+    {GroupDefinite, 0, u"die", {}, {}, BitE, u"14f"},
+    {GroupDefinite, 0, u"die", {}, {}, BitEn, u"58"},
+    {GroupDefinite, 0, u"das", {}, {}, BitE, u"14n"},
+    {GroupDefinite, 0, u"des", {}, {}, BitEn, u"2m2n"},
+    {GroupDefinite, 0, u"dem", {}, {}, BitEn, u"3m3n"},
+    {GroupDefinite, 0, u"den", {}, {}, BitEn, u"4m7"},
 
-    {GroupIndefinite, 0, u"ein", 0, 0, BitEr, u"1m"},
-    {GroupIndefinite, 0, u"ein", 0, 0, BitEs, u"14n"},
-    {GroupIndefinite, 0, u"einer", 0, 0, BitEn, u"23f"},
-    {GroupIndefinite, 0, u"eine", 0, 0, BitE, u"14f"},
-    {GroupIndefinite, 0, u"eines", 0, 0, BitEn, u"2m2n"},
-    {GroupIndefinite, 0, u"einem", 0, 0, BitEn, u"3m3n"},
-    {GroupIndefinite, 0, u"einen", 0, 0, BitEn, u"4m"},
+    {GroupIndefinite, 0, u"ein", {}, {}, BitEr, u"1m"},
+    {GroupIndefinite, 0, u"ein", {}, {}, BitEs, u"14n"},
+    {GroupIndefinite, 0, u"einer", {}, {}, BitEn, u"23f"},
+    {GroupIndefinite, 0, u"eine", {}, {}, BitE, u"14f"},
+    {GroupIndefinite, 0, u"eines", {}, {}, BitEn, u"2m2n"},
+    {GroupIndefinite, 0, u"einem", {}, {}, BitEn, u"3m3n"},
+    {GroupIndefinite, 0, u"einen", {}, {}, BitEn, u"4m"},
 
-    {GroupPossessive, 0, nullptr, german::ClassPossessive, 0, BitEr, u"1m"},
-    {GroupPossessive, 0, nullptr, german::ClassPossessive, 0, BitEs, u"14n"},
-    {GroupPossessive, 0, nullptr, ClassDeDeterminerE, 0, BitE, u"14f"},
-    {GroupPossessive, 0, nullptr, ClassDeDeterminerE, 0, BitEn, u"58"},
-    {GroupPossessive, 0, nullptr, ClassDePossessiveEr, 0, BitEn, u"23f6"},
-    {GroupPossessive, 0, nullptr, ClassDePossessiveEs, 0, BitEn, u"2m2n"},
-    {GroupPossessive, 0, nullptr, ClassDeDeterminerEm, 0, BitEn, u"3m3n"},
-    {GroupPossessive, 0, nullptr, ClassDeDeterminerEn, 0, BitEn, u"4m7"},
+    {GroupPossessive, 0, nullptr, ClassDePossessive, {}, BitEr, u"1m"},
+    {GroupPossessive, 0, nullptr, ClassDePossessive, {}, BitEs, u"14n"},
+    {GroupPossessive, 0, nullptr, ClassDeDeterminerE, {}, BitE, u"14f"},
+    {GroupPossessive, 0, nullptr, ClassDeDeterminerE, {}, BitEn, u"58"},
+    {GroupPossessive, 0, nullptr, ClassDePossessiveEr, {}, BitEn, u"23f6"},
+    {GroupPossessive, 0, nullptr, ClassDePossessiveEs, {}, BitEn, u"2m2n"},
+    {GroupPossessive, 0, nullptr, ClassDeDeterminerEm, {}, BitEn, u"3m3n"},
+    {GroupPossessive, 0, nullptr, ClassDeDeterminerEn, {}, BitEn, u"4m7"},
 
     {GroupDieser, 0, nullptr, ClassDeDeterminerEr, ClassDeQuantifierEr, BitE, u"1m"},
     {GroupDieser, 0, nullptr, ClassDeDeterminerEr, ClassDeQuantifierEr, BitEn, u"23f6"},
-    {GroupDieser, 0, nullptr, ClassDeDeterminerE, 0, BitE, u"14f"},
-    {GroupDieser, 0, nullptr, ClassDeDeterminerE, 0, BitEn, u"58"},
-    {GroupDieser, 0, nullptr, ClassDeDeterminerEs, 0, BitE, u"14n"},
-    {GroupDieser, 0, nullptr, ClassDeDeterminerEs, 0, BitEn, u"2m2n"},
-    {GroupDieser, 0, nullptr, ClassDeNeuterNominativeAccusativeDeterminer, 0, BitE, u"14n"},
-    {GroupDieser, 0, nullptr, ClassDeDeterminerEm, 0, BitEn, u"3m3n"},
-    {GroupDieser, 0, nullptr, ClassDeDeterminerEn, 0, BitEn, u"4m7"},
+    {GroupDieser, 0, nullptr, ClassDeDeterminerE, {}, BitE, u"14f"},
+    {GroupDieser, 0, nullptr, ClassDeDeterminerE, {}, BitEn, u"58"},
+    {GroupDieser, 0, nullptr, ClassDeDeterminerEs, {}, BitE, u"14n"},
+    {GroupDieser, 0, nullptr, ClassDeDeterminerEs, {}, BitEn, u"2m2n"},
+    {GroupDieser, 0, nullptr, ClassDeNeuterNominativeAccusativeDeterminer, {}, BitE, u"14n"},
+    {GroupDieser, 0, nullptr, ClassDeDeterminerEm, {}, BitEn, u"3m3n"},
+    {GroupDieser, 0, nullptr, ClassDeDeterminerEn, {}, BitEn, u"4m7"},
 
-    {GroupWelcher, 0, nullptr, ClassDeDeterminerEr, 0, BitE, u"1m"},
-    {GroupWelcher, 0, nullptr, ClassDeDeterminerEr, 0, BitEn, u"23f6"},
-    {GroupWelcher, 0, nullptr, ClassDeDeterminerEr, 0, BitEr, u"6"},
-    {GroupWelcher, 0, nullptr, ClassDeDeterminerE, 0, BitE, u"14f58"},
-    {GroupWelcher, 0, nullptr, ClassDeDeterminerE, 0, BitEn, u"58"},
-    {GroupWelcher, 0, nullptr, ClassDeDeterminerEs, 0, BitE, u"14n"},
-    {GroupWelcher, 0, nullptr, ClassDeDeterminerEs, 0, BitEn, u"2m2n"},
-    {GroupWelcher, 0, nullptr, ClassDeDeterminerEm, 0, BitEn, u"3m3n"},
-    {GroupWelcher, 0, nullptr, ClassDeDeterminerEn, 0, BitEn, u"4m7"},
+    {GroupWelcher, 0, nullptr, ClassDeDeterminerEr, {}, BitE, u"1m"},
+    {GroupWelcher, 0, nullptr, ClassDeDeterminerEr, {}, BitEn, u"23f6"},
+    {GroupWelcher, 0, nullptr, ClassDeDeterminerEr, {}, BitEr, u"6"},
+    {GroupWelcher, 0, nullptr, ClassDeDeterminerE, {}, BitE, u"14f58"},
+    {GroupWelcher, 0, nullptr, ClassDeDeterminerE, {}, BitEn, u"58"},
+    {GroupWelcher, 0, nullptr, ClassDeDeterminerEs, {}, BitE, u"14n"},
+    {GroupWelcher, 0, nullptr, ClassDeDeterminerEs, {}, BitEn, u"2m2n"},
+    {GroupWelcher, 0, nullptr, ClassDeDeterminerEm, {}, BitEn, u"3m3n"},
+    {GroupWelcher, 0, nullptr, ClassDeDeterminerEn, {}, BitEn, u"4m7"},
 
-    {GroupDerjenige, 0, nullptr, ClassDeMasculineNominativeDeterminer, 0, BitE, u"1m"},
-    {GroupDerjenige, 0, nullptr, ClassDePossessiveEr, 0, BitEn, u"23f6"},
-    {GroupDerjenige, 0, nullptr, ClassDeSingularDeterminerE, 0, BitE, u"14f"},
-    {GroupDerjenige, 0, nullptr, ClassDeDeterminerE, 0, BitEn, u"58"},
-    {GroupDerjenige, 0, nullptr, ClassDeDeterminerEs, 0, BitE, u"14n"},
-    {GroupDerjenige, 0, nullptr, ClassDeDeterminerEs, 0, BitEn, u"2m2n"},
-    {GroupDerjenige, 0, nullptr, ClassDeDeterminerEm, 0, BitEn, u"3m3n"},
-    {GroupDerjenige, 0, nullptr, ClassDeDeterminerEn, 0, BitEn, u"4m7"},
+    {GroupDerjenige, 0, nullptr, ClassDeMasculineNominativeDeterminer, {}, BitE, u"1m"},
+    {GroupDerjenige, 0, nullptr, ClassDePossessiveEr, {}, BitEn, u"23f6"},
+    {GroupDerjenige, 0, nullptr, ClassDeSingularDeterminerE, {}, BitE, u"14f"},
+    {GroupDerjenige, 0, nullptr, ClassDeDeterminerE, {}, BitEn, u"58"},
+    {GroupDerjenige, 0, nullptr, ClassDeDeterminerEs, {}, BitE, u"14n"},
+    {GroupDerjenige, 0, nullptr, ClassDeDeterminerEs, {}, BitEn, u"2m2n"},
+    {GroupDerjenige, 0, nullptr, ClassDeDeterminerEm, {}, BitEn, u"3m3n"},
+    {GroupDerjenige, 0, nullptr, ClassDeDeterminerEn, {}, BitEn, u"4m7"},
 
-    {GroupJeder, 0, nullptr, ClassDeSingularDeterminerEr, 0, BitE, u"1m"},
-    {GroupJeder, 0, nullptr, ClassDeSingularDeterminerEr, 0, BitEn, u"23f"},
-    {GroupJeder, 0, nullptr, ClassDeSingularDeterminerE, 0, BitE, u"14f"},
-    {GroupJeder, 0, nullptr, ClassDeDeterminerEs, 0, BitE, u"14n"},
-    {GroupJeder, 0, nullptr, ClassDeDeterminerEs, 0, BitEn, u"2m2n"},
-    {GroupJeder, 0, nullptr, ClassDeDeterminerEm, 0, BitEn, u"3m3n"},
-    {GroupJeder, 0, nullptr, ClassDeSingularDeterminerEn, 0, BitEn, u"4m"},
+    {GroupJeder, 0, nullptr, ClassDeSingularDeterminerEr, {}, BitE, u"1m"},
+    {GroupJeder, 0, nullptr, ClassDeSingularDeterminerEr, {}, BitEn, u"23f"},
+    {GroupJeder, 0, nullptr, ClassDeSingularDeterminerE, {}, BitE, u"14f"},
+    {GroupJeder, 0, nullptr, ClassDeDeterminerEs, {}, BitE, u"14n"},
+    {GroupJeder, 0, nullptr, ClassDeDeterminerEs, {}, BitEn, u"2m2n"},
+    {GroupJeder, 0, nullptr, ClassDeDeterminerEm, {}, BitEn, u"3m3n"},
+    {GroupJeder, 0, nullptr, ClassDeSingularDeterminerEn, {}, BitEn, u"4m"},
 
-    {GroupIrgendein, 0, nullptr, german::ClassPossessive, 0, BitEr, u"1m"},
-    {GroupIrgendein, 0, nullptr, german::ClassPossessive, 0, BitEs, u"14n"},
-    {GroupIrgendein, 0, nullptr, ClassDeMasculineNominativeDeterminer, 0, BitEr, u"1m"},
-    {GroupIrgendein, 0, nullptr, ClassDeNeuterNominativeAccusativeDeterminer, 0, BitEs, u"14n"},
-    {GroupIrgendein, 0, nullptr, ClassDeSingularDeterminerE, 0, BitE, u"14f"},
-    {GroupIrgendein, 0, nullptr, ClassDeFeminineGenitiveDativeDeterminer, 0, BitEn, u"23f"},
+    {GroupIrgendein, 0, nullptr, ClassDePossessive, {}, BitEr, u"1m"},
+    {GroupIrgendein, 0, nullptr, ClassDePossessive, {}, BitEs, u"14n"},
+    {GroupIrgendein, 0, nullptr, ClassDeMasculineNominativeDeterminer, {}, BitEr, u"1m"},
+    {GroupIrgendein, 0, nullptr, ClassDeNeuterNominativeAccusativeDeterminer, {}, BitEs, u"14n"},
+    {GroupIrgendein, 0, nullptr, ClassDeSingularDeterminerE, {}, BitE, u"14f"},
+    {GroupIrgendein, 0, nullptr, ClassDeFeminineGenitiveDativeDeterminer, {}, BitEn, u"23f"},
     {GroupIrgendein, 0, nullptr, ClassDePossessiveEr, ClassDeDeterminerEs, BitEn, u"2m2n"},
-    {GroupIrgendein, 0, nullptr, ClassDeDeterminerEm, 0, BitEn, u"3m3n"},
-    {GroupIrgendein, 0, nullptr, ClassDeSingularDeterminerEn, 0, BitEn, u"4m"},
+    {GroupIrgendein, 0, nullptr, ClassDeDeterminerEm, {}, BitEn, u"3m3n"},
+    {GroupIrgendein, 0, nullptr, ClassDeSingularDeterminerEn, {}, BitEn, u"4m"},
 };
 
 // (The lists are prepared once: a word is asked against their index.)
@@ -330,11 +330,13 @@ QString numeralDeterminerCode(TWordClass d, Ending ending) {
 }
 
 template <std::size_t N>
-QString rowCode(const DeterminerRow (&rows)[N], int group, int gender, int d, const QString& text, Ending ending) {
+QString rowCode(const DeterminerRow (&rows)[N], int group, int gender, TWordClass d, const QString& text,
+                Ending ending) {
     const unsigned bit = bitOf(ending);
     for (const DeterminerRow& row : rows) {
         if (row.group != group || row.gender != gender || !(row.endings & bit)) continue;
-        if (row.text ? text == QStringView(row.text) : (d == row.class1 || (row.class2 && d == row.class2)))
+        if (row.text ? text == QStringView(row.text)
+                     : (d == row.class1 || (row.class2 != ClassNotSet && d == row.class2)))
             return rawCode(row.code);
     }
     return QString();
@@ -342,12 +344,12 @@ QString rowCode(const DeterminerRow (&rows)[N], int group, int gender, int d, co
 
 // A determiner as the tables read it: class, text and base form without homograph digits, group.
 struct DeterminerKey {
-    int d;
+    TWordClass d;
     QString text;
     int group;
 };
 
-DeterminerKey determinerKey(int d, const QString& baseForm, const QString& determinerText) {
+DeterminerKey determinerKey(TWordClass d, const QString& baseForm, const QString& determinerText) {
     DeterminerKey key{d, german::WithoutHomographDigits(determinerText), 0};
     key.group = determinerGroupOf(key.text, german::WithoutHomographDigits(baseForm), false);
     return key;
@@ -358,7 +360,7 @@ QString determinerEndingCode(const DeterminerKey& key, Ending ending, int gender
     if (gender < 1 || gender > 4) return QString();
     if (key.group == GroupEinige || key.group == GroupBeide) return codeByTextEnding(key.group, key.text, ending);
     if (key.group) return rowCode(GenderRows, key.group, gender, key.d, key.text, ending);
-    const TWordClass d = WordClassFromCode(key.d);
+    const TWordClass d = key.d;
     if (InSet(german::NumeralClasses(), d) ||
         (d >= ClassDeNumeralLikeDeterminer && d <= ClassDePluralNumeralLike))
         return numeralDeterminerCode(d, ending);
@@ -367,20 +369,20 @@ QString determinerEndingCode(const DeterminerKey& key, Ending ending, int gender
 
 } // namespace
 
-QString TExpressionDe::DeterminerAdjectiveGenderCodes(int d, TWordClass adjectiveClass,
+QString TExpressionDe::DeterminerAdjectiveGenderCodes(TWordClass d, TWordClass adjectiveClass,
                                                       const QString& baseForm, const QString& text,
                                                       int gender) {
     return determinerEndingCode(determinerKey(d, baseForm, text), german::EndingOfClass(adjectiveClass), gender);
 }
 
-QString TExpressionDe::DeterminerNominalCodes(int d, TWordClass nounClass, const QString& baseForm,
+QString TExpressionDe::DeterminerNominalCodes(TWordClass d, TWordClass nounClass, const QString& baseForm,
                                               const QString& text, int gender) {
     return determinerEndingCode(determinerKey(d, baseForm, text), german::EndingOfNominalClass(nounClass), gender);
 }
 
 QString TExpressionDe::DeterminerAdjectiveCodes(int r, int q) {
     TExprWordDe* determiner = GetWords()->GetWord(r);
-    const int d = determiner->WordClass;
+    const TWordClass d = determiner->WordClass;
     const QString text = german::WithoutHomographDigits(determiner->Text);
     const QString base = german::WithoutHomographDigits(determiner->BaseForm);
     const Ending ending = german::EndingOfClass(GetWords()->GetWord(q)->WordClass);
@@ -492,7 +494,7 @@ QString TExpressionDe::DeterminerAdjectiveNounCodes(int r, int q, bool flag, int
         return code;
     }
     TExprWordDe* determiner = GetWords()->GetWord(r);
-    const int d = determiner->WordClass;
+    const TWordClass d = determiner->WordClass;
     const TWordClass adjectiveClass = GetWords()->GetWord(q)->WordClass;
     const DeterminerKey key = determinerKey(d, determiner->BaseForm, determiner->Text);
     const Ending ending = german::EndingOfClass(adjectiveClass);

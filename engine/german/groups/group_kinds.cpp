@@ -274,17 +274,17 @@ void KindAssigner::settleClause(int f, int l) {
         if (!s.GroupKindIs(j, KindSD)) continue;
         TBaseExprGroup* g = group(j);
         const int before = g->First - 1;
-        if (s.WordIs(before, u","_s) && s.WordClassIs(g->Last + 1, ClassInfinitiveWithZu)) {
+        if (s.WordIs(before, u","_s) && s.WordClassIs(g->Last + 1, ClassDeInfinitiveWithZu)) {
             g->SetKind(KindObject);
             fired(j, u"after a comma, before a zu-infinitive: the object");
             continue;
         }
-        if (s.WordClassInSet(v, DeClassSetOf({ClassOneWordZuInfinitive, ClassDeImperativeSingular}))) {
+        if (s.WordClassInSet(v, DeClassSetOf({ClassDeOneWordZuInfinitive, ClassDeImperativeSingular}))) {
             g->SetKind(KindObject);
             fired(j, u"the verb is an imperative or a zu-infinitive: the object");
             continue;
         }
-        if (s.WordClassIs(v, ClassFirstSingularOrImperative) && s.WordClassInSet(0, FiniteForms()) &&
+        if (s.WordClassIs(v, ClassDeFirstSingularOrImperative) && s.WordClassInSet(0, FiniteForms()) &&
             s.SentenceEndContains(u"!"_s)) {
             g->SetKind(KindObject);
             words.GetWord(j)->AddDebugMarker(u"[103_D]"_s);

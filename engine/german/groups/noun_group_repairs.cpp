@@ -41,15 +41,15 @@ void TExpressionDe::AdjustNounGroups() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* w = word(i);
         // 1-7: the first that applies.
-        if ((w->AltWordClass == german::ClassPastSingularOpen ||
-             w->AltWordClass == german::ClassPastSubjunctiveSingularOpen) &&
+        if ((w->AltWordClass == ClassDePastSingularOpen ||
+             w->AltWordClass == ClassDePastSubjunctiveSingularOpen) &&
             IsNounGroupLast(i) && IsNounGroupFirst(i - 1) && InSameGroup(i - 1, i) &&
             WordIs(i - 1, u"das"_s)) {
             group(i)->SetLast(i - 1);
             const TWordClass alt = w->AltWordClass;
             ChooseMeaningOfClass(i, alt);
-            w->SetWordClass(alt == german::ClassPastSingularOpen ? german::ClassPastSingular
-                                                                 : german::ClassPastSubjunctiveSingular);
+            w->SetWordClass(alt == ClassDePastSingularOpen ? ClassDePastSingular
+                                                           : ClassDePastSubjunctiveSingular);
         } else if (IsNounGroupFirst(i) && IsNounGroupLast(i + 1) && InSameGroup(i, i + 1) &&
                    IsWordInTagList(
                        w->Text + u' ' + word(i + 1)->Text,
@@ -69,8 +69,8 @@ void TExpressionDe::AdjustNounGroups() {
             const bool capital = StartsUpper(next->Text);
             auto verbFormAfter = [&](int k) {
                 for (int j = k + 1; j < words->GetCount(); ++j)
-                    if (word(j)->WordClass >= ClassInfinitiveBeforeModal &&
-                        word(j)->WordClass <= ClassInfinitiveWithZu)
+                    if (word(j)->WordClass >= ClassDeInfinitiveBeforeModal &&
+                        word(j)->WordClass <= ClassDeInfinitiveWithZu)
                         return true;
                 return false;
             };

@@ -34,9 +34,9 @@ const TWordClassSet& groupStarters() {
         ClassRanges({{ClassDeNounSingularNominative, ClassDeLastNounClass},
                      {ClassDeComparativeE, ClassDeIndeclinableAdjective},
                      {ClassDePresentParticiple, ClassDeLastPresentParticipleClass},
-                     {ClassPastParticipleE, ClassDeLastPastParticipleClass},
+                     {ClassDePastParticipleE, ClassDeLastPastParticipleClass},
                      {ClassDeZuParticipleE, ClassDeZuParticipleEmOrPrefixKey},
-                     {ClassDeCardinalNumeral, ClassPronounLast},
+                     {ClassDeCardinalNumeral, ClassDeLastPronounClass},
                      {ClassDeIndefiniteArticle, ClassDeDefiniteArticle}});
     return set;
 }
@@ -50,7 +50,7 @@ const TWordClassSet& insideAdjectives() {
         (DeClassRange(ClassDeAdjectiveE, ClassDeIndeclinableAdjective) &
          ~DeClassSetOf({ClassDeComparative, ClassDeIndeclinableAdjective})) |
         ClassRanges({{ClassDePresentParticiple, ClassDeLastPresentParticipleClass},
-                     {ClassPastParticipleE, ClassDeLastPastParticipleClass},
+                     {ClassDePastParticipleE, ClassDeLastPastParticipleClass},
                      {ClassDeZuParticipleE, ClassDeZuParticipleEmOrPrefixKey}});
     return set;
 }
@@ -61,7 +61,7 @@ const TWordClassSet& edgeWords() {
     return set;
 }
 const TWordClassSet& pureDeterminers() {
-    static const TWordClassSet set = ClassRanges({{ClassPossessive, ClassDePluralDativeDeterminer},
+    static const TWordClassSet set = ClassRanges({{ClassDePossessive, ClassDePluralDativeDeterminer},
                                                   {ClassDeIndefiniteArticle, ClassDeDefiniteArticle}});
     return set;
 }
@@ -74,9 +74,9 @@ const TWordClassSet& erEndingClasses() {
 const TWordClassSet& eOrEnClasses() {
     static const TWordClassSet set = DeClassSetOf(
         {ClassDeAdjectiveE, ClassDeAdjectiveEn, ClassDePositiveOrEForm, ClassDeComparativeE,
-         ClassDeComparativeEn, ClassDeSuperlativeE, ClassDeSuperlativeEn, ClassPastSingularOpen,
-         ClassPastSubjunctiveSingularOpen, ClassDePresentParticipleE, ClassDePresentParticipleEn,
-         ClassPastParticipleE, ClassPastParticipleEn, ClassDeZuParticipleE, ClassDeZuParticipleEn});
+         ClassDeComparativeEn, ClassDeSuperlativeE, ClassDeSuperlativeEn, ClassDePastSingularOpen,
+         ClassDePastSubjunctiveSingularOpen, ClassDePresentParticipleE, ClassDePresentParticipleEn,
+         ClassDePastParticipleE, ClassDePastParticipleEn, ClassDeZuParticipleE, ClassDeZuParticipleEn});
     return set;
 }
 const TWordClassSet& numeralLike() {

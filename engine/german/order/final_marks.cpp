@@ -190,14 +190,14 @@ void setWordMarks(TExpressionDe& s, int i) {
     if (!grouped && w->ProducesOutput && s.WordCategoryIs(i, CatAdverb) &&
         !s.WordInList(i, u"<nie><nun><jetzt><dort><so><es gibt><es gab><gibt es><gab es>"_tags) &&
         s.IsNounGroupFirst(i + 1) &&
-        !s.WordClassInSet(i + 1, ClassRanges({{ClassDePersonalPronoun, ClassPronounLast},
+        !s.WordClassInSet(i + 1, ClassRanges({{ClassDePersonalPronoun, ClassDeLastPronounClass},
                                               {ClassDeIndefiniteArticle, ClassDeDefiniteArticle}}))) {
         w->SetGroup(words->GetWord(i + 1)->GetGroup());
         w->GetGroup()->First = i;
     }
     // 19. Verbs without a subject, Polish.
     if (s.TargetLanguage == LanguagePolish &&
-        s.WordClassInSet(i, ClassRanges({{ClassPresentFirstSingular, ClassDePresentSubjunctiveOrImperative},
+        s.WordClassInSet(i, ClassRanges({{ClassDePresentFirstSingular, ClassDePresentSubjunctiveOrImperative},
                                          {ClassDeImperativeSingular, ClassDeImperativeSingular},
                                          {ClassDeWerdenPassiveParticiple, ClassDeStatePassiveParticiple}})) &&
         s.FindClauseSubjectDe(i, false, true) < 0) {
@@ -209,7 +209,7 @@ void setWordMarks(TExpressionDe& s, int i) {
         }
     }
     // 20. Participles of coming back and arising.
-    if (wordClass >= german::ClassPastParticipleE && wordClass <= german::ClassPastParticipleEm &&
+    if (wordClass >= ClassDePastParticipleE && wordClass <= ClassDePastParticipleEm &&
         s.BaseFormInList(i, u"<zurückkommen><zurückkehren><ankommen><entstehen>"_tags)) {
         if (s.TargetLanguage == LanguagePolish) w->TargetFormCode = 61;
         if (s.TargetLanguage == LanguageEnglish) w->TargetFormCode = 90;
@@ -231,8 +231,8 @@ void setWordMarks(TExpressionDe& s, int i) {
                     if (german->Genders.test(size_t(g))) gender = g;
             int caseNumber = 0, number = 0;
             if (part->WordClass > ClassNoOutput &&
-                FirstFormSlot(quint16(part->WordClass), quint8(s.SourceLanguage), quint8(gender), caseNumber,
-                              number)) {
+                FirstFormSlot(quint16(ClassCode(part->WordClass)), quint8(s.SourceLanguage), quint8(gender),
+                              caseNumber, number)) {
                 part->TargetNumber = number;
                 part->RuleValue2 =
                     CaseFromCode(AdjustCodeEnglishHungarian(s.SourceLanguage, s.TargetLanguage, caseNumber));
@@ -335,7 +335,7 @@ void polishRules(TExpressionDe& s) {
                      (AdjectiveClasses() &
                       ~DeClassSetOf({ClassDeAdjective, ClassDeComparative, ClassDeSuperlative})) |
                          ClassRanges({{ClassDePresentParticiple, ClassDeLastPresentParticipleClass},
-                                      {ClassPastParticipleE, ClassDeLastPastParticipleClass},
+                                      {ClassDePastParticipleE, ClassDeLastPastParticipleClass},
                                       {ClassDeZuParticipleE, ClassDeZuParticipleEmOrPrefixKey}})))
             words->GetWord(i)->AddFeature(FeatKeepsHyphenOrNoModifierCase);
     }
@@ -454,7 +454,7 @@ void prepareWeissReadings(TExpressionDe& s) {
             TMeaning& meaning = w->Meanings.GetItem(m);
             if (meaning.WordClass == w->WordClass || meaning.WordClass <= ClassNoOutput) continue;
             GermanFormTypeInfo info;
-            if (!DecodeGermanFormType(w->Text, meaning.WordClass, info)) continue;
+            if (!DecodeGermanFormType(w->Text, ClassCode(meaning.WordClass), info)) continue;
             meaning.ExtraCode = info.FormCategory;
             meaning.TargetCaseCode = CaseFromCode(
                 MapCaseCode(s.SourceLanguage, s.TargetLanguage, info.CaseDigit, false, 0, 0, info.CaseDigit));

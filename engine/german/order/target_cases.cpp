@@ -448,8 +448,8 @@ void markCompoundParts(TExpressionDe& s, int i) {
             parts.MoveWord(1, 0, true, true);
         }
     }
-    if (target == LanguageEnglish && w->WordClass >= german::ClassInfinitiveBeforeModal &&
-        w->WordClass <= german::ClassInfinitiveWithZu)
+    if (target == LanguageEnglish && w->WordClass >= ClassDeInfinitiveBeforeModal &&
+        w->WordClass <= ClassDeInfinitiveWithZu)
         separate = true;
     if (separate) w->PartsMark = 1;
     for (int k = 0; k < parts.GetCount(); ++k) {

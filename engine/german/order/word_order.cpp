@@ -36,7 +36,7 @@ const TWordClassSet& wideInfinitives() {
 
 // Verb classes 100-150 (the finite forms, the infinitives and the zu-infinitives).
 const TWordClassSet& verbClassesTo150() {
-    static const TWordClassSet set = DeClassRange(ClassDeInfinitive, german::ClassInfinitiveWithZu);
+    static const TWordClassSet set = DeClassRange(ClassDeInfinitive, ClassDeInfinitiveWithZu);
     return set;
 }
 
@@ -850,8 +850,8 @@ void TExpressionDe::ReorderVerbComplements() {
         const int last = GetClauseLast(cf);
         std::vector<TBaseExprWord*> infinitives;
         for (int k = first; k <= last; ++k)
-            if (WordClassIs(k, german::ClassOneWordZuInfinitive) ||
-                (WordClassIs(k, german::ClassInfinitiveWithZu) && WordIs(k - 1, u"zu"_s)))
+            if (WordClassIs(k, ClassDeOneWordZuInfinitive) ||
+                (WordClassIs(k, ClassDeInfinitiveWithZu) && WordIs(k - 1, u"zu"_s)))
                 infinitives.push_back(words->GetWord(k));
         for (TBaseExprWord* infinitive : infinitives) {
             const int j = indexOf(*this, infinitive);

@@ -294,8 +294,8 @@ void CollocationMatcher::makeAdjectiveComplement(int e) {
 // Polish: ", że" before the verb of the clause the collocation opens.
 void CollocationMatcher::addPolishZe(int d) {
     const int e = S.WordIs(d, u"zu"_s) ? d + 1 : d;
-    if (!wordClassIn(e, {ClassInfinitiveBeforeModal, ClassDeDependentInfinitive, ClassDeInfinitive,
-                         ClassZuInfinitive, ClassInfinitiveWithZu}))
+    if (!wordClassIn(e, {ClassDeInfinitiveBeforeModal, ClassDeDependentInfinitive, ClassDeInfinitive,
+                         ClassDeInfinitiveOrParticiple, ClassDeInfinitiveWithZu}))
         return;
     TExprWordDe* w = Words.GetWord(e);
     w->AddTextBefore(u", że"_s);

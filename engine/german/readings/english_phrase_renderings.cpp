@@ -957,8 +957,8 @@ void TExpressionDe::RenderPronominalAdverbs() {
             bool announced = WordInList(comma + 1, clauseOpeners, true);
             for (int k = comma + 1; !announced && IsValidIndex(k) && !WordInList(k, u"<,><.><!><?><;>"_tags);
                  ++k)
-                announced = WordClassInSet(
-                    k, DeClassSetOf({german::ClassInfinitiveWithZu, german::ClassOneWordZuInfinitive}));
+                announced =
+                    WordClassInSet(k, DeClassSetOf({ClassDeInfinitiveWithZu, ClassDeOneWordZuInfinitive}));
             if (announced) {
                 w->ReplaceTranslations(QString(), true);
                 w->ProducesOutput = 0;

@@ -312,8 +312,7 @@ void TExpressionDe::RenderRoleArticle() {
             (!BaseFormInList(k, copulas) ||
              !(WordClassInSet(k, german::VerbFormClasses()) ||
                WordClassInSet(k, german::InfinitiveClasses()) || WordClassIs(k, ClassDePastParticiple) ||
-               WordClassIs(k, german::ClassInfinitiveWithZu) ||
-               WordHasFeature(k, FeatGermanModalInfinitive))))
+               WordClassIs(k, ClassDeInfinitiveWithZu) || WordHasFeature(k, FeatGermanModalInfinitive))))
             continue;
         // The German verb form after the noun in a clause whose verb went last: not the predicate's copula.
         const QString english = MainTranslationOf(i).replace(u'|', u' ').section(u'*', 0, 0).trimmed();
@@ -558,17 +557,14 @@ void TExpressionDe::RenderGerundComplements() {
     int converted = -1;
     for (int i = 1; i < words->GetCount(); ++i) {
         // "zu" and the infinitive, or the one word of a separable verb ("auszuschalten").
-        if (!WordClassIs(i, german::ClassInfinitiveWithZu) &&
-            !WordClassIs(i, german::ClassOneWordZuInfinitive))
-            continue;
+        if (!WordClassIs(i, ClassDeInfinitiveWithZu) && !WordClassIs(i, ClassDeOneWordZuInfinitive)) continue;
         // The governing verb: the last verb form before, with no other zu-infinitive or verb between; a
         // zu-infinitive joined by "und" to one made -ing goes with it ("enabling ... and changing").
         int governing = -1;
         bool joined = false;
         for (int k = i - 1; k >= 0 && governing < 0; --k) {
             if (WordInList(k, u"<und><oder>"_tags)) joined = true;
-            if (WordClassIs(k, german::ClassInfinitiveWithZu) ||
-                WordClassIs(k, german::ClassOneWordZuInfinitive)) {
+            if (WordClassIs(k, ClassDeInfinitiveWithZu) || WordClassIs(k, ClassDeOneWordZuInfinitive)) {
                 if (k == converted && joined) governing = k;
                 break;
             }
@@ -770,8 +766,8 @@ void TExpressionDe::RenderSeinZuInfinitive() {
         int sein = -1, infinitive = -1, verbs = 0;
         bool haben = false;
         for (int k = std::max(clause.First, 0); k <= clause.Last; ++k) {
-            if ((WordClassIs(k, german::ClassInfinitiveWithZu) && WordIs(k - 1, u"zu"_s)) ||
-                WordClassIs(k, german::ClassOneWordZuInfinitive)) {
+            if ((WordClassIs(k, ClassDeInfinitiveWithZu) && WordIs(k - 1, u"zu"_s)) ||
+                WordClassIs(k, ClassDeOneWordZuInfinitive)) {
                 infinitive = k;
                 ++verbs;
                 continue;

@@ -82,8 +82,7 @@ const TWordClassSet& PlainOrZuInfinitiveClasses = german::ModalOrInfinitiveLike(
 const TWordClassSet& AnyInfinitiveClasses = german::AnyInfinitives();
 const TWordClassSet& InfinitiveOrParticipleClasses = german::InfinitiveLikeOrParticiples();
 const TWordClassSet& NonFiniteClasses = german::NonFiniteForms();
-const TWordClassSet ReflexiveClasses =
-    DeClassSetOf({german::ClassPronounDative, german::ClassPronounDativeOrAccusative});
+const TWordClassSet ReflexiveClasses = DeClassSetOf({ClassDePronounDative, ClassDePronounDativeOrAccusative});
 
 QString mainTranslation(TExpressionDe& s, int i) {
     QString main;
@@ -914,10 +913,10 @@ void TExpressionDe::RenderConditionPast() {
                 !w->Text.startsWith(u"möcht"_s, Qt::CaseInsensitive)) {
                 w->FormCode = german::TensePast;
                 static const std::pair<TDeClass, TDeClass> classes[] = {
-                    {german::ClassPastSubjunctiveOnlySingular, german::ClassPastSingular},
-                    {german::ClassPastSubjunctiveOnlyDu, german::ClassPastDu},
-                    {ClassDePastSubjunctiveOnlyPlural, german::ClassPastPlural},
-                    {ClassDePastSubjunctiveOnlyIhr, german::ClassPastIhr}};
+                    {ClassDePastSubjunctiveOnlySingular, ClassDePastSingular},
+                    {ClassDePastSubjunctiveOnlyDu, ClassDePastDu},
+                    {ClassDePastSubjunctiveOnlyPlural, ClassDePastPlural},
+                    {ClassDePastSubjunctiveOnlyIhr, ClassDePastIhr}};
                 for (const auto& [subjunctive, past] : classes)
                     if (w->WordClass == subjunctive) w->SetWordClass(past);
             }
@@ -1255,10 +1254,9 @@ void TExpressionDe::RenderReportedFuture() {
                                  u"<behaupten><fürchten><vermuten><ankündigen><mitteilen><erklären><betonen>"
                                  u"<versprechen><warnen><berichten><bestätigen>"};
     static const TWordClassSet sayingClasses = DeClassSetOf(
-        {german::ClassPastSingular, german::ClassPastSingularOpen, german::ClassPastPluralOpen,
-         german::ClassPastPlural, german::ClassParticipleOrPastPlural, german::ClassPastSubjunctiveSingular,
-         german::ClassPastSubjunctiveSingularOpen, german::ClassPastSubjunctivePluralOpen,
-         german::ClassPastSubjunctivePlural, german::ClassParticipleOrPastSubjunctive});
+        {ClassDePastSingular, ClassDePastSingularOpen, ClassDePastPluralOpen, ClassDePastPlural,
+         ClassDeParticipleOrPastPlural, ClassDePastSubjunctiveSingular, ClassDePastSubjunctiveSingularOpen,
+         ClassDePastSubjunctivePluralOpen, ClassDePastSubjunctivePlural, ClassDeParticipleOrPastSubjunctive});
     TExprWordsDe* words = GetWords();
     int reporting = -1;
     for (int i = 0; i < words->GetCount() && reporting < 0; ++i)
@@ -1470,7 +1468,7 @@ void TExpressionDe::SilenceEsOfTry(int v) {
     if (e < 0) return;
     TExprWordsDe* words = GetWords();
     for (int k = e + 1; k < words->GetCount(); ++k)
-        if (WordIs(k, u"zu"_s) || WordClassIs(k, german::ClassInfinitiveWithZu) || WordIs(k, u","_s)) return;
+        if (WordIs(k, u"zu"_s) || WordClassIs(k, ClassDeInfinitiveWithZu) || WordIs(k, u","_s)) return;
     TExprWordDe* es = words->GetWord(e);
     if (!es->ProducesOutput) return;
     es->ReplaceTranslations(QString(), true);

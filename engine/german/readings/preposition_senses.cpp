@@ -54,7 +54,7 @@ const TWordClassSet& ZuBranchClasses() {
     static const TWordClassSet set =
         ClassRanges({{ClassDeAdjective, ClassDeIndeclinableAdjective},
                      {ClassDePresentParticiple, ClassDeLastPresentParticipleClass},
-                     {ClassPastParticipleE, ClassDeLastPastParticipleClass},
+                     {ClassDePastParticipleE, ClassDeLastPastParticipleClass},
                      {ClassDeZuParticipleE, ClassDeZuParticipleEmOrPrefixKey}}) |
         AdverbClasses();
     return set;
@@ -66,8 +66,8 @@ const TWordClassSet& DeterminerOrNumeral() {
 }
 // The finite classes that end the um/ohne/statt scan: 101-114, 116-149.
 const TWordClassSet& ScanStopClasses() {
-    static const TWordClassSet set = ClassRanges({{ClassPresentFirstSingular, ClassDeImperativeSingular}}) &
-                                     ~DeClassSetOf({ClassZuInfinitive});
+    static const TWordClassSet set = ClassRanges({{ClassDePresentFirstSingular, ClassDeImperativeSingular}}) &
+                                     ~DeClassSetOf({ClassDeInfinitiveOrParticiple});
     return set;
 }
 
@@ -203,15 +203,15 @@ bool SenseChooser::branchUmOhneStatt(int i) {
     bool atZu = false;
     for (; s.IsValidIndex(r); ++r) {
         if (s.WordIs(r, u"zu"_s) &&
-            s.WordClassInSet(r + 1, DeClassSetOf({ClassDeInfinitive, german::ClassZuInfinitive,
-                                                  german::ClassInfinitiveWithZu}))) {
+            s.WordClassInSet(r + 1, DeClassSetOf({ClassDeInfinitive, ClassDeInfinitiveOrParticiple,
+                                                  ClassDeInfinitiveWithZu}))) {
             atZu = true;
             break;
         }
         if (s.WordHasFeature(r, FeatClauseStart) || s.WordClassInSet(r, ScanStopClasses())) break;
     }
-    if (atZu || s.WordClassIs(r, ClassOneWordZuInfinitive)) {
-        const int infinitive = s.WordClassIs(r, ClassOneWordZuInfinitive) ? r : r + 1;
+    if (atZu || s.WordClassIs(r, ClassDeOneWordZuInfinitive)) {
+        const int infinitive = s.WordClassIs(r, ClassDeOneWordZuInfinitive) ? r : r + 1;
         setText(i, s.WordIs(i, u"statt"_s) ? u"statt4"_s : text(i) + u'2');
         word(infinitive)->AddFeature(FeatClauseEndOrUmInfinitive);
     }
@@ -299,8 +299,7 @@ bool SenseChooser::branchBis(int i) {
                     IsWordInTagList(particle + word(k)->BaseForm, DeadlineVerbs, false, false)) ||
                    s.BaseFormInList(k, u"<müssen><sollen><wollen><werden><spätestens><fertig><bitten>"
                                        u"<verlangen><fordern>"_tags) ||
-                   s.WordClassInSet(
-                       k, DeClassSetOf({german::ClassInfinitiveWithZu, german::ClassOneWordZuInfinitive}));
+                   s.WordClassInSet(k, DeClassSetOf({ClassDeInfinitiveWithZu, ClassDeOneWordZuInfinitive}));
         }
         return must;
     };
@@ -483,8 +482,9 @@ bool SenseChooser::branchZu(int i) {
 
 bool SenseChooser::movePostposition(int i) {
     if (!s.WordInList(i, Postpositions)) return false;
-    static const TWordClassSet nounsAndPronouns = ClassRanges(
-        {{ClassDeNounSingularNominative, ClassDeLastNounClass}, {ClassDePersonalPronoun, ClassPronounLast}});
+    static const TWordClassSet nounsAndPronouns =
+        ClassRanges({{ClassDeNounSingularNominative, ClassDeLastNounClass},
+                     {ClassDePersonalPronoun, ClassDeLastPronounClass}});
     if (!s.WordClassInSet(i - 1, nounsAndPronouns) || !s.IsInNounGroup(i - 1) ||
         s.IsInPrepositionalGroup(i - 1) || s.GroupHasFlag(i - 1, GFlagChainContinuesEarlier))
         return false;

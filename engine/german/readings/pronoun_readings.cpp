@@ -164,12 +164,12 @@ void TExpressionDe::ChooseIhrReadings() {
             if (v < 0) {
                 reading = u"ihr5"_s;
                 caseCode = u"57"_s;
-            } else if (WordClassInSet(v, DeClassSetOf({ClassDePresentIhr, german::ClassPastIhr,
-                                                       german::ClassPastSubjunctiveIhr,
-                                                       ClassDePastSubjunctiveOnlyIhr}))) {
+            } else if (WordClassInSet(
+                           v, DeClassSetOf({ClassDePresentIhr, ClassDePastIhr, ClassDePastSubjunctiveIhr,
+                                            ClassDePastSubjunctiveOnlyIhr}))) {
                 reading = u"ihr1"_s;
                 caseCode = u"5"_s;
-            } else if (WordClassIs(v, ClassThirdOrIhr)) {
+            } else if (WordClassIs(v, ClassDeThirdOrIhr)) {
                 reading = u"ihr0"_s;
                 caseCode = u"57"_s;
             } else {
@@ -307,7 +307,7 @@ void TExpressionDe::ChooseSieReadings() {
             GetClauseBounds(i, c0, c1);
             int v = -1;
             for (int k = c0; k <= c1 && v < 0; ++k)
-                if (WordClassIs(k, ClassThirdOrIhr)) v = k;
+                if (WordClassIs(k, ClassDeThirdOrIhr)) v = k;
             if (GroupKindIs(i, KindSubject) || GroupKindIs(i, KindM)) {
                 if (v >= 0) {
                     words->GetWord(v)->SetWordClass(ClassDePresentIhr);
@@ -317,7 +317,7 @@ void TExpressionDe::ChooseSieReadings() {
             } else {
                 if (IsWordInGroup(i)) w->GetGroup()->SetKind(KindFirstObject);
                 if (v >= 0) {
-                    words->GetWord(v)->SetWordClass(ClassThirdSingularOnly);
+                    words->GetWord(v)->SetWordClass(ClassDeThirdSingularOnly);
                     SetTenseFromVerbClass(v);
                 }
                 choose(i, u"ihr2"_s);
@@ -333,12 +333,12 @@ void TExpressionDe::ChooseSieReadings() {
             } else {
                 static const TWordClassSet participleLike = german::ParticipleLike6();
                 static const TWordClassSet participleReadings =
-                    ClassRanges({{ClassParticipleOrTForm, ClassParticipleOrTForm},
-                                 {ClassParticipleOrIhr, ClassParticipleOrIhr},
-                                 {ClassZuInfinitive, ClassZuInfinitive},
-                                 {ClassParticipleOrPastPlural, ClassParticipleOrPastPlural},
-                                 {ClassParticipleOrPastSubjunctive, ClassParticipleOrPastSubjunctive},
-                                 {ClassDePastParticiple, ClassPastParticipleEm}});
+                    ClassRanges({{ClassDeParticipleOrTForm, ClassDeParticipleOrTForm},
+                                 {ClassDeParticipleOrIhr, ClassDeParticipleOrIhr},
+                                 {ClassDeInfinitiveOrParticiple, ClassDeInfinitiveOrParticiple},
+                                 {ClassDeParticipleOrPastPlural, ClassDeParticipleOrPastPlural},
+                                 {ClassDeParticipleOrPastSubjunctive, ClassDeParticipleOrPastSubjunctive},
+                                 {ClassDePastParticiple, ClassDePastParticipleEm}});
                 const bool nextGrouped = IsInNounGroup(i + 1);
                 const bool afterNoun = WordClassInSet(i - 1, NounClasses());
                 if (nextGrouped && (WordClassInSet(i + 1, participleLike) ||

@@ -132,8 +132,8 @@ void TExpressionDe::MarkAdjectiveUse() {
     TExprWordsDe* words = GetWords();
     static const TWordClassSet notModified =
         DeClassSetOf({ClassDeAdjectiveE, ClassDePositiveOrEForm, ClassDeComparativeE, ClassDeSuperlativeE,
-                      ClassPastSingularOpen, ClassPastSubjunctiveSingularOpen, ClassDePresentParticipleE,
-                      ClassPastParticipleE, ClassDeZuParticipleE});
+                      ClassDePastSingularOpen, ClassDePastSubjunctiveSingularOpen, ClassDePresentParticipleE,
+                      ClassDePastParticipleE, ClassDeZuParticipleE});
     static const TWordClassSet participleClasses =
         DeClassSetOf({ClassDePastParticiple, ClassDeZuParticiple, ClassDeWerdenPassiveParticiple,
                       ClassDeStatePassiveParticiple});

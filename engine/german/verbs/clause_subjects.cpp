@@ -21,16 +21,16 @@ namespace {
 // Forms whose person is taken from the previous clause's verb.
 const TWordClassSet& PersonFromPreviousVerb() {
     static const TWordClassSet set =
-        ClassRanges({{ClassFirstSingularOrSubjunctive, ClassFirstOrThirdSingular},
-                     {ClassThirdSingular, ClassThirdSingular},
-                     {ClassPluralPresent, ClassPluralPresent},
-                     {ClassPastSingular, ClassPastSingular},
-                     {ClassPastPlural, ClassPastPlural},
-                     {ClassPresentSubjunctiveOnlyPlural, ClassPresentSubjunctiveOnlyPlural},
-                     {ClassPastSubjunctiveSingular, ClassPastSubjunctiveSingular},
-                     {ClassPastSubjunctivePlural, ClassPastSubjunctivePlural},
-                     {ClassPastSubjunctiveOnlySingular, ClassPastSubjunctiveOnlySingular},
-                     {ClassDePastSubjunctiveOnlyPlural, ClassPresentSubjunctiveOnlySingular},
+        ClassRanges({{ClassDeFirstSingularOrSubjunctive, ClassDeFirstOrThirdSingular},
+                     {ClassDeThirdSingular, ClassDeThirdSingular},
+                     {ClassDePluralPresent, ClassDePluralPresent},
+                     {ClassDePastSingular, ClassDePastSingular},
+                     {ClassDePastPlural, ClassDePastPlural},
+                     {ClassDePresentSubjunctiveOnlyPlural, ClassDePresentSubjunctiveOnlyPlural},
+                     {ClassDePastSubjunctiveSingular, ClassDePastSubjunctiveSingular},
+                     {ClassDePastSubjunctivePlural, ClassDePastSubjunctivePlural},
+                     {ClassDePastSubjunctiveOnlySingular, ClassDePastSubjunctiveOnlySingular},
+                     {ClassDePastSubjunctiveOnlyPlural, ClassDePresentSubjunctiveOnlySingular},
                      {ClassDePresentSubjunctiveOrImperative, ClassDePresentSubjunctiveOrImperative}});
     return set;
 }

@@ -172,7 +172,7 @@ TWordClass decideParticipleOrFinite(TExpressionDe& s, int i) {
             --before;
         if (s.WordClassInSet(before, UnambiguousFinite())) return ClassDePastParticiple;
         if (s.WordIs(i + 1, u"sich"_s)) return finite;
-        if (s.WordClassInSet(i + 1, ClassRanges({{ClassDePersonalPronoun, ClassPronounLast}})) &&
+        if (s.WordClassInSet(i + 1, ClassRanges({{ClassDePersonalPronoun, ClassDeLastPronounClass}})) &&
             IsWordInTagList(groupCaseText(s, i + 1), DativeOrAccusativeCodes, false, false))
             return finite;
         if (s.WordIs(i - 1, u","_s) && i >= 2) {
@@ -185,7 +185,7 @@ TWordClass decideParticipleOrFinite(TExpressionDe& s, int i) {
         if (subjectOrObjectMakesFinite(s, i)) return finite;
     }
     // 4. The rest of the context.
-    if (s.FindVerbOfClassNear(i, ClassRanges({{ClassPresentFirstSingular, ClassPresentSecondSingular}}),
+    if (s.FindVerbOfClassNear(i, ClassRanges({{ClassDePresentFirstSingular, ClassDePresentSecondSingular}}),
                               false) >= 0)
         return ClassDePastParticiple;
     if ((s.IsLastWord(i) || s.WordHasFeature(i + 1, FeatClauseStart)) &&
@@ -244,8 +244,8 @@ bool modalPerfectInfinitive(TExpressionDe& s, int i, int first, int last) {
 void TExpressionDe::ResolveParticipleOrFinite() {
     TExprWordsDe* words = GetWords();
     static const TWordClassSet participleOrAdjective =
-        DeClassSetOf({ClassParticipleOrTForm, ClassParticipleOrIhr, ClassParticipleOrPastPlural,
-                      ClassParticipleOrPastSubjunctive});
+        DeClassSetOf({ClassDeParticipleOrTForm, ClassDeParticipleOrIhr, ClassDeParticipleOrPastPlural,
+                      ClassDeParticipleOrPastSubjunctive});
     static const TWordClassSet participles = german::PlainOrPassiveParticiples();
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
@@ -257,9 +257,9 @@ void TExpressionDe::ResolveParticipleOrFinite() {
             if (k > ClassNoOutput) {
                 word->SetWordClass(k);
                 SetTenseFromVerbClass(i);
-                if (k == ClassTForm)
+                if (k == ClassDeTForm)
                     ChoosePersonOfTForm(i);
-                else if (k == ClassThirdOrIhr)
+                else if (k == ClassDeThirdOrIhr)
                     RejectIhrReading(i);
                 SetTenseFromVerbClass(i);
             }
@@ -274,13 +274,13 @@ void TExpressionDe::ResolveParticipleOrFinite() {
                 preferMeanings(word, u"<gefallen><frieren><raten>"_s, u"<gehören><hören>"_s);
             else if (BaseFormInList(d, u"<sein><sein1>"_tags))
                 preferMeanings(word, u"<fallen><hören>"_s, QString());
-        } else if (word->WordClass == ClassThirdOrIhr) {
+        } else if (word->WordClass == ClassDeThirdOrIhr) {
             SetTenseFromVerbClass(i);
         }
         // The adjective reading of a participle no haben or werden governs.
         const TWordClassSet classes = word->Meanings.GetWordClasses(true, false);
         if (!InSet(classes, ClassDeAdjective)) continue;
-        const bool adjectiveOr115 = InSet(classes, ClassZuInfinitive);
+        const bool adjectiveOr115 = InSet(classes, ClassDeInfinitiveOrParticiple);
         if (!adjectiveOr115 && !(classes & participleOrAdjective).any()) continue;
         int first = -1, last = -1;
         GetClauseBounds(i, first, last);
@@ -349,11 +349,11 @@ void TExpressionDe::StoreAlternativeReading() {
         int Tense, Person;
     };
     static constexpr TAlternative table[] = {
-        {ClassParticipleOrTForm, ClassTForm, TensePresent, 3},
-        {ClassParticipleOrIhr, ClassThirdOrIhr, TensePresent, 3},
-        {ClassZuInfinitive, ClassPluralPresent, TensePresent, 6},
-        {ClassParticipleOrPastPlural, ClassPastPlural, TensePast, 6},
-        {ClassParticipleOrPastSubjunctive, ClassPastSubjunctivePlural, TensePastOrSubjunctivePast, 6},
+        {ClassDeParticipleOrTForm, ClassDeTForm, TensePresent, 3},
+        {ClassDeParticipleOrIhr, ClassDeThirdOrIhr, TensePresent, 3},
+        {ClassDeInfinitiveOrParticiple, ClassDePluralPresent, TensePresent, 6},
+        {ClassDeParticipleOrPastPlural, ClassDePastPlural, TensePast, 6},
+        {ClassDeParticipleOrPastSubjunctive, ClassDePastSubjunctivePlural, TensePastOrSubjunctivePast, 6},
     };
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {

@@ -33,7 +33,7 @@ const TTagList Modals{u"<können><sollen><wollen><mögen><müssen><dürfen>"};
 
 // Finite classes without the zu-infinitive 115.
 const TWordClassSet& FiniteClasses() {
-    static const TWordClassSet set = FiniteForms() & ~DeClassSetOf({ClassZuInfinitive});
+    static const TWordClassSet set = FiniteForms() & ~DeClassSetOf({ClassDeInfinitiveOrParticiple});
     return set;
 }
 
@@ -46,7 +46,7 @@ bool meaningHasFlag(const TMeaning& m, int flag) {
 void TExpressionDe::MarkZuInfinitiveUses() {
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
-        if (!WordClassIs(i, ClassOneWordZuInfinitive) && !WordClassIs(i, ClassInfinitiveWithZu)) continue;
+        if (!WordClassIs(i, ClassDeOneWordZuInfinitive) && !WordClassIs(i, ClassDeInfinitiveWithZu)) continue;
         const int v = FindClassWithFeatures(i, FiniteClasses(), FeatureSet());
         int u = i - 1;
         while (u >= 0 && !BaseFormInList(u, u"<um2><ohne2><statt4>"_tags) && !WordHasFeature(u, FeatClauseStart) &&
@@ -124,8 +124,8 @@ bool TExpressionDe::MarkReflexiveVerb(int a, int b) {
     TExprWordDe* verb = words->GetWord(b);
     const bool bOpens = b == 0 || WordHasFeature(b, FeatClauseStart);
     if (WordIs(a, u"euch"_s) && bOpens &&
-        WordClassInSet(b, DeClassSetOf({german::ClassTForm, german::ClassParticipleOrTForm,
-                                        german::ClassThirdOrIhr, german::ClassParticipleOrIhr})))
+        WordClassInSet(b, DeClassSetOf({ClassDeTForm, ClassDeParticipleOrTForm, ClassDeThirdOrIhr,
+                                        ClassDeParticipleOrIhr})))
         verb->PersonNumber = 5;
     const int person = verb->PersonNumber;
     const bool agrees = WordIs(a, u"sich"_s) || (WordInList(a, u"<mir><mich>"_tags) && person == 1) ||
@@ -137,11 +137,11 @@ bool TExpressionDe::MarkReflexiveVerb(int a, int b) {
         const int c = FindClauseVerbComplement(b, FiniteForms(), -1, true);
         if (c >= 0 && c != b && WordClassInSet(c, german::AnyInfinitives())) e = c;
     } else if (BaseFormInList(b, u"<versuchen><brauchen>"_tags)) {
-        if (WordClassIs(b - 1, ClassInfinitiveWithZu))
+        if (WordClassIs(b - 1, ClassDeInfinitiveWithZu))
             e = b - 1;
-        else if (WordIs(b + 1, u"zu"_s) && WordClassIs(b + 2, ClassInfinitiveWithZu))
+        else if (WordIs(b + 1, u"zu"_s) && WordClassIs(b + 2, ClassDeInfinitiveWithZu))
             e = b + 2;
-        else if (WordIs(a + 1, u"zu"_s) && WordClassIs(a + 2, ClassInfinitiveWithZu))
+        else if (WordIs(a + 1, u"zu"_s) && WordClassIs(a + 2, ClassDeInfinitiveWithZu))
             e = a + 2;
     }
     TExprWordDe* carrier = words->GetWord(e);
@@ -198,7 +198,7 @@ void TExpressionDe::MarkReflexivePronouns() {
     static const TWordClassSet afterPronoun =
         ClassRanges({{ClassDePresentParticiple, ClassDeLastPresentParticipleClass},
                      {ClassDeZuParticiple, ClassDeLastZuParticipleClass}});
-    static const TWordClassSet verbLike = ClassRanges({{ClassDeDependentInfinitive, ClassInfinitiveWithZu},
+    static const TWordClassSet verbLike = ClassRanges({{ClassDeDependentInfinitive, ClassDeInfinitiveWithZu},
                                                        {ClassDePastParticiple, ClassDePastParticiple}});
     const auto opens = [this](int k) { return k == 0 || WordHasFeature(k, FeatClauseStart); };
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -288,7 +288,7 @@ void TExpressionDe::RecheckPersonByClauseSubject() {
             }
             if (j < 0) continue;
             static const TWordClassSet verbForms =
-                ClassRanges({{ClassInfinitiveBeforeModal, ClassInfinitiveWithZu}});
+                ClassRanges({{ClassDeInfinitiveBeforeModal, ClassDeInfinitiveWithZu}});
             while (IsValidIndex(j) && !WordClassInSet(j, verbForms) && !WordCategoryIs(j, CatConjunction) &&
                    !WordClassIs(j, ClassDePastParticiple) && MainTranslationOf(j) != u"który"_s)
                 ++j;
@@ -375,7 +375,7 @@ void TExpressionDe::MarkNegations() {
     };
     const auto cutAfter = [this](int k) { return TextAfterContains(k, u")"_s); };
     static const TWordClassSet verbOrParticiple =
-        ClassRanges({{ClassInfinitiveBeforeModal, ClassInfinitiveWithZu},
+        ClassRanges({{ClassDeInfinitiveBeforeModal, ClassDeInfinitiveWithZu},
                      {ClassDePastParticiple, ClassDePastParticiple},
                      {ClassDeWerdenPassiveParticiple, ClassDeStatePassiveParticiple}});
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -413,7 +413,7 @@ void TExpressionDe::MarkNegations() {
         } else if (a == i) {
         } else if (WordClassInSet(a, FiniteClasses())) {
             if (ClauseStartHasFeature(a, true, true)) negated = a;
-        } else if (WordClassIs(a, ClassInfinitiveWithZu)) {
+        } else if (WordClassIs(a, ClassDeInfinitiveWithZu)) {
             negated = WordClassInSet(a + 1, FiniteClasses()) ? a + 1 : a;
         } else if (WordClassIs(a, ClassDeWerdenPassiveParticiple) ||
                    WordClassIs(a, ClassDeStatePassiveParticiple)) {

@@ -611,7 +611,7 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     if (!IsValidIndex(v) || !Subset || !Subset->ReferenceDictionary) return false;
     TExprWordsDe* words = GetWords();
     TExprWordDe* verb = words->GetWord(v);
-    if (verb->WordClass < ClassInfinitiveBeforeModal || verb->WordClass > ClassDeVerbPhraseKey ||
+    if (verb->WordClass < ClassDeInfinitiveBeforeModal || verb->WordClass > ClassDeVerbPhraseKey ||
         verb->Text.contains(u' '))
         return false;
     const QString base = StripTrailingDigits(verb->BaseForm);
@@ -649,17 +649,17 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     static const TWordClassSet perfectParticiples =
         DeClassSetOf({ClassDePastParticiple, ClassDeWerdenPassiveParticiple, ClassDeStatePassiveParticiple});
     static const TWordClassSet anyVerbForm =
-        ClassRanges({{ClassInfinitiveBeforeModal, ClassInfinitiveWithZu},
+        ClassRanges({{ClassDeInfinitiveBeforeModal, ClassDeInfinitiveWithZu},
                      {ClassDePastParticiple, ClassDeLastPastParticipleClass},
                      {ClassDeWerdenPassiveParticiple, ClassDeStatePassiveParticiple}});
     static const TWordClassSet declinedParticiples =
         ClassRanges({{ClassDePresentParticipleE, ClassDeLastPresentParticipleClass},
-                     {ClassPastParticipleE, ClassDeLastPastParticipleClass}});
+                     {ClassDePastParticipleE, ClassDeLastPastParticipleClass}});
     // Verb forms that end a stretch searched backwards: 98-147 and 149.
     static const TWordClassSet stretchVerbs = [] {
         TWordClassSet set = german::VerbFormClasses();
-        set.set(98);
-        set.set(99);
+        IncludeInSet(set, ClassDeInfinitiveBeforeModal);
+        IncludeInSet(set, ClassDeDependentInfinitive);
         return set;
     }();
     if (WordClassInSet(v, perfectParticiples) || WordHasFeature(v, FeatPerfTense)) {
@@ -694,7 +694,7 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
         }
     }
     static const TWordClassSet zuInfinitives =
-        DeClassSetOf({ClassDeInfinitive, german::ClassZuInfinitive, german::ClassInfinitiveWithZu});
+        DeClassSetOf({ClassDeInfinitive, ClassDeInfinitiveOrParticiple, ClassDeInfinitiveWithZu});
     const auto afterComma = [&](int c) { return WordIs(c - 1, u","_s); };
     // A one-word match that is no preposition, after a comma and before a noun group, is an object.
     const auto objectAfterComma = [&](int c) {
@@ -761,8 +761,8 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
                     const bool zu = WordIs(j, u"zu"_s) && WordClassInSet(j + 1, zuInfinitives);
                     const TWordClass wordClass = words->GetWord(j)->WordClass;
                     if (zu || InSet(german::VerbForms(), wordClass) ||
-                        wordClass == german::ClassOneWordZuInfinitive) {
-                        infinitiveClause = zu || wordClass == german::ClassOneWordZuInfinitive;
+                        wordClass == ClassDeOneWordZuInfinitive) {
+                        infinitiveClause = zu || wordClass == ClassDeOneWordZuInfinitive;
                         break;
                     }
                 }
@@ -850,7 +850,7 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     // A phrase before the verb, within its clause part.
     if (match.isEmpty()) {
         const bool stopAtComma =
-            WordClassIs(v, german::ClassOneWordZuInfinitive) || WordClassIs(v, german::ClassInfinitiveWithZu);
+            WordClassIs(v, ClassDeOneWordZuInfinitive) || WordClassIs(v, ClassDeInfinitiveWithZu);
         int start = v;
         bool nounGroup = false;
         for (int j = v - 1; j >= 0; --j) {

@@ -31,19 +31,19 @@ struct TTensePerson {
 
 // The classes whose tense and person-number the class alone gives.
 constexpr TTensePerson TenseOfClass[] = {
-    {ClassPresentFirstSingular, TensePresent, 1},
-    {ClassPresentSecondSingular, TensePresent, 2},
-    {ClassThirdSingularOnly, TensePresent, 3},
-    {ClassThirdOrIhr, TensePresent, 3},
-    {ClassPluralAsInfinitive, TensePresent, 6},
+    {ClassDePresentFirstSingular, TensePresent, 1},
+    {ClassDePresentSecondSingular, TensePresent, 2},
+    {ClassDeThirdSingularOnly, TensePresent, 3},
+    {ClassDeThirdOrIhr, TensePresent, 3},
+    {ClassDePluralAsInfinitive, TensePresent, 6},
     {ClassDePresentIhr, TensePresent, 5},
-    {ClassPastDu, TensePast, 2},
-    {ClassPastIhr, TensePast, 5},
-    {ClassPresentSubjunctiveOnlyDu, TenseSubjunctivePresent, 2},
-    {ClassPresentSubjunctiveOnlyIhr, TenseSubjunctivePresent, 5},
-    {ClassPastSubjunctiveDu, TensePastOrSubjunctivePast, 2},
-    {ClassPastSubjunctiveIhr, TensePastOrSubjunctivePast, 5},
-    {ClassPastSubjunctiveOnlyDu, TenseSubjunctivePast, 2},
+    {ClassDePastDu, TensePast, 2},
+    {ClassDePastIhr, TensePast, 5},
+    {ClassDePresentSubjunctiveOnlyDu, TenseSubjunctivePresent, 2},
+    {ClassDePresentSubjunctiveOnlyIhr, TenseSubjunctivePresent, 5},
+    {ClassDePastSubjunctiveDu, TensePastOrSubjunctivePast, 2},
+    {ClassDePastSubjunctiveIhr, TensePastOrSubjunctivePast, 5},
+    {ClassDePastSubjunctiveOnlyDu, TenseSubjunctivePast, 2},
     {ClassDePastSubjunctiveOnlyIhr, TenseSubjunctivePast, 5},
     {ClassDeImperativeSingular, TenseImperative, 2},
     {ClassDePastParticiple, TensePastParticiple, 0},
@@ -66,15 +66,15 @@ void TExpressionDe::SetSingularTense(int i, int person) {
     if (!IsValidIndex(i)) return;
     TExprWordDe* word = GetWords()->GetWord(i);
     word->PersonNumber = person;
-    switch (word->WordClass) {
-    case ClassFirstSingularOrSubjunctive:
+    switch (DeClassOf(word->WordClass)) {
+    case ClassDeFirstSingularOrSubjunctive:
         word->FormCode = person == 1 ? TensePresent : TenseSubjunctivePresent;
         break;
-    case ClassFirstOrThirdSingular: word->FormCode = TensePresent; break;
-    case ClassPastSingular: word->FormCode = TensePast; break;
-    case ClassPastSubjunctiveSingular: word->FormCode = TensePastOrSubjunctivePast; break;
-    case ClassPastSubjunctiveOnlySingular: word->FormCode = TenseSubjunctivePast; break;
-    case ClassPresentSubjunctiveOnlySingular: word->FormCode = TenseSubjunctivePresent; break;
+    case ClassDeFirstOrThirdSingular: word->FormCode = TensePresent; break;
+    case ClassDePastSingular: word->FormCode = TensePast; break;
+    case ClassDePastSubjunctiveSingular: word->FormCode = TensePastOrSubjunctivePast; break;
+    case ClassDePastSubjunctiveOnlySingular: word->FormCode = TenseSubjunctivePast; break;
+    case ClassDePresentSubjunctiveOnlySingular: word->FormCode = TenseSubjunctivePresent; break;
     default: break;
     }
 }
@@ -83,11 +83,11 @@ void TExpressionDe::SetPluralTense(int i, int person) {
     if (!IsValidIndex(i)) return;
     TExprWordDe* word = GetWords()->GetWord(i);
     word->PersonNumber = person;
-    switch (word->WordClass) {
-    case ClassPluralPresent: word->FormCode = TensePresent; break;
-    case ClassPastPlural: word->FormCode = TensePast; break;
-    case ClassPresentSubjunctiveOnlyPlural: word->FormCode = TenseSubjunctivePresent; break;
-    case ClassPastSubjunctivePlural: word->FormCode = TensePastOrSubjunctivePast; break;
+    switch (DeClassOf(word->WordClass)) {
+    case ClassDePluralPresent: word->FormCode = TensePresent; break;
+    case ClassDePastPlural: word->FormCode = TensePast; break;
+    case ClassDePresentSubjunctiveOnlyPlural: word->FormCode = TenseSubjunctivePresent; break;
+    case ClassDePastSubjunctivePlural: word->FormCode = TensePastOrSubjunctivePast; break;
     case ClassDePastSubjunctiveOnlyPlural: word->FormCode = TenseSubjunctivePast; break;
     default: break;
     }
@@ -96,8 +96,8 @@ void TExpressionDe::SetPluralTense(int i, int person) {
 void TExpressionDe::MarkPerfectParticiples() {
     TExprWordsDe* words = GetWords();
     static const TWordClassSet beforeAuxiliary =
-        DeClassSetOf({ClassParticipleOrTForm, ClassParticipleOrIhr, ClassParticipleOrPastPlural,
-                      ClassParticipleOrPastSubjunctive});
+        DeClassSetOf({ClassDeParticipleOrTForm, ClassDeParticipleOrIhr, ClassDeParticipleOrPastPlural,
+                      ClassDeParticipleOrPastSubjunctive});
     // The participle of a verb without "ge-" ("erkältet", "beeilt", "rasiert") spelt like its third person:
     // where the dictionary gives only the finite form, at the end of a clause that a form of "haben"
     // opens it may be the participle too ("Ich habe mich erkältet"); the context decides later.
@@ -105,7 +105,7 @@ void TExpressionDe::MarkPerfectParticiples() {
                                      u"<hättest><hätten><hättet>"};
     for (int i = 2; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
-        if (word->WordClass != ClassThirdSingularOnly && word->WordClass != ClassThirdOrIhr) continue;
+        if (word->WordClass != ClassDeThirdSingularOnly && word->WordClass != ClassDeThirdOrIhr) continue;
         const QString base = word->BaseForm;
         if (!word->Text.endsWith(u't') || !base.endsWith(u"en"_s)) continue;
         static constexpr std::array<QStringView, 8> inseparablePrefixes = {u"be",   u"emp", u"ent", u"er",
@@ -122,7 +122,7 @@ void TExpressionDe::MarkPerfectParticiples() {
         for (int k = i - 1; k >= 0 && !WordInList(k, u"<,><;><und><oder>"_tags) && haben < 0; --k)
             if (WordInList(k, habenForms, true)) haben = k;
         if (haben < 0) continue;
-        word->SetWordClass(ClassParticipleOrIhr);
+        word->SetWordClass(ClassDeParticipleOrIhr);
     }
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
@@ -195,7 +195,7 @@ void TExpressionDe::ResolveInfinitiveForm(int a) {
     // 1. "zu" + infinitive.
     if (WordIs(a - 1, u"zu"_s)) {
         words->GetWord(a - 1)->SetWordClass(ClassNoOutput);
-        word->SetWordClass(ClassInfinitiveWithZu);
+        word->SetWordClass(ClassDeInfinitiveWithZu);
         word->FormCode = TenseZuInfinitive;
         return;
     }
@@ -206,7 +206,7 @@ void TExpressionDe::ResolveInfinitiveForm(int a) {
         return;
     }
     if (modal && WordClassInSet(a - 1, beforeModal) && WerdenInClause(a - 1, a)) {
-        words->GetWord(a - 1)->SetWordClass(ClassInfinitiveBeforeModal);
+        words->GetWord(a - 1)->SetWordClass(ClassDeInfinitiveBeforeModal);
         word->SetWordClass(ClassDeDependentInfinitive);
         word->FormCode = TenseModalInfinitive;
         return;
@@ -230,8 +230,8 @@ void TExpressionDe::ResolveInfinitiveForm(int a) {
         return;
     }
     // 6-7. The infinitive-like form with werden or bleiben/liegen.
-    if (word->WordClass == ClassZuInfinitive && WerdenInClause(a, a)) return;
-    if (word->WordClass == ClassZuInfinitive &&
+    if (word->WordClass == ClassDeInfinitiveOrParticiple && WerdenInClause(a, a)) return;
+    if (word->WordClass == ClassDeInfinitiveOrParticiple &&
         FindVerbWithBaseFormNear(a, VerbForms(), true, u"<bleiben><liegen>"_s) >= 0) {
         word->SetWordClass(ClassDePastParticiple);
         return;
@@ -251,17 +251,17 @@ void TExpressionDe::ResolveInfinitiveForm(int a) {
             (WordInList(a, ModalsProper()) && WordIs(a + 1, u"werden"_s)) ||
             (WordIs(a, u"lassen"_s) && WordInList(a + 1, modalsAndWerden)) ||
             (WordIs(a, u"werden"_s) &&
-             WordClassInSet(
-                 a - 1, DeClassSetOf({ClassDeDependentInfinitive, ClassZuInfinitive, ClassDePastParticiple,
-                                      ClassDeWerdenPassiveParticiple, ClassDeStatePassiveParticiple})) &&
+             WordClassInSet(a - 1, DeClassSetOf({ClassDeDependentInfinitive, ClassDeInfinitiveOrParticiple,
+                                                 ClassDePastParticiple, ClassDeWerdenPassiveParticiple,
+                                                 ClassDeStatePassiveParticiple})) &&
              WordInList(a + 1, modalsAndWerden + u"<lassen>"_s));
         TWordClass wordClass = ClassDeDependentInfinitive;
         if (BaseFormIs(a, u"haben"_s) && ModalInfinitiveFollows(a)) {
-            wordClass = ClassPluralPresent;
+            wordClass = ClassDePluralPresent;
         } else if (modalChain) {
             wordClass = ClassDeDependentInfinitive;
         } else if (WordInList(a + 1, u"<machen><finden>"_tags) && !ClauseStartHasFeature(a, true, true)) {
-            wordClass = ClassPluralPresent;
+            wordClass = ClassDePluralPresent;
         } else if (WordHasFeature(a + 1, FeatGermanModal)) {
             word->AddFeature(FeatGermanModalInfinitive);
         }
@@ -270,8 +270,8 @@ void TExpressionDe::ResolveInfinitiveForm(int a) {
         return;
     }
     // 10. Before a participle or a late verb-form class that takes a bare infinitive.
-    if (WordClassInSet(a + 1, ClassRanges({{ClassInfinitiveWithZu, ClassDeLastPresentParticipleClass},
-                                           {ClassPastParticipleE, ClassDeLastVerbClass}})) &&
+    if (WordClassInSet(a + 1, ClassRanges({{ClassDeInfinitiveWithZu, ClassDeLastPresentParticipleClass},
+                                           {ClassDePastParticipleE, ClassDeLastVerbClass}})) &&
         WordHasFeature(a + 1, FeatBzuLabel)) {
         word->SetWordClass(ClassDeDependentInfinitive);
         word->FormCode = TenseInfinitive;
@@ -296,7 +296,7 @@ void TExpressionDe::ResolveInfinitiveForm(int a) {
     // 14. Coordinated with an earlier infinitive.
     if (IsAndOrComma(a - 1) &&
         WordClassInSet(
-            a - 2, DeClassSetOf({ClassDeDependentInfinitive, ClassDeInfinitive, ClassInfinitiveWithZu})) &&
+            a - 2, DeClassSetOf({ClassDeDependentInfinitive, ClassDeInfinitive, ClassDeInfinitiveWithZu})) &&
         (words->GetWord(a - 2)->FormCode == TenseInfinitive ||
          words->GetWord(a - 2)->FormCode == TenseZuInfinitive)) {
         word->FormCode = TenseInfinitive;
@@ -326,27 +326,29 @@ void TExpressionDe::ResolveInfinitiveForm(int a) {
 
 void TExpressionDe::FormVerbGroups() {
     TExprWordsDe* words = GetWords();
-    static const TWordClassSet grouped = ClassRanges({{ClassInfinitiveBeforeModal, ClassDeImperativeSingular},
-                                                      {ClassDePastParticiple, ClassDePastParticiple}});
-    static const TWordClassSet byClass =
-        DeClassSetOf({ClassPresentFirstSingular, ClassPresentSecondSingular, ClassThirdSingularOnly,
-                      ClassDePresentIhr, ClassPastDu, ClassPastIhr, ClassPresentSubjunctiveOnlyDu,
-                      ClassPresentSubjunctiveOnlyIhr, ClassPastSubjunctiveDu, ClassPastSubjunctiveIhr,
-                      ClassPastSubjunctiveOnlyDu, ClassDePastSubjunctiveOnlyIhr, ClassDeImperativeSingular});
+    static const TWordClassSet grouped =
+        ClassRanges({{ClassDeInfinitiveBeforeModal, ClassDeImperativeSingular},
+                     {ClassDePastParticiple, ClassDePastParticiple}});
+    static const TWordClassSet byClass = DeClassSetOf(
+        {ClassDePresentFirstSingular, ClassDePresentSecondSingular, ClassDeThirdSingularOnly,
+         ClassDePresentIhr, ClassDePastDu, ClassDePastIhr, ClassDePresentSubjunctiveOnlyDu,
+         ClassDePresentSubjunctiveOnlyIhr, ClassDePastSubjunctiveDu, ClassDePastSubjunctiveIhr,
+         ClassDePastSubjunctiveOnlyDu, ClassDePastSubjunctiveOnlyIhr, ClassDeImperativeSingular});
     const TWordClassSet& singular = FirstOrThirdSingularForms();
     const TWordClassSet& plural = FirstOrThirdPluralForms();
     for (int i = 0; i < words->GetCount(); ++i) {
         if (!WordClassInSet(i, grouped) || IsWordInGroup(i)) continue;
         words->AddGroup(i, GroupTypeVerb);
         TExprWordDe* word = words->GetWord(i);
-        if (word->WordClass == ClassDeInfinitive || word->WordClass == ClassZuInfinitive)
+        if (word->WordClass == ClassDeInfinitive || word->WordClass == ClassDeInfinitiveOrParticiple)
             ResolveInfinitiveForm(i);
         const TWordClass k = word->WordClass;
         if (InSet(byClass, k)) {
             SetTenseFromVerbClass(i);
-        } else if (k == ClassFirstSingularOrImperative || k == ClassDePresentSubjunctiveOrImperative) {
+        } else if (k == ClassDeFirstSingularOrImperative || k == ClassDePresentSubjunctiveOrImperative) {
             if (PronounIsSubjectOf(i, IchPronouns, IchForms())) {
-                word->FormCode = k == ClassFirstSingularOrImperative ? TensePresent : TenseSubjunctivePresent;
+                word->FormCode =
+                    k == ClassDeFirstSingularOrImperative ? TensePresent : TenseSubjunctivePresent;
                 word->PersonNumber = 1;
             } else if (WordHasFeature(i, FeatClauseStart)) {
                 word->FormCode = TenseImperative;
@@ -355,7 +357,7 @@ void TExpressionDe::FormVerbGroups() {
                 word->FormCode = TenseSubjunctivePresent;
                 word->PersonNumber = 3;
             }
-        } else if (k == ClassThirdSingular) {
+        } else if (k == ClassDeThirdSingular) {
             SetThirdPersonPresent(i);
         } else if (InSet(singular, k)) {
             SetSingularTense(i, PronounIsSubjectOf(i, IchPronouns, IchForms()) ? 1 : 3);

@@ -33,14 +33,14 @@ const TTagList IhrPronouns{u"<ihr>"};
 
 const TWordClassSet& DuAgreeing() {
     static const TWordClassSet set =
-        DeClassSetOf({ClassPresentSecondSingular, ClassThirdSingular, ClassTForm, ClassParticipleOrTForm,
-                      ClassPastDu, ClassPresentSubjunctiveOnlyDu, ClassPastSubjunctiveDu,
-                      ClassPastSubjunctiveOnlyDu, ClassDeImperativeSingular});
+        DeClassSetOf({ClassDePresentSecondSingular, ClassDeThirdSingular, ClassDeTForm,
+                      ClassDeParticipleOrTForm, ClassDePastDu, ClassDePresentSubjunctiveOnlyDu,
+                      ClassDePastSubjunctiveDu, ClassDePastSubjunctiveOnlyDu, ClassDeImperativeSingular});
     return set;
 }
 
 const TWordClassSet& VerbsAndInfinitives() {
-    static const TWordClassSet set = ClassRanges({{ClassInfinitiveBeforeModal, ClassInfinitiveWithZu}});
+    static const TWordClassSet set = ClassRanges({{ClassDeInfinitiveBeforeModal, ClassDeInfinitiveWithZu}});
     return set;
 }
 
@@ -124,7 +124,7 @@ void TExpressionDe::ChooseHeissenReading(int i) {
 }
 
 void TExpressionDe::SetThirdPersonPresent(int i) {
-    if (!WordClassIs(i, ClassThirdSingular)) return;
+    if (!WordClassIs(i, ClassDeThirdSingular)) return;
     TExprWordDe* word = GetWords()->GetWord(i);
     word->FormCode = TensePresent;
     word->PersonNumber = PronounIsSubjectOf(i, DuPronoun(), DuAgreeing()) ? 2 : 3;
@@ -149,18 +149,18 @@ void TExpressionDe::ChoosePersonOfTForm(int i) {
     if (!IsValidIndex(i)) return;
     TExprWordDe* word = GetWords()->GetWord(i);
     if (PronounIsSubjectOf(i, DuPronoun(), DuAgreeing())) {
-        word->SetWordClass(ClassPresentSecondSingular);
+        word->SetWordClass(ClassDePresentSecondSingular);
     } else if (ihrReading(*this, i)) {
-        word->SetWordClass(ClassThirdOrIhr);
+        word->SetWordClass(ClassDeThirdOrIhr);
     } else {
-        word->SetWordClass(ClassThirdSingular);
+        word->SetWordClass(ClassDeThirdSingular);
         SetThirdPersonPresent(i);
     }
 }
 
 void TExpressionDe::RejectIhrReading(int i) {
     if (!IsValidIndex(i) || ihrReading(*this, i)) return;
-    GetWords()->GetWord(i)->SetWordClass(ClassThirdSingularOnly);
+    GetWords()->GetWord(i)->SetWordClass(ClassDeThirdSingularOnly);
 }
 
 namespace {
@@ -173,9 +173,9 @@ bool participleReading(TExpressionDe& s, int i, const TWordClassSet& adjectiveCl
         ClassRanges({{ClassDeCardinalNumeral, ClassDePluralNumeralLike},
                      {ClassDeIndefiniteArticle, ClassDeDefiniteArticle}});
     static const TWordClassSet finiteAfterComma =
-        ClassRanges({{ClassDeInfinitive, ClassPastSingular},
-                     {ClassPastDu, ClassPastSubjunctiveSingular},
-                     {ClassPastSubjunctiveDu, ClassDePresentSubjunctiveOrImperative},
+        ClassRanges({{ClassDeInfinitive, ClassDePastSingular},
+                     {ClassDePastDu, ClassDePastSubjunctiveSingular},
+                     {ClassDePastSubjunctiveDu, ClassDePresentSubjunctiveOrImperative},
                      {ClassDeImperativeSingular, ClassDeImperativeSingular}});
     static const TWordClassSet beforeParticiple =
         ClassRanges({{ClassDeCardinalNumeral, ClassDePluralNumeralLike},
@@ -268,23 +268,24 @@ void TExpressionDe::ResolveVerbForms() {
         ClassRanges({{ClassDeDependentInfinitive, ClassDeLastVerbClass}});
     static const TWordClassSet lassenLate =
         ClassRanges({{ClassDeDependentInfinitive, ClassDeDependentInfinitive},
-                     {ClassOneWordZuInfinitive, ClassOneWordZuInfinitive},
-                     {ClassInfinitiveWithZu, ClassDeLastVerbClass}});
-    static const TWordClassSet infinitives = DeClassSetOf({ClassDeInfinitive, ClassZuInfinitive});
-    static const TWordClassSet nearVerbs = ClassRanges({{ClassDeInfinitive, ClassInfinitiveWithZu}});
+                     {ClassDeOneWordZuInfinitive, ClassDeOneWordZuInfinitive},
+                     {ClassDeInfinitiveWithZu, ClassDeLastVerbClass}});
+    static const TWordClassSet infinitives = DeClassSetOf({ClassDeInfinitive, ClassDeInfinitiveOrParticiple});
+    static const TWordClassSet nearVerbs = ClassRanges({{ClassDeInfinitive, ClassDeInfinitiveWithZu}});
     static const TWordClassSet adjectives121 =
         DeClassSetOf({ClassDeAdjectiveE, ClassDePositiveOrEForm, ClassDeComparativeE, ClassDeSuperlativeE,
-                      ClassPastSingularOpen, ClassPastSubjunctiveSingularOpen, ClassDePresentParticipleE,
-                      ClassPastParticipleE, ClassDeZuParticipleE});
+                      ClassDePastSingularOpen, ClassDePastSubjunctiveSingularOpen, ClassDePresentParticipleE,
+                      ClassDePastParticipleE, ClassDeZuParticipleE});
     static const TWordClassSet adjectives123 =
         DeClassSetOf({ClassDeAdjectiveEn, ClassDeComparativeEn, ClassDeSuperlativeEn,
-                      ClassDePresentParticipleEn, ClassPastParticipleEn, ClassDeZuParticipleEn});
+                      ClassDePresentParticipleEn, ClassDePastParticipleEn, ClassDeZuParticipleEn});
     static const TWordClassSet participleClasses =
-        DeClassSetOf({ClassParticipleOrTForm, ClassParticipleOrIhr, ClassParticipleOrPastPlural,
-                      ClassParticipleOrPastSubjunctive});
+        DeClassSetOf({ClassDeParticipleOrTForm, ClassDeParticipleOrIhr, ClassDeParticipleOrPastPlural,
+                      ClassDeParticipleOrPastSubjunctive});
     static const TWordClassSet nounOr52 = ClassRanges(
         {{ClassDeNounSingularNominative, ClassDeLastNounClass}, {ClassDeAdjectiveEn, ClassDeAdjectiveEn}});
-    static const TWordClassSet marked = ClassRanges({{ClassInfinitiveBeforeModal, ClassInfinitiveWithZu}});
+    static const TWordClassSet marked =
+        ClassRanges({{ClassDeInfinitiveBeforeModal, ClassDeInfinitiveWithZu}});
     DropSelfNegatingAdjectives();
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
@@ -294,10 +295,10 @@ void TExpressionDe::ResolveVerbForms() {
             ChooseHeissenReading(i);
         } else if (WordIs(i, u"verschieden"_s)) {
             ChooseMeaningOfClass(i, ClassDeAdjective);
-        } else if (InSet(classes, ClassDeAdjective) && InSet(classes, ClassZuInfinitive)) {
-            ChooseMeaningOfClass(i, ClassZuInfinitive);
-        } else if (classes == DeClassSetOf({ClassThirdOrIhr, ClassParticipleOrIhr})) {
-            word->SetWordClass(ClassParticipleOrIhr);
+        } else if (InSet(classes, ClassDeAdjective) && InSet(classes, ClassDeInfinitiveOrParticiple)) {
+            ChooseMeaningOfClass(i, ClassDeInfinitiveOrParticiple);
+        } else if (classes == DeClassSetOf({ClassDeThirdOrIhr, ClassDeParticipleOrIhr})) {
+            word->SetWordClass(ClassDeParticipleOrIhr);
         }
         // Behind the comma that closes a fronted subordinate clause the main clause opens with its finite
         // verb ("Wenn man einen Stein wirft, breiten sich die Wellen aus"), not an adjective.
@@ -309,19 +310,19 @@ void TExpressionDe::ResolveVerbForms() {
             TWordClassSet finite = word->Meanings.GetWordClasses(false, false) & german::FiniteVerbClasses();
             // A modal has no imperative: "Wenn Sie möchten, können Sie ..." you can, never "be able to".
             if (WordHasFeature(i, FeatGermanModal) || BaseFormInList(i, german::ModalsProper()))
-                finite.reset(std::size_t(ClassDeImperativeSingular));
+                ExcludeFromSet(finite, ClassDeImperativeSingular);
             if (!commaBefore && finite.any()) word->ChooseMeaningOfClass(finite, false);
         }
         // Part B.
-        const int k = word->WordClass;
+        const TWordClass k = word->WordClass;
         const TWordClassSet all = word->Meanings.GetWordClasses(false, false);
         if (BaseFormIs(i, u"lassen"_s) && InSet(lassenClasses, k)) {
             const int form = FindClassBeforeOrAfter(i, infinitives);
             if (form >= 0 && (InSet(VerbForms(), k) || (InSet(lassenLate, k) && form < i)))
                 ReplaceReadingByEntry(i, u"lassen1"_s);
-        } else if (k == ClassThirdOrIhr) {
+        } else if (k == ClassDeThirdOrIhr) {
             RejectIhrReading(i);
-        } else if (k == ClassTForm) {
+        } else if (k == ClassDeTForm) {
             ChoosePersonOfTForm(i);
         } else if (InSet(all, ClassDeAdjective) && InSet(all, ClassDePastParticiple) &&
                    secondPlaceFinite(i)) {
@@ -337,7 +338,7 @@ void TExpressionDe::ResolveVerbForms() {
                 chosen = ClassDePastParticiple;
             }
             ChooseMeaningOfClass(i, chosen);
-        } else if (k == ClassZuInfinitive) {
+        } else if (k == ClassDeInfinitiveOrParticiple) {
             if (WordIs(i - 1, u"zu"_s)) {
                 word->SetWordClass(ClassDeInfinitive);
             } else if (WordInList(i + 1, u"<haben><sein>"_tags)) {
@@ -345,18 +346,19 @@ void TExpressionDe::ResolveVerbForms() {
             } else if (WordIs(i + 1, u"werden"_s)) {
                 word->SetWordClass(IsTransitiveVerbEntry(i) ? ClassDePastParticiple : ClassDeInfinitive);
             }
-        } else if (k == ClassPastSingularOpen || k == ClassPastSubjunctiveSingularOpen) {
+        } else if (k == ClassDePastSingularOpen || k == ClassDePastSubjunctiveSingularOpen) {
             if (participleReading(*this, i, adjectives121, true)) {
-                if (!ChooseMeaningOfClass(i, ClassDeAdjective)) word->SetWordClass(ClassPastParticipleE);
+                if (!ChooseMeaningOfClass(i, ClassDeAdjective)) word->SetWordClass(ClassDePastParticipleE);
             } else {
-                word->SetWordClass(k == ClassPastSingularOpen ? ClassPastSingular
-                                                              : ClassPastSubjunctiveSingular);
+                word->SetWordClass(k == ClassDePastSingularOpen ? ClassDePastSingular
+                                                                : ClassDePastSubjunctiveSingular);
             }
-        } else if (k == ClassPastPluralOpen || k == ClassPastSubjunctivePluralOpen) {
+        } else if (k == ClassDePastPluralOpen || k == ClassDePastSubjunctivePluralOpen) {
             if (participleReading(*this, i, adjectives123, false)) {
-                if (!ChooseMeaningOfClass(i, ClassDeAdjectiveEn)) word->SetWordClass(ClassPastParticipleEn);
+                if (!ChooseMeaningOfClass(i, ClassDeAdjectiveEn)) word->SetWordClass(ClassDePastParticipleEn);
             } else {
-                word->SetWordClass(k == ClassPastPluralOpen ? ClassPastPlural : ClassPastSubjunctivePlural);
+                word->SetWordClass(k == ClassDePastPluralOpen ? ClassDePastPlural
+                                                              : ClassDePastSubjunctivePlural);
             }
         } else if ((all & participleClasses).any() && InSet(all, ClassDeAdjective)) {
             ChooseMeaningOfClassSet(i, participleClasses);
@@ -364,9 +366,9 @@ void TExpressionDe::ResolveVerbForms() {
             const bool plain = !word->CapitalizedMark && !word->TitleCaseMark && !word->UpperCaseMark;
             const bool reichenOrLieben = WordInList(i, u"<reichen><lieben>"_tags) && plain;
             if (!reichenOrLieben) {
-                if (InSet(all, ClassDeAdjectiveEn) && InSet(all, ClassPastSubjunctivePluralOpen) &&
+                if (InSet(all, ClassDeAdjectiveEn) && InSet(all, ClassDePastSubjunctivePluralOpen) &&
                     WordIs(i - 1, u"dann"_s) && WordCategoryIs(i + 1, CatDeterminer))
-                    ChooseMeaningOfClass(i, ClassPastSubjunctivePluralOpen);
+                    ChooseMeaningOfClass(i, ClassDePastSubjunctivePluralOpen);
             } else if (WordClassInSet(i + 1, nounOr52) ||
                        (IsAndOrComma(i + 1) && WordClassInSet(i + 2, nounOr52))) {
                 ChooseMeaningOfClass(i, ClassDeAdjectiveEn);
@@ -378,9 +380,10 @@ void TExpressionDe::ResolveVerbForms() {
     static const TWordClassSet gehoerteClasses =
         ClassRanges({{ClassDePastParticiple, ClassDeLastPastParticipleClass},
                      {ClassDeWerdenPassiveParticiple, ClassDeStatePassiveParticiple}});
-    static const TWordClassSet markedClasses = DeClassSetOf(
-        {ClassParticipleOrTForm, ClassParticipleOrIhr, ClassZuInfinitive, ClassPastSingularOpen,
-         ClassParticipleOrPastPlural, ClassPastSubjunctiveSingularOpen, ClassParticipleOrPastSubjunctive});
+    static const TWordClassSet markedClasses =
+        DeClassSetOf({ClassDeParticipleOrTForm, ClassDeParticipleOrIhr, ClassDeInfinitiveOrParticiple,
+                      ClassDePastSingularOpen, ClassDeParticipleOrPastPlural,
+                      ClassDePastSubjunctiveSingularOpen, ClassDeParticipleOrPastSubjunctive});
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
         // "Wem gehört das?": after "wem" the verb of owning, not the participle of "hören".
@@ -406,7 +409,8 @@ void TExpressionDe::ResolveVerbForms() {
                 break;
             }
         }
-        if (WordClassInSet(i, markedClasses)) word->AddDebugMarker(u"[CZASSYNK:%1]"_s.arg(word->WordClass));
+        if (WordClassInSet(i, markedClasses))
+            word->AddDebugMarker(u"[CZASSYNK:%1]"_s.arg(ClassCode(word->WordClass)));
     }
     PreferAdverbAfterFiniteVerb();
     PreferInfinitiveAfterModal();

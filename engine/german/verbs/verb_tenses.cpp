@@ -125,12 +125,12 @@ int TExpressionDe::FindNextVerbFormInClause(int a) {
 
 TWordClass TExpressionDe::FiniteClassOfParticiple(int i) {
     if (!IsValidIndex(i)) return ClassNotSet;
-    switch (wordAt(*this, i)->WordClass) {
-    case ClassParticipleOrTForm: return ClassTForm;
-    case ClassParticipleOrIhr: return ClassThirdOrIhr;
-    case ClassZuInfinitive: return ClassPluralPresent;
-    case ClassParticipleOrPastPlural: return ClassPastPlural;
-    case ClassParticipleOrPastSubjunctive: return ClassPastSubjunctivePlural;
+    switch (DeClassOf(wordAt(*this, i)->WordClass)) {
+    case ClassDeParticipleOrTForm: return ClassDeTForm;
+    case ClassDeParticipleOrIhr: return ClassDeThirdOrIhr;
+    case ClassDeInfinitiveOrParticiple: return ClassDePluralPresent;
+    case ClassDeParticipleOrPastPlural: return ClassDePastPlural;
+    case ClassDeParticipleOrPastSubjunctive: return ClassDePastSubjunctivePlural;
     default: return ClassNotSet;
     }
 }
@@ -198,7 +198,7 @@ void TExpressionDe::ComposeSeinTense(int a) {
         }
         return;
     }
-    if (!WordClassInSet(a, ClassRanges({{ClassPresentFirstSingular, ClassDeImperativeSingular}}))) return;
+    if (!WordClassInSet(a, ClassRanges({{ClassDePresentFirstSingular, ClassDeImperativeSingular}}))) return;
     const int c = WordClassInSet(a - 1, ParticipleLike8()) ? a - 1 : FindNextVerbFormInClause(a);
     if (!WordClassInSet(c, ParticipleLike8()) || IsUndVerbTSich(c)) return;
     TExprWordDe* participle = wordAt(*this, c);
@@ -339,13 +339,14 @@ void TExpressionDe::ComposeWerdenTense(int a) {
                 }
                 if (!IsAndOrComma(c + 1)) break;
                 const int next = FindWordClassInSet(
-                    c + 2, ClassRanges({{ClassInfinitiveBeforeModal, ClassInfinitiveWithZu}}), false, false);
+                    c + 2, ClassRanges({{ClassDeInfinitiveBeforeModal, ClassDeInfinitiveWithZu}}), false,
+                    false);
                 if (!IsValidIndex(next) || next <= c || !WordClassInSet(next, InfinitiveLike())) break;
                 if (WordIs(next + 1, u"zu"_s) && WordInList(next + 2, ListEndingModals)) break;
                 if (conditional) LinkAuxiliary(a, next);
                 c = next;
             }
-        } else if (WordClassIs(c, ClassZuInfinitive)) {
+        } else if (WordClassIs(c, ClassDeInfinitiveOrParticiple)) {
             LinkAuxiliary(a, c);
             // An agent between them ("werden durch Kontakt übertragen", "wird von ihr vergessen") makes
             // a form that is infinitive and participle alike the passive's participle.
@@ -387,7 +388,7 @@ void TExpressionDe::ComposeWerdenTense(int a) {
 void TExpressionDe::ComposeVerbTenses() {
     TExprWordsDe* words = GetWords();
     static const TWordClassSet auxiliaryClasses =
-        ClassRanges({{ClassDeDependentInfinitive, ClassInfinitiveWithZu}});
+        ClassRanges({{ClassDeDependentInfinitive, ClassDeInfinitiveWithZu}});
     static const TWordClassSet werdenClasses =
         ClassRanges({{ClassDeDependentInfinitive, ClassDeLastPastParticipleClass}});
     for (int i = 0; i < words->GetCount(); ++i)
@@ -404,7 +405,7 @@ void TExpressionDe::ComposeVerbTenses() {
         TExprWordDe* word = words->GetWord(i);
         if (word->WordClass == ClassDeInfinitive && (word->PersonNumber == 4 || word->PersonNumber == 6) &&
             word->FormCode == TensePresent)
-            word->SetWordClass(ClassPluralAsInfinitive);
+            word->SetWordClass(ClassDePluralAsInfinitive);
     }
 }
 

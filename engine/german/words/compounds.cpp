@@ -213,7 +213,7 @@ QString lowerFirst(const QString& text) {
 // head would turn a name-like word into an adjective ("Zorblax" is no "Zorb" + "lax").
 bool nounTokenHeadClass(TWordClass wordClass) {
     static const TWordClassSet heads =
-        german::NounClasses() | DeClassRange(german::ClassInfinitiveBeforeModal, ClassDeLastVerbClass);
+        german::NounClasses() | DeClassRange(ClassDeInfinitiveBeforeModal, ClassDeLastVerbClass);
     return InSet(heads, wordClass);
 }
 
@@ -717,8 +717,8 @@ bool TExpressionDe::IsCompoundPartWord(TDictFindOptions& record, bool isHead, bo
             if (noun && (c == ClassDePresentSubjunctiveOrImperative || c == ClassDeImperativeSingular))
                 continue;
             if (isHead && c == ClassDeImperativeSingular) continue;
-            if (!isHead && (c == german::ClassPresentSecondSingular || c == german::ClassTForm ||
-                            c == german::ClassPastSubjunctiveSingular))
+            if (!isHead && (c == ClassDePresentSecondSingular || c == ClassDeTForm ||
+                            c == ClassDePastSubjunctiveSingular))
                 continue;
             if (isHead && noun && !nounTokenHeadClass(c)) continue;
             // The linked search kept only readings whose base form the main dictionary holds.

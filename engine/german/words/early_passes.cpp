@@ -30,7 +30,6 @@ namespace {
 // Entry options 1 and 6: a nominalised verb form; option 6 alone marks it for the English article.
 constexpr quint32 EntryOptionsNominalizedVerb =
     (1u << EntryOptionFromVerb) | (1u << EntryOptionNominalizedVerb);
-constexpr TDeClass ClassPersonalSie = TDeClass{232};
 
 const TTagList ContractedPrepositions{
     u"<beim><hinterm><überm><unterm><vorm><zum><am><im><vom><ans><aufs>"
@@ -97,7 +96,7 @@ bool TExpressionDe::NominalizeVerbForm(int i) {
     if (!IsValidIndex(i)) return false;
     TExprWordDe* word = GetWords()->GetWord(i);
     if (word->SentenceStart ||
-        !(word->WordClass == ClassDeInfinitive || word->WordClass == german::ClassZuInfinitive))
+        !(word->WordClass == ClassDeInfinitive || word->WordClass == ClassDeInfinitiveOrParticiple))
         return false;
     // An infinitive the dictionaries know only in lower case was looked up so and lost its capital mark:
     // the capital as written still makes it the noun after an article or a contracted preposition ("das
@@ -116,7 +115,7 @@ bool TExpressionDe::NominalizeVerbForm(int i) {
     word->AddEntryOptions(EntryOptionsNominalizedVerb);
     for (int m = 0; m < word->Meanings.GetCount(); ++m) {
         TMeaning& meaning = word->Meanings.GetItem(m);
-        if (meaning.WordClass != ClassDeInfinitive && meaning.WordClass != german::ClassZuInfinitive)
+        if (meaning.WordClass != ClassDeInfinitive && meaning.WordClass != ClassDeInfinitiveOrParticiple)
             continue;
         meaning.WordClass = ClassDeNominalizedVerb;
         meaning.Category = CatNoun;
@@ -162,7 +161,7 @@ void TExpressionDe::MarkInfinitiveNoun(TExprWordDe* word) {
     TTransReferenceDictionary& reference = *Subset->ReferenceDictionary;
     if (!reference.Find(request) || !reference.References) return;
     for (int r = 0; r < reference.References->Count(); ++r) {
-        if (reference.References->Items(r)->WordClass != ClassDeInfinitive) continue;
+        if (WordClassFromCode(reference.References->Items(r)->WordClass) != ClassDeInfinitive) continue;
         word->IncludeEntryOption(EntryOptionNominalizedVerb);
         return;
     }
@@ -207,7 +206,7 @@ void TExpressionDe::ResolveCapitalization() {
         if (lowered == original || !LowerCaseFormKnown(lowered, i == 0)) continue;
         relookUp(word, lowered);
         // A finite verb stands first or second; further on the capital's noun stays ("ICH HABE HUNGER").
-        if (i > 1 && word->Category == CatVerb && german::FiniteVerbClasses().test(size_t(word->WordClass)) &&
+        if (i > 1 && word->Category == CatVerb && InSet(german::FiniteVerbClasses(), word->WordClass) &&
             !WordCategoryIs(i - 1, CatConjunction) && !WordIs(i - 1, u","_s))
             relookUp(word, original);
     }
@@ -220,7 +219,7 @@ void TExpressionDe::ResolveCapitalization() {
             if (word->Text == u"Ihr"_s ||
                 (IsWordInTagList(word->Text, u"<Ihre><Ihren><Ihrem><Ihrer><Ihres>"_tags, false, false) &&
                  IsValidIndex(i + 1) && !WordInList(i + 1, u"<,><.><!><?><;><:>"_tags))) {
-                if (!ChooseMeaningOfClass(i, ClassPossessive)) word->SetWordClass(ClassPossessive);
+                if (!ChooseMeaningOfClass(i, ClassDePossessive)) word->SetWordClass(ClassDePossessive);
             } else if (IsWordInTagList(word->Text, u"<Weißes><Weißem><Weißen><Weiße>"_tags, false, false) &&
                        BaseFormIs(i + 1, u"Haus"_s)) {
                 relookUp(word, LowerFirstChar(word->Text));
@@ -355,7 +354,7 @@ void TExpressionDe::MarkArticlesAndNumerals() {
             word->SetWordClass(ClassDeIndefiniteArticle);
             word->ProducesOutput = 0;
         } else if (text == u"ihr"_s) {
-            if (!ChooseMeaningOfClass(i, ClassPossessive)) word->SetWordClass(ClassPossessive);
+            if (!ChooseMeaningOfClass(i, ClassDePossessive)) word->SetWordClass(ClassDePossessive);
         } else if (text == u"sein"_s) {
             TExprWordDe* next = words->GetWord(i + 1);
             const bool nounWithNominative = InSet(german::NounClasses(), next->WordClass) &&
@@ -366,11 +365,11 @@ void TExpressionDe::MarkArticlesAndNumerals() {
                  ClassDeAdjectiveEs, ClassDeComparativeEs, ClassDeSuperlativeEs, ClassDePresentParticipleEs,
                  ClassDePastParticipleEs, ClassDeZuParticipleEs});
             if (IsValidIndex(i + 1) && (nounWithNominative || InSet(strongErEs, next->WordClass))) {
-                LookUpWordAs(i, u"sein2"_s, QString(), ClassPossessive);
-                word->SetWordClass(ClassPossessive);
+                LookUpWordAs(i, u"sein2"_s, QString(), ClassDePossessive);
+                word->SetWordClass(ClassDePossessive);
             }
         } else if (text == u"sie"_s || text == u"Sie"_s) {
-            if (!ChooseMeaningOfClass(i, ClassPersonalSie)) word->SetWordClass(ClassPersonalSie);
+            if (!ChooseMeaningOfClass(i, ClassDePersonalSie)) word->SetWordClass(ClassDePersonalSie);
         } else if ((InSet(NumeralClasses(), word->WordClass) ||
                     InSet(DeterminerClasses(), word->WordClass)) &&
                    word->Meanings.FindGrammarCode(CatNumeral) == u"65"_s) {
@@ -534,8 +533,8 @@ void TExpressionDe::SplitJoinedPrepositionArticles() {
             !IsWordInTagList(parts.at(1), articles, true, false))
             continue;
         // Only before the noun or adjective of the group the article opens.
-        const int next = words->GetWord(i + 1)->WordClass;
-        if (next < 1 || next > 90) continue;
+        const TWordClass next = words->GetWord(i + 1)->WordClass;
+        if (next < ClassDeNounSingularNominative || next > ClassDeIndeclinableAdjective) continue;
         const QString preposition =
             word->SentenceStart ? LowerText(parts.at(0), LanguageGerman) : parts.at(0);
         word->Meanings.Clear();

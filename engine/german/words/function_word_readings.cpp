@@ -41,7 +41,7 @@ TWordClass determinerClass(const DeterminerStem& stem, QStringView ending) {
     const bool jeder = stem.Entry == u"jeder"_s;
     if (ending.isEmpty())
         return stem.Possessive && stem.Stem != u"unsr"_s && stem.Stem != u"eur"_s
-                   ? TWordClass(german::ClassPossessive)
+                   ? TWordClass(ClassDePossessive)
                    : TWordClass(ClassNotSet);
     if (ending == u"e"_s) return jeder ? ClassDeSingularDeterminerE : ClassDeDeterminerE;
     if (ending == u"en"_s) return jeder ? ClassDeSingularDeterminerEn : ClassDeDeterminerEn;
@@ -57,9 +57,9 @@ TWordClass determinerClass(const DeterminerStem& stem, QStringView ending) {
 // The object forms of the personal pronouns with their classes (dative 233, dative or accusative 234,
 // accusative 235); ClassNotSet for any other text.
 TWordClass objectPronounClass(const QString& text) {
-    if (u"<mir><dir><ihm><ihnen><Ihnen>"_tags.Contains(text)) return german::ClassPronounDative;
-    if (u"<sich><uns><euch>"_tags.Contains(text)) return german::ClassPronounDativeOrAccusative;
-    if (u"<mich><dich><ihn>"_tags.Contains(text)) return german::ClassPronounAccusative;
+    if (u"<mir><dir><ihm><ihnen><Ihnen>"_tags.Contains(text)) return ClassDePronounDative;
+    if (u"<sich><uns><euch>"_tags.Contains(text)) return ClassDePronounDativeOrAccusative;
+    if (u"<mich><dich><ihn>"_tags.Contains(text)) return ClassDePronounAccusative;
     return ClassNotSet;
 }
 
@@ -82,14 +82,13 @@ void TExpressionDe::ReadDeclinedFunctionWords() {
         TExprWordDe* word = words->GetWord(i);
         // A capitalised "Ihr..." inside the sentence is the polite form, left to the rules of "Ihr".
         if (!word->SentenceStart && textmatch::hasPrefix(word->Text, u"Ihr") &&
-            word->WordClass == german::ClassPossessive) {
+            word->WordClass == ClassDePossessive) {
             // Its declined forms keep the polite reading but take the class of their ending, so that
             // "Ihren Flug" is an accusative, not the subject ("Wenn Sie Ihren Flug stornieren").
             const TWordClass c = determinerClass(DeterminerStems[7], QStringView(word->Text).mid(3));
-            if (c != ClassNotSet && c != german::ClassPossessive &&
-                word->WordClass == german::ClassPossessive) {
+            if (c != ClassNotSet && c != ClassDePossessive && word->WordClass == ClassDePossessive) {
                 for (int m = 0; m < word->Meanings.GetCount(); ++m)
-                    if (word->Meanings.GetItem(m).WordClass == german::ClassPossessive)
+                    if (word->Meanings.GetItem(m).WordClass == ClassDePossessive)
                         word->Meanings.GetItem(m).WordClass = c;
                 word->SetWordClass(c);
             }

@@ -294,7 +294,7 @@ void TExpressionDe::MarkGenitiveNames() {
             continue;
         // It opens the noun's group as a possessive does ("seine Katze").
         word->FixedRendering = stem + u"'s"_s;
-        word->SetWordClass(german::ClassPossessive);
+        word->SetWordClass(ClassDePossessive);
         word->Category = CatDeterminer;
     }
 }

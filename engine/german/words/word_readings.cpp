@@ -164,7 +164,7 @@ void TExpressionDe::MarkWordReadings() {
     static const TWordClassSet attributeClasses = [] {
         TWordClassSet set = classRange(ClassDeAdjective, ClassDeIndeclinableAdjective) |
                             classRange(ClassDePresentParticiple, ClassDeLastPresentParticipleClass) |
-                            classRange(ClassPastParticipleE, ClassDeLastPastParticipleClass) |
+                            classRange(ClassDePastParticipleE, ClassDeLastPastParticipleClass) |
                             classRange(ClassDeZuParticipleE, ClassDeZuParticipleEmOrPrefixKey) |
                             classRange(ClassDeCardinalNumeral, ClassDePluralNumeralLike) |
                             DeClassSetOf({ClassDeIndefiniteArticle, ClassDeDefiniteArticle});
@@ -174,8 +174,8 @@ void TExpressionDe::MarkWordReadings() {
         TExprWordDe* word = words->GetWord(i);
         const TWordClass c = word->WordClass;
         // 1.
-        if (c == ClassDePositiveOrEForm || c == ClassPastSingularOpen ||
-            c == ClassPastSubjunctiveSingularOpen)
+        if (c == ClassDePositiveOrEForm || c == ClassDePastSingularOpen ||
+            c == ClassDePastSubjunctiveSingularOpen)
             word->AltWordClass = word->WordClass;
         // 2. The first that applies.
         if (word->Text == u"ihr"_s || (word->Text == u"Ihr"_s && word->SentenceStart)) {
@@ -205,7 +205,7 @@ void TExpressionDe::MarkWordReadings() {
                     word->Text = text;
                 }
             }
-            word->SetWordClass(ClassPossessive);
+            word->SetWordClass(ClassDePossessive);
         } else if (word->Text == u"nach"_s) {
             TExprWordDe* next = words->GetWord(i + 1);
             QString reading;
@@ -245,7 +245,7 @@ void TExpressionDe::MarkWordReadings() {
         }
         // The infinitive (not for "sein"), the finite forms and the zu-infinitives: 100-150.
         const TWordClass k = word->WordClass;
-        const bool finiteOrInfinitive = k >= ClassDeInfinitive && k <= ClassInfinitiveWithZu;
+        const bool finiteOrInfinitive = k >= ClassDeInfinitive && k <= ClassDeInfinitiveWithZu;
         if (BaseFormIs(i, u"haben"_s) && finiteOrInfinitive)
             word->AddFeature(FeatHabLabel);
         else if (BaseFormInList(i, u"<sein><sein1>"_tags) && finiteOrInfinitive && k != ClassDeInfinitive)
@@ -262,12 +262,12 @@ void TExpressionDe::PreferAdjectiveClasses() {
     // A participle's own class and the adjective class it prefers, in order.
     static const std::pair<TDeClass, TDeClass> pairs[] = {
         {ClassDePresentParticiple, ClassDeAdjective},
-        {ClassPastParticipleE, ClassDeAdjectiveE},
-        {ClassPastParticipleEn, ClassDeAdjectiveEn},
+        {ClassDePastParticipleE, ClassDeAdjectiveE},
+        {ClassDePastParticipleEn, ClassDeAdjectiveEn},
         {ClassDePastParticipleEr, ClassDeComparativeOrErForm},
         {ClassDePastParticipleEr, ClassDeAdjectiveEr},
         {ClassDePastParticipleEs, ClassDeAdjectiveEs},
-        {ClassPastParticipleEm, ClassDeAdjectiveEm},
+        {ClassDePastParticipleEm, ClassDeAdjectiveEm},
         {ClassDePresentParticipleE, ClassDeAdjectiveE},
         {ClassDePresentParticipleEn, ClassDeAdjectiveEn},
         {ClassDePresentParticipleEr, ClassDeComparativeOrErForm},
@@ -275,12 +275,12 @@ void TExpressionDe::PreferAdjectiveClasses() {
         {ClassDePresentParticipleEs, ClassDeAdjectiveEs},
         {ClassDePresentParticipleEm, ClassDeAdjectiveEm},
         {ClassDePresentParticiple, ClassDeComparative},
-        {ClassPastParticipleE, ClassDeComparativeE},
-        {ClassPastParticipleEn, ClassDeComparativeEn},
+        {ClassDePastParticipleE, ClassDeComparativeE},
+        {ClassDePastParticipleEn, ClassDeComparativeEn},
         {ClassDePastParticipleEr, ClassDeComparativeOrErFormSpare},
         {ClassDePastParticipleEr, ClassDeComparativeEr},
         {ClassDePastParticipleEs, ClassDeComparativeEs},
-        {ClassPastParticipleEm, ClassDeComparativeEm},
+        {ClassDePastParticipleEm, ClassDeComparativeEm},
         {ClassDePresentParticipleE, ClassDeComparativeE},
         {ClassDePresentParticipleEn, ClassDeComparativeEn},
         {ClassDePresentParticipleEr, ClassDeComparativeOrErFormSpare},

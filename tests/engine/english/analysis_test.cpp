@@ -217,7 +217,7 @@ QString afterStep(QStringView step, const std::vector<BuiltWord>& built, bool cl
     TBaseExprWords* words = b.words();
     EXPECT_TRUE(words->CheckInvariants().isEmpty()) << words->CheckInvariants().toStdString();
     for (int i = 0; i < words->GetCount(); ++i)
-        out << (classes ? u"%1:%2"_s.arg(words->WordAt(i)->Text).arg(words->WordAt(i)->WordClass)
+        out << (classes ? u"%1:%2"_s.arg(words->WordAt(i)->Text).arg(ClassCode(words->WordAt(i)->WordClass))
                         : words->WordAt(i)->Text);
     return out.join(u' ');
 }

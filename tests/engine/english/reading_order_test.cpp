@@ -36,7 +36,7 @@ void addReadings(TMeanings& meanings, const std::vector<Reading>& readings) {
 QString order(TMeanings& meanings) {
     QString out;
     for (int i = 0; i < meanings.GetCount(); ++i)
-        out += u"%1:%2 "_s.arg(meanings.GetItem(i).BaseForm).arg(meanings.GetItem(i).WordClass);
+        out += u"%1:%2 "_s.arg(meanings.GetItem(i).BaseForm).arg(ClassCode(meanings.GetItem(i).WordClass));
     return out.trimmed();
 }
 

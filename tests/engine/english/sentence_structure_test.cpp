@@ -27,13 +27,15 @@ const QStringList Lexicon = {
     u"to_51 zu *61 $3"_s,           u"come_7 kommen *50s"_s,   u"that_50 das *60a#52 dass *62"_s,
 };
 
-QString ref(const QString& form, int wordClass, const QString& base) {
-    return form + u'\\' + ClassToChar(wordClass) + base;
+QString ref(const QString& form, TWordClass wordClass, const QString& base) {
+    return form + u'\\' + ClassToChar(ClassCode(wordClass)) + base;
 }
 
 const QStringList Forms = {
-    ref(u"does"_s, 32, u"do"_s),   ref(u"lives"_s, 32, u"live"_s),
-    ref(u"gives"_s, 32, u"give"_s), ref(u"comes"_s, 32, u"come"_s),
+    ref(u"does"_s, ClassEnVerbThirdPerson, u"do"_s),
+    ref(u"lives"_s, ClassEnVerbThirdPerson, u"live"_s),
+    ref(u"gives"_s, ClassEnVerbThirdPerson, u"give"_s),
+    ref(u"comes"_s, ClassEnVerbThirdPerson, u"come"_s),
 };
 
 TExpressionEn* analyse(testing::EnglishPair& en, const QString& text, QStringView last) {

@@ -12,8 +12,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-QString ref(const QString& form, int wordClass, const QString& base) {
-    return form + u'\\' + ClassToChar(wordClass) + base;
+QString ref(const QString& form, TWordClass wordClass, const QString& base) {
+    return form + u'\\' + ClassToChar(ClassCode(wordClass)) + base;
 }
 
 // "text{157,160,162}" of every word.
@@ -47,7 +47,8 @@ TEST(EnglishNormaliser, SplitsAndJoins) {
         SCOPED_TRACE(c.text.toStdString());
         testing::EnglishPair en;
         en.pair.main({u"fire_1 Feuer"_s, u"man_1 Mann"_s, u"email_1 E-Mail"_s, u"house_1 Haus"_s})
-            .reference({ref(u"man"_s, 1, u"man"_s), ref(u"er"_s, 1, u"er"_s)});
+            .reference(
+                {ref(u"man"_s, ClassEnNounSingular, u"man"_s), ref(u"er"_s, ClassEnNounSingular, u"er"_s)});
         TBaseExprWords* words = en.split(c.text);
         ASSERT_NE(words, nullptr);
         EXPECT_EQ(splitParts(words).toStdString(), c.expected.toStdString());

@@ -45,7 +45,7 @@ QString describeEnglish(const QString& text, const QStringList& mainLines = {}) 
             for (TFeature f : shown)
                 if (w->HasFeature(f)) features += QString::number(FeatureCode(f)) + u',';
             out += u"%1 %2 {%3} =%4 %5-%6 <%7|%8> %9/%10; "_s.arg(w->Text)
-                       .arg(w->WordClass)
+                       .arg(ClassCode(w->WordClass))
                        .arg(features, w->FixedRendering)
                        .arg(w->StartPos)
                        .arg(w->EndPos)
@@ -198,7 +198,8 @@ QString filtered(const QString& text, const std::vector<ReadingSpec>& readings) 
     word.FilterMeanings();
     QString out;
     for (int i = 0; i < word.Meanings.GetCount(); ++i)
-        out += u"%1:%2 "_s.arg(word.Meanings.GetItem(i).BaseForm).arg(word.Meanings.GetItem(i).WordClass);
+        out += u"%1:%2 "_s.arg(word.Meanings.GetItem(i).BaseForm)
+                   .arg(ClassCode(word.Meanings.GetItem(i).WordClass));
     return out.trimmed();
 }
 
@@ -242,7 +243,7 @@ QString lookedUp(TBaseExprWord& w) {
         out += u"|%1:%2:%3:%4:%5:%6"_s.arg(m.BaseForm)
                    .arg(m.DictionaryKind)
                    .arg(m.Priority)
-                   .arg(m.WordClass)
+                   .arg(ClassCode(m.WordClass))
                    .arg(m.Category)
                    .arg(m.Gender);
         for (int s = 0; s < m.Entry.Subentries.Count(); ++s) {
@@ -296,7 +297,7 @@ TEST(EnglishWord, FeaturesThatExcludeEachOther) {
     EXPECT_FALSE(word.HasFeature(FeatUsedAsPronoun));
     EXPECT_EQ(word.Category, 8);
     word.Reset(u"x"_s);
-    EXPECT_EQ(word.GroupingClass, -1);
+    EXPECT_EQ(word.GroupingClass, ClassNotSet);
     // Numbers: feature 26 without 35.
     word.AddFeature(FeatNumberLikeOrNoArticleDecision);
     EXPECT_TRUE(word.IsCardinalLike());

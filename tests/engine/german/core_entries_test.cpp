@@ -129,7 +129,7 @@ TEST_F(GermanCoreEntries, NachByWhatSurroundsIt) {
         TExpressionDe& s = g.split(row.text);
         if (row.reading == u"nach2") wordAt(s, 1)->SetWordClass(ClassDeDefiniteArticle);
         if (row.reading == u"nach3") wordAt(s, 1)->SetWordClass(ClassDeGuessedName);
-        if (row.reading == u"nach4") wordAt(s, 1)->SetWordClass(german::ClassThirdOrIhr);
+        if (row.reading == u"nach4") wordAt(s, 1)->SetWordClass(ClassDeThirdOrIhr);
         g.runStep(s, StepMarkWordReadings);
         TExprWordDe* nach = wordAt(s, row.at);
         EXPECT_EQ(nach->BaseForm, row.reading) << row.text.toStdString();
@@ -163,7 +163,7 @@ TEST_F(GermanCoreEntries, IhrAfterAPreposition) {
         EXPECT_EQ(ihr->Text, row.reading) << row.text.toStdString();
         EXPECT_EQ(headwordOf(ihr), row.reading) << row.text.toStdString();
         EXPECT_EQ(firstRendering(ihr), row.rendering) << row.text.toStdString();
-        EXPECT_EQ(ihr->WordClass, german::ClassPossessive) << row.text.toStdString();
+        EXPECT_EQ(ihr->WordClass, ClassDePossessive) << row.text.toStdString();
     }
 }
 
@@ -172,7 +172,7 @@ TEST_F(GermanCoreEntries, IhrInMidSentenceIsThePossessive) {
     TExpressionDe& s = g.split(u"Wir danken für Ihr Schreiben."_s);
     g.runStep(s, StepResolveCapitalization);
     EXPECT_EQ(wordAt(s, 3)->Text, u"Ihr"_s);
-    EXPECT_EQ(wordAt(s, 3)->WordClass, german::ClassPossessive);
+    EXPECT_EQ(wordAt(s, 3)->WordClass, ClassDePossessive);
     // Not opening the sentence, it keeps its own entry.
     g.runStep(s, StepMarkWordReadings);
     EXPECT_EQ(wordAt(s, 3)->Text, u"Ihr"_s);
@@ -382,7 +382,8 @@ TEST(GermanDeutschReading, AdjectiveBeforeANoun) {
         });
         g.runStep(s, StepMarkWordReadings);
         TExprWordDe* w = wordAt(s, 0);
-        EXPECT_EQ(w->WordClass, row.expectedClass) << row.form.toStdString() << " " << row.nextClass;
+        EXPECT_EQ(w->WordClass, row.expectedClass)
+            << row.form.toStdString() << " " << ClassCode(row.nextClass);
         if (row.expectedClass == ClassDeGuessedName) continue;
         EXPECT_EQ(w->BaseForm, u"deutsch"_s) << row.form.toStdString();
         EXPECT_EQ(firstRendering(w), u"German"_s) << row.form.toStdString();

@@ -252,10 +252,10 @@ TEST(GermanDriver, RealStepsRunOnAnyWords) {
 TEST(GermanDump, SentenceWithGroupsAndNestedSentence) {
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"Die"_s, german::ClassPossessive, CatDeterminer)
+        b.word(u"Die"_s, ClassDePossessive, CatDeterminer)
             .word(u"Frau"_s, ClassDeGuessedName, CatNoun)
             .features({FeatGroupHead})
-            .word(u"liest"_s, german::ClassThirdSingularOnly, CatVerb)
+            .word(u"liest"_s, ClassDeThirdSingularOnly, CatVerb)
             .set([](TBaseExprWord& w) {
                 w.PersonNumber = 3;
                 w.FormCode = 1;

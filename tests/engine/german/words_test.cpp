@@ -21,7 +21,7 @@ using testing::GermanSentences;
 using testing::SentenceBuilder;
 
 QString ref(const QString& form, TWordClass wordClass, const QString& base) {
-    return form + u'\\' + ClassToChar(wordClass) + base;
+    return form + u'\\' + ClassToChar(ClassCode(wordClass)) + base;
 }
 
 // "text class {features} <before|after> translate" of every word.
@@ -34,7 +34,7 @@ QString describe(TBaseExprWords& words) {
         QString features;
         for (TFeature f : shown)
             if (w->HasFeature(f)) features += QString::number(FeatureCode(f)) + u',';
-        out += w->Text + u' ' + QString::number(w->WordClass) + u" {"_s + features + u"} <"_s +
+        out += w->Text + u' ' + QString::number(ClassCode(w->WordClass)) + u" {"_s + features + u"} <"_s +
                words.GetBeforeAfter(i).GetBefore() + u'|' + words.GetBeforeAfter(i).GetAfter() + u'>' +
                (w->Translate ? u""_s : u" untranslated"_s) + u"; "_s;
     }
@@ -117,7 +117,7 @@ TEST(GermanNormaliser, InnerWordRetextedKeepsEsBehindIt) {
 TEST(GermanWordList, PlaceholdersAndCurrentItems) {
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"Das"_s, german::ClassPossessive, CatDeterminer)
+        b.word(u"Das"_s, ClassDePossessive, CatDeterminer)
             .word(u"Haus"_s, ClassDeNounLikeMann, CatNoun)
             .group(0, 1, GroupTypeNoun, KindSubject);
     });
@@ -269,7 +269,7 @@ TEST(GermanWord, CapitalisedLinksMayBeTheNounLink) {
         TExprWordDe* w = s.GetWords()->GetWord(2);
         if (capital) {
             EXPECT_EQ(w->BaseForm, u"Link"_s);
-            EXPECT_EQ(w->WordClass, german::ClassInnenPlural);
+            EXPECT_EQ(w->WordClass, ClassDeInnenPlural);
             EXPECT_EQ(w->Category, CatNoun);
             EXPECT_EQ(w->Meanings.GetItem(0).Gender, 1);
             EXPECT_EQ(w->Meanings.GetItem(0).Priority, PriorityNormal);
@@ -294,7 +294,7 @@ TEST(GermanWord, RepeatedWordsTakeWhatTheFilterMadeOfTheirReadings) {
         for (int i = 0; i < w.Meanings.GetCount(); ++i) {
             const TMeaning& m = w.Meanings.GetItem(i);
             out += u"|%1:%2:%3:%4:%5:%6 "_s.arg(m.BaseForm)
-                       .arg(m.WordClass)
+                       .arg(ClassCode(m.WordClass))
                        .arg(m.Category)
                        .arg(m.Gender)
                        .arg(m.CaseDigits)

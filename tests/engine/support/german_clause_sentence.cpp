@@ -110,7 +110,7 @@ QString clauseMarks(TExpressionDe& s, int i) {
     QString text = w->Text;
     const QString digits = trailingDigits(w->BaseForm);
     if (!digits.isEmpty() && trailingDigits(text).isEmpty()) text += digits;
-    QString out = text + u" ["_s + QString::number(w->WordClass) + u']';
+    QString out = text + u" ["_s + QString::number(ClassCode(w->WordClass)) + u']';
     for (TFeature f : {FeatClauseStart, FeatRelativeClauseStart, FeatClauseCoordination2,
                        FeatVerbFinalClauseStartOrInserted})
         if (w->HasFeature(f)) out += u" +"_s + QString::number(FeatureCode(f));

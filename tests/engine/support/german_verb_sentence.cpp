@@ -43,7 +43,7 @@ QString verbFields(TExpressionDe& s, int i) {
     TBaseExprWord* w = words->WordAt(i);
     TBaseExprGroup* group = w->GetGroup();
     const int vc = words->IsRealGroup(group) ? group->VerbForm : 0;
-    QString out = w->Text + u" ["_s + QString::number(w->WordClass) + u"] pn:"_s +
+    QString out = w->Text + u" ["_s + QString::number(ClassCode(w->WordClass)) + u"] pn:"_s +
                   QString::number(w->PersonNumber) + u" vt:"_s + QString::number(w->FormCode) + u" va:"_s +
                   QString::number(w->Aspect) + u" Vox:"_s + QString::number(w->Voice) + u" vc:"_s +
                   QString::number(vc);

@@ -73,9 +73,10 @@ QString describeWords(int source, int target, const QString& text) {
         TBaseExprWords* words = list.GetItem(s)->GetWords();
         for (int i = 0; i < words->GetCount(); ++i) {
             TBaseExprWord* w = words->WordAt(i);
-            const QString cls = ClassCode(w->WordClass) == noun      ? u"N"_s
-                                : ClassCode(w->WordClass) == numeral ? u"M"_s
-                                                                     : QString::number(w->WordClass);
+            const QString cls = ClassCode(w->WordClass) == noun ? u"N"_s
+                                : ClassCode(w->WordClass) == numeral
+                                    ? u"M"_s
+                                    : QString::number(ClassCode(w->WordClass));
             QString features;
             for (TFeature f : shown)
                 if (w->HasFeature(f)) features += QString::number(FeatureCode(f)) + u',';

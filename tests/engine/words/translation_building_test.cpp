@@ -521,12 +521,12 @@ TEST(TranslationBuilding, RenderingOpenedByATargetPrepositionIsMarked) {
 
 TEST(TranslationBuilding, SameLinesWithDifferentFlagBothStay) {
     Fixture f(WorkModeAllGrammarSemantic, LanguageGerman, LanguageEnglish);
-    f.builder.word(u"anfangen"_s, german::ClassParticipleOrTForm, CatVerb);
+    f.builder.word(u"anfangen"_s, ClassDeParticipleOrTForm, CatVerb);
     TBaseExprWord& w = f.word();
     w.SeparableMark = 1;
     const int r =
         f.reading(w, u"anfangen_#"_s + verbCode(LanguageGerman) + u" begin, begin"_s, PriorityNormal, 0);
-    w.Meanings.GetItem(r).WordClass = german::ClassParticipleOrTForm;
+    w.Meanings.GetItem(r).WordClass = ClassDeParticipleOrTForm;
     w.BuildTranslations();
     ASSERT_EQ(w.GetTranslationCount(), 2);
     EXPECT_EQ(w.Translations.GetItem(0).Flag, 0);

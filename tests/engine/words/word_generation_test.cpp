@@ -246,14 +246,14 @@ TEST(GenerateWord, TheTraceNamesEachWordsLinesValuesAndText) {
 
 TEST(GenerateWord, EnglishInfinitiveAfterCanIsBare) {
     Fixture f(LanguageGerman, LanguageEnglish);
-    f.builder.word(u"kann"_s, german::ClassFirstOrThirdSingular, CatVerb)
+    f.builder.word(u"kann"_s, ClassDeFirstOrThirdSingular, CatVerb)
         .translations({u"can"_s})
         .word(u"gehen"_s, ClassDeInfinitive, CatVerb)
         .translations({u"go *6"_s});
     f.word(1).TargetFormCode = 99;
     EXPECT_EQ(GenerateTargetWord(f.words(), 1, 0), u"go"_s);
     Fixture plain(LanguageGerman, LanguageEnglish);
-    plain.builder.word(u"versucht"_s, german::ClassThirdSingularOnly, CatVerb)
+    plain.builder.word(u"versucht"_s, ClassDeThirdSingularOnly, CatVerb)
         .translations({u"tries"_s})
         .word(u"gehen"_s, ClassDeInfinitive, CatVerb)
         .translations({u"go *6"_s});

@@ -537,7 +537,7 @@ QString lookupState(TBaseExprWord& w) {
                               .arg(m.DictionaryKind)
                               .arg(m.EntryIndex)
                               .arg(m.Priority)
-                              .arg(m.WordClass)
+                              .arg(ClassCode(m.WordClass))
                               .arg(m.SubClass)
                               .arg(m.Category)
                               .arg(m.Gender)

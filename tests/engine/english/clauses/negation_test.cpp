@@ -37,7 +37,7 @@ QString negationState(EnglishBuilder& b) {
     QStringList items;
     for (int i = 0; i < b.words().GetCount(); ++i) {
         const TBaseExprWord* w = b.words().WordAt(i);
-        QString line = w->Text + u" c"_s + QString::number(w->WordClass);
+        QString line = w->Text + u" c"_s + QString::number(ClassCode(w->WordClass));
         if (w->Negation1 >= 0) line += u" n"_s + QString::number(w->Negation1);
         if (!w->ProducesOutput) line += u" -"_s;
         items << line;

@@ -27,15 +27,20 @@ const QStringList Lexicon = {
     u"not_5 nicht *69"_s, u"and_52 und *62"_s, u"nobody_50 niemand *60"_s,       u"never_5 nie *69"_s,                   u"sing_7 singen *50t"_s,
 };
 
-QString ref(const QString& form, int wordClass, const QString& base) {
-    return form + u'\\' + ClassToChar(wordClass) + base;
+QString ref(const QString& form, TWordClass wordClass, const QString& base) {
+    return form + u'\\' + ClassToChar(ClassCode(wordClass)) + base;
 }
 
 // Inflected forms the sentences use.
 const QStringList Forms = {
-    ref(u"did"_s, 52, u"do"_s),    ref(u"does"_s, 32, u"do"_s),   ref(u"came"_s, 52, u"come"_s),
-    ref(u"going"_s, 41, u"go"_s),  ref(u"are"_s, 35, u"be"_s),    ref(u"is"_s, 32, u"be"_s),
-    ref(u"sings"_s, 32, u"sing"_s), ref(u"looking"_s, 41, u"look"_s),
+    ref(u"did"_s, ClassEnPastForm, u"do"_s),
+    ref(u"does"_s, ClassEnVerbThirdPerson, u"do"_s),
+    ref(u"came"_s, ClassEnPastForm, u"come"_s),
+    ref(u"going"_s, ClassEnIngForm, u"go"_s),
+    ref(u"are"_s, ClassEnVerbBaseOrPresent, u"be"_s),
+    ref(u"is"_s, ClassEnVerbThirdPerson, u"be"_s),
+    ref(u"sings"_s, ClassEnVerbThirdPerson, u"sing"_s),
+    ref(u"looking"_s, ClassEnIngForm, u"look"_s),
 };
 
 // "text{features}" of every word, the group kind after a colon, the text written before the word first.

@@ -365,9 +365,8 @@ TEST(EnglishGroupEditing, RemoveFromNounGroupTheRichPaid) {
             .group(0, 2);
         b.sentence().RemoveFromNounGroup(2);
         EXPECT_EQ(groupsWithKinds(b.words()), u"0-1:0"_s);
-        EXPECT_EQ(ClassCode(b.words().WordAt(1)->WordClass),
-                  ConvertWordType(richAlternative, 0, LanguageEnglish));
-        EXPECT_NE(ClassCode(b.words().WordAt(1)->WordClass), 21);
+        EXPECT_EQ(b.words().WordAt(1)->WordClass, ClassOfReading(richAlternative, CatNoun, LanguageEnglish));
+        EXPECT_NE(b.words().WordAt(1)->WordClass, ClassEnAdjective);
         EXPECT_EQ(wordsWith(b.words(), FeatGroupHead), std::vector<int>{1});
     }
     {

@@ -175,7 +175,8 @@ TEST(EnglishHelpers, AuxiliaryForVerbForm) {
         {ClassEnPreposition, u"can", false},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(QString::fromUtf16(r.auxiliary).toStdString() + " " + std::to_string(r.wordClass));
+        SCOPED_TRACE(QString::fromUtf16(r.auxiliary).toStdString() + " " +
+                     std::to_string(ClassCode(r.wordClass)));
         EnglishText text;
         EnglishBuilder b(text);
         b.word(QString::fromUtf16(r.auxiliary), ClassNoOutput, CatVerb).word(u"done"_s, r.wordClass, CatVerb);

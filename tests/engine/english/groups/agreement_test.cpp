@@ -60,7 +60,7 @@ TEST(EnglishAgreement, ThirdPersonAfterASingularNoun) {
                 {u"sleeps", ClassEnPluralNounOrThirdPerson, CatUndecided}},
                {});
     t.s->BuildNounGroups();
-    ASSERT_EQ(ClassCode(t.word(2)->WordClass), 17);
+    ASSERT_EQ(t.word(2)->WordClass, ClassEnPluralNounOrThirdPerson);
     t.s->ResolvePluralAndThirdPersonForms();
     EXPECT_EQ(t.word(2)->WordClass, ClassEnVerbThirdPerson);
 
@@ -101,7 +101,7 @@ TEST(EnglishAgreement, ReportsThatAndWhoAfterAPluralGroup) {
         t.word(1)->AddFeature(FeatGroupHead);
         t.word(1)->GetGroup()->Number = number;
         t.s->ResolveHomographsByAgreement();
-        EXPECT_EQ(ClassCode(t.word(3)->WordClass), number == 2 ? 31 : 4) << number;
+        EXPECT_EQ(t.word(3)->WordClass, number == 2 ? ClassEnVerbBase : ClassEnNounOrVerb) << number;
     }
 }
 
@@ -115,7 +115,9 @@ TEST(EnglishAgreement, PluralNounOpeningTheSentenceBeforeItsVerb) {
         words.push_back({u"were", ClassEnPastForm, CatVerb});
         t.add(words, {});
         t.s->ResolveHomographsByAgreement();
-        EXPECT_EQ(ClassCode(t.word(first ? 0 : 1)->WordClass), first ? 15 : 17) << first;
+        EXPECT_EQ(t.word(first ? 0 : 1)->WordClass,
+                  first ? ClassEnNounPlural : ClassEnPluralNounOrThirdPerson)
+            << first;
     }
 }
 
@@ -145,7 +147,7 @@ TEST(EnglishAgreement, AChangeIsSeenByALaterWordAtOnce) {
                    {});
         t.s->ResolveRemainingHomographs();
         EXPECT_EQ(t.word(0)->WordClass, ClassEnNounSingular);
-        EXPECT_EQ(ClassCode(t.word(1)->WordClass), capitalised ? 1 : 4) << capitalised;
+        EXPECT_EQ(t.word(1)->WordClass, capitalised ? ClassEnNounSingular : ClassEnNounOrVerb) << capitalised;
     }
 }
 

@@ -188,7 +188,7 @@ TEST(EnglishGroupRepairs, LeadBeforePersonIsAdjective) {
         b.word(u"lead"_s, ClassEnNounSingular, CatNoun).word(u"singer"_s, ClassEnNounSingular, CatNoun);
         if (person) b.features({FeatPerson});
         englishSentence(b).ResolveLeadAsAdjective();
-        EXPECT_EQ(ClassCode(b.words().WordAt(0)->WordClass), person ? ClassEnAdjective : ClassEnNounSingular);
+        EXPECT_EQ(b.words().WordAt(0)->WordClass, person ? ClassEnAdjective : ClassEnNounSingular);
     }
 }
 

@@ -119,8 +119,8 @@ TEST(EnglishNounGroups, ProvisionalClassesAreSetAndRestored) {
     EXPECT_EQ(t.word(0)->AltWordClass, ClassEnNounOrVerb);
     EXPECT_EQ(t.word(1)->WordClass, ClassEnNounOrVerb);
     EXPECT_EQ(t.word(2)->WordClass, ClassEnNounPlural);
-    EXPECT_EQ(t.s->EnglishWord(0)->GroupingClass, 1);
-    EXPECT_EQ(t.s->EnglishWord(1)->GroupingClass, 4);
+    EXPECT_EQ(t.s->EnglishWord(0)->GroupingClass, ClassEnNounSingular);
+    EXPECT_EQ(t.s->EnglishWord(1)->GroupingClass, ClassEnNounOrVerb);
 
     EnglishText text2(TargetGerman, {.Main = Lexicon});
     Sentence u(text2, {{u"need", ClassEnNounOrVerb, CatUndecided}, {u"go", ClassEnNounOrVerb, CatUndecided}},
@@ -129,7 +129,7 @@ TEST(EnglishNounGroups, ProvisionalClassesAreSetAndRestored) {
     EXPECT_EQ(groupsOf(*u.s), u""_s);
     EXPECT_EQ(u.word(0)->WordClass, ClassEnNounOrVerb);
     EXPECT_EQ(u.s->EnglishWord(0)->ProvisionalMark, 0);
-    EXPECT_EQ(u.s->EnglishWord(0)->GroupingClass, 1);
+    EXPECT_EQ(u.s->EnglishWord(0)->GroupingClass, ClassEnNounSingular);
 }
 
 struct Phrase {
@@ -449,7 +449,7 @@ TEST(EnglishNounGroups, RandomClassSequencesEndSoundly) {
         TBaseExprWords* list = t.s->GetWords();
         QStringList shape;
         for (const Word& w : words)
-            shape << u"%1:%2"_s.arg(QString::fromUtf16(w.text)).arg(w.wordClass);
+            shape << u"%1:%2"_s.arg(QString::fromUtf16(w.text)).arg(ClassCode(w.wordClass));
         ASSERT_TRUE(list->CheckInvariants().isEmpty())
             << round << ": " << list->CheckInvariants().toStdString() << " in " << shape.join(u' ').toStdString();
         int previousLast = -1;

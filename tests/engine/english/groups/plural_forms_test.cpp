@@ -31,7 +31,7 @@ TEST(EnglishPluralForms, AfterBeAndANounAtTheClauseEnd) {
         const char* verb;
         const char* base;
         bool adverb; // "really" between the verb and the group
-        int expected;
+        TWordClass expected;
     };
     const Row rows[] = {
         {"it is the oil prices", "is", "be", false, ClassEnNounPlural},
@@ -52,7 +52,7 @@ TEST(EnglishPluralForms, AfterBeAndANounAtTheClauseEnd) {
         b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer).word(u"oil"_s, ClassEnNounSingular, CatNoun);
         b.word(u"prices"_s, ClassEnPluralNounOrThirdPerson, CatUndecided).group(first, first + 2);
         englishSentence(b).ResolvePluralAndThirdPersonForms();
-        EXPECT_EQ(ClassCode(b.words().WordAt(first + 2)->WordClass), row.expected);
+        EXPECT_EQ(b.words().WordAt(first + 2)->WordClass, row.expected);
     }
 }
 
@@ -61,7 +61,7 @@ TEST(EnglishPluralForms, AfterAPrepositionalGroupAfterAnObject) {
         const char* name;
         bool verb;   // "he sold" before the object
         bool ending; // a prepositional group follows the word
-        int expected;
+        TWordClass expected;
     };
     const Row rows[] = {
         {"he sold the house with the gardens", true, false, ClassEnNounPlural},
@@ -91,7 +91,7 @@ TEST(EnglishPluralForms, AfterAPrepositionalGroupAfterAnObject) {
             b.group(o + 6, o + 6, GroupTypeNoun, KindPrepositional);
         }
         englishSentence(b).ResolvePluralAndThirdPersonForms();
-        EXPECT_EQ(ClassCode(b.words().WordAt(o + 4)->WordClass), row.expected);
+        EXPECT_EQ(b.words().WordAt(o + 4)->WordClass, row.expected);
     }
 }
 

@@ -120,7 +120,7 @@ TEST(EnglishPronounCase, ReflexiveAfterVerbPrepositionOrNoun) {
         englishSentence(b).MarkPronounCase();
         EXPECT_EQ(b.words().WordAt(j)->Text, QString::fromUtf8(row.text));
         EXPECT_EQ(b.words().WordAt(j)->ProducesOutput == 0, row.silent);
-        EXPECT_EQ(ClassCode(b.words().WordAt(j)->WordClass) == ClassEnParticle, row.silent);
+        EXPECT_EQ(b.words().WordAt(j)->WordClass == ClassEnParticle, row.silent);
         EXPECT_EQ(b.words().WordAt(j - 1)->HasFeature(FeatReflexiveVerb), row.silent);
     }
 }

@@ -111,7 +111,7 @@ TEST(EnglishInfinitiveKinds, TenseCodeOfTheInfinitive) {
         EXPECT_EQ(v->FormCode, row.tense);
         EXPECT_EQ(v->HasFeature(FeatSecondPairingOrImperfective), row.imperfective);
         TBaseExprWord* to = b.words().WordAt(row.infinitive - 1);
-        EXPECT_EQ(ClassCode(to->WordClass) == ClassEnParticle && to->ProducesOutput == 0, row.silentTo);
+        EXPECT_EQ(to->WordClass == ClassEnParticle && to->ProducesOutput == 0, row.silentTo);
     }
 }
 

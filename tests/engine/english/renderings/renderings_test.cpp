@@ -158,7 +158,7 @@ TEST(EnglishNounRenderings, People) {
         t.s().SelectNounTranslations();
         EXPECT_EQ(t.main(1), QString::fromLatin1(r.expected)) << r.target << r.before;
         // "a people" is a singular noun.
-        EXPECT_EQ(ClassCode(t.w(1)->WordClass),
+        EXPECT_EQ(t.w(1)->WordClass,
                   r.beforeClass == ClassEnDefiniteArticle ? ClassEnNounSingular : ClassEnNounPlural)
             << r.before;
     }

@@ -36,7 +36,7 @@ QString afterNounVerbStep(const std::vector<W>& built) {
     QStringList out;
     TBaseExprWords* words = b.words();
     for (int i = 0; i < words->GetCount(); ++i)
-        out << u"%1:%2"_s.arg(words->WordAt(i)->Text).arg(words->WordAt(i)->WordClass);
+        out << u"%1:%2"_s.arg(words->WordAt(i)->Text).arg(ClassCode(words->WordAt(i)->WordClass));
     return out.join(u' ');
 }
 

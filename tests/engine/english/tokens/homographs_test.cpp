@@ -51,7 +51,7 @@ QString afterStep(QStringView step, const std::vector<W>& built, int target = La
     TBaseExprWords* words = b.words();
     EXPECT_TRUE(words->CheckInvariants().isEmpty()) << words->CheckInvariants().toStdString();
     for (int i = 0; i < words->GetCount(); ++i)
-        out << u"%1:%2"_s.arg(words->WordAt(i)->Text).arg(words->WordAt(i)->WordClass);
+        out << u"%1:%2"_s.arg(words->WordAt(i)->Text).arg(ClassCode(words->WordAt(i)->WordClass));
     return out.join(u' ');
 }
 
@@ -127,7 +127,7 @@ TEST(EnglishHomographs, MixedReadingClasses) {
     TMeanings& meanings = saw.words()->WordAt(0)->Meanings;
     QStringList order;
     for (int m = 0; m < meanings.GetCount(); ++m)
-        order << QString::number(meanings.GetItem(m).WordClass);
+        order << QString::number(ClassCode(meanings.GetItem(m).WordClass));
     EXPECT_EQ(order.join(u' ').toStdString(), "51 51 51 4 4");
 }
 
@@ -148,15 +148,15 @@ TEST(EnglishHomographs, LexicalHomographsLookedUp) {
         int word;
         QString expected;
     } cases[] = {
-        {u"May I go?"_s, ClassNoOutput, u"may"_s},
-        {u"May, the month."_s, ClassNoOutput, u"May"_s},
-        {u"May 5 is warm."_s, ClassNoOutput, u"May"_s},
-        {u"May is warm."_s, ClassNoOutput, u"May1"_s},
-        {u"The will is clear."_s, ClassEnNounSingular, u"will2"_s},
-        {u"I have a can."_s, ClassEnNounOrModifier, u"can1"_s},
-        {u"I have no money."_s, ClassEnNounOrAdjective, u"no2"_s},
-        {u"I say no, thanks."_s, ClassEnNounOrAdjective, u"no1"_s},
-        {u"I go this time."_s, ClassEnNounOrAdjective, u"this time"_s},
+        {u"May I go?"_s, 0, u"may"_s},
+        {u"May, the month."_s, 0, u"May"_s},
+        {u"May 5 is warm."_s, 0, u"May"_s},
+        {u"May is warm."_s, 0, u"May1"_s},
+        {u"The will is clear."_s, 1, u"will2"_s},
+        {u"I have a can."_s, 3, u"can1"_s},
+        {u"I have no money."_s, 2, u"no2"_s},
+        {u"I say no, thanks."_s, 2, u"no1"_s},
+        {u"I go this time."_s, 2, u"this time"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
@@ -297,7 +297,7 @@ TEST(EnglishHomographs, PrepositionsAndParticiples) {
         testing::runEnglishStep(b, u"ResolvePrepositionsAndParticiples");
         QStringList out;
         for (int i = 0; i < b.words()->GetCount(); ++i)
-            out << u"%1:%2"_s.arg(b.words()->WordAt(i)->Text).arg(b.words()->WordAt(i)->WordClass);
+            out << u"%1:%2"_s.arg(b.words()->WordAt(i)->Text).arg(ClassCode(b.words()->WordAt(i)->WordClass));
         EXPECT_EQ(out.join(u' ').toStdString(), c.expected.toStdString());
         if (c.markWord >= 0) {
             EXPECT_EQ(b.words()->WordAt(c.markWord)->CategoryMark1, 1);
@@ -391,8 +391,9 @@ TEST(EnglishHomographs, VerbReadingDroppedInPhrase) {
     b.word(u"run"_s, ClassEnNounOrVerb, CatUndecided).word(u"fast"_s, ClassEnAdjectiveOrAdverb, CatUndecided);
     TExpressionEn* s = testing::englishSentence(b);
     testing::runEnglishStep(b, u"DropVerbReadingInPhrases");
-    EXPECT_EQ(ClassCode(b.words()->WordAt(0)->WordClass), ConvertWordTypeNumber(4, CatVerb, LanguageEnglish));
-    EXPECT_NE(ClassCode(b.words()->WordAt(0)->WordClass), 4);
+    EXPECT_EQ(b.words()->WordAt(0)->WordClass,
+              ClassWithoutReading(ClassEnNounOrVerb, CatVerb, LanguageEnglish));
+    EXPECT_NE(b.words()->WordAt(0)->WordClass, ClassEnNounOrVerb);
     EXPECT_EQ(b.words()->WordAt(2)->WordClass, ClassEnNounOrVerb);
     ASSERT_NE(s->Subset, nullptr);
     ASSERT_NE(s->Subset->ReferenceDictionary, nullptr);

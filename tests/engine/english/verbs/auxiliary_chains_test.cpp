@@ -42,7 +42,7 @@ QString chainState(EnglishBuilder& b) {
     QStringList items;
     for (int i = 0; i < b.words().GetCount(); ++i) {
         const TBaseExprWord* w = b.words().WordAt(i);
-        QString line = w->Text + u" c"_s + QString::number(w->WordClass);
+        QString line = w->Text + u" c"_s + QString::number(ClassCode(w->WordClass));
         if (w->FormCode) line += u" t"_s + QString::number(w->FormCode);
         if (w->Aspect) line += u" a"_s + QString::number(w->Aspect);
         if (w->Voice) line += u" v"_s + QString::number(w->Voice);

@@ -150,7 +150,7 @@ TEST(EnglishInversion, NeitherDoI) {
             EXPECT_EQ(b.words().WordAt(2)->ProducesOutput, 0);
             EXPECT_EQ(s.EnglishWord(2)->InvertedMark, 0);
             EXPECT_EQ(s.EnglishWord(2)->AuxiliaryMark, 1);
-            EXPECT_EQ(ClassCode(b.words().WordAt(0)->InitialWordClass), ClassEnPronoun);
+            EXPECT_EQ(b.words().WordAt(0)->InitialWordClass, ClassEnPronoun);
         } else {
             EXPECT_EQ(texts(b.words()), u"neither1 do I"_s);
             EXPECT_EQ(s.EnglishWord(1)->InvertedMark, 1);

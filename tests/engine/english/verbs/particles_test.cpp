@@ -254,8 +254,8 @@ TEST(EnglishParticles, StrandedAboutChoosesThePreposition) {
     TExpressionEn& s = englishSentence(b);
     EXPECT_FALSE(s.IsStrandedAbout(1));
     ASSERT_TRUE(s.IsStrandedAbout(2));
-    EXPECT_EQ(ClassCode(b.words().WordAt(2)->WordClass), ClassEnPreposition);
-    EXPECT_EQ(ClassCode(b.words().WordAt(2)->Meanings.GetItem(0).WordClass), ClassEnPreposition);
+    EXPECT_EQ(b.words().WordAt(2)->WordClass, ClassEnPreposition);
+    EXPECT_EQ(b.words().WordAt(2)->Meanings.GetItem(0).WordClass, ClassEnPreposition);
     // A silent "about" is no stranded preposition.
     b.words().WordAt(2)->ProducesOutput = 0;
     EXPECT_FALSE(s.IsStrandedAbout(2));

@@ -26,8 +26,8 @@ using namespace english;
 using testing::EnglishBuilder;
 using testing::EnglishText;
 
-QString ref(const QString& form, int wordClass, const QString& base) {
-    return form + u'\\' + ClassToChar(wordClass) + base;
+QString ref(const QString& form, TWordClass wordClass, const QString& base) {
+    return form + u'\\' + ClassToChar(ClassCode(wordClass)) + base;
 }
 
 EnglishText::Data pairData() {

@@ -52,29 +52,29 @@ TEST(GermanCaseCodes, DeclensionCodes) {
         {ClassDePronounSingularCases, 1, u"denen"_s, u"7"_s},
         {ClassDePronounSingularCases, 1, u"derer"_s, u"26"_s},
         {ClassDePronounSingularCases, 1, u"deren"_s, u"26"_s},
-        {german::ClassPronounDativeOrAccusative, 1, u"ihm"_s, u"34"_s},
-        {german::ClassPronounLast, 1, u"x"_s, u"2"_s},
+        {ClassDePronounDativeOrAccusative, 1, u"ihm"_s, u"34"_s},
+        {ClassDeLastPronounClass, 1, u"x"_s, u"2"_s},
         // Gender 255: the union over the three genders.
         {ClassDeAdjectiveEn, 255, u"guten"_s, u"247"_s},
         {ClassDeAdjectiveE, 255, u"gute"_s, u"1458"_s},
-        {german::ClassPossessive, 255, u"das"_s, u"14"_s},
+        {ClassDePossessive, 255, u"das"_s, u"14"_s},
         // Adjectives and participles by ending.
         {ClassDeAdjectiveE, 2, u"gute"_s, u"1458"_s},
         {ClassDeAdjectiveEr, 1, u"guter"_s, u"16"_s},
         {ClassDeAdjectiveEs, 2, u"gutes"_s, u""_s},
         {ClassDePresentParticipleEm, 3, u"x"_s, u"3"_s},
         {ClassDeZuParticipleEmOrPrefixKey, 4, u"x"_s, u""_s},
-        {german::ClassPastSingularOpen, 1, u"x"_s, u""_s},
+        {ClassDePastSingularOpen, 1, u"x"_s, u""_s},
         {ClassDeAdjective, 1, u"gut"_s, u""_s},
         // Articles.
-        {german::ClassPossessive, 1, u"das"_s, u""_s},
-        {german::ClassPossessive, 2, u"das"_s, u""_s},
-        {german::ClassPossessive, 3, u"das"_s, u"14"_s},
-        {german::ClassPossessive, 2, u"der"_s, u"236"_s},
-        {german::ClassPossessive, 1, u"den"_s, u"47"_s},
-        {german::ClassPossessive, 4, u"ein"_s, u""_s},
-        {german::ClassPossessive, 3, u"ein"_s, u"14"_s},
-        {german::ClassPossessive, 2, u"einer"_s, u"23"_s},
+        {ClassDePossessive, 1, u"das"_s, u""_s},
+        {ClassDePossessive, 2, u"das"_s, u""_s},
+        {ClassDePossessive, 3, u"das"_s, u"14"_s},
+        {ClassDePossessive, 2, u"der"_s, u"236"_s},
+        {ClassDePossessive, 1, u"den"_s, u"47"_s},
+        {ClassDePossessive, 4, u"ein"_s, u""_s},
+        {ClassDePossessive, 3, u"ein"_s, u"14"_s},
+        {ClassDePossessive, 2, u"einer"_s, u"23"_s},
         // Numerals.
         {ClassDeOrdinalNumeral, 1, u"x"_s, u"12345678"_s},
         {ClassDeCardinalOne, 4, u"x"_s, u"1234"_s},
@@ -82,7 +82,7 @@ TEST(GermanCaseCodes, DeclensionCodes) {
         {ClassDeGenitiveNumeral, 1, u"x"_s, u"6"_s},
         {ClassDeCardinalNumeral, 2, u"drei"_s, u"5678"_s},
         // A row per determiner class.
-        {german::ClassPossessive, 1, u"x"_s, u"1"_s},
+        {ClassDePossessive, 1, u"x"_s, u"1"_s},
         {ClassDeDeterminerEr, 2, u"x"_s, u"236"_s},
         {ClassDeQuantifierEr, 4, u"x"_s, u"6"_s},
         {ClassDeMasculineNominativeDeterminer, 1, u"x"_s, u"1"_s},
@@ -105,7 +105,7 @@ TEST(GermanCaseCodes, DeclensionCodes) {
     };
     for (const Row& row : rows)
         EXPECT_EQ(s.DeclensionCodes(row.wordClass, row.gender, row.text), row.code)
-            << row.wordClass << " " << row.gender << " " << row.text.toStdString();
+            << ClassCode(row.wordClass) << " " << row.gender << " " << row.text.toStdString();
 }
 
 TEST(GermanCaseCodes, DeterminerCodes) {
@@ -124,14 +124,14 @@ TEST(GermanCaseCodes, DeterminerCodes) {
         {u"er"_s, CatPronoun, u"einiger"_s, ClassDeQuantifierEr, u"6"_s},
         {u"er"_s, CatPronoun, u"dieser"_s, ClassDeQuantifierEr, u""_s},
         {u"er"_s, CatPronoun, u"eins"_s, ClassDeCardinalOne, u"14n"_s},
-        {u"er"_s, CatPronoun, u"ein"_s, german::ClassPossessive, u"1m14n"_s},
-        {u"er"_s, CatPronoun, u"sein2"_s, german::ClassPossessive, u"1m14n"_s},
-        {u"er"_s, CatPronoun, u"ihr6"_s, german::ClassPronounDative, u"3f"_s},
-        {u"er"_s, CatPronoun, u"der"_s, german::ClassPossessive, u"1m23f6"_s},
-        {u"er"_s, CatPronoun, u"die"_s, german::ClassPossessive, u"14f58"_s},
-        {u"er"_s, CatPronoun, u"des"_s, german::ClassPossessive, u"2m2n"_s},
-        {u"er"_s, CatPronoun, u"einen"_s, german::ClassPossessive, u"4m"_s},
-        {u"er"_s, CatPronoun, u"eines"_s, german::ClassPossessive, u"14n2m2n"_s},
+        {u"er"_s, CatPronoun, u"ein"_s, ClassDePossessive, u"1m14n"_s},
+        {u"er"_s, CatPronoun, u"sein2"_s, ClassDePossessive, u"1m14n"_s},
+        {u"er"_s, CatPronoun, u"ihr6"_s, ClassDePronounDative, u"3f"_s},
+        {u"er"_s, CatPronoun, u"der"_s, ClassDePossessive, u"1m23f6"_s},
+        {u"er"_s, CatPronoun, u"die"_s, ClassDePossessive, u"14f58"_s},
+        {u"er"_s, CatPronoun, u"des"_s, ClassDePossessive, u"2m2n"_s},
+        {u"er"_s, CatPronoun, u"einen"_s, ClassDePossessive, u"4m"_s},
+        {u"er"_s, CatPronoun, u"eines"_s, ClassDePossessive, u"14n2m2n"_s},
         {u"er"_s, CatPronoun, u"meine"_s, ClassDeDeterminerE, u"14f58"_s},
         {u"er"_s, CatPronoun, u"alle"_s, ClassDeDeterminerE, u"58"_s},
         {u"er"_s, CatPronoun, u"viele"_s, ClassDeDeterminerE, u""_s},
@@ -165,7 +165,7 @@ TEST(GermanCaseCodes, StrongEndingsAndSameEnding) {
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"gute"_s, ClassDeAdjectiveE)
             .word(u"lesende"_s, ClassDePresentParticipleE)
-            .word(u"kommende"_s, german::ClassPastSingularOpen)
+            .word(u"kommende"_s, ClassDePastSingularOpen)
             .word(u"guten"_s, ClassDeAdjectiveEn)
             .word(u"gut"_s, ClassDeAdjective);
     });
@@ -177,7 +177,7 @@ TEST(GermanCaseCodes, StrongEndingsAndSameEnding) {
     EXPECT_EQ(s.StrongAdjectiveCodesOfClass(ClassDeZuParticipleEs), u"14n"_s);
     EXPECT_EQ(s.StrongAdjectiveCodesOfClass(ClassDeSuperlativeEm), u"3m3n"_s);
     // The verb classes 121 and 131 count in the -e set here.
-    EXPECT_EQ(s.StrongAdjectiveCodesOfClass(german::ClassPastSubjunctiveSingularOpen), u"14f58"_s);
+    EXPECT_EQ(s.StrongAdjectiveCodesOfClass(ClassDePastSubjunctiveSingularOpen), u"14f58"_s);
     EXPECT_TRUE(s.SameEndingClass(0, 1));
     EXPECT_TRUE(s.SameEndingClass(0, 2));
     EXPECT_FALSE(s.SameEndingClass(0, 3));
@@ -195,25 +195,25 @@ TEST(GermanCaseCodes, EndingFitsDeterminer) {
     };
     const Row rows[] = {
         // 1. Definite article forms (homograph digits dropped).
-        {german::ClassPossessive, ClassDeAdjectiveE, u"der"_s, u"der"_s, true},
-        {german::ClassPossessive, ClassDeAdjectiveE, u"der"_s, u"den"_s, false},
-        {german::ClassPossessive, ClassDeAdjectiveEn, u"der"_s, u"des1"_s, true},
-        {german::ClassPossessive, ClassDeAdjectiveEr, u"der"_s, u"der"_s, false},
+        {ClassDePossessive, ClassDeAdjectiveE, u"der"_s, u"der"_s, true},
+        {ClassDePossessive, ClassDeAdjectiveE, u"der"_s, u"den"_s, false},
+        {ClassDePossessive, ClassDeAdjectiveEn, u"der"_s, u"des1"_s, true},
+        {ClassDePossessive, ClassDeAdjectiveEr, u"der"_s, u"der"_s, false},
         // 2. Forms of "ein".
-        {german::ClassPossessive, ClassDeAdjectiveE, u"ein"_s, u"eine"_s, true},
-        {german::ClassPossessive, ClassDeAdjectiveEn, u"ein"_s, u"einem"_s, true},
-        {german::ClassPossessive, ClassDeAdjectiveEr, u"ein"_s, u"ein"_s, true},
-        {german::ClassPossessive, ClassDeAdjectiveEs, u"ein"_s, u"ein"_s, true},
-        {german::ClassPossessive, ClassDeAdjectiveEs, u"ein"_s, u"eines"_s, false},
+        {ClassDePossessive, ClassDeAdjectiveE, u"ein"_s, u"eine"_s, true},
+        {ClassDePossessive, ClassDeAdjectiveEn, u"ein"_s, u"einem"_s, true},
+        {ClassDePossessive, ClassDeAdjectiveEr, u"ein"_s, u"ein"_s, true},
+        {ClassDePossessive, ClassDeAdjectiveEs, u"ein"_s, u"ein"_s, true},
+        {ClassDePossessive, ClassDeAdjectiveEs, u"ein"_s, u"eines"_s, false},
         // 3. Possessives and "kein".
         {ClassDeDeterminerE, ClassDeAdjectiveE, u"mein"_s, u"meine"_s, true},
         {ClassDeDeterminerEn, ClassDeAdjectiveEn, u"kein"_s, u"keinen"_s, true},
-        {german::ClassPossessive, ClassDeAdjectiveEr, u"sein2"_s, u"sein"_s, true},
+        {ClassDePossessive, ClassDeAdjectiveEr, u"sein2"_s, u"sein"_s, true},
         {ClassDeDeterminerEn, ClassDeAdjectiveE, u"mein"_s, u"meinen"_s, false},
         // 4. dieser, welcher.
         {ClassDeNeuterNominativeAccusativeDeterminer, ClassDeAdjectiveE, u"dieser"_s, u"dieses"_s, true},
         {ClassDeDeterminerEn, ClassDeAdjectiveEn, u"welcher"_s, u"welchen"_s, true},
-        {german::ClassPossessive, ClassDeAdjectiveEr, u"dieser"_s, u"dieser"_s, false},
+        {ClassDePossessive, ClassDeAdjectiveEr, u"dieser"_s, u"dieser"_s, false},
         // 5. derjenige.
         {ClassDeSingularDeterminerE, ClassDeAdjectiveE, u"derjenige"_s, u"diejenige"_s, true},
         {ClassDePluralNominativeAccusativeDeterminer, ClassDeAdjectiveEn, u"derselbe"_s, u"dieselben"_s,
@@ -243,15 +243,17 @@ TEST(GermanCaseCodes, EndingFitsDeterminer) {
         {ClassDePreposition, ClassDeAdjectiveE, u"mit"_s, u"mit"_s, false},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(s.EndingFitsDeterminer(row.determinerClass, row.adjectiveClass, row.base, row.text), row.fits)
-            << row.determinerClass << " " << row.adjectiveClass << " " << row.text.toStdString();
+        EXPECT_EQ(s.EndingFitsDeterminer(row.determinerClass, row.adjectiveClass, row.base, row.text),
+                  row.fits)
+            << ClassCode(row.determinerClass) << " " << ClassCode(row.adjectiveClass) << " "
+            << row.text.toStdString();
 }
 
 TEST(GermanAgreement, DeterminerAdjectiveNoun) {
     GermanSentences g;
     // der alten Frau (class 11, feminine): "236" of der + -en meets "1234".
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"der"_s, german::ClassPossessive, CatDeterminer)
+        b.word(u"der"_s, ClassDePossessive, CatDeterminer)
             .word(u"alten"_s, ClassDeAdjectiveEn, CatAdjective)
             .word(u"Frau"_s, ClassDeNounSingular, CatNoun)
             .set(reading(ClassDeNounSingular, 2));
@@ -264,7 +266,7 @@ TEST(GermanAgreement, AgreeingReadingGoesFirst) {
     GermanSentences g;
     // der gute Leiter: a feminine reading first, a masculine one second; only the masculine agrees.
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"der"_s, german::ClassPossessive, CatDeterminer)
+        b.word(u"der"_s, ClassDePossessive, CatDeterminer)
             .word(u"gute"_s, ClassDeAdjectiveE, CatAdjective)
             .word(u"Leiter"_s, ClassDeNounSingular, CatNoun)
             .set(reading(ClassDeNounSingular, 2))
@@ -294,13 +296,13 @@ TEST(GermanAgreement, CodesPerDeterminerAndNoun) {
         QString code;
     };
     const Row rows[] = {
-        {u"ein"_s, u"ein"_s, german::ClassPossessive, u"kleines"_s, ClassDeAdjectiveEs, ClassDeNounSingular,
-         3, u"14"_s},
-        {u"ein"_s, u"ein"_s, german::ClassPossessive, u"kleines"_s, ClassDeAdjectiveEs, ClassDeNounSingular,
-         1, u""_s},
-        {u"ein"_s, u"ein"_s, german::ClassPossessive, u"kleiner"_s, ClassDeAdjectiveEr, ClassDeNounSingular,
-         1, u"1"_s},
-        {u"der"_s, u"der"_s, german::ClassPossessive, u"gute"_s, ClassDeAdjectiveE, ClassDeNounSingular, 255,
+        {u"ein"_s, u"ein"_s, ClassDePossessive, u"kleines"_s, ClassDeAdjectiveEs, ClassDeNounSingular, 3,
+         u"14"_s},
+        {u"ein"_s, u"ein"_s, ClassDePossessive, u"kleines"_s, ClassDeAdjectiveEs, ClassDeNounSingular, 1,
+         u""_s},
+        {u"ein"_s, u"ein"_s, ClassDePossessive, u"kleiner"_s, ClassDeAdjectiveEr, ClassDeNounSingular, 1,
+         u"1"_s},
+        {u"der"_s, u"der"_s, ClassDePossessive, u"gute"_s, ClassDeAdjectiveE, ClassDeNounSingular, 255,
          u""_s},
         {u"diese"_s, u"dieser"_s, ClassDeDeterminerE, u"guten"_s, ClassDeAdjectiveEn,
          ClassDeNounOrErAdjective, 4, u"58"_s},
@@ -308,11 +310,11 @@ TEST(GermanAgreement, CodesPerDeterminerAndNoun) {
          ClassDeNounGenitiveOrPlural, 2, u"58"_s},
         {u"viele"_s, u"viele"_s, ClassDePluralNominativeAccusativeDeterminer, u"gute"_s, ClassDeAdjectiveE,
          ClassDeNounPluralNominativeAccusative, 3, u"58"_s},
-        {u"drei"_s, u"drei"_s, ClassDeCardinalNumeral, u"guten"_s, ClassDeAdjectiveEn,
-         german::ClassInnenPlural, 1, u"5678"_s},
+        {u"drei"_s, u"drei"_s, ClassDeCardinalNumeral, u"guten"_s, ClassDeAdjectiveEn, ClassDeInnenPlural, 1,
+         u"5678"_s},
         // A nominalised noun takes the modifiers' code alone: der Gute (class 31, masculine -e).
-        {u"der"_s, u"der"_s, german::ClassPossessive, u"alte"_s, ClassDeAdjectiveE, ClassDeNominalMasculineE,
-         1, u"1"_s},
+        {u"der"_s, u"der"_s, ClassDePossessive, u"alte"_s, ClassDeAdjectiveE, ClassDeNominalMasculineE, 1,
+         u"1"_s},
     };
     for (const Row& row : rows) {
         GermanSentences g;
@@ -331,7 +333,7 @@ TEST(GermanAgreement, CodesPerDeterminerAndNoun) {
 TEST(GermanAgreement, GuessedNounTakesTheModifiersCode) {
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"ein"_s, german::ClassPossessive, CatDeterminer)
+        b.word(u"ein"_s, ClassDePossessive, CatDeterminer)
             .word(u"neues"_s, ClassDeAdjectiveEs, CatAdjective)
             .word(u"Xyz"_s, ClassNotSet, CatNoun)
             .set([](TBaseExprWord& w) { w.SetWordClass(ClassNotSet); })
@@ -351,10 +353,10 @@ TEST(GermanAgreement, ModifierDeterminerAndReadAsClass) {
     GermanSentences g;
     // die Kinder (class 9 "58", neuter), das Kind (class 11), dem Gutem: readings of two classes.
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"die"_s, german::ClassPossessive, CatDeterminer)
+        b.word(u"die"_s, ClassDePossessive, CatDeterminer)
             .word(u"Kinder"_s, ClassDeNounPluralNominativeAccusative, CatNoun)
             .set(reading(ClassDeNounPluralNominativeAccusative, 3))
-            .word(u"das"_s, german::ClassPossessive, CatDeterminer)
+            .word(u"das"_s, ClassDePossessive, CatDeterminer)
             .word(u"Kind"_s, ClassDeNounSingular, CatNoun)
             .set(reading(ClassDeNounSingular, 3))
             .set(reading(ClassDeNounSingular, 1))
@@ -388,9 +390,9 @@ TEST(GermanAgreement, PreferMeaningsOfIndexes) {
     auto build = [](GermanSentences& g) -> TExpressionDe& {
         return g.build([](SentenceBuilder& b) {
             b.word(u"Bank"_s, ClassDeNounSingular, CatNoun)
-                .set(reading(ClassDeNounSingular, 2, ClassDeComparative)) // preferred
+                .set(reading(ClassDeNounSingular, 2, 60)) // preferred
                 .set(reading(ClassDeNounOrErAdjective, 2))
-                .set(reading(ClassDeNounSingularNominativeAccusative, 1, ClassDeSuperlative)) // preferred
+                .set(reading(ClassDeNounSingularNominativeAccusative, 1, 70)) // preferred
                 .set(reading(ClassDeNounGenitiveOrPlural, 3, 10));
         });
     };
@@ -398,7 +400,8 @@ TEST(GermanAgreement, PreferMeaningsOfIndexes) {
         QString out;
         TMeanings& m = s.GetWords()->GetWord(0)->Meanings;
         for (int k = 0; k < m.GetCount(); ++k)
-            out += QString::number(m.GetItem(k).WordClass) + u':' + QString::number(m.GetItem(k).Priority) + u' ';
+            out += QString::number(ClassCode(m.GetItem(k).WordClass)) + u':' +
+                   QString::number(m.GetItem(k).Priority) + u' ';
         return out.trimmed();
     };
     {

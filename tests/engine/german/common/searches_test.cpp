@@ -22,12 +22,12 @@ TEST(GermanSearches, SkipPrepositionalGroups) {
     // er ging [mit dem Hund] [in den Park] heute
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"er"_s, ClassDePersonalPronoun, CatPronoun)
-            .word(u"ging"_s, german::ClassPastSingular, CatVerb)
+            .word(u"ging"_s, ClassDePastSingular, CatVerb)
             .word(u"mit"_s, ClassDePreposition, CatPreposition)
-            .word(u"dem"_s, german::ClassPossessive, CatDeterminer)
+            .word(u"dem"_s, ClassDePossessive, CatDeterminer)
             .word(u"Hund"_s, ClassDeGuessedName, CatNoun)
             .word(u"in"_s, ClassDePreposition, CatPreposition)
-            .word(u"den"_s, german::ClassPossessive, CatDeterminer)
+            .word(u"den"_s, ClassDePossessive, CatDeterminer)
             .word(u"Park"_s, ClassDeGuessedName, CatNoun)
             .word(u"heute"_s, ClassDeAdverb, CatAdverb)
             .group(3, 4, GroupTypeNoun, KindPrepositional)
@@ -52,15 +52,15 @@ TEST(GermanSearches, ClauseSubjectCarriesOverSeveralClauses) {
     GermanSentences g;
     // Der Mann | kommt | und geht | und lacht: the last two clauses share the first one's subject.
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"Der"_s, german::ClassPossessive, CatDeterminer)
+        b.word(u"Der"_s, ClassDePossessive, CatDeterminer)
             .word(u"Mann"_s, ClassDeGuessedName, CatNoun)
-            .word(u"kommt"_s, german::ClassThirdSingularOnly, CatVerb)
+            .word(u"kommt"_s, ClassDeThirdSingularOnly, CatVerb)
             .word(u"und"_s, ClassDeConjunction, CatConjunction)
             .features({FeatClauseStart, FeatClauseLinkOrAdverbMove})
-            .word(u"geht"_s, german::ClassThirdSingularOnly, CatVerb)
+            .word(u"geht"_s, ClassDeThirdSingularOnly, CatVerb)
             .word(u"und"_s, ClassDeConjunction, CatConjunction)
             .features({FeatClauseStart, FeatClauseLinkOrAdverbMove})
-            .word(u"lacht"_s, german::ClassThirdSingularOnly, CatVerb)
+            .word(u"lacht"_s, ClassDeThirdSingularOnly, CatVerb)
             .word(u"Peter"_s, ClassDeGuessedName, CatNoun)
             .features({FeatClauseStart})
             .group(0, 1, GroupTypeNoun, KindSubject)
@@ -80,9 +80,9 @@ TEST(GermanSearches, ClauseVerbComplementAndMainVerb) {
     // er will [das Buch] lesen | um2 es zu lesen
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"er"_s, ClassDePersonalPronoun, CatPronoun)
-            .word(u"will"_s, german::ClassFirstOrThirdSingular, CatVerb)
+            .word(u"will"_s, ClassDeFirstOrThirdSingular, CatVerb)
             .features({FeatGermanModal})
-            .word(u"das"_s, german::ClassPossessive, CatDeterminer)
+            .word(u"das"_s, ClassDePossessive, CatDeterminer)
             .word(u"Buch"_s, ClassDeGuessedName, CatNoun)
             .word(u"lesen"_s, ClassDeInfinitive, CatVerb)
             .features({FeatGermanModalInfinitive})
@@ -90,7 +90,7 @@ TEST(GermanSearches, ClauseVerbComplementAndMainVerb) {
             .features({FeatClauseStart})
             .word(u"es"_s, ClassDePersonalPronoun, CatPronoun)
             .word(u"zu"_s, ClassDeParticle, CatParticle)
-            .word(u"lesen"_s, german::ClassInfinitiveWithZu, CatVerb);
+            .word(u"lesen"_s, ClassDeInfinitiveWithZu, CatVerb);
     });
     const TWordClassSet& finite = german::FiniteVerbClasses();
     EXPECT_EQ(s.FindClauseVerbComplement(0, finite, -1, false), 1);
@@ -117,9 +117,9 @@ TEST(GermanSearches, InfinitiveBetweenOpenerAndWord) {
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"ohne2"_s, ClassDeConjunction, CatConjunction)
             .word(u"zu"_s, ClassDeParticle, CatParticle)
-            .word(u"fragen"_s, german::ClassInfinitiveWithZu, CatVerb)
+            .word(u"fragen"_s, ClassDeInfinitiveWithZu, CatVerb)
             .word(u"zu"_s, ClassDeParticle, CatParticle)
-            .word(u"gehen"_s, german::ClassInfinitiveWithZu, CatVerb);
+            .word(u"gehen"_s, ClassDeInfinitiveWithZu, CatVerb);
     });
     int p = 0, q = 0;
     s.GetInfinitiveClause(1, p, q);
@@ -136,9 +136,9 @@ TEST(GermanSearches, MainVerbThroughSplitGroups) {
     GermanSentences g;
     // hat [er] gesehen: the verb group opened by "hat" (flag 18) continues at "gesehen" (flag 19).
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"hat"_s, german::ClassThirdSingularOnly, CatVerb)
+        b.word(u"hat"_s, ClassDeThirdSingularOnly, CatVerb)
             .word(u"er"_s, ClassDePersonalPronoun, CatPronoun)
-            .word(u"gesehen"_s, german::ClassPastParticipleE, CatVerb)
+            .word(u"gesehen"_s, ClassDePastParticipleE, CatVerb)
             .group(0, 0, GroupTypeVerb, KindNoFunction, {GFlagChainContinuesLater})
             .group(1, 1, GroupTypeNoun, KindSubject)
             .group(2, 2, GroupTypeVerb, KindNoFunction, {GFlagChainContinuesEarlier});
@@ -158,13 +158,13 @@ TEST(GermanSearches, WordTests) {
         b.word(u"und"_s, ClassDeConjunction, CatConjunction)
             .word(u","_s)
             .word(u"laufend"_s, ClassDePresentParticiple, CatAdjective)
-            .word(u"gelaufen"_s, german::ClassPastParticipleE, CatVerb)
+            .word(u"gelaufen"_s, ClassDePastParticipleE, CatVerb)
             .features({FeatPerfTense})
             .word(u"dritte"_s, ClassDeSuperlativeEm, CatAdjective)
             .features({FeatOrdinalOrDotMoved})
             .word(u"wer"_s, ClassDePersonalPronoun, CatPronoun)
             .features({FeatClauseStart, FeatRelativeClauseStart})
-            .word(u"kam"_s, german::ClassPastSingular, CatVerb)
+            .word(u"kam"_s, ClassDePastSingular, CatVerb)
             .set([](TBaseExprWord& w) { w.FormCode = 7; });
     });
     EXPECT_TRUE(s.IsAndOrComma(0));

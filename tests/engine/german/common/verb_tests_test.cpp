@@ -21,7 +21,7 @@ TEST(GermanVerbTests, PronounIsSubjectOf) {
     GermanSentences g;
     // Kommst du?
     TExpressionDe& question = g.build([](SentenceBuilder& b) {
-        b.word(u"Kommst"_s, german::ClassPresentSecondSingular, CatVerb)
+        b.word(u"Kommst"_s, ClassDePresentSecondSingular, CatVerb)
             .word(u"du"_s, ClassDePersonalPronoun, CatPronoun)
             .after(u"?"_s);
     });
@@ -30,9 +30,9 @@ TEST(GermanVerbTests, PronounIsSubjectOf) {
     // du sagst, dass er kommt: "er" stops the scan back from "kommt" before "du".
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"du"_s, ClassDePersonalPronoun, CatPronoun)
-            .word(u"glaubst"_s, german::ClassPresentSecondSingular, CatVerb)
+            .word(u"glaubst"_s, ClassDePresentSecondSingular, CatVerb)
             .word(u"er"_s, ClassDePersonalPronoun, CatPronoun)
-            .word(u"kommt"_s, german::ClassThirdSingular, CatVerb);
+            .word(u"kommt"_s, ClassDeThirdSingular, CatVerb);
     });
     EXPECT_TRUE(s.PronounIsSubjectOf(1, u"<du>"_tags, german::DuForms()));
     EXPECT_FALSE(s.PronounIsSubjectOf(3, u"<du>"_tags, german::DuForms()));
@@ -46,17 +46,17 @@ TEST(GermanVerbTests, VerbsNearAWord) {
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"weil"_s, ClassDeConjunction, CatConjunction)
             .word(u"wir"_s, ClassDePersonalPronoun, CatPronoun)
-            .word(u"gehen"_s, german::ClassZuInfinitive, CatVerb)
-            .word(u"wollen"_s, german::ClassZuInfinitive, CatVerb)
+            .word(u"gehen"_s, ClassDeInfinitiveOrParticiple, CatVerb)
+            .word(u"wollen"_s, ClassDeInfinitiveOrParticiple, CatVerb)
             .features({FeatGermanModal})
             .word(u"und"_s, ClassDeConjunction, CatConjunction)
             .features({FeatClauseStart})
             .word(u"er"_s, ClassDePersonalPronoun, CatPronoun)
-            .word(u"kann"_s, german::ClassFirstSingularOrSubjunctive, CatVerb)
+            .word(u"kann"_s, ClassDeFirstSingularOrSubjunctive, CatVerb)
             .features({FeatGermanModal, FeatBzuLabel})
             .word(u"schwimmen"_s, ClassDeInfinitive, CatVerb)
             .word(u"zu"_s, ClassDeParticle, CatParticle)
-            .word(u"gehen"_s, german::ClassInfinitiveWithZu, CatVerb);
+            .word(u"gehen"_s, ClassDeInfinitiveWithZu, CatVerb);
     });
     EXPECT_TRUE(s.FollowsModalVerb(4)); // "wollen" itself
     EXPECT_TRUE(s.FollowsModalVerb(7));
@@ -67,27 +67,27 @@ TEST(GermanVerbTests, VerbsNearAWord) {
     TExprWordsDe* words = s.GetWords();
     words->WordAt(3)->ExcludeFeature(FeatGermanModal);
     words->WordAt(2)->AddFeature(FeatGermanModal);
-    words->WordAt(2)->WordClass = german::ClassFirstSingularOrSubjunctive;
+    words->WordAt(2)->WordClass = ClassDeFirstSingularOrSubjunctive;
     EXPECT_TRUE(s.FollowsModalVerb(4));
     words->WordAt(3)->WordClass = ClassDeInfinitive;
     EXPECT_FALSE(s.FollowsModalVerb(4));
-    words->WordAt(3)->WordClass = german::ClassZuInfinitive;
-    words->WordAt(2)->WordClass = german::ClassZuInfinitive;
+    words->WordAt(3)->WordClass = ClassDeInfinitiveOrParticiple;
+    words->WordAt(2)->WordClass = ClassDeInfinitiveOrParticiple;
     // Near n: forwards first or backwards first.
     EXPECT_EQ(s.FindVerbOfClassNear(6, DeClassSetOf({ClassDeInfinitive}), true), 7);
-    EXPECT_EQ(s.FindVerbOfClassNear(4, DeClassSetOf({german::ClassFirstSingularOrSubjunctive}), true), -1);
-    EXPECT_EQ(s.FindVerbOfClassNear(5, DeClassSetOf({german::ClassFirstSingularOrSubjunctive}), true), 6);
-    EXPECT_EQ(s.FindVerbOfClassNear(7, DeClassSetOf({german::ClassFirstSingularOrSubjunctive}), false), 6);
-    EXPECT_EQ(s.FindVerbOfClassNear(7, DeClassSetOf({german::ClassInfinitiveWithZu}), true), 9);
-    EXPECT_EQ(s.FindVerbWithBaseFormNear(5, DeClassSetOf({german::ClassFirstSingularOrSubjunctive}), true,
-                                         u"<kann>"_s),
-              6);
-    EXPECT_EQ(s.FindVerbWithBaseFormNear(5, DeClassSetOf({german::ClassFirstSingularOrSubjunctive}), true,
-                                         u"<muss>"_s),
-              -1);
-    EXPECT_EQ(s.FindClassBeforeOrAfter(7, DeClassSetOf({german::ClassFirstSingularOrSubjunctive})), 6);
+    EXPECT_EQ(s.FindVerbOfClassNear(4, DeClassSetOf({ClassDeFirstSingularOrSubjunctive}), true), -1);
+    EXPECT_EQ(s.FindVerbOfClassNear(5, DeClassSetOf({ClassDeFirstSingularOrSubjunctive}), true), 6);
+    EXPECT_EQ(s.FindVerbOfClassNear(7, DeClassSetOf({ClassDeFirstSingularOrSubjunctive}), false), 6);
+    EXPECT_EQ(s.FindVerbOfClassNear(7, DeClassSetOf({ClassDeInfinitiveWithZu}), true), 9);
+    EXPECT_EQ(
+        s.FindVerbWithBaseFormNear(5, DeClassSetOf({ClassDeFirstSingularOrSubjunctive}), true, u"<kann>"_s),
+        6);
+    EXPECT_EQ(
+        s.FindVerbWithBaseFormNear(5, DeClassSetOf({ClassDeFirstSingularOrSubjunctive}), true, u"<muss>"_s),
+        -1);
+    EXPECT_EQ(s.FindClassBeforeOrAfter(7, DeClassSetOf({ClassDeFirstSingularOrSubjunctive})), 6);
     EXPECT_EQ(s.FindClassBeforeOrAfter(5, DeClassSetOf({ClassDeInfinitive})), -1);
-    EXPECT_EQ(s.FindClassBeforeOrAfter(1, DeClassSetOf({german::ClassZuInfinitive})), 2);
+    EXPECT_EQ(s.FindClassBeforeOrAfter(1, DeClassSetOf({ClassDeInfinitiveOrParticiple})), 2);
     EXPECT_FALSE(s.HabenInClause(7, 7));
     s.GetWords()->WordAt(8)->AddFeature(FeatHabLabel);
     EXPECT_TRUE(s.HabenInClause(7, 7));
@@ -100,14 +100,14 @@ TEST(GermanVerbTests, AgreementAndPersons) {
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"ich"_s, ClassDePersonalPronoun, CatPronoun)
-            .word(u"gehen"_s, german::ClassZuInfinitive, CatVerb)
+            .word(u"gehen"_s, ClassDeInfinitiveOrParticiple, CatVerb)
             .word(u"ich"_s, ClassDePersonalPronoun, CatPronoun)
-            .word(u"gehe"_s, german::ClassPresentFirstSingular, CatVerb)
-            .word(u"der"_s, german::ClassPossessive, CatDeterminer)
+            .word(u"gehe"_s, ClassDePresentFirstSingular, CatVerb)
+            .word(u"der"_s, ClassDePossessive, CatDeterminer)
             .word(u"Mann"_s, ClassDeGuessedName, CatNoun)
-            .word(u"geht"_s, german::ClassThirdSingularOnly, CatVerb)
+            .word(u"geht"_s, ClassDeThirdSingularOnly, CatVerb)
             .word(u"und"_s, ClassDeConjunction, CatConjunction)
-            .word(u"wascht"_s, german::ClassParticipleOrIhr, CatVerb)
+            .word(u"wascht"_s, ClassDeParticipleOrIhr, CatVerb)
             .word(u"sich"_s, ClassDePersonalPronoun, CatPronoun)
             .group(4, 5, GroupTypeNoun, KindSubject);
     });

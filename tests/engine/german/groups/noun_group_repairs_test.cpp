@@ -92,7 +92,7 @@ TEST(GermanNounGroupRepairs, LinksAloneAndInAGroup) {
         GermanSentences g;
         TExpressionDe& s = g.build([](SentenceBuilder& b) {
             b.word(u"er"_s, ClassDePersonalPronoun, CatPronoun)
-                .word(u"geht"_s, german::ClassThirdSingularOnly, CatVerb)
+                .word(u"geht"_s, ClassDeThirdSingularOnly, CatVerb)
                 .word(u"links"_s, ClassDeAdverb, CatAdverb)
                 .set(reading(ClassDeNounSingular, 1, u"Link"_s))
                 .set(reading(ClassDeAdverb, -1, u"links"_s, CatAdverb))
@@ -110,7 +110,7 @@ TEST(GermanNounGroupRepairs, AnDemSuperlative) {
     // er singt an dem besten -> er singt am besten
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"er"_s, ClassDePersonalPronoun, CatPronoun)
-            .word(u"singt"_s, german::ClassThirdSingularOnly, CatVerb)
+            .word(u"singt"_s, ClassDeThirdSingularOnly, CatVerb)
             .word(u"an"_s, ClassDePreposition, CatPreposition)
             .word(u"dem"_s, ClassDeDefiniteArticle, CatDeterminer)
             .features({FeatGermanArticleSplitOff})
@@ -159,7 +159,7 @@ TEST(GermanNounGroupRepairs, LoneEinIsThePronoun) {
         GermanSentences g;
         TExpressionDe& s = g.build([&](SentenceBuilder& b) {
             b.word(u"ich"_s, ClassDePersonalPronoun, CatPronoun)
-                .word(u"kaufe"_s, german::ClassFirstSingularOrSubjunctive, CatVerb)
+                .word(u"kaufe"_s, ClassDeFirstSingularOrSubjunctive, CatVerb)
                 .word(row.text, ClassDeIndefiniteArticle, CatDeterminer)
                 .set([](TBaseExprWord& w) { w.ProducesOutput = 0; })
                 .group(2, 2);

@@ -182,7 +182,7 @@ TEST(GermanEnglishClauseOrder, RulesFindTheirWordsInAnyCaseAndWithASenseNumber) 
         GermanSentences g;
         TExpressionDe& s = g.build([&](testing::SentenceBuilder& b) {
             b.word(u"es"_s, ClassDePersonalPronoun, CatPronoun)
-                .word(u"steigt"_s, german::ClassThirdSingularOnly, CatVerb)
+                .word(u"steigt"_s, ClassDeThirdSingularOnly, CatVerb)
                 .word(row.word, ClassDePreposition, CatPreposition)
                 .word(row.figure, ClassDeCardinalNumeral, CatNumeral)
                 .after(u"."_s);

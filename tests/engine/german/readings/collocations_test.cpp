@@ -24,7 +24,7 @@ using testing::GermanSentences;
 const int StepApplyCollocations = testing::germanStep(u"ApplyCollocations");
 
 QString ref(const QString& form, TWordClass wordClass, const QString& base) {
-    return form + u'\\' + ClassToChar(wordClass) + base;
+    return form + u'\\' + ClassToChar(ClassCode(wordClass)) + base;
 }
 
 // The first rendering of word i's first reading ("" when none).
@@ -50,10 +50,10 @@ protected:
                    u"Angst_16 anxiety *1"_s, u"Hund_11 dog *1"_s, u"Katze_16 cat *1"_s,
                    u"zittern_40 tremble *7"_s, u"geben_52t give *6"_s, u"kommen_52s come *7"_s,
                    u"bellen_40 bark *7"_s})
-            .reference({ref(u"zittert"_s, german::ClassThirdSingularOnly, u"zittern"_s),
-                        ref(u"gibt"_s, german::ClassThirdSingularOnly, u"geben"_s),
-                        ref(u"kommt"_s, german::ClassThirdSingularOnly, u"kommen"_s),
-                        ref(u"bellt"_s, german::ClassThirdSingularOnly, u"bellen"_s)})
+            .reference({ref(u"zittert"_s, ClassDeThirdSingularOnly, u"zittern"_s),
+                        ref(u"gibt"_s, ClassDeThirdSingularOnly, u"geben"_s),
+                        ref(u"kommt"_s, ClassDeThirdSingularOnly, u"kommen"_s),
+                        ref(u"bellt"_s, ClassDeThirdSingularOnly, u"bellen"_s)})
             .collocations({
                 // No mark: a verb entry, never tried on the noun.
                 u"Hund_ = hound"_s,
@@ -155,7 +155,7 @@ TEST(GermanCollocationMatch, WordAfterZuInfinitiveIsNotSoughtAtTheSentenceStart)
     TExpressionDe& s = buildGermanClauseSentence(
         g, u"{ er:231+170+198 }@1:7 bittet:111/bitten { ihn:231+198 }@4:12 zu:241/zu kommen:150/kommen"_s);
     ASSERT_TRUE(s.LookUpWordAs(1, u"bitten"_s, QString(), ClassNotSet));
-    s.GetWords()->GetWord(1)->SetWordClass(german::ClassThirdSingularOnly);
+    s.GetWords()->GetWord(1)->SetWordClass(ClassDeThirdSingularOnly);
     s.GetWords()->GetWord(1)->BaseForm = u"bitten"_s;
     g.runStep(s, StepApplyCollocations);
     EXPECT_EQ(firstRendering(s, 1), u"ask to"_s);

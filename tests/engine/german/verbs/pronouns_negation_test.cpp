@@ -70,8 +70,8 @@ TEST(GermanReflexives, ReflexiveReadingOfTheVerbTakesThePronoun) {
     GermanSentences g;
     TExpressionDe& s = buildGermanClauseSentence(g, u"{ er:231 }@1:7 wäscht:111 { sich:231 }@4:12"_s);
     wordAt(s, 1)->PersonNumber = 3;
-    addReading(s, 1, german::ClassThirdSingularOnly, {MeaningFlagTransitive}, u"waschen"_s);
-    addReading(s, 1, german::ClassThirdSingularOnly, {MeaningFlagReflexive}, u"waschen"_s);
+    addReading(s, 1, ClassDeThirdSingularOnly, {MeaningFlagTransitive}, u"waschen"_s);
+    addReading(s, 1, ClassDeThirdSingularOnly, {MeaningFlagReflexive}, u"waschen"_s);
     g.runStep(s, StepMarkReflexivePronouns);
     EXPECT_TRUE(s.WordHasFeature(1, FeatReflexiveVerb));
     EXPECT_TRUE(InSet(wordAt(s, 1)->Meanings.GetItem(0).Features2, MeaningFlagReflexive));
@@ -83,7 +83,7 @@ TEST(GermanReflexives, SichWithoutAReflexiveVerb) {
     for (const int target : {LanguageEnglish, LanguagePolish}) {
         GermanSentences g(nullptr, nullptr, target);
         TExpressionDe& s = buildGermanClauseSentence(g, u"{ er:231 }@1:7 sieht:111 sich:231"_s);
-        addReading(s, 1, german::ClassThirdSingularOnly, {MeaningFlagTransitive}, u"sehen"_s);
+        addReading(s, 1, ClassDeThirdSingularOnly, {MeaningFlagTransitive}, u"sehen"_s);
         g.runStep(s, StepMarkReflexivePronouns);
         ASSERT_TRUE(s.IsInNounGroup(2));
         EXPECT_EQ(wordAt(s, 2)->GetGroup()->Kind, KindObject);
@@ -100,14 +100,14 @@ TEST(GermanReflexives, PronounMustAgreeWithTheVerb) {
     // "mir" belongs to a first-person verb only.
     TExpressionDe& s = buildGermanClauseSentence(g, u"{ er:231 }@1:7 kauft:111 mir:231"_s);
     wordAt(s, 1)->PersonNumber = 3;
-    addReading(s, 1, german::ClassThirdSingularOnly, {MeaningFlagReflexiveBigR}, u"kaufen"_s);
+    addReading(s, 1, ClassDeThirdSingularOnly, {MeaningFlagReflexiveBigR}, u"kaufen"_s);
     g.runStep(s, StepMarkReflexivePronouns);
     EXPECT_FALSE(s.WordHasFeature(1, FeatGermanReflexiveBigR));
     EXPECT_EQ(wordAt(s, 2)->WordClass, ClassDePersonalPronoun);
     EXPECT_TRUE(wordAt(s, 2)->ProducesOutput);
     TExpressionDe& first = buildGermanClauseSentence(g, u"{ ich:231 }@1:7 kaufe:103 mir:231"_s);
     wordAt(first, 1)->PersonNumber = 1;
-    addReading(first, 1, german::ClassFirstSingularOrImperative, {MeaningFlagReflexiveBigR}, u"kaufen"_s);
+    addReading(first, 1, ClassDeFirstSingularOrImperative, {MeaningFlagReflexiveBigR}, u"kaufen"_s);
     g.runStep(first, StepMarkReflexivePronouns);
     EXPECT_TRUE(first.WordHasFeature(1, FeatGermanReflexiveBigR));
     EXPECT_FALSE(wordAt(first, 2)->ProducesOutput);
@@ -116,12 +116,11 @@ TEST(GermanReflexives, PronounMustAgreeWithTheVerb) {
 TEST(GermanReflexives, IntransitiveReadingWithoutAnObject) {
     GermanSentences g;
     TExpressionDe& s = buildGermanClauseSentence(g, u"{ er:231 }@1:7 fährt:111"_s);
-    addReading(s, 1, german::ClassThirdSingularOnly, {MeaningFlagTransitive, MeaningFlagIntransitive},
-               u"fahren"_s);
+    addReading(s, 1, ClassDeThirdSingularOnly, {MeaningFlagTransitive, MeaningFlagIntransitive}, u"fahren"_s);
     g.runStep(s, StepChooseIntransitiveReading);
     EXPECT_TRUE(s.WordHasFeature(1, FeatIntransitive));
     TExpressionDe& object = buildGermanClauseSentence(g, u"{ er:231 }@1:7 fährt:111 { das:247 Auto:13 }@4:12"_s);
-    addReading(object, 1, german::ClassThirdSingularOnly, {MeaningFlagTransitive, MeaningFlagIntransitive},
+    addReading(object, 1, ClassDeThirdSingularOnly, {MeaningFlagTransitive, MeaningFlagIntransitive},
                u"fahren"_s);
     g.runStep(object, StepChooseIntransitiveReading);
     EXPECT_FALSE(object.WordHasFeature(1, FeatIntransitive));
@@ -294,12 +293,12 @@ TEST(GermanWordRenderings, AberWohlAndJaehrig) {
     EXPECT_EQ(firstRendering(middle, 2), u"however"_s);
 
     TExpressionDe& wohl = g.split(u"er kommt wohl"_s);
-    wordAt(wohl, 1)->SetWordClass(german::ClassThirdSingularOnly);
+    wordAt(wohl, 1)->SetWordClass(ClassDeThirdSingularOnly);
     g.runStep(wohl, StepChooseWordRenderings);
     EXPECT_EQ(firstRendering(wohl, 2), u"perhaps"_s);
     // Before an adjective "wohl" is left to the dictionary.
     TExpressionDe& before = g.split(u"er kommt wohl jährig"_s);
-    wordAt(before, 1)->SetWordClass(german::ClassThirdSingularOnly);
+    wordAt(before, 1)->SetWordClass(ClassDeThirdSingularOnly);
     wordAt(before, 3)->SetWordClass(ClassDeAdjective);
     g.runStep(before, StepChooseWordRenderings);
     EXPECT_TRUE(firstRendering(before, 2).startsWith(u"probably"_s));

@@ -28,7 +28,7 @@ using testing::InMemoryPair;
 const int StepJoinSeparableVerbs = testing::germanStep(u"JoinSeparableVerbs");
 
 QString ref(const QString& form, TWordClass wordClass, const QString& base) {
-    return form + u'\\' + ClassToChar(wordClass) + base;
+    return form + u'\\' + ClassToChar(ClassCode(wordClass)) + base;
 }
 
 class GermanSeparableVerbs : public ::testing::Test {
@@ -45,19 +45,19 @@ protected:
                    u"ziehen_52 pull *6"_s,     u"umziehen_92s move *7"_s,
                    u"fahren_52s drive *7"_s,   u"Rad fahren_52s cycle *7"_s,
                    u"arbeiten_40 work *7"_s,   u"sein_50s be *8"_s})
-            .reference({ref(u"fängt"_s, german::ClassThirdSingularOnly, u"fangen"_s),
+            .reference({ref(u"fängt"_s, ClassDeThirdSingularOnly, u"fangen"_s),
                         ref(u"fangen"_s, ClassDeInfinitive, u"fangen"_s),
                         ref(u"fangen an"_s, ClassDeZuParticipleEmOrPrefixKey, u"anfangen"_s),
                         ref(u"fangend"_s, ClassDePresentParticiple, u"fangen"_s),
-                        ref(u"lädt"_s, german::ClassThirdSingularOnly, u"laden"_s),
+                        ref(u"lädt"_s, ClassDeThirdSingularOnly, u"laden"_s),
                         ref(u"laden ein"_s, ClassDeZuParticipleEmOrPrefixKey, u"einladen"_s),
-                        ref(u"zieht"_s, german::ClassThirdSingularOnly, u"ziehen"_s),
+                        ref(u"zieht"_s, ClassDeThirdSingularOnly, u"ziehen"_s),
                         ref(u"ziehen um"_s, ClassDeZuParticipleEmOrPrefixKey, u"umziehen"_s),
-                        ref(u"fährt"_s, german::ClassThirdSingularOnly, u"fahren"_s),
+                        ref(u"fährt"_s, ClassDeThirdSingularOnly, u"fahren"_s),
                         ref(u"fahren Rad"_s, ClassDeVerbPhraseKey, u"Rad fahren"_s),
                         ref(u"arbeiten"_s, ClassDeInfinitive, u"arbeiten"_s),
                         ref(u"gefahren"_s, ClassDePastParticiple, u"fahren"_s),
-                        ref(u"ist"_s, german::ClassThirdSingularOnly, u"sein"_s)});
+                        ref(u"ist"_s, ClassDeThirdSingularOnly, u"sein"_s)});
     }
 
     TExpressionDe& analyse(const QString& text, int lastStep = StepJoinSeparableVerbs) {
@@ -214,15 +214,15 @@ TEST_F(GermanSeparableVerbs, NestedListSharesTheKeysOfTheRun) {
 // A verb phrase whose other words are only "nicht" is not joined: the negation stays a word of its own.
 TEST(GermanVerbPhrases, NegationIsNoVerbPhrase) {
     const auto ref = [](const QString& form, TWordClass wordClass, const QString& base) {
-        return form + u'\\' + ClassToChar(wordClass) + base;
+        return form + u'\\' + ClassToChar(ClassCode(wordClass)) + base;
     };
     InMemoryPair pair(LanguageGerman, LanguageEnglish);
     pair.main({u"ich_60 I *50"_s, u"er_60 he *50"_s, u"es_60 it *50"_s, u"nicht_69 not *5"_s,
                u"gern_69 gladly *5"_s, u"Rad_13 wheel *1"_s, u"wissen_50t know *6"_s,
                u"nicht wissen_50 hesitate *8"_s, u"fahren_52s drive *7"_s, u"Rad fahren_52s cycle *7"_s})
-        .reference({ref(u"weiß"_s, german::ClassFirstOrThirdSingular, u"wissen"_s),
+        .reference({ref(u"weiß"_s, ClassDeFirstOrThirdSingular, u"wissen"_s),
                     ref(u"wissen nicht"_s, ClassDeVerbPhraseKey, u"nicht wissen"_s),
-                    ref(u"fährt"_s, german::ClassThirdSingularOnly, u"fahren"_s),
+                    ref(u"fährt"_s, ClassDeThirdSingularOnly, u"fahren"_s),
                     ref(u"fahren Rad"_s, ClassDeVerbPhraseKey, u"Rad fahren"_s)});
     struct Row {
         const char16_t* text;
@@ -254,14 +254,14 @@ TEST(GermanVerbPhrases, NegationIsNoVerbPhrase) {
 // key ("Bus" of "fahren Bus allein") joins nothing.
 TEST(GermanVerbPhrases, OnlyTheFirstWordsOfAKeyBeginAPhrase) {
     const auto ref = [](const QString& form, TWordClass wordClass, const QString& base) {
-        return form + u'\\' + ClassToChar(wordClass) + base;
+        return form + u'\\' + ClassToChar(ClassCode(wordClass)) + base;
     };
     InMemoryPair pair(LanguageGerman, LanguageEnglish);
     pair.main({u"er_60 he *50"_s, u"gern_69 gladly *5"_s, u"allein_69 alone *5"_s, u"Rad_13 wheel *1"_s,
                u"Radl_13 bike *1"_s, u"Rado_13 rado *1"_s, u"Bus_11 bus *1"_s, u"fahren_52s drive *7"_s,
                u"Rad fahren_52s cycle *7"_s, u"Radl fahren_52s bike *7"_s,
                u"Bus allein fahren_52s ride alone *7"_s})
-        .reference({ref(u"fährt"_s, german::ClassThirdSingularOnly, u"fahren"_s),
+        .reference({ref(u"fährt"_s, ClassDeThirdSingularOnly, u"fahren"_s),
                     ref(u"fahren Rad"_s, ClassDeVerbPhraseKey, u"Rad fahren"_s),
                     ref(u"fahren Radl"_s, ClassDeVerbPhraseKey, u"Radl fahren"_s),
                     ref(u"fahren Bus allein"_s, ClassDeVerbPhraseKey, u"Bus allein fahren"_s)});
@@ -299,12 +299,12 @@ TEST(GermanVerbPhrases, OnlyTheFirstWordsOfAKeyBeginAPhrase) {
 // "macht es schon" keeps "schon" (already), "macht es schön" is the phrase "schön machen".
 TEST(GermanVerbPhrases, VerbPhraseKeepsItsUmlauts) {
     const auto referenceLine = [](const QString& form, TWordClass wordClass, const QString& base) {
-        return form + u'\\' + ClassToChar(wordClass) + base;
+        return form + u'\\' + ClassToChar(ClassCode(wordClass)) + base;
     };
     InMemoryPair pair(LanguageGerman, LanguageEnglish);
     pair.main({u"er_60 he *50"_s, u"es_60 it *50"_s, u"schon_69 already *5"_s, u"schön_70 nice *4"_s,
                u"machen_40t do *6"_s, u"schön machen_40r dress up *7"_s})
-        .reference({referenceLine(u"macht"_s, german::ClassThirdSingularOnly, u"machen"_s),
+        .reference({referenceLine(u"macht"_s, ClassDeThirdSingularOnly, u"machen"_s),
                     referenceLine(u"machen"_s, ClassDeInfinitive, u"machen"_s),
                     referenceLine(u"machen schön"_s, ClassDeVerbPhraseKey, u"schön machen"_s)});
     const struct {
@@ -339,22 +339,22 @@ TEST(GermanVerbPhrases, VerbPhraseKeepsItsUmlauts) {
 // beyond German ones ("fräsen" beside "Fräsenkopf", "ölendé"), with other keys of the base in their run.
 TEST(GermanVerbPhrases, SplitKeysOfBaseFormsWithUmlautsAndOtherLetters) {
     const auto referenceLine = [](const QString& form, TWordClass wordClass, const QString& base) {
-        return form + u'\\' + ClassToChar(wordClass) + base;
+        return form + u'\\' + ClassToChar(ClassCode(wordClass)) + base;
     };
     InMemoryPair pair(LanguageGerman, LanguageEnglish);
     pair.main({u"er_60 he *50"_s, u"das_60 the *56"_s, u"Rad_13 wheel *1"_s, u"ein_60 a *56"_s,
                u"aus_61 out of *51"_s, u"herum_69 around *5"_s, u"ölen_52t oil *6"_s, u"einölen_92t oil *6"_s,
                u"fräsen_52t mill *6"_s, u"ausfräsen_92t mill out *6"_s, u"spaßen_52 joke *7"_s,
                u"herumspaßen_92 fool around *7"_s})
-        .reference({referenceLine(u"ölt"_s, german::ClassThirdSingularOnly, u"ölen"_s),
+        .reference({referenceLine(u"ölt"_s, ClassDeThirdSingularOnly, u"ölen"_s),
                     referenceLine(u"ölen"_s, ClassDeInfinitive, u"ölen"_s),
                     referenceLine(u"ölendé"_s, ClassDeNounLikeMann, u"ölendé"_s),
                     referenceLine(u"ölen ein"_s, ClassDeZuParticipleEmOrPrefixKey, u"einölen"_s),
-                    referenceLine(u"fräst"_s, german::ClassThirdSingularOnly, u"fräsen"_s),
+                    referenceLine(u"fräst"_s, ClassDeThirdSingularOnly, u"fräsen"_s),
                     referenceLine(u"fräsen"_s, ClassDeInfinitive, u"fräsen"_s),
                     referenceLine(u"Fräsenkopf"_s, ClassDeNounLikeMann, u"Fräsenkopf"_s),
                     referenceLine(u"fräsen aus"_s, ClassDeZuParticipleEmOrPrefixKey, u"ausfräsen"_s),
-                    referenceLine(u"spaßt"_s, german::ClassThirdSingularOnly, u"spaßen"_s),
+                    referenceLine(u"spaßt"_s, ClassDeThirdSingularOnly, u"spaßen"_s),
                     referenceLine(u"spaßen"_s, ClassDeInfinitive, u"spaßen"_s),
                     referenceLine(u"spaßen herum"_s, ClassDeZuParticipleEmOrPrefixKey, u"herumspaßen"_s)});
     const struct {
@@ -478,19 +478,19 @@ TEST(GermanVerbPhrases, SplitKeysFromAStoreWithAKeyIndex) {
 // form ("fahren Rad" after "fahren Bus (mit)", whose stored key has the keys of "fahren" read again).
 TEST(GermanVerbPhrases, SplitKeysCutOrTrimmedInTheStore) {
     const auto line = [](const QString& key, TWordClass wordClass, const QString& base) {
-        return key + u'|' + ClassToChar(wordClass) + base;
+        return key + u'|' + ClassToChar(ClassCode(wordClass)) + base;
     };
     const QStringList lines = {
-        line(u"fängt"_s, german::ClassThirdSingularOnly, u"fangen"_s),
+        line(u"fängt"_s, ClassDeThirdSingularOnly, u"fangen"_s),
         line(u"fangen"_s, ClassDeInfinitive, u"fangen"_s),
         line(u"fangen an "_s, ClassDeZuParticipleEmOrPrefixKey, u"anfangen"_s),
-        line(u"lädt"_s, german::ClassThirdSingularOnly, u"laden"_s),
+        line(u"lädt"_s, ClassDeThirdSingularOnly, u"laden"_s),
         line(u"laden"_s, ClassDeInfinitive, u"laden"_s),
         line(u" laden ein"_s, ClassDeZuParticipleEmOrPrefixKey, u"einladen"_s),
-        line(u"zieht"_s, german::ClassThirdSingularOnly, u"ziehen"_s),
+        line(u"zieht"_s, ClassDeThirdSingularOnly, u"ziehen"_s),
         line(u"ziehen"_s, ClassDeInfinitive, u"ziehen"_s),
         line(u"ziehen um(x)"_s, ClassDeZuParticipleEmOrPrefixKey, u"umziehen"_s),
-        line(u"fährt"_s, german::ClassThirdSingularOnly, u"fahren"_s),
+        line(u"fährt"_s, ClassDeThirdSingularOnly, u"fahren"_s),
         line(u"fahren"_s, ClassDeInfinitive, u"fahren"_s),
         line(u"fahren Bus (mit)"_s, ClassDeVerbPhraseKey, u"Bus fahren"_s),
         line(u"fahren Rad"_s, ClassDeVerbPhraseKey, u"Rad fahren"_s),

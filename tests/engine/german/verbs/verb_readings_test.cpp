@@ -35,7 +35,7 @@ void addReading(TBaseExprWord& w, TWordClass wordClass, const QString& base = QS
     TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
     m.WordClass = wordClass;
     m.Priority = PriorityNormal;
-    m.Category = quint8(WordTypeCategory(quint16(wordClass), LanguageGerman));
+    m.Category = quint8(WordTypeCategory(quint16(ClassCode(wordClass)), LanguageGerman));
     m.BaseForm = base.isEmpty() ? w.Text : base;
 }
 
@@ -182,13 +182,12 @@ TEST(GermanVerbForms, FiniteOrParticipleOf121) {
     };
     const Row rows[] = {
         {"capital", u"Gelobte:121/loben"_s, ClassDePastParticipleE},
-        {"clause end", u"er:231 lobte:121/loben"_s, german::ClassPastSingular},
-        {"article after", u"er:231 lobte:121/loben den:247 Mann:11"_s, german::ClassPastSingular},
+        {"clause end", u"er:231 lobte:121/loben"_s, ClassDePastSingular},
+        {"article after", u"er:231 lobte:121/loben den:247 Mann:11"_s, ClassDePastSingular},
         {"-e adjective after", u"der:247 gelobte:121/loben große:51 Mann:11"_s, ClassDePastParticipleE},
         {"noun after", u"der:247 gelobte:121/loben Mann:11 kam:120"_s, ClassDePastParticipleE},
-        {"comma and finite verb after", u"er:231 lobte:121/loben , kam:120 er:231"_s,
-         german::ClassPastSingular},
-        {"nothing decides", u"lobte:121/loben sehr:250 oft:250"_s, german::ClassPastSingular},
+        {"comma and finite verb after", u"er:231 lobte:121/loben , kam:120 er:231"_s, ClassDePastSingular},
+        {"nothing decides", u"lobte:121/loben sehr:250 oft:250"_s, ClassDePastSingular},
     };
     for (const Row& row : rows) {
         GermanSentences g;
@@ -204,13 +203,13 @@ TEST(GermanVerbForms, FiniteOrParticipleOf121) {
         b.word(u"Nein"_s, ClassDeAdverb, CatAdverb)
             .after(u"“"_s)
             .word(u","_s)
-            .word(u"erklärte"_s, german::ClassPastSingularOpen, CatVerb)
+            .word(u"erklärte"_s, ClassDePastSingularOpen, CatVerb)
             .set([](TBaseExprWord& w) { w.BaseForm = u"erklären"_s; })
             .word(u"Peter"_s, ClassDeGuessedName, CatNoun)
             .word(u"laut"_s, ClassDeAdjective, CatAdjective);
     });
     g.runStep(s, StepResolveVerbForms);
-    EXPECT_EQ(s.GetWords()->GetWord(2)->WordClass, german::ClassPastSingular);
+    EXPECT_EQ(s.GetWords()->GetWord(2)->WordClass, ClassDePastSingular);
 }
 
 // ---- verb groups ----

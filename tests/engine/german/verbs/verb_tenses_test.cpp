@@ -28,7 +28,7 @@ void addReading(TBaseExprWord& w, TWordClass wordClass, const QString& base) {
     TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
     m.WordClass = wordClass;
     m.Priority = PriorityNormal;
-    m.Category = quint8(WordTypeCategory(quint16(wordClass), LanguageGerman));
+    m.Category = quint8(WordTypeCategory(quint16(ClassCode(wordClass)), LanguageGerman));
     m.BaseForm = base;
 }
 
@@ -154,7 +154,7 @@ TEST(GermanParticipleOrFinite, ByContext) {
     TExpressionDe& p = buildGermanVerbSentence(g, u"er:231 sagt:111 es:231 gehört:109/hören"_s);
     g.runSteps(p, StepMarkPerfectParticiples, StepStoreAlternativeReading);
     const TExprWordDe* participle = p.GetWords()->GetWord(3);
-    EXPECT_EQ(participle->AltWordClass, german::ClassTForm);
+    EXPECT_EQ(participle->AltWordClass, ClassDeTForm);
     EXPECT_EQ(participle->AltFormCode, 1);
     EXPECT_EQ(participle->AltPersonNumber, 3);
 }
@@ -193,7 +193,7 @@ TEST(GermanParticipleOrFinite, AdjectiveUnlessHabenOrWerden) {
         GermanSentences g;
         TExpressionDe& s = buildGermanVerbSentence(g, row.sentence);
         TBaseExprWord* w = s.GetWords()->WordAt(row.word);
-        addReading(*w, german::ClassParticipleOrTForm, u"öffnen"_s);
+        addReading(*w, ClassDeParticipleOrTForm, u"öffnen"_s);
         addReading(*w, ClassDeAdjective, u"geöffnet"_s);
         g.runSteps(s, 14, StepResolveParticipleOrFinite);
         EXPECT_EQ(w->WordClass, row.wordClass) << row.sentence.toStdString();
@@ -219,7 +219,7 @@ TEST(GermanParticipleOrFinite, CoordinatedParticiplesJoinedAgainLater) {
 // ---- the examples over a small dictionary ----
 
 QString ref(const QString& form, TWordClass wordClass, const QString& base) {
-    return form + u'\\' + ClassToChar(wordClass) + base;
+    return form + u'\\' + ClassToChar(ClassCode(wordClass)) + base;
 }
 
 class GermanVerbExamples : public ::testing::Test {
@@ -245,20 +245,20 @@ protected:
                    u"Hund_11 dog *1"_s,
                    u"das_60 the *56"_s,
                    u"einen_60 a *56"_s})
-            .reference({ref(u"habe"_s, german::ClassFirstSingularOrImperative, u"haben"_s),
+            .reference({ref(u"habe"_s, ClassDeFirstSingularOrImperative, u"haben"_s),
                         ref(u"gelesen"_s, ClassDePastParticiple, u"lesen"_s),
-                        ref(u"ist"_s, german::ClassThirdSingularOnly, u"sein"_s),
+                        ref(u"ist"_s, ClassDeThirdSingularOnly, u"sein"_s),
                         ref(u"gekommen"_s, ClassDePastParticiple, u"kommen"_s),
-                        ref(u"wird"_s, german::ClassThirdSingularOnly, u"werden"_s),
+                        ref(u"wird"_s, ClassDeThirdSingularOnly, u"werden"_s),
                         ref(u"kommen"_s, ClassDeInfinitive, u"kommen"_s),
-                        ref(u"würde"_s, german::ClassPastSubjunctiveSingular, u"werden"_s),
-                        ref(u"wurde"_s, german::ClassPastSingular, u"werden"_s),
+                        ref(u"würde"_s, ClassDePastSubjunctiveSingular, u"werden"_s),
+                        ref(u"wurde"_s, ClassDePastSingular, u"werden"_s),
                         ref(u"gebaut"_s, ClassDePastParticiple, u"bauen"_s),
-                        ref(u"gibt"_s, german::ClassThirdSingularOnly, u"geben"_s),
+                        ref(u"gibt"_s, ClassDeThirdSingularOnly, u"geben"_s),
                         ref(u"machen"_s, ClassDeInfinitive, u"machen"_s),
                         ref(u"sein"_s, ClassDeInfinitive, u"sein"_s),
-                        ref(u"erhalten"_s, ClassDeZuInfinitive, u"erhalten"_s),
-                        ref(u"gefallen"_s, ClassDeZuInfinitive, u"gefallen"_s)});
+                        ref(u"erhalten"_s, ClassDeInfinitiveOrParticiple, u"erhalten"_s),
+                        ref(u"gefallen"_s, ClassDeInfinitiveOrParticiple, u"gefallen"_s)});
     }
 
     TExpressionDe& analyse(const QString& text) {

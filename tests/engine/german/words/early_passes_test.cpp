@@ -48,7 +48,7 @@ TEST(GermanCapitalization, IhrInMidSentence) {
         TWordClass expected;
     };
     const Row rows[] = {
-        {u"habe"_s, false, false, german::ClassPossessive},
+        {u"habe"_s, false, false, ClassDePossessive},
         {u"-"_s, false, false, ClassDePersonalPronoun},
         {u"habe"_s, true, false, ClassDePersonalPronoun},
         {u"habe"_s, false, true, ClassDePersonalPronoun},
@@ -57,7 +57,7 @@ TEST(GermanCapitalization, IhrInMidSentence) {
         GermanSentences g;
         TExpressionDe& s = g.build([&](SentenceBuilder& b) {
             b.word(u"Ich"_s, ClassDePersonalPronoun, CatPronoun)
-                .word(row.before, german::ClassFirstSingularOrSubjunctive, CatVerb);
+                .word(row.before, ClassDeFirstSingularOrSubjunctive, CatVerb);
             if (row.feature28) b.features({FeatWithDotOrNoNounAfter});
             b.word(u"Ihr"_s, ClassDePersonalPronoun, CatPronoun);
             if (row.quote) b.before(u"\""_s);
@@ -76,7 +76,7 @@ TEST(GermanCapitalization, CapitalisedInfinitiveBecomesANoun) {
         b.word(u"Laufen"_s, ClassDeInfinitive, CatVerb)
             .set(capitalized())
             .set(reading(ClassDeInfinitive, -1, CatVerb))
-            .word(u"macht"_s, german::ClassThirdSingularOnly, CatVerb)
+            .word(u"macht"_s, ClassDeThirdSingularOnly, CatVerb)
             .word(u"Laufen"_s, ClassDeInfinitive, CatVerb)
             .set(capitalized())
             .set(reading(ClassDeInfinitive, -1, CatVerb))
@@ -99,7 +99,7 @@ TEST(GermanCapitalization, SentenceStartFunctionWordIsLowerCased) {
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"Ich"_s, ClassDeGuessedName, CatNoun)
-            .word(u"trinke"_s, german::ClassFirstSingularOrSubjunctive, CatVerb)
+            .word(u"trinke"_s, ClassDeFirstSingularOrSubjunctive, CatVerb)
             .word(u"Kaffee"_s, ClassDeNounSingular, CatNoun);
     });
     g.runStep(s, StepResolveCapitalization);
@@ -118,7 +118,7 @@ TEST(GermanCapitalization, LowerCasedWordTakesItsNewReading) {
         b.word(u"Ich"_s, ClassDeNounLikeMann, CatNoun)
             .set(reading(ClassDeNounLikeMann, 3))
             .set([](TBaseExprWord& w) { w.ReadingChosen = 1; })
-            .word(u"komme"_s, german::ClassFirstSingularOrSubjunctive, CatVerb);
+            .word(u"komme"_s, ClassDeFirstSingularOrSubjunctive, CatVerb);
     });
     g.runStep(s, StepResolveCapitalization);
     EXPECT_EQ(wordAt(s, 0)->Text, u"ich"_s);
@@ -136,7 +136,7 @@ TEST(GermanCapitalization, OpenCapitalLowerCasedOnlyWhenKnown) {
         b.word(u"Blorf"_s, ClassDeNounSingular, CatNoun)
             .features({FeatCapitalOpen})
             .set(reading(ClassDeNounSingular, 1))
-            .word(u"sagt"_s, german::ClassThirdOrIhr, CatVerb)
+            .word(u"sagt"_s, ClassDeThirdOrIhr, CatVerb)
             .word(u"Blorf"_s, ClassDeNounSingular, CatNoun)
             .features({FeatCapitalOpen})
             .before(u"\""_s)
@@ -170,7 +170,7 @@ TEST(GermanContractions, SplitIntoPrepositionAndArticle) {
         GermanSentences g;
         TExpressionDe& s = g.build([&](SentenceBuilder& b) {
             b.word(u"er"_s, ClassDePersonalPronoun, CatPronoun)
-                .word(u"geht"_s, german::ClassThirdSingularOnly, CatVerb)
+                .word(u"geht"_s, ClassDeThirdSingularOnly, CatVerb)
                 .word(row.token, ClassDePreposition, CatPreposition)
                 .word(u"Arzt"_s, ClassDeNounSingular, CatNoun);
         });
@@ -194,10 +194,10 @@ TEST(GermanContractions, SplitIntoPrepositionAndArticle) {
 TEST(GermanArticles, ArticlesPossessivesAndNumerals) {
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"Der"_s, german::ClassPossessive, CatDeterminer)
+        b.word(u"Der"_s, ClassDePossessive, CatDeterminer)
             .word(u"Mann"_s, ClassDeNounLikeMann, CatNoun)
-            .word(u"sieht"_s, german::ClassThirdSingularOnly, CatVerb)
-            .word(u"einen"_s, german::ClassPossessive, CatDeterminer)
+            .word(u"sieht"_s, ClassDeThirdSingularOnly, CatVerb)
+            .word(u"einen"_s, ClassDePossessive, CatDeterminer)
             .word(u"Hund"_s, ClassDeNounSingular, CatNoun)
             .word(u"um"_s, ClassDePreposition, CatPreposition)
             .word(u"drei"_s, ClassDeCardinalNumeral, CatNumeral)
@@ -233,9 +233,9 @@ TEST(GermanArticles, SeinBeforeANoun) {
         TWordClass expected;
     };
     const Row rows[] = {
-        {ClassDeNounSingular, 1, german::ClassPossessive},   // a noun form with the nominative singular
+        {ClassDeNounSingular, 1, ClassDePossessive},         // a noun form with the nominative singular
         {ClassDeNounGenitiveOrPlural, 2, ClassDeInfinitive}, // a feminine form without it: the verb stays
-        {ClassDeAdjectiveEr, -1, german::ClassPossessive},   // an -er adjective
+        {ClassDeAdjectiveEr, -1, ClassDePossessive},         // an -er adjective
         {ClassDeAdjectiveE, -1, ClassDeInfinitive},          // an -e adjective
         {ClassDeVerbFormWithoutPerson, -1, ClassDeInfinitive},
     };
@@ -249,7 +249,7 @@ TEST(GermanArticles, SeinBeforeANoun) {
                 });
         });
         g.runStep(s, StepMarkArticlesAndNumerals);
-        EXPECT_EQ(wordAt(s, 0)->WordClass, row.expected) << row.nextClass;
+        EXPECT_EQ(wordAt(s, 0)->WordClass, row.expected) << ClassCode(row.nextClass);
     }
 }
 
@@ -370,7 +370,7 @@ TEST(GermanNounGroups, ComparativeOrErForm) {
             if (row.gender > 0) b.set(reading(row.nextClass, row.gender));
         });
         g.runStep(s, StepFormNounGroups);
-        EXPECT_EQ(wordAt(s, 0)->WordClass, row.expected) << row.nextClass;
+        EXPECT_EQ(wordAt(s, 0)->WordClass, row.expected) << ClassCode(row.nextClass);
     }
     GermanSentences g;
     TExpressionDe& s =

@@ -38,7 +38,7 @@ TEST(GermanFunctionWordReadings, DeclinedDeterminersAndObjectPronouns) {
         TWordClass wordClass;
         const char16_t* base; // empty: the word keeps its base form
     } rows[] = {
-        {u"Mein Bruder sieht.", 0, german::ClassPossessive, u"mein"},
+        {u"Mein Bruder sieht.", 0, ClassDePossessive, u"mein"},
         {u"Er sieht meinen Bruder.", 2, ClassDeDeterminerEn, u"mein"},
         {u"Er sieht meinem Bruder.", 2, ClassDeDeterminerEm, u"mein"},
         {u"Er sieht meine Bruder.", 2, ClassDeDeterminerE, u"mein"},
@@ -50,10 +50,10 @@ TEST(GermanFunctionWordReadings, DeclinedDeterminersAndObjectPronouns) {
         // Not before a noun: left alone.
         {u"Ich meine, er sieht.", 1, ClassNotSet, u""},
         // Object pronouns: dative, dative or accusative, accusative.
-        {u"Er sieht mir.", 2, german::ClassPronounDative, u""},
-        {u"Er sieht sich.", 2, german::ClassPronounDativeOrAccusative, u""},
-        {u"Er sieht mich.", 2, german::ClassPronounAccusative, u""},
-        {u"Er sieht ihm.", 2, german::ClassPronounDative, u""},
+        {u"Er sieht mir.", 2, ClassDePronounDative, u""},
+        {u"Er sieht sich.", 2, ClassDePronounDativeOrAccusative, u""},
+        {u"Er sieht mich.", 2, ClassDePronounAccusative, u""},
+        {u"Er sieht ihm.", 2, ClassDePronounDative, u""},
     };
     for (const Row& r : rows) {
         const QString text = QString::fromUtf16(r.text);
@@ -105,7 +105,7 @@ TEST(GermanFunctionWordReadings, FunctionWordRatherThanImperative) {
         const QString text = QString::fromUtf16(r.text);
         TExpressionDe& s = g.build([&](SentenceBuilder& b) {
             b.word(u"er"_s, ClassDePersonalPronoun, CatPronoun);
-            b.word(u"ist"_s, german::ClassThirdSingularOnly, CatVerb);
+            b.word(u"ist"_s, ClassDeThirdSingularOnly, CatVerb);
             b.word(text, ClassDeImperativeSingular, CatVerb).set([&](TBaseExprWord& w) {
                 reading(w, QString::fromUtf16(r.verb), ClassDeImperativeSingular, CatVerb);
                 if (r.ownClass != ClassNoOutput) reading(w, text, r.ownClass, r.ownCategory);

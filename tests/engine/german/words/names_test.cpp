@@ -36,7 +36,7 @@ TEST(GermanNames, CategoryFeatures) {
             .word(u"Montag"_s, ClassDeNounSingular, CatNoun)
             .word(u"Berlin"_s, ClassDeNounSingular, CatNoun)
             .word(u"etwas"_s, ClassDeAdverb, CatPronoun)
-            .word(u"ihm"_s, german::ClassPronounDative, CatPronoun)
+            .word(u"ihm"_s, ClassDePronounDative, CatPronoun)
             .word(u"Hoffnung"_s, ClassDeNounSingular, CatNoun);
     });
     g.runStep(s, StepMarkNameCategories);
@@ -62,7 +62,7 @@ TEST(GermanNames, FirstNameAndSurnameRecordedForLaterSentences) {
             .word(u"v."_s, ClassDeAdverb, CatAdverb)
             .word(u"Beethoven"_s, ClassDeGuessedName, CatNoun)
             .set([](TBaseExprWord& w) { w.SourceToken = u"Beethoven"_s; })
-            .word(u"komponiert"_s, german::ClassThirdOrIhr, CatVerb);
+            .word(u"komponiert"_s, ClassDeThirdOrIhr, CatVerb);
     });
     g.runStep(s, StepMarkPersonNames);
     TExprWordDe* surname = wordAt(s, 2);
@@ -82,7 +82,7 @@ TEST(GermanNames, FirstNameAndSurnameRecordedForLaterSentences) {
                 w.SourceToken = u"Beethoven"_s;
                 w.CapitalizedMark = 1;
             })
-            .word(u"lebte"_s, german::ClassPastSingular, CatVerb);
+            .word(u"lebte"_s, ClassDePastSingular, CatVerb);
     });
     g.runStep(next, StepMarkPersonNames);
     EXPECT_TRUE(wordAt(next, 0)->HasFeature(FeatLastName));
@@ -93,7 +93,7 @@ TEST(GermanNames, LowerCaseWordAfterAFirstNameIsNoSurname) {
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"Anna"_s, ClassDeGuessedName, CatNoun)
             .features({FeatFirstName})
-            .word(u"kommt"_s, german::ClassThirdOrIhr, CatVerb);
+            .word(u"kommt"_s, ClassDeThirdOrIhr, CatVerb);
     });
     g.runStep(s, StepMarkPersonNames);
     EXPECT_FALSE(wordAt(s, 1)->HasFeature(FeatLastName));
@@ -138,7 +138,7 @@ TEST(GermanNames, NameReadingDroppedAfterDeterminer) {
     } rows[] = {
         {u"das", ClassDeDefiniteArticle, true, 1},
         {u"ein", ClassDeIndefiniteArticle, true, 1},
-        {u"unser", german::ClassPossessive, true, 1},
+        {u"unser", ClassDePossessive, true, 1},
         {u"das", ClassDeDefiniteArticle, false, 1},
         {u"", ClassNoOutput, true, 2},
     };
@@ -154,12 +154,12 @@ TEST(GermanNames, NameReadingDroppedAfterDeterminer) {
                     reading(w, u"99"_s, CatNoun);
                 });
             b.group(0, article ? 1 : 0);
-            b.word(u"ist"_s, german::ClassThirdSingularOnly, CatVerb)
+            b.word(u"ist"_s, ClassDeThirdSingularOnly, CatVerb)
                 .word(u"kalt"_s, ClassDeAdjective, CatAdjective);
         });
         g.runStep(s, StepUnmarkNamesAfterArticle);
         TExprWordDe* noun = s.GetWords()->GetWord(article ? 1 : 0);
-        ASSERT_EQ(noun->Meanings.GetCount(), r.expected) << r.firstClass;
+        ASSERT_EQ(noun->Meanings.GetCount(), r.expected) << ClassCode(r.firstClass);
         if (r.expected == 1 && r.common) {
             EXPECT_EQ(noun->Meanings.GetItem(0).Entry.Subentries.Items(0)->Code, u"33"_s);
         }

@@ -117,7 +117,7 @@ TEST(GermanWordReadings, IhrAfterPrepositionsAndNach) {
         GermanSentences g;
         TExpressionDe& s = g.build([&](SentenceBuilder& b) {
             b.word(u"er"_s, ClassDePersonalPronoun, CatPronoun)
-                .word(u"kam"_s, german::ClassPastSingular, CatVerb)
+                .word(u"kam"_s, ClassDePastSingular, CatVerb)
                 .word(row.preposition, ClassDePreposition, CatPreposition)
                 .set([&](TBaseExprWord& w) { static_cast<TExprWordDe&>(w).CaseCodes = row.prepositionCases; })
                 .word(u"ihr"_s, ClassDePersonalPronoun, CatPronoun)
@@ -128,7 +128,7 @@ TEST(GermanWordReadings, IhrAfterPrepositionsAndNach) {
         });
         g.runStep(s, StepMarkWordReadings);
         EXPECT_EQ(wordAt(s, 3)->Text, row.ihr) << row.preposition.toStdString();
-        EXPECT_EQ(wordAt(s, 3)->WordClass, german::ClassPossessive);
+        EXPECT_EQ(wordAt(s, 3)->WordClass, ClassDePossessive);
     }
     GermanSentences g;
     TExpressionDe& s =
@@ -140,15 +140,15 @@ TEST(GermanWordReadings, IhrAfterPrepositionsAndNach) {
 TEST(GermanWordReadings, VerbFeatures) {
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"kann"_s, german::ClassFirstOrThirdSingular, CatVerb)
+        b.word(u"kann"_s, ClassDeFirstOrThirdSingular, CatVerb)
             .set([](TBaseExprWord& w) { w.BaseForm = u"können"_s; })
-            .word(u"hat"_s, german::ClassThirdSingularOnly, CatVerb)
+            .word(u"hat"_s, ClassDeThirdSingularOnly, CatVerb)
             .set([](TBaseExprWord& w) { w.BaseForm = u"haben"_s; })
-            .word(u"ist"_s, german::ClassThirdSingularOnly, CatVerb)
+            .word(u"ist"_s, ClassDeThirdSingularOnly, CatVerb)
             .set([](TBaseExprWord& w) { w.BaseForm = u"sein"_s; })
-            .word(u"wird"_s, german::ClassThirdSingularOnly, CatVerb)
+            .word(u"wird"_s, ClassDeThirdSingularOnly, CatVerb)
             .set([](TBaseExprWord& w) { w.BaseForm = u"werden"_s; })
-            .word(u"laufende"_s, german::ClassPastSingularOpen, CatVerb);
+            .word(u"laufende"_s, ClassDePastSingularOpen, CatVerb);
     });
     g.runStep(s, StepMarkWordReadings);
     EXPECT_TRUE(wordAt(s, 0)->HasFeature(FeatBzuLabel));
@@ -158,7 +158,7 @@ TEST(GermanWordReadings, VerbFeatures) {
     EXPECT_TRUE(wordAt(s, 3)->HasFeature(FeatWerLabel));
     EXPECT_TRUE(wordAt(s, 3)->HasFeature(FeatBzuLabel));
     EXPECT_FALSE(wordAt(s, 3)->HasFeature(FeatGermanModal));
-    EXPECT_EQ(wordAt(s, 4)->AltWordClass, german::ClassPastSingularOpen);
+    EXPECT_EQ(wordAt(s, 4)->AltWordClass, ClassDePastSingularOpen);
 }
 
 TEST(GermanWordReadings, AdjectiveReadingsOfParticipleForms) {
