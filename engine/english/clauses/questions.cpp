@@ -192,8 +192,10 @@ void TExpressionEn::analyzeQuestionWord(int a, bool prepositional) {
     const TBaseExprWord* auxiliary = wordOf(c);
     const bool joinedBePhrase = auxiliary && auxiliary->BaseForm.startsWith(u"be "_s);
     if (group && (!IsInNounGroup(s) || joinedBePhrase) && !prepositional) {
-        traceQuestionRule(a, joinedBePhrase ? u"a joined 'be' phrase after the question word: the words asked about are the subject"
-                                            : u"no noun group after the auxiliary: the words asked about are the subject");
+        traceQuestionRule(
+            a, joinedBePhrase
+                   ? u"a joined 'be' phrase after the question word: the words asked about are the subject"
+                   : u"no noun group after the auxiliary: the words asked about are the subject");
         group->SetKind(KindSubject);
         SetSubjectAgreement(group->GetIndex());
         return;
