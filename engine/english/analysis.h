@@ -441,6 +441,9 @@ public:
     void analyzeQuestionWord(int a, bool prepositional);
     void setQuestionGroupKind(int a, int c, TBaseExprGroup& questionGroup, bool counted);
     void traceQuestionRule(int word, QStringView rule);
+    bool questionAuxiliaryAt(int k);
+    bool questionClauseRunsToEnd(int k);
+    void addQuestionFeature(int k, TFeature feature);
     int markRelativeClause(int first, int last);
     int markRelativeClauseFrom(int r, int last);
     bool JoinPhrasalVerb(int v, bool objectMode, bool skipAdverbs, bool beHaveMode);

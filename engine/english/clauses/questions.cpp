@@ -38,6 +38,23 @@ void TExpressionEn::traceQuestionRule(int word, QStringView rule) {
     if (TracingRules()) TraceRule(u"AnalyzeQuestions", *this, word, rule);
 }
 
+// Whether the word at k is an auxiliary.
+bool TExpressionEn::questionAuxiliaryAt(int k) {
+    const TExprWordEn* e = EnglishWord(k);
+    return e && e->AuxiliaryMark;
+}
+
+// Whether the clause of the word at k runs to the end of the sentence.
+bool TExpressionEn::questionClauseRunsToEnd(int k) {
+    int first = -1, last = -1;
+    GetClauseBounds(k, first, last);
+    return last >= GetWords()->GetCount() - 1;
+}
+
+void TExpressionEn::addQuestionFeature(int k, TFeature feature) {
+    if (IsValidIndex(k)) wordOf(k)->AddFeature(feature);
+}
+
 void TExpressionEn::AnalyzeQuestions() {
     if (!SentenceEndContains(u"?"_s)) return;
     TBaseExprWords* words = GetWords();
@@ -57,30 +74,19 @@ void TExpressionEn::AnalyzeQuestions() {
         break;
     }
 
-    const auto isAuxiliary = [this](int k) {
-        const TExprWordEn* e = EnglishWord(k);
-        return e && e->AuxiliaryMark;
-    };
     const auto isQuestionWord = [this](int k) { return WordInList(k, QuestionsQuestionWords, true); };
-    const auto clauseRunsToEnd = [this, count](int k) {
-        int first = -1, last = -1;
-        GetClauseBounds(k, first, last);
-        return last >= count - 1;
-    };
-    const auto addFeature = [this](int k, TFeature feature) {
-        if (IsValidIndex(k)) wordOf(k)->AddFeature(feature);
-    };
 
     // "With whom did you go?", "In which house does she live?": a preposition before the question word
     // opens the question with it; its group stays prepositional and the verb follows the group.
     // The lexicon's pronominal adverb of such a pair ("about what": worum) asks the same way.
-    const bool pronominalAdverb = WordCategoryIs(a, CatAdverb) && isAuxiliary(a + 1) &&
+    const bool pronominalAdverb = WordCategoryIs(a, CatAdverb) && questionAuxiliaryAt(a + 1) &&
                                   (wordOf(a)->Text.endsWith(u" what"_s, Qt::CaseInsensitive) ||
                                    wordOf(a)->Text.endsWith(u" which"_s, Qt::CaseInsensitive));
-    const bool prepositional = pronominalAdverb || (!isAuxiliary(a) && WordCategoryIs(a, CatPreposition) &&
-                                                    isQuestionWord(a + 1) && !IsVerbWord(a + 1));
+    const bool prepositional =
+        pronominalAdverb || (!questionAuxiliaryAt(a) && WordCategoryIs(a, CatPreposition) &&
+                             isQuestionWord(a + 1) && !IsVerbWord(a + 1));
     if (prepositional && !pronominalAdverb) ++a;
-    if (!isAuxiliary(a) && !isQuestionWord(a) && !pronominalAdverb) {
+    if (!questionAuxiliaryAt(a) && !isQuestionWord(a) && !pronominalAdverb) {
         int q = a;
         while (q < count && !isQuestionWord(q))
             ++q;
@@ -105,15 +111,15 @@ void TExpressionEn::AnalyzeQuestions() {
     };
 
     // A yes-no question.
-    if (isAuxiliary(a)) {
+    if (questionAuxiliaryAt(a)) {
         const int b = FindClauseMainVerb(a, false);
-        if (b < a || !(clauseRunsToEnd(a) || onlyDependentClausesAfter(a))) {
+        if (b < a || !(questionClauseRunsToEnd(a) || onlyDependentClausesAfter(a))) {
             traceQuestionRule(a, u"yes-no question: a clause of its own follows, nothing marked");
             return;
         }
         traceQuestionRule(a, u"yes-no question: the auxiliary opens it, its main verb marked");
-        addFeature(a, FeatQuestionAuxiliaryOrSlotStart);
-        addFeature(b, FeatQuestionVerb);
+        addQuestionFeature(a, FeatQuestionAuxiliaryOrSlotStart);
+        addQuestionFeature(b, FeatQuestionVerb);
         if (TargetLanguage == TargetPolish) {
             TBaseExprWord* w = wordOf(a);
             const bool capitalized = w->IsCapitalized() || a == 0 || w->HasFeature(FeatClauseStart);
@@ -129,20 +135,6 @@ void TExpressionEn::AnalyzeQuestions() {
 // A question that a question word opens at a (after its preposition when prepositional): the verb after
 // the words asked about is marked, and the group of the question word gets its function.
 void TExpressionEn::analyzeQuestionWord(int a, bool prepositional) {
-    TBaseExprWords* words = GetWords();
-    const int count = words->GetCount();
-    const auto isAuxiliary = [this](int k) {
-        const TExprWordEn* e = EnglishWord(k);
-        return e && e->AuxiliaryMark;
-    };
-    const auto clauseRunsToEnd = [this, count](int k) {
-        int first = -1, last = -1;
-        GetClauseBounds(k, first, last);
-        return last >= count - 1;
-    };
-    const auto addFeature = [this](int k, TFeature feature) {
-        if (IsValidIndex(k)) wordOf(k)->AddFeature(feature);
-    };
     TBaseExprGroup* group = realGroupOf(a);
     // "How many books ...": the question is about the noun group the question word counts.
     const bool counted =
@@ -161,11 +153,11 @@ void TExpressionEn::analyzeQuestionWord(int a, bool prepositional) {
     }
     const int c = b + 1;
     if (WordInList(a, u"<what><which>"_tags, true) && group && group->Last != a)
-        addFeature(a, FeatUsedAsDeterminer);
-    addFeature(a, FeatQuestionWord);
-    if (IsVerbWord(c)) addFeature(c, FeatQuestionVerb);
+        addQuestionFeature(a, FeatUsedAsDeterminer);
+    addQuestionFeature(a, FeatQuestionWord);
+    if (IsVerbWord(c)) addQuestionFeature(c, FeatQuestionVerb);
 
-    if (IsVerb(c) && !isAuxiliary(c)) {
+    if (IsVerb(c) && !questionAuxiliaryAt(c)) {
         traceQuestionRule(a, group && !prepositional
                                  ? u"a full verb after the words asked about: they are the subject"
                                  : u"a full verb after the words asked about");
@@ -175,7 +167,7 @@ void TExpressionEn::analyzeQuestionWord(int a, bool prepositional) {
         }
         return;
     }
-    if (!isAuxiliary(c)) {
+    if (!questionAuxiliaryAt(c)) {
         traceQuestionRule(a, u"no verb after the words asked about: only the question word marked");
         return;
     }
@@ -185,8 +177,8 @@ void TExpressionEn::analyzeQuestionWord(int a, bool prepositional) {
         wordOf(a)->ReplaceTranslations(u"wann"_s, true);
     int s = c + 1;
     if (WordIs(s, u"not"_s, true)) ++s;
-    addFeature(c, FeatQuestionAuxiliaryOrSlotStart);
-    addFeature(FindGovernedVerb(c, false), FeatQuestionVerb);
+    addQuestionFeature(c, FeatQuestionAuxiliaryOrSlotStart);
+    addQuestionFeature(FindGovernedVerb(c, false), FeatQuestionVerb);
     // "Who is responsible for it?", "Who is entitled to a refund?": a form of "be" joined with its adjective
     // and preposition is the verb of the question word, and the group after it its object.
     const TBaseExprWord* auxiliary = wordOf(c);
@@ -207,9 +199,9 @@ void TExpressionEn::analyzeQuestionWord(int a, bool prepositional) {
         if (WordIs(a, u"when"_s, true)) wordOf(a)->ReplaceTranslations(u"quand"_s, true);
     }
     const int d = FindClauseMainVerb(c, false);
-    if (d >= c && clauseRunsToEnd(c)) {
-        addFeature(c, FeatQuestionAuxiliaryOrSlotStart);
-        addFeature(d, FeatQuestionVerb);
+    if (d >= c && questionClauseRunsToEnd(c)) {
+        addQuestionFeature(c, FeatQuestionAuxiliaryOrSlotStart);
+        addQuestionFeature(d, FeatQuestionVerb);
         // "Where do you come from?": the verb joined with its "from" (herkommen) asks where from, "wo";
         // no "wohin" of a motion.
         const bool from = wordOf(d)->Text.endsWith(u" from"_s, Qt::CaseInsensitive);

@@ -30,13 +30,14 @@ TOOL
 chmod +x "$work/translate"
 
 failures=0
-# expect NAME STATUS TEXT TABLE-LINE...: the checker over a table of these lines exits with STATUS and says TEXT.
-expect() {
-  local name="$1" expected="$2" text="$3"
-  shift 3
+# expect_mode MODE NAME STATUS TEXT TABLE-LINE...: the checker in MODE (cases or trace) over a table of these
+# lines exits with STATUS and says TEXT.
+expect_mode() {
+  local mode="$1" name="$2" expected="$3" text="$4"
+  shift 4
   printf '%s\n' "$@" >"$work/$name.tsv"
   local status=0
-  "$checker" --tool "$work/translate" --data "$work" --pair en-de cases "$work/$name.tsv" >"$work/$name.out" 2>&1 ||
+  "$checker" --tool "$work/translate" --data "$work" --pair en-de "$mode" "$work/$name.tsv" >"$work/$name.out" 2>&1 ||
     status=$?
   if [ "$status" -ne "$expected" ] || ! grep -qF -- "$text" "$work/$name.out"; then
     echo "FAILED: $name: exit status $status (expected $expected), output:"
@@ -44,6 +45,7 @@ expect() {
     failures=$((failures + 1))
   fi
 }
+expect() { expect_mode cases "$@"; }
 
 tab=$'\t'
 expect passing 0 "1 passed, 0 failed" "ok${tab}-${tab}exact${tab}The house is small.${tab}Haus${tab}house"
@@ -87,19 +89,7 @@ if [ "$status" -ne 1 ] || ! grep -qF '("called")' "$work/two-lists.out" || grep 
   failures=$((failures + 1))
 fi
 # The trace table: a row passes when the trace of its sentence, in its pair, shows every fragment.
-expect_trace() {
-  local name="$1" expected="$2" text="$3"
-  shift 3
-  printf '%s\n' "$@" >"$work/$name.tsv"
-  local status=0
-  "$checker" --tool "$work/translate" --data "$work" --pair en-de trace "$work/$name.tsv" >"$work/$name.out" 2>&1 ||
-    status=$?
-  if [ "$status" -ne "$expected" ] || ! grep -qF -- "$text" "$work/$name.out"; then
-    echo "FAILED: $name: exit status $status (expected $expected), output:"
-    cat "$work/$name.out"
-    failures=$((failures + 1))
-  fi
-}
+expect_trace() { expect_mode trace "$@"; }
 expect_trace trace-shown 0 "1 traces passed, 0 failed" \
   "de-en${tab}Die Rechnung ist bezahlt.${tab}analysis step 1 Step [pass.cpp] | rule Decide 0 x: de-en"
 expect_trace trace-lacking 1 'the trace lacks "rule Decide 0 x: de-en"' \
