@@ -817,26 +817,43 @@ enum class TFeature : int {
     // German source: the word renderings chose an adverbial rendering already ("gerade" as adverb, a
     // rendering in -any or -ony), so the final marks make no "-ly" form of it
     FeatAdverbialReading = 132,
-    // uses: VerbFinalClauseStart; InsertedWord (English conditionals); InsertedConjunction (English passives)
-    FeatVerbFinalClauseStartOrInserted = 133,
+    // the word opens a clause whose verb goes to its end in German: set by the German clause openers (German
+    // source), by the German target rules (a conjunction, relative or question word rendered so) and by the
+    // English passes that put such an opener in for a German target (the relative "PRON2" of a participle
+    // phrase: conditionals; the conjunction "CONJ1" or ", dass" before an infinitive: passives, object
+    // clauses; "selbst" before "if": phrase renderings); read by the German analysis (clause subjects,
+    // participle readings, word order, final marks, English renderings) and by the German target's verb
+    // order and adverb placement
+    FeatVerbFinalClauseStart = 133,
     FeatKeepGermanVerbTogether = 134,
-    // uses: DateOrCurrencyToken; NumberedItem; ProperNamePart; NotMoved (English late moves); KeptInFront
-    // (English modifier order); AfterName (English names); WeekdayModifier (English quantifiers);
-    // PostpositiveAddition (English renderings); SuspendedCompound (German target cases, word readings);
-    // KeptInPlace (German word order)
-    FeatNamePartOrKeptInPlace = 135,
+    // no word-order rule moves the word: set on a date, time or amount token (token normalisation), a
+    // name's parts and the words joined to a name (English names, name particles, appositions, token
+    // repairs), a unit after a number, a weekday or title word before its noun, "of" and the possessive
+    // after it, a date's parts (English time groups, quantifiers, renderings, dates), a modifier the English
+    // late moves and modifier order leave before the noun, the parts of a German suspended compound or name
+    // run (word readings, names) and a word the German word order placed; read by the English late moves
+    // and modifier order, the German compound parts (target cases, word order) and the target rules' moves
+    // (Romance word order and object pronouns, Polish adjectives, English adverbs)
+    FeatKeptInPlace = 135,
     // MovedPostposition (preposition senses)
     FeatMovedPostposition = 136,
     // UmWillen (preposition senses)
     FeatUmWillen = 137,
-    // uses: GenderFromSubject; GermanSelbst ("selbst" reading, for the transfer); PolishIts (English rules of
-    // the other targets)
-    FeatGenderFromSubjectOrSelbst = 138,
+    // word generation gives the word the subject's gender, not its group's: set by the German pronoun
+    // readings ("selbst" read as "himself", "herself"), the German final marks (a predicative adjective, a
+    // passive participle) and the English target sets of the other targets (Polish "its" as "jego")
+    FeatGenderFromSubject = 138,
     FeatNumberFromSubject = 139,
     FeatNoOwnNumberFallback = 140,
     FeatOwnNumeralKind = 141,
-    // uses: AllowsAdverbMove; ClauseLink
-    FeatClauseLinkOrAdverbMove = 142,
+    // the word opens a clause without a subject of its own that takes the subject of the clause before
+    // ("and" or ", so" before its verb, a verb no opener precedes): set by the English clause boundaries
+    // (the subject agreement takes it off a comma before a reporting verb and its subject) and by the German
+    // coordinated clause links (clause subjects); the subject searches (English helpers, German clause
+    // subjects and reflexives, word generation's agreement subject) go on into the clause before, and the
+    // German target's adverb placement moves an adverb at such a clause start after the verb as after a
+    // subject
+    FeatSubjectFromPreviousClause = 142,
     // the clause continues the clause before the previous one (after an inserted relative clause): the
     // subject search skips one
     FeatClauseResumesEarlier = 143,
@@ -1195,24 +1212,40 @@ enum class TGroupFlag : int {
     GFlagChainContinuesLater = 18,
     // German source: the group continues an earlier group that has GFlagChainContinuesLater
     GFlagChainContinuesEarlier = 19,
-    // uses: PredicativeCoordinated; ChainBack; InsertedRelativeSubject (infinitives)
-    GFlagPredicativeCoordinatedOrChainBack = 20,
-    // uses: PredicativeBeforeThe; ChainForward; Correlative (quantifiers)
-    GFlagPredicativeBeforeTheOrChainForward = 21,
-    // uses: PredicativeAfterWhen; ChainGender1; Inserted (late rules); AgreeGender (conditionals, group
-    // cases); NominalBeing (ing forms); Own1 (quantifiers); PredicativeAfterConjunction (coordination);
-    // RelativeGroup (relative clauses); EmphaticReflexive (pronoun case); NearestAntecedent (clause
-    // subjects); PredicateOf (target cases); RelativeAfterPerson (word renderings)
-    GFlagAfterWhenOrChainGender1 = 22,
-    // uses: WhatDeterminer; ChainGender2; German23; ItSubject (object kinds); Most (target codes); These
-    // (quantifiers); OneOf (small readings: "one of the ..."); GenderFromOfGroup (noun groups);
-    // SubjectBeforePredicate (final marks); Partitive (group kinds)
-    GFlagWhatDeterminerOrChainGender2 = 23,
-    // uses: NumberNotSettled; ChainNumber1; RelativeSubject (late rules); AgreeNumber (conditionals, group
-    // cases); Own2 (quantifiers); ReflexiveAgrees (pronoun case)
-    GFlagNumberNotSettledOrChainNumber1 = 24,
-    // uses: WhatNumber; ChainNumber2; MostOfNoun (target sets); NumberFromOfGroup (noun groups)
-    GFlagWhatNumberOrChainNumber2 = 25,
+    // Flags 20-25 and 28 link a group to a noun group before or after it (1: one back, 2: one forward);
+    // word generation's related words (FindRelatedWords, FindChainEnd) give the group's words the values of
+    // the group at the chain's end. Each has that one meaning: the passes below set it for it.
+    //
+    // the group takes its gender, number and case from the noun group one back (a chain ending at a group
+    // with GFlagChainTwoBack goes on two back): set on an adjectival group coordinated with a predicative
+    // (English coordination) and on the relative subject "RELAT1" put before an adjectival -ing form
+    // (English infinitives, Italian target)
+    GFlagChainBack = 20,
+    // the group takes its gender, number and case from the noun group one forward: set on a predicative
+    // before "be" and its subject (English coordination) and on the groups of the correlative "the ...,
+    // the ..." (English quantifiers)
+    GFlagChainForward = 21,
+    // the group takes its gender from the noun group one back: set on a pronoun, an inserted relative
+    // subject or a coordinated group that refers to the group before it (English group cases, conditionals,
+    // ing forms, quantifiers, coordination, relative clauses, pronoun case, late rules; German clause
+    // subjects, collocations, word renderings, target cases); the German final marks give no subject gender
+    // to a predicative whose group has it
+    GFlagChainGender1 = 22,
+    // the group takes its gender from the noun group one forward: set on a pronoun, quantifier or numeral
+    // whose noun follows it ("it" or "they" before a predicative noun, "these", "some of", "two of the
+    // girls", "one of the ...", "most of the ...", "what" before "be" and a possessive group; English object
+    // kinds, noun groups, group repairs, small readings, quantifiers, of-phrases, quantities, target sets;
+    // German group kinds, final marks, target cases)
+    GFlagChainGender2 = 23,
+    // the group takes its number from the noun group one back: set with GFlagChainGender1 by the English
+    // group cases, conditionals, quantifiers, relative clauses, pronoun case and late rules and by the German
+    // collocations; the English subject agreement gives a relative subject's verb the person of that
+    // group's number
+    GFlagChainNumber1 = 24,
+    // the group takes its number from the noun group one forward: set with GFlagChainGender2 where the
+    // number follows too (English noun groups: "some of", not "each of"; group repairs: "what" before a
+    // possessive group; of-phrases: a superlative's of-group, Polish; target sets: "most of" a noun)
+    GFlagChainNumber2 = 25,
     // the group takes its case from the group one back in a chain (chain search, related words): set by the
     // group cases, of-phrases and quantifiers (English source) and by the group kinds and conjunction senses
     // (German source); target sets clear it

@@ -263,7 +263,7 @@ int TExpressionDe::FindClauseSubjectDe(int i, bool kindSevenOnly, bool carry) {
     while (IsValidIndex(i)) {
         int first = -1, last = -1;
         GetClauseBounds(i, first, last);
-        if (carry && WordHasFeature(first, FeatClauseLinkOrAdverbMove)) {
+        if (carry && WordHasFeature(first, FeatSubjectFromPreviousClause)) {
             i = first - 1;
             continue;
         }

@@ -106,7 +106,7 @@ public:
     // "scheinen", a modal (with modal), or an auxiliary governs; -1 when none.
     int FindClauseVerbComplement(int i, const TWordClassSet& classes, int start, bool modal);
     // The first word of i's clause in a group of kind 7 (or 16 too unless kindSevenOnly); with carry
-    // through clauses linked by feature 142 to the clause before.
+    // through clauses that take the subject of the clause before (FeatSubjectFromPreviousClause).
     int FindClauseSubjectDe(int i, bool kindSevenOnly, bool carry);
     // Word i's noun group's case-gender code meets the code (see the German case codes).
     bool NounGroupCaseMatches(int i, const QString& code, bool dropGenders, bool exact);

@@ -51,10 +51,10 @@ void MoveAdverbsAfterVerbGerman(TBaseExpression& s) {
             ++j;
         const bool blocked =
             (!inSubjectKindGroup(s, a) &&
-             !s.WordHasAllFeatures(a, FeatureSetOf({FeatClauseStart, FeatClauseLinkOrAdverbMove}))) ||
+             !s.WordHasAllFeatures(a, FeatureSetOf({FeatClauseStart, FeatSubjectFromPreviousClause}))) ||
             s.WordHasFeature(i - 1, FeatModalGoverningOrChainHead) ||
-            s.FindFeaturesBackward(
-                a, FeatureSetOf({FeatVerbFinalClauseStartOrInserted, FeatKeepGermanVerbTogether})) >= 0;
+            s.FindFeaturesBackward(a, FeatureSetOf({FeatVerbFinalClauseStart, FeatKeepGermanVerbTogether})) >=
+                0;
         if (blocked) {
             ++i;
             continue;

@@ -229,8 +229,8 @@ void SwapEnglishAdverbAndAuxiliary(TBaseExpression& s) {
         if (adverb->Category != CatAdverb || s.BaseFormInList(i, AdverbQuestionWords) ||
             !adverb->ProducesOutput)
             continue;
-        if (adverb->HasFeature(FeatClauseStart) || adverb->HasFeature(FeatNamePartOrKeptInPlace) ||
-            verb->HasFeature(FeatClauseStart) || verb->HasFeature(FeatNamePartOrKeptInPlace) ||
+        if (adverb->HasFeature(FeatClauseStart) || adverb->HasFeature(FeatKeptInPlace) ||
+            verb->HasFeature(FeatClauseStart) || verb->HasFeature(FeatKeptInPlace) ||
             adverb->HasFeature(FeatQuestionWord))
             continue;
         // An adverb that is a preposition's object stays with it ("the food from yesterday was cold").

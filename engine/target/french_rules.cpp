@@ -133,7 +133,7 @@ void PlaceFrenchPronouns(TBaseExpression& sentence) {
         if (pronoun.Category != CatPronoun || !sentence.IsOneWordGroup(i)) continue;
         if (!target::IsObjectPronounKind(pronoun.GetGroup()->Kind)) continue;
         if (pronoun.PronounPosition != PositionConjoint || pronoun.HasFeature(FeatMovedByRule) ||
-            pronoun.HasFeature(FeatNamePartOrKeptInPlace))
+            pronoun.HasFeature(FeatKeptInPlace))
             continue;
         const int a = target::PreviousOutputWord(words, i);
         if (a < 0) continue;

@@ -73,25 +73,24 @@ int FindSubjectAfterFrontedClause(TBaseExpression& s, int i) {
     if (k < 2 || !isCommaWord(s, k - 1)) return -1;
     // The main clause itself is neither verb-final nor a question.
     if (s.WordHasAnyFeature(
-            k, FeatureSetOf({FeatVerbFinalClauseStartOrInserted, FeatSubordinateClauseStartOrAlsOfSowohl})) ||
+            k, FeatureSetOf({FeatVerbFinalClauseStart, FeatSubordinateClauseStartOrAlsOfSowohl})) ||
         s.WordHasFeature(i, FeatQuestionVerb))
         return -1;
     // Everything before the comma is verb-final clauses, the first of them opening the sentence.
     int first = s.FindOutputWord(0, false);
     // An adverb before the conjunction goes with it ("Long before the guests arrived, ...", "Shortly after").
     if (first >= 0 && s.WordCategoryIs(first, CatAdverb) && !s.IsInNounGroup(first) &&
-        s.WordHasFeature(first + 1, FeatVerbFinalClauseStartOrInserted))
+        s.WordHasFeature(first + 1, FeatVerbFinalClauseStart))
         ++first;
     // A condition asked with "should" before the subject ("Should any clause be void, ...") fills the first
     // field as a clause of "if" would.
     const bool conditionShould =
         first == 0 && s.WordIs(0, u"should"_s) && !s.GetWords()->TextAfter.contains(u'?');
     if (first < 0 || first >= k - 1 ||
-        (!s.WordHasFeature(first, FeatVerbFinalClauseStartOrInserted) && !conditionShould))
+        (!s.WordHasFeature(first, FeatVerbFinalClauseStart) && !conditionShould))
         return -1;
     for (int j = first + 1; j < k - 1; ++j)
-        if (s.WordHasFeature(j, FeatClauseStart) && !s.WordHasFeature(j, FeatVerbFinalClauseStartOrInserted))
-            return -1;
+        if (s.WordHasFeature(j, FeatClauseStart) && !s.WordHasFeature(j, FeatVerbFinalClauseStart)) return -1;
     // The main clause opens with its subject, the verb right behind it; an existential "there" ("es gibt")
     // stands in the subject's place ("Wenn du willst, gibt es mehr Kaffee").
     const bool there = s.WordIs(k, u"there"_s) && !s.IsWordInGroup(k) && s.GetWords()->WordAt(k)->ProducesOutput;

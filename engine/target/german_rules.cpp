@@ -183,9 +183,9 @@ bool inFormSet(int code) {
            code == FormSoebenPast || code == FormPluperfectInfinitive;
 }
 
-// Feature 133 on word i or on a word before it in its clause.
+// A verb-final clause start (FeatVerbFinalClauseStart) at word i or before it in its clause.
 bool inVerbFinalClause(TBaseExpression& s, int i) {
-    if (s.FindFeaturesBackward(i, FeatureSetOf({FeatVerbFinalClauseStartOrInserted})) >= 0) return true;
+    if (s.FindFeaturesBackward(i, FeatureSetOf({FeatVerbFinalClauseStart})) >= 0) return true;
     // A clause taken up again after a relative clause set into it is verb-final when the clause it began was
     // ("dass der Artikel, den Sie bestellt haben, nicht mehr vorrätig ist").
     const int c = s.GetClauseFirst(i);
@@ -292,7 +292,7 @@ void MarkGermanSubordinateClauses(TBaseExpression& s) {
         if (!clauseInitial) {
             if (englishSource(s) && w->Category == CatConjunction && s.WordInList(i, u"<after><before>"_tags)) {
                 const QString m = s.MainTranslationOf(i);
-                if (m == u"nachdem"_s || m == u"bevor"_s) w->AddFeature(FeatVerbFinalClauseStartOrInserted);
+                if (m == u"nachdem"_s || m == u"bevor"_s) w->AddFeature(FeatVerbFinalClauseStart);
             }
             continue;
         }
@@ -309,7 +309,7 @@ void MarkGermanSubordinateClauses(TBaseExpression& s) {
             for (int k = 1; k < i && !commaBefore; ++k)
                 commaBefore = isComma(s, k);
             if (!commaBefore) {
-                w->AddFeature(FeatVerbFinalClauseStartOrInserted);
+                w->AddFeature(FeatVerbFinalClauseStart);
                 continue;
             }
         }
@@ -325,7 +325,7 @@ void MarkGermanSubordinateClauses(TBaseExpression& s) {
              (s.WordIs(i, u"when"_s) ||
               (w->Category == CatConjunction && !s.WordInList(i, u"<as><than>"_tags)) || temporalAs(s, i)));
         if (!opens) continue;
-        w->AddFeature(FeatVerbFinalClauseStartOrInserted);
+        w->AddFeature(FeatVerbFinalClauseStart);
         if (inTags(m, MarkedQuestionTranslations) || temporalAs(s, i))
             w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
         if (inTags(m, MarkedQuestionPronouns) && i > 0)
@@ -1110,8 +1110,8 @@ int participleClauseComma(TBaseExpression& s, int i) {
     for (int k = p + 1; k < i; ++k) {
         if (isComma(s, k)) return k > p + 1 && s.GetClauseFirst(k + 1) == s.GetClauseFirst(i) ? k : -1;
         if (s.IsFiniteVerb(k) ||
-            s.WordHasAnyFeature(k, FeatureSetOf({FeatVerbFinalClauseStartOrInserted,
-                                                 FeatSubordinateClauseStartOrAlsOfSowohl})))
+            s.WordHasAnyFeature(
+                k, FeatureSetOf({FeatVerbFinalClauseStart, FeatSubordinateClauseStartOrAlsOfSowohl})))
             return -1;
     }
     return -1;
@@ -1455,8 +1455,7 @@ namespace {
 void closeEmbeddedClauses(TBaseExpression& s) {
     const int count = s.GetWords()->GetCount();
     for (int i = 1; i < count; ++i) {
-        if (!s.WordHasFeature(i, FeatVerbFinalClauseStartOrInserted) || !s.WordHasFeature(i, FeatClauseStart))
-            continue;
+        if (!s.WordHasFeature(i, FeatVerbFinalClauseStart) || !s.WordHasFeature(i, FeatClauseStart)) continue;
         const int before = s.FindOutputWord(i - 1, true);
         if (before < 0 || !s.IsInNounGroup(before) || !s.WordCategoryIs(s.GetNounGroupHead(before), CatNoun))
             continue;

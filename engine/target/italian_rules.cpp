@@ -148,14 +148,14 @@ void PlaceItalianPronouns(TBaseExpression& sentence) {
                                          target::IsOneOf(words.WordAt(b)->GetTargetFormCode(), {10, 24}));
         word.PronounPosition = governed ? PositionConjoint : PositionUngoverned;
         if (target::InTagList(main, PluralSubjectPronouns) && word.GetGroup()->Kind == KindFirstObject)
-            word.AddFeature(FeatNamePartOrKeptInPlace);
+            word.AddFeature(FeatKeptInPlace);
     }
     for (int i = 0; i < words.GetCount(); ++i) {
         TBaseExprWord& pronoun = *words.WordAt(i);
         if (pronoun.Category != CatPronoun || !sentence.IsOneWordGroup(i)) continue;
         if (!target::IsObjectPronounKind(pronoun.GetGroup()->Kind)) continue;
         if (pronoun.PronounPosition != PositionConjoint || pronoun.HasFeature(FeatMovedByRule) ||
-            pronoun.HasFeature(FeatNamePartOrKeptInPlace))
+            pronoun.HasFeature(FeatKeptInPlace))
             continue;
         const int a = target::PreviousOutputWord(words, i);
         if (a < 0) continue;

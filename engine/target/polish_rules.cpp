@@ -48,8 +48,7 @@ void PlacePolishPrepositionalAdjectives(TBaseExpression& sentence) {
         const bool leads = sentence.IsNounGroupFirst(i) || (sentence.IsNounGroupFirst(i - 1) &&
                                                             sentence.WordCategoryIs(i - 1, CatDeterminer));
         if (!leads) continue;
-        if (adjective.HasFeature(FeatNamePartOrKeptInPlace) || noun.HasFeature(FeatNamePartOrKeptInPlace))
-            continue;
+        if (adjective.HasFeature(FeatKeptInPlace) || noun.HasFeature(FeatKeptInPlace)) continue;
         TBaseExprGroup* group = adjective.GetGroup();
         if ((group->HasFlag(GFlagWordPlacedBefore) || group->HasFlag(GFlagAdjectiveMoveOrSpanishA)) &&
             adjective.IsFirstOutputOfGroup(false))

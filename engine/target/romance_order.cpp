@@ -149,7 +149,7 @@ void placeInGroup(TBaseExpression& sentence, TBaseExprWords& words, TBaseExprGro
     // The adverbs standing right before the run go behind the noun with it.
     int adverbs = start;
     while (adverbs - 1 >= g->First && sentence.WordCategoryIs(adverbs - 1, CatAdverb) &&
-           !sentence.WordHasFeature(adverbs - 1, FeatNamePartOrKeptInPlace))
+           !sentence.WordHasFeature(adverbs - 1, FeatKeptInPlace))
         --adverbs;
     const int size = v - start + 1;
     words.MoveWordRange(start, v, p);
@@ -245,7 +245,7 @@ void PlaceAdjectivesAfterNouns(TBaseExpression& sentence) {
             }
             TBaseExprWord& word = *words.WordAt(f);
             if (word.Category != CatNoun ||
-                (!word.HasFeature(FeatGroupHead) && word.HasFeature(FeatNamePartOrKeptInPlace))) {
+                (!word.HasFeature(FeatGroupHead) && word.HasFeature(FeatKeptInPlace))) {
                 ++f;
                 continue;
             }

@@ -116,7 +116,7 @@ void PlaceSpanishPronouns(TBaseExpression& sentence) {
         if (pronoun.Category != CatPronoun || !sentence.IsOneWordGroup(i)) continue;
         if (!target::IsObjectPronounKind(pronoun.GetGroup()->Kind)) continue;
         if (pronoun.PronounPosition != PositionConjoint || pronoun.HasFeature(FeatMovedByRule) ||
-            pronoun.HasFeature(FeatNamePartOrKeptInPlace))
+            pronoun.HasFeature(FeatKeptInPlace))
             continue;
         const int a = target::PreviousOutputWord(words, i);
         if (a < 0) continue;

@@ -23,8 +23,8 @@ struct TContinuation {
     int steps;
 };
 // A chain on one flag that ends at a group with the other continues on it (backward).
-constexpr TContinuation Continuations[] = {{GFlagPredicativeCoordinatedOrChainBack, GFlagChainTwoBack, 2},
-                                           {GFlagChainTwoBack, GFlagPredicativeCoordinatedOrChainBack, 1},
+constexpr TContinuation Continuations[] = {{GFlagChainBack, GFlagChainTwoBack, 2},
+                                           {GFlagChainTwoBack, GFlagChainBack, 1},
                                            {GFlagChainCase1, GFlagChainCaseTwoBack, 2},
                                            {GFlagChainCaseTwoBack, GFlagChainCase1, 1}};
 

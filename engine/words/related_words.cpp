@@ -56,10 +56,8 @@ const TGroupFlagSet& relatedChainFlags() {
     static const TGroupFlagSet flags = [] {
         TGroupFlagSet set;
         for (const TGroupFlag flag :
-             {GFlagChainTwoBack, GFlagPredicativeCoordinatedOrChainBack,
-              GFlagPredicativeBeforeTheOrChainForward, GFlagAfterWhenOrChainGender1,
-              GFlagWhatDeterminerOrChainGender2, GFlagNumberNotSettledOrChainNumber1,
-              GFlagWhatNumberOrChainNumber2, GFlagChainCaseTwoBack, GFlagChainCase1, GFlagChainCase2,
+             {GFlagChainTwoBack, GFlagChainBack, GFlagChainForward, GFlagChainGender1, GFlagChainGender2,
+              GFlagChainNumber1, GFlagChainNumber2, GFlagChainCaseTwoBack, GFlagChainCase1, GFlagChainCase2,
               GFlagVerbChainPersonForm1, GFlagVerbChainPersonForm2, GFlagVerbChainPerson1,
               GFlagVerbChainPerson2, GFlagVerbChainForm1, GFlagVerbChainForm2})
             IncludeInSet(set, flag);
@@ -88,19 +86,17 @@ TRelatedWords FindRelatedWords(TBaseExprWords& list, int i, int depth) {
         // The chains below start from word i's group (shared and verb) or from the start's (the follows);
         // most groups carry none of their flags, and then every value stays the start.
         if (mayStartChain(list, i) || mayStartChain(list, start)) {
-            const int shared = firstChainEnd(list, i, GroupTypeNoun,
-                                             {{GFlagChainTwoBack, 2, true},
-                                              {GFlagPredicativeCoordinatedOrChainBack, 1, true},
-                                              {GFlagPredicativeBeforeTheOrChainForward, 1, false}});
+            const int shared = firstChainEnd(
+                list, i, GroupTypeNoun,
+                {{GFlagChainTwoBack, 2, true}, {GFlagChainBack, 1, true}, {GFlagChainForward, 1, false}});
             if (list.IsValidIndex(shared)) {
                 r.Gender = r.Number = shared;
                 if (!group->HasFlag(GFlagCaseNotFromChain)) r.Case = shared;
             }
             follow(list, r.Gender, GroupTypeNoun,
-                   {{GFlagAfterWhenOrChainGender1, 1, true}, {GFlagWhatDeterminerOrChainGender2, 1, false}});
-            follow(
-                list, r.Number, GroupTypeNoun,
-                {{GFlagNumberNotSettledOrChainNumber1, 1, true}, {GFlagWhatNumberOrChainNumber2, 1, false}});
+                   {{GFlagChainGender1, 1, true}, {GFlagChainGender2, 1, false}});
+            follow(list, r.Number, GroupTypeNoun,
+                   {{GFlagChainNumber1, 1, true}, {GFlagChainNumber2, 1, false}});
             follow(list, r.Case, GroupTypeNoun,
                    {{GFlagChainCaseTwoBack, 2, true}, {GFlagChainCase1, 1, true}, {GFlagChainCase2, 1, false}});
             const int verb =
@@ -181,7 +177,7 @@ TAgreementSubject FindAgreementSubject(TBaseExprWords& list, int i) {
 
     const auto sharesSubject = [&](int k) {
         TBaseExprWord* x = relatedWordOf(list, k);
-        return x->HasFeature(FeatClauseLinkOrAdverbMove) || x->HasFeature(FeatClauseResumesEarlier) ||
+        return x->HasFeature(FeatSubjectFromPreviousClause) || x->HasFeature(FeatClauseResumesEarlier) ||
                x->HasFeature(FeatSharedSubject);
     };
     if (sharesSubject(reached)) {

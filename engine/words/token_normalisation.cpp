@@ -354,7 +354,7 @@ bool TBaseExprWord::RecognizeNumber() {
         FixedRendering = QString(t).replace(u'h', u':');
         SetWordClass(noun);
         AddFeature(FeatClockTime);
-        AddFeature(FeatNamePartOrKeptInPlace);
+        AddFeature(FeatKeptInPlace);
         done = true;
     }
     if (!done) {
@@ -391,20 +391,20 @@ bool TBaseExprWord::RecognizeNumber() {
             SetWordClass(noun);
             AddFeature(FeatDate);
             AddFeature(FeatYearOrCommaCandidate);
-            AddFeature(FeatNamePartOrKeptInPlace);
+            AddFeature(FeatKeptInPlace);
         } else if (IsCurrencyAmount(t)) {
             SetWordClass(noun);
             AddFeature(FeatNumberLikeOrNoArticleDecision);
             AddFeature(FeatCurrencyOrBeforeMillion);
-            AddFeature(FeatNamePartOrKeptInPlace);
+            AddFeature(FeatKeptInPlace);
         } else if (IsDateText(t)) {
             SetWordClass(noun);
             AddFeature(FeatDate);
-            AddFeature(FeatNamePartOrKeptInPlace);
+            AddFeature(FeatKeptInPlace);
         } else if (IsTimeText(t)) {
             SetWordClass(noun);
             AddFeature(FeatClockTime);
-            AddFeature(FeatNamePartOrKeptInPlace);
+            AddFeature(FeatKeptInPlace);
         } else if (hasDash) {
             SetWordClass(noun);
             if (t.endsWith(u'-')) AddFeature(FeatNumberEndingHyphen);

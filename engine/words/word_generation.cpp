@@ -735,16 +735,16 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
 
     // 8. Gender.
     const bool genderFromSubject =
-        (group && group->HasFlag(GFlagGenderFromSubject)) || w->HasFeature(FeatGenderFromSubjectOrSelbst);
+        (group && group->HasFlag(GFlagGenderFromSubject)) || w->HasFeature(FeatGenderFromSubject);
     TBaseExprWord* gender = wordOf(list, genderWord);
-    g.Gender = firstGender(
-        {info.TargetGenderCode > 0 ? info.TargetGenderCode : -1, w->TargetGender,
-         genderGroup && !w->HasFeature(FeatGenderFromSubjectOrSelbst) ? genderGroup->TargetGender : -1,
-         // The gender the head's rendering gave the group ("Haus" neuter, whatever the source).
-         genderGroup && !w->HasFeature(FeatGenderFromSubjectOrSelbst) ? genderGroup->RenderedGender : -1,
-         genderFromSubject ? g.SubjectGender : -1,
-         genderGroup ? mappedGender(list, genderGroup->Gender, gender) : -1,
-         mappedGender(list, gender->PersonValue, gender)});
+    g.Gender =
+        firstGender({info.TargetGenderCode > 0 ? info.TargetGenderCode : -1, w->TargetGender,
+                     genderGroup && !w->HasFeature(FeatGenderFromSubject) ? genderGroup->TargetGender : -1,
+                     // The gender the head's rendering gave the group ("Haus" neuter, whatever the source).
+                     genderGroup && !w->HasFeature(FeatGenderFromSubject) ? genderGroup->RenderedGender : -1,
+                     genderFromSubject ? g.SubjectGender : -1,
+                     genderGroup ? mappedGender(list, genderGroup->Gender, gender) : -1,
+                     mappedGender(list, gender->PersonValue, gender)});
 
     // 9. The article's values; Polish numeral agreement.
     articleGrammar(list, i, candidate,

@@ -146,22 +146,22 @@ void TExpressionEn::ClassifyAdjectiveGroup(int a) {
             g->SetKind(KindPostposedAttribute);
         } else if (categoryOf(c) == CatConjunction && textIn(c, u"<when><if><after><before>"_tags) &&
                    textIs(a - 2, u",") && categoryOf(a - 3) == CatNoun) {
-            g->IncludeFlag(GFlagAfterWhenOrChainGender1);
+            g->IncludeFlag(GFlagChainGender1);
         } else if (!textIs(c, u"the")) {
             const bool onlyAdverbsBefore = !IsValidIndex(groupBefore);
             const int after = last + 1;
             if (onlyAdverbsBefore && baseFormIs(after, u"be") && IsInSubjectGroup(after + 1, false)) {
                 g->SetKind(KindPredicative);
-                g->IncludeFlag(GFlagPredicativeBeforeTheOrChainForward);
+                g->IncludeFlag(GFlagChainForward);
             } else if (onlyAdverbsBefore && textIs(after, u"there") && baseFormIs(after + 1, u"be") &&
                        IsInSubjectGroup(after + 2, false)) {
                 g->SetKind(KindPredicative);
-                g->IncludeFlag(GFlagPredicativeBeforeTheOrChainForward);
+                g->IncludeFlag(GFlagChainForward);
             } else if ((IsConjunctionOrComma(groupBefore) || categoryOf(groupBefore) == CatConjunction) &&
                        (GroupKindIs(groupBefore - 1, KindPredicativeNoun) ||
                         GroupKindIs(groupBefore - 1, KindPredicative)) &&
                        g->Kind == KindNoFunction) {
-                g->IncludeFlag(GFlagPredicativeCoordinatedOrChainBack);
+                g->IncludeFlag(GFlagChainBack);
             } else if (!g->InKindSet0()) {
                 // Standing by itself (after a verb, at a clause start).
                 g->SetKind(KindStandaloneAdjectival);
@@ -172,7 +172,7 @@ void TExpressionEn::ClassifyAdjectiveGroup(int a) {
                 const TWordClass next = wordClassOf(a + 3);
                 if (next == ClassEnAdjective || next == ClassEnComparative || next == ClassEnSuperlative ||
                     next == ClassEnPastParticiple)
-                    g->IncludeFlag(GFlagPredicativeBeforeTheOrChainForward);
+                    g->IncludeFlag(GFlagChainForward);
             }
         }
     } else if (textIn(a, u"<all><both>"_tags)) {

@@ -192,7 +192,7 @@ bool TExpressionEn::RenderGermanDassClause(int to) {
     wordOf(opener)->AddTextBefore(u", dass"_s);
     TBaseExprWord* first = wordOf(g->First);
     first->AddFeature(FeatClauseStart);
-    first->AddFeature(FeatVerbFinalClauseStartOrInserted);
+    first->AddFeature(FeatVerbFinalClauseStart);
     int person = PersonThird;
     QString unused;
     PolishConjunctionForPerson(u"dass"_s, g->First, person, unused);

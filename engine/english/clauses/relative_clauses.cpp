@@ -146,7 +146,7 @@ void TExpressionEn::analyzeRelativePronoun(int& i) {
             if (textIn(i, WhichWords)) nounGroupOf(f)->Gender = GenderRelativeThing;
         } else if (textIs(b, u"many") && who) {
             own->Gender = GenderMasculine;
-            own->IncludeFlag(GFlagAfterWhenOrChainGender1);
+            own->IncludeFlag(GFlagChainGender1);
         }
         if (IsRelativeWord(i)) {
             const TWordClass dc = wordClassOf(d);
@@ -159,9 +159,9 @@ void TExpressionEn::analyzeRelativePronoun(int& i) {
             } else if ((dc == ClassEnVerbThirdPerson || dc == ClassEnPastForm) && (dp == 3 || dp == 31)) {
                 own->Number = 1;
             } else {
-                own->IncludeFlag(GFlagNumberNotSettledOrChainNumber1);
+                own->IncludeFlag(GFlagChainNumber1);
             }
-            own->IncludeFlag(GFlagAfterWhenOrChainGender1);
+            own->IncludeFlag(GFlagChainGender1);
             // The target gender of the antecedent's head, for the target's relative pronoun.
             if (f >= 0 && own->TargetGender < 0) {
                 const int head = GetNounGroupHead(f);

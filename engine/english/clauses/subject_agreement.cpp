@@ -146,7 +146,7 @@ void TExpressionEn::MarkInvertedSubjects() {
         if (WordHasFeature(head, FeatPerson) &&
             !IsValidIndex(FindFiniteVerb(GetGroupLast(i + 1) + 1, false))) {
             comma->AddFeature(FeatClauseStart);
-            comma->ExcludeFeature(FeatClauseLinkOrAdverbMove);
+            comma->ExcludeFeature(FeatSubjectFromPreviousClause);
             words->GetWord(i)->AddFeature(FeatReportingVerbOrVerbBeforeSubject);
             subject = true;
         } else if (IsValidIndex(i - 2) && isQuotationMark(words->GetWord(i - 2)->GetTrailingText())) {

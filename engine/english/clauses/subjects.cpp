@@ -444,7 +444,7 @@ void TExpressionEn::resolveVerbPerson(int i) {
                 w->AddFeature(FeatPersonFromSubjectOrRelativeVerb);
             if (wordClassOf(head) == ClassEnCollectiveNoun) sg->Number = 2;
         } else if (code == PersonUndecidedThird && WordHasFeature(s, FeatRelativePronounOrVerbFieldEnd)) {
-            if (sg->HasFlag(GFlagNumberNotSettledOrChainNumber1))
+            if (sg->HasFlag(GFlagChainNumber1))
                 w->AddFeature(FeatPersonFromSubjectOrRelativeVerb);
             else if (sg->Number == 2)
                 w->PersonNumber = PersonThirdPlural;

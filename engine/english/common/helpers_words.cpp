@@ -260,14 +260,15 @@ int TExpressionEnHelpers::FindSubjectBackward(int i, bool continueSearch) {
         const int f2 = GetClauseFirst(f - 1);
         return f2 <= 0 ? -1 : FindSubjectBackward(f2 - 1, true);
     }
-    if (WordHasFeature(f, FeatClauseLinkOrAdverbMove)) return FindSubjectBackward(f - 1, true);
+    if (WordHasFeature(f, FeatSubjectFromPreviousClause)) return FindSubjectBackward(f - 1, true);
     return -1;
 }
 
 bool TExpressionEnHelpers::HasSubjectGroupBefore(int i) {
     for (int n = i; IsValidIndex(n); --n) {
         if (TBaseExprGroup* group = realGroupOf(n); group && group->InKindSet1()) return true;
-        if (n == 0 || (WordHasFeature(n, FeatClauseStart) && !WordHasFeature(n, FeatClauseLinkOrAdverbMove)))
+        if (n == 0 ||
+            (WordHasFeature(n, FeatClauseStart) && !WordHasFeature(n, FeatSubjectFromPreviousClause)))
             return false;
     }
     return false;

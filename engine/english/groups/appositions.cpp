@@ -94,8 +94,8 @@ void TAppositionRules::Word(int i) {
     prepositional = grouped && g->InKindSet0();
     if (s.WordInList(i, u"<capital><town><city>"_tags) && s.WordHasFeature(i + 1, FeatPlaceName)) {
         w(i)->SetWordClass(ClassEnNounSingular);
-        w(i)->AddFeature(FeatNamePartOrKeptInPlace);
-        w(i + 1)->AddFeature(FeatNamePartOrKeptInPlace);
+        w(i)->AddFeature(FeatKeptInPlace);
+        w(i + 1)->AddFeature(FeatKeptInPlace);
         if (s.WordHasFeature(i + 1, FeatGroupHead)) s.SetGroupHead(i, false);
         return;
     }
@@ -133,7 +133,7 @@ bool TAppositionRules::yearAfterBy(int i) {
     word->SetWordClass(ClassEnNounSingular);
     word->AddFeature(FeatDate);
     word->AddFeature(FeatYearOrCommaCandidate);
-    word->AddFeature(FeatNamePartOrKeptInPlace);
+    word->AddFeature(FeatKeptInPlace);
     return true;
 }
 

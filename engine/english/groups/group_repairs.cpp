@@ -134,8 +134,8 @@ void TExpressionEn::ResolveWhatAsDeterminer() {
         if (!own || !possessed) continue;
         what->AddFeature(FeatUsedAsDeterminer);
         what->Category = CatDeterminer;
-        own->IncludeFlag(GFlagWhatDeterminerOrChainGender2);
-        own->IncludeFlag(GFlagWhatNumberOrChainNumber2);
+        own->IncludeFlag(GFlagChainGender2);
+        own->IncludeFlag(GFlagChainNumber2);
         own->Gender = possessed->Gender;
         own->Number = possessed->Number;
     }

@@ -1128,10 +1128,10 @@ void TNounGroupBuilder::FinishGroups() {
             TBaseExprGroup* own = words->GetWord(i)->GetGroup();
             TBaseExprGroup* after = words->GetWord(i + 2)->GetGroup();
             own->Gender = after->Gender;
-            own->IncludeFlag(GFlagWhatDeterminerOrChainGender2);
+            own->IncludeFlag(GFlagChainGender2);
             if (!s.WordInList(i, u"<these><those><each><one>"_tags)) {
                 own->Number = after->Number;
-                own->IncludeFlag(GFlagWhatNumberOrChainNumber2);
+                own->IncludeFlag(GFlagChainNumber2);
             }
         }
         if (s.WordIs(i, u"a host of") && s.IsInNounGroup(i + 1))

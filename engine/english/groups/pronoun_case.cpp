@@ -124,11 +124,11 @@ void TExpressionEn::MarkPronounCase() {
                 TBaseExprGroup* own = nounGroupOf(j);
                 TBaseExprGroup* before = nounGroupOf(c);
                 if (own && before) {
-                    own->IncludeFlag(GFlagAfterWhenOrChainGender1);
+                    own->IncludeFlag(GFlagChainGender1);
                     const bool plural = WordInList(j, PluralReflexives);
                     if (before->Number == NumberPlural ? plural : !plural) {
                         own->SetKind(KindPostposedAttribute);
-                        own->IncludeFlag(GFlagNumberNotSettledOrChainNumber1);
+                        own->IncludeFlag(GFlagChainNumber1);
                     }
                 }
             }

@@ -174,8 +174,8 @@ void TExpressionEn::InsertRelativeSubjects() {
         const int g = words->AddGroup(i, GroupTypeNoun);
         if (TBaseExprGroup* group = words->GetGroup(g)) {
             group->SetKind(KindSubject);
-            group->IncludeFlag(GFlagAfterWhenOrChainGender1);
-            group->IncludeFlag(GFlagNumberNotSettledOrChainNumber1);
+            group->IncludeFlag(GFlagChainGender1);
+            group->IncludeFlag(GFlagChainNumber1);
             group->TargetCase = CaseNominative;
         }
         TBaseExprWord* pronoun = wordOf(i);

@@ -129,7 +129,7 @@ void TExpressionEn::MoveGenitiveModifiersGerman() {
             main = main.trimmed();
             const bool listed = Subset && Subset->TargetCategories &&
                                 Subset->TargetCategories->HasCategory(u"landart$"_s, main);
-            if (!main.isEmpty() && !main.contains(u' ') && !listed) w->AddFeature(FeatNamePartOrKeptInPlace);
+            if (!main.isEmpty() && !main.contains(u' ') && !listed) w->AddFeature(FeatKeptInPlace);
         }
         const bool article = textIn(s - 1, Articles);
         const int from = article ? s - 1 : s;
@@ -144,7 +144,7 @@ void TExpressionEn::MoveGenitiveModifiersGerman() {
         const int g = i + 1;
         bool marked = false;
         for (int k = s; k <= i; ++k)
-            marked = marked || WordHasFeature(k, FeatNamePartOrKeptInPlace);
+            marked = marked || WordHasFeature(k, FeatKeptInPlace);
         if (g != group->Last || !WordHasFeature(g, FeatGroupHead) || categoryOf(g) == CatDeterminer ||
             categoryOf(g) == CatNumeral || marked)
             continue;

@@ -52,8 +52,8 @@ void TExpressionEn::MovePossessiveAfterOf() {
         if (!group || !pronoun || pronoun->First != i + 1 || pronoun->Last != i + 1 ||
             !textIn(i + 1, PossessivePronouns))
             continue;
-        wordOf(i)->AddFeature(FeatNamePartOrKeptInPlace);
-        wordOf(i + 1)->AddFeature(FeatNamePartOrKeptInPlace);
+        wordOf(i)->AddFeature(FeatKeptInPlace);
+        wordOf(i + 1)->AddFeature(FeatKeptInPlace);
         words->DeleteGroupOfWord(i + 1);
         const int first = group->First;
         if (!words->MoveWord(i, first, true, true) || !words->MoveWord(i + 1, first + 1, true, true))

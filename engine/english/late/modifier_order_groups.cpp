@@ -166,13 +166,13 @@ private:
         const int n = k + 1;
         TBaseExprWord* w = word(k);
         if (!nounish(H)) {
-            add(k, FeatNamePartOrKeptInPlace);
+            add(k, FeatKeptInPlace);
         } else if (!S.IsCompoundPart(k) || S.IsHyphenCompound(k) || has(k, FeatPlaceName) ||
                    has(k, FeatConditionAposOrBeforeName)) {
             if (S.IngFormUseIs(k, IngUseAdjectival) || S.IngFormUseIs(k, IngUseAdverbial)) {
                 drop(k, FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined);
             } else if (S.IsAdjectivalNoun(k)) {
-                if (k != F && !articleClass(k - 1)) add(k, FeatNamePartOrKeptInPlace);
+                if (k != F && !articleClass(k - 1)) add(k, FeatKeptInPlace);
             } else if (firstNameOrTitle(k) && namePossessive(n)) {
                 w->ExcludeFeature(FeatNameInGroupOrModifierBefore);
                 add(k, FeatNounAsModifierOrJoined);
@@ -190,8 +190,8 @@ private:
                 add(k, FeatOwnNumberFixed);
                 w->TargetNumber = -1;
             } else if (textIs(k, u"year") && has(n, FeatYearOrCommaCandidate)) {
-                add(k, FeatNamePartOrKeptInPlace);
-                add(n, FeatNamePartOrKeptInPlace);
+                add(k, FeatKeptInPlace);
+                add(n, FeatKeptInPlace);
             } else if (textIs(k, u"Nice")) {
                 w->ExcludeFeature(FeatNounAsModifierOrJoined);
             }
@@ -212,7 +212,7 @@ private:
         if (S.IsHyphenCompound(k) && S.GetCompoundLast(k) == k &&
             !(Romance && has(k, FeatUnitAfterNumberOrWholeCompound))) {
             const int first = S.GetCompoundFirst(k);
-            bool together = has(k, FeatNounAsModifierOrJoined) && !has(k, FeatNamePartOrKeptInPlace);
+            bool together = has(k, FeatNounAsModifierOrJoined) && !has(k, FeatKeptInPlace);
             for (int p = first; p < k; ++p)
                 together = together && (textIs(p, u"-") ||
                                         ClassIn(cls(p), {ClassEnNounSingular, ClassEnNounPlural,
@@ -366,7 +366,7 @@ private:
             if (w < F || F < 0) break;
             const int d = has(H, FeatTitle) ? H + 1 : S.GetGroupLast(H) + 1;
             TBaseExprWord* m = word(w);
-            if ((guessed(w) && !has(w, FeatWrittenForm)) || e->Guessed || has(w, FeatNamePartOrKeptInPlace) ||
+            if ((guessed(w) && !has(w, FeatWrittenForm)) || e->Guessed || has(w, FeatKeptInPlace) ||
                 has(w, FeatGroupHead) || has(w, FeatGermanNameOrMovedModifier) || has(w, FeatMovedByRule) ||
                 S.IsNounGroupLast(w))
                 continue;

@@ -959,7 +959,7 @@ void TExpressionEn::ApplyGermanPhraseRules() {
             w->ProducesOutput = 0;
         } else if (textIs(j, u"most") && textIs(j + 1, u"of") && nounGroupOf(j + 2)) {
             TBaseExprGroup* g = realGroupOf(j);
-            if (g) g->IncludeFlag(GFlagWhatDeterminerOrChainGender2);
+            if (g) g->IncludeFlag(GFlagChainGender2);
             w->ExcludeFeature(FeatGeneratorFlagOrAfterNoun);
             renderWord(j, u"meist *75"_s);
             setArticleCodes(j, ArticleDefinite);
@@ -979,7 +979,7 @@ void TExpressionEn::ApplyGermanPhraseRules() {
                     wordOf(j + 2)->RuleValue2 = CaseDative;
                 }
             } else {
-                if (g) g->IncludeFlag(GFlagWhatNumberOrChainNumber2);
+                if (g) g->IncludeFlag(GFlagChainNumber2);
                 if (TBaseExprGroup* og = realGroupOf(j + 2)) og->TargetCase = CaseNominative;
             }
         } else if (IngUseOf(w) == IngUseNominal && categoryOf(j - 1) == CatPreposition &&

@@ -191,7 +191,7 @@ void TExpressionEn::ApplyPolishTargetRules() {
             if (c >= 0 && GroupKindIs(c, KindPredicativeNoun)) {
                 if (g) {
                     g->TargetGender = wordOf(c)->GetGroup()->TargetGender;
-                    g->IncludeFlag(GFlagWhatDeterminerOrChainGender2);
+                    g->IncludeFlag(GFlagChainGender2);
                 }
                 renderWord(i, u"oni *51b"_s);
                 continue;
@@ -207,7 +207,7 @@ void TExpressionEn::ApplyPolishTargetRules() {
                 w->TargetGender = 2;
             if (textIs(i, u"its")) {
                 renderWord(i, u"jego *51b"_s);
-                w->AddFeature(FeatGenderFromSubjectOrSelbst);
+                w->AddFeature(FeatGenderFromSubject);
             }
         }
     }

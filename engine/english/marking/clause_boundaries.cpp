@@ -39,7 +39,7 @@ const FeatureSet ChainHeadFeatures =
 const FeatureSet TransitiveAndIntransitive = FeatureSetOf({FeatTransitive, FeatIntransitive});
 const FeatureSet TransitiveAndLinking = FeatureSetOf({FeatTransitive, FeatConjugationBOrLinkingUse});
 const FeatureSet IntransitiveAndLinking = FeatureSetOf({FeatIntransitive, FeatConjugationBOrLinkingUse});
-const FeatureSet ClauseStartAndLink = FeatureSetOf({FeatClauseStart, FeatClauseLinkOrAdverbMove});
+const FeatureSet ClauseStartAndLink = FeatureSetOf({FeatClauseStart, FeatSubjectFromPreviousClause});
 const TGroupKindSet TimeOrMeasureKinds = GroupKindSetOf({KindTimeAdverbial, KindMeasureAdverbial});
 const TGroupKindSet VerbalObjectKinds =
     GroupKindSetOf({KindAttribute, KindPostposedAttribute, KindVerbalObject, KindNominalObject,

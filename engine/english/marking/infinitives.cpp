@@ -182,7 +182,7 @@ void TExpressionEn::RenderInfinitiveComplements() {
                 const int g = words->AddGroup(i, GroupTypeNoun);
                 if (g >= 0) {
                     words->GetGroup(g)->SetKind(KindSubject);
-                    words->GetGroup(g)->IncludeFlag(GFlagPredicativeCoordinatedOrChainBack);
+                    words->GetGroup(g)->IncludeFlag(GFlagChainBack);
                 }
             }
         } else if (WordIs(i, u"it1"_s) && WordIs(n, u"is"_s) && IsInNounGroup(i + 2) &&

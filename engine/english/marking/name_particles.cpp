@@ -19,8 +19,8 @@ void TExpressionEn::MarkNameParticles() {
     // "van Gogh": the particle becomes part of the name and heads the group when the name did.
     const auto markParticle = [this, words](int i) {
         words->GetWord(i)->AddFeature(FeatConditionPrep);
-        words->GetWord(i)->AddFeature(FeatNamePartOrKeptInPlace);
-        words->GetWord(i + 1)->AddFeature(FeatNamePartOrKeptInPlace);
+        words->GetWord(i)->AddFeature(FeatKeptInPlace);
+        words->GetWord(i + 1)->AddFeature(FeatKeptInPlace);
         if (IsNounGroupHead(i + 1)) SetGroupHead(i, false);
     };
     const auto untranslatedCapital = [words](int k) {
@@ -48,8 +48,8 @@ void TExpressionEn::MarkNameParticles() {
                 RemoveFromNounGroup(i + 1);
                 if (TBaseExprGroup* group = nounGroupOf(i)) group->SetLast(i + 1);
             }
-            w->AddFeature(FeatNamePartOrKeptInPlace);
-            words->GetWord(i + 1)->AddFeature(FeatNamePartOrKeptInPlace);
+            w->AddFeature(FeatKeptInPlace);
+            words->GetWord(i + 1)->AddFeature(FeatKeptInPlace);
         } else if (BaseFormInCategory(i, u"zzzapposition$"_s) && untranslatedCapital(i - 1)) {
             // "Kent County": the apposition joins the name's group and heads it.
             w->AddFeature(FeatConditionAposOrBeforeName);

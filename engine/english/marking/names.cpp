@@ -377,7 +377,7 @@ void TExpressionEn::JoinTitlesAndNames() {
                 words->DeleteGroupOfWord(i + 1);
                 w->GetGroup()->SetLast(i + 1);
             }
-            after->AddFeature(FeatNamePartOrKeptInPlace);
+            after->AddFeature(FeatKeptInPlace);
             after->SetWordClass(ClassEnNounSingular);
         }
     }

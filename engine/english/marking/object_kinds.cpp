@@ -109,7 +109,7 @@ void TExpressionEn::SetPredicativeGroupKinds() {
             if (IsInNounGroup(s)) s = GetNounGroupHead(s);
             if (IsValidIndex(s) && s < first && textIn(s, ItSubjects)) {
                 g->SetKind(KindItPredicate);
-                if (TBaseExprGroup* sg = realGroupOf(s)) sg->IncludeFlag(GFlagWhatDeterminerOrChainGender2);
+                if (TBaseExprGroup* sg = realGroupOf(s)) sg->IncludeFlag(GFlagChainGender2);
                 // German says "es" before "sein" and a noun whatever the noun's gender: "Es ist ein Hund",
                 // "Es ist eine gute Idee", never "Er ist ein Hund" for "it".
                 if (TargetLanguage == TargetGerman && textIn(s, u"<it><it1><it11>"_tags))

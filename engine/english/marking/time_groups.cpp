@@ -105,7 +105,7 @@ void TExpressionEn::MarkTimeAndMeasureGroups() {
     for (int i = 1; i < words->GetCount(); ++i) {
         const TExprWordEn* before = EnglishWord(i - 1);
         if (WordHasFeature(i, FeatMeasureUnit) && before && before->IsNumeral())
-            wordOf(i)->AddFeature(FeatNamePartOrKeptInPlace);
+            wordOf(i)->AddFeature(FeatKeptInPlace);
     }
     for (int i = 0; i < words->GetCount(); ++i) {
         if (!IsNounGroupLast(i) || !IsInBareNounGroup(i)) continue;

@@ -256,9 +256,8 @@ bool TExpressionEn::resolveParticleChain(int i) {
             if (textIn(sep, u"<and><,>"_tags) && textIs(the, u"the") && IsComparative(the + 1) &&
                 IsNounGroupLast(the + 1) && IsInNounGroup(the + 2)) {
                 rename(the);
-                nounGroupOf(i + 1)->IncludeFlag(GFlagPredicativeBeforeTheOrChainForward);
-                if (TBaseExprGroup* g = nounGroupOf(the + 1))
-                    g->IncludeFlag(GFlagPredicativeBeforeTheOrChainForward);
+                nounGroupOf(i + 1)->IncludeFlag(GFlagChainForward);
+                if (TBaseExprGroup* g = nounGroupOf(the + 1)) g->IncludeFlag(GFlagChainForward);
                 return fired(u"5 the correlative 'the ..., the ...' across a comma or 'and'");
             }
         }
@@ -386,7 +385,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
     if (textIn(i, u"<these><those>"_tags) && IsNounGroupLast(i) && IsInNounGroup(i + 1)) {
         TBaseExprGroup* g = nounGroupOf(i);
         g->Gender = nounGroupOf(i + 1)->Gender;
-        g->IncludeFlag(GFlagWhatDeterminerOrChainGender2);
+        g->IncludeFlag(GFlagChainGender2);
         return fired(u"7e 'these'/'those' standing for the next group");
     }
     // 7f: "many of which"
@@ -475,23 +474,23 @@ bool TExpressionEn::resolveParticleChain(int i) {
             if (TargetLanguage == TargetPolish) {
                 wordOf(i)->SetWordClass(ClassEnModifier);
                 wordOf(i)->TargetNumber = OwnNumberSingular;
-                wordOf(i)->AddFeature(FeatNamePartOrKeptInPlace);
+                wordOf(i)->AddFeature(FeatKeptInPlace);
             } else if (TargetLanguage == TargetGerman) {
-                wordOf(i)->AddFeature(FeatNamePartOrKeptInPlace);
+                wordOf(i)->AddFeature(FeatKeptInPlace);
             }
             return fired(u"7l a weekday before a noun");
         }
         if (textIs(i + 1, u"meeting")) {
             wordOf(i)->SetWordClass(ClassEnModifier);
-            wordOf(i)->AddFeature(FeatNamePartOrKeptInPlace);
+            wordOf(i)->AddFeature(FeatKeptInPlace);
             return fired(u"7m a weekday before 'meeting'");
         }
     }
     // 7n: "of my own"
     if (textIs(i, u"own") && IsNounGroupLast(i) && textIn(i - 1, Possessives) && textIs(i - 2, u"of")) {
         TBaseExprGroup* g = nounGroupOf(i);
-        g->IncludeFlag(GFlagAfterWhenOrChainGender1);
-        g->IncludeFlag(GFlagNumberNotSettledOrChainNumber1);
+        g->IncludeFlag(GFlagChainGender1);
+        g->IncludeFlag(GFlagChainNumber1);
         return fired(u"7n 'of my own'");
     }
     // 7o: the word readings of their own

@@ -290,11 +290,11 @@ void TExpressionEn::RenderDatesAndClockTimes() {
                     (textIs(i + 3, u",") && WordHasFeature(i + 4, FeatYearOrCommaCandidate)))) {
             // On May 5(, 1990): the month goes behind the day.
             renderOnDate(i, a);
-            wordOf(a)->AddFeature(FeatNamePartOrKeptInPlace);
-            wordOf(d)->IncludeFeatures(FeatureSetOf({FeatNamePartOrKeptInPlace, FeatDate}));
+            wordOf(a)->AddFeature(FeatKeptInPlace);
+            wordOf(d)->IncludeFeatures(FeatureSetOf({FeatKeptInPlace, FeatDate}));
             if (textIs(i + 3, u",") && WordHasFeature(i + 4, FeatYearOrCommaCandidate)) {
                 silent(i + 3);
-                wordOf(i + 4)->AddFeature(FeatNamePartOrKeptInPlace);
+                wordOf(i + 4)->AddFeature(FeatKeptInPlace);
             }
             if (words->MoveWord(i + 1, i + 3, true, true)) {
                 // The day is at i + 1 now, the month at i + 2.
@@ -308,11 +308,11 @@ void TExpressionEn::RenderDatesAndClockTimes() {
                 setGroupCase(a, CaseDative);
             } else if (TargetLanguage == TargetFrench) {
                 silent(i);
-                wordOf(a)->AddFeature(FeatNamePartOrKeptInPlace);
+                wordOf(a)->AddFeature(FeatKeptInPlace);
                 if (textIs(a + 1, u"night")) render(a + 1, u"soir"_s);
             } else if (TargetLanguage == TargetItalian) {
                 silent(i);
-                wordOf(a)->AddFeature(FeatNamePartOrKeptInPlace);
+                wordOf(a)->AddFeature(FeatKeptInPlace);
             }
         } else if (textIs(i, u"on") && textIn(a, DayParts)) {
             // On Monday morning.
@@ -351,7 +351,7 @@ void TExpressionEn::RenderDatesAndClockTimes() {
         // May 1990: the month is no modifier of the year.
         if (WordHasFeature(i, FeatMonthName) && WordHasFeature(i + 1, FeatYearOrCommaCandidate)) {
             wordOf(i)->ExcludeFeature(FeatNounAsModifierOrJoined);
-            wordOf(i)->AddFeature(FeatNamePartOrKeptInPlace);
+            wordOf(i)->AddFeature(FeatKeptInPlace);
         }
     }
     if (!german) return;

@@ -73,8 +73,8 @@ void TExpressionEn::AssignGroupCases() {
     auto takeAgreement = [](TBaseExprGroup* to, const TBaseExprGroup* from) {
         to->Gender = from->Gender;
         to->Number = from->Number;
-        to->IncludeFlag(GFlagAfterWhenOrChainGender1);
-        to->IncludeFlag(GFlagNumberNotSettledOrChainNumber1);
+        to->IncludeFlag(GFlagChainGender1);
+        to->IncludeFlag(GFlagChainNumber1);
     };
     // The word before the group at x is "being" in a postposed attribute group.
     auto afterBeing = [&](int x) {
@@ -231,15 +231,15 @@ void TExpressionEn::agreePredicativeGroup(int i) {
     if (!g) return;
     const int p = i - 1;
     if (textIs(p, u"being") && nounGroupOf(p) && nounGroupOf(p)->Kind == KindPostposedAttribute) {
-        g->IncludeFlag(GFlagAfterWhenOrChainGender1);
-        g->IncludeFlag(GFlagNumberNotSettledOrChainNumber1);
+        g->IncludeFlag(GFlagChainGender1);
+        g->IncludeFlag(GFlagChainNumber1);
         return;
     }
     const int s = FindSubjectBackward(i, true);
     TBaseExprGroup* sg = realGroupOf(s);
     if (!sg) return;
-    g->ExcludeFlag(GFlagAfterWhenOrChainGender1);
-    g->ExcludeFlag(GFlagNumberNotSettledOrChainNumber1);
+    g->ExcludeFlag(GFlagChainGender1);
+    g->ExcludeFlag(GFlagChainNumber1);
     g->IncludeFlag(GFlagGenderFromSubject);
     g->IncludeFlag(GFlagNumberFromSubject);
     g->Gender = sg->Gender;

@@ -154,8 +154,8 @@ void TExpressionEn::RenderOfPhrases() {
             if (superlative) {
                 if (polish) {
                     of->ReplaceTranslations(u"z $2"_s, false);
-                    pg->IncludeFlag(GFlagWhatDeterminerOrChainGender2);
-                    if (pg->Kind == KindPrepositional) pg->IncludeFlag(GFlagWhatNumberOrChainNumber2);
+                    pg->IncludeFlag(GFlagChainGender2);
+                    if (pg->Kind == KindPrepositional) pg->IncludeFlag(GFlagChainNumber2);
                 }
                 g->SetKind(KindPrepositional);
                 continue;

@@ -528,7 +528,7 @@ void TExpressionEn::SelectPhraseTranslations() {
             if (self(u"even") && in(n, u"<if><if2>"_tags)) {
                 if (target == TargetGerman) {
                     w->ReplaceTranslations(u"selbst"_s, false);
-                    word(n)->AddFeature(FeatVerbFinalClauseStartOrInserted);
+                    word(n)->AddFeature(FeatVerbFinalClauseStart);
                 }
                 renderFor(TargetFrench, u"même"_s);
                 renderFor(TargetItalian, u"anche"_s);

@@ -256,7 +256,7 @@ void TExpressionEn::RenderQuantitiesAndAges() {
                 w->TargetGender = after->Gender;
                 if (group) {
                     group->TargetGender = after->Gender;
-                    group->IncludeFlag(GFlagWhatDeterminerOrChainGender2);
+                    group->IncludeFlag(GFlagChainGender2);
                 }
             }
         }

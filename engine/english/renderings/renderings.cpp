@@ -142,10 +142,10 @@ void TExpressionEn::SelectNounTranslations() {
         } else if (WordIs(i, u"deputy"_s) && WordHasFeature(i + 1, FeatTitle)) {
             if (target == TargetGerman) {
                 render(i, u"Vize"_s);
-                wordOf(i)->AddFeature(FeatNamePartOrKeptInPlace);
+                wordOf(i)->AddFeature(FeatKeptInPlace);
             } else if (romance) {
                 render(i, u"vice-"_s);
-                wordOf(i)->AddFeature(FeatNamePartOrKeptInPlace);
+                wordOf(i)->AddFeature(FeatKeptInPlace);
             }
         }
     }

@@ -156,11 +156,11 @@ void TExpressionEn::FixEarlyCapitalsAndAbbreviations() {
         if (IsCardinalNumber(i) && WordClassAllowsCategory(i - 1, CatNoun) &&
             BaseFormInList(i - 1, u"<table><unit><lesson><figure>"_tags)) {
             words->GetWord(i)->AddFeature(FeatNumberOfItem);
-            words->GetWord(i)->AddFeature(FeatNamePartOrKeptInPlace);
+            words->GetWord(i)->AddFeature(FeatKeptInPlace);
             TBaseExprWord* noun = words->GetWord(i - 1);
             noun->AddFeature(FeatConditionPrep);
             noun->SetWordClass(ClassOfReading(noun->WordClass, CatNoun, SourceLanguage));
-            noun->AddFeature(FeatNamePartOrKeptInPlace);
+            noun->AddFeature(FeatKeptInPlace);
         }
     }
 }

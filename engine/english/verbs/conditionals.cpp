@@ -80,10 +80,10 @@ void TExpressionEn::ExpandParticiplePhrase() {
         const int gi = ws->AddGroup(i + 1, GroupTypeNoun);
         if (TBaseExprGroup* g = ws->GetGroup(gi)) {
             g->SetKind(KindSubject);
-            g->IncludeFlag(GFlagAfterWhenOrChainGender1);
-            g->IncludeFlag(GFlagNumberNotSettledOrChainNumber1);
+            g->IncludeFlag(GFlagChainGender1);
+            g->IncludeFlag(GFlagChainNumber1);
         }
-        wordOf(i + 1)->AddFeature(FeatVerbFinalClauseStartOrInserted);
+        wordOf(i + 1)->AddFeature(FeatVerbFinalClauseStart);
         // The participle left its group: the present form goes on the word itself, never on the list's
         // shared empty group.
         TBaseExprWord* participle = wordOf(i + 2);

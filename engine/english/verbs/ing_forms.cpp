@@ -272,7 +272,7 @@ void TExpressionEn::ClassifyIngForm(int i) {
             SetIngUse(i, IngUseAdverbial);
         } else {
             SetIngUse(i, IngUseNominal);
-            if (TBaseExprGroup* g = realGroupOf(i + 1)) g->IncludeFlag(GFlagAfterWhenOrChainGender1);
+            if (TBaseExprGroup* g = realGroupOf(i + 1)) g->IncludeFlag(GFlagChainGender1);
         }
         wordOf(i + 1)->AddFeature(FeatSecondPairingOrImperfective);
     } else if (textIs(i - 1, u"worth") && IsInNounGroup(i) && !IsNounGroupFirst(i) && IsNounGroupLast(i)) {

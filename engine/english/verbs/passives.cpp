@@ -211,7 +211,7 @@ void TExpressionEn::RestructurePassives() {
                     if (!IsValidIndex(k)) k = inf;
                     if (categoryOf(k - 1) == CatPreposition) --k;
                     if (GetWords()->InsertWord(k, u"CONJ1"_s, QString(), false, false, false)) {
-                        wordOf(k)->AddFeature(FeatVerbFinalClauseStartOrInserted);
+                        wordOf(k)->AddFeature(FeatVerbFinalClauseStart);
                         wordOf(k)->AddFeature(polish ? FeatSubordinateClauseStartOrAlsOfSowohl
                                                      : FeatClauseStart);
                         ++next; // the clause end moved one word on

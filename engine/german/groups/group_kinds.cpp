@@ -80,7 +80,7 @@ void TExpressionDe::InsertPartitivePreposition() {
             continue;
         if (!IsInNounGroup(i + 1) || DigitsOf(words->GetWord(i + 1)->GetGroup()->CaseText) != u"6"_s)
             continue;
-        words->GetWord(i)->GetGroup()->IncludeFlag(GFlagWhatDeterminerOrChainGender2);
+        words->GetWord(i)->GetGroup()->IncludeFlag(GFlagChainGender2);
         if (!words->InsertWord(i + 1, u"praep1"_s, QString(), false, false, false)) continue;
         if (IsInNounGroup(i + 2)) {
             TBaseExprGroup* g = words->GetWord(i + 2)->GetGroup();

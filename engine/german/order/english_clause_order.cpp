@@ -1019,7 +1019,7 @@ void TExpressionDe::DropCommaAfterWasClause() {
             for (int k = 1; k < i && !finite; ++k)
                 finite = WordClassInSet(k, german::FiniteVerbClasses());
             if (finite && WordClassInSet(i + 1, german::FiniteVerbClasses())) {
-                if (WordIs(0, u"wer"_s, true) && WordHasFeature(0, FeatVerbFinalClauseStartOrInserted)) {
+                if (WordIs(0, u"wer"_s, true) && WordHasFeature(0, FeatVerbFinalClauseStart)) {
                     words->GetWord(0)->ReplaceTranslations(u"whoever"_s, true);
                     words->GetWord(0)->FixedRendering = u"whoever"_s;
                 }

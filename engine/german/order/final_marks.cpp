@@ -133,9 +133,9 @@ void setWordMarks(TExpressionDe& s, int i) {
     // 10. Output features.
     if (w->HasFeature(FeatIndefiniteArticleOrPredicative)) w->AddFeature(FeatNumberFromSubject);
     if ((w->HasFeature(FeatIndefiniteArticleOrPredicative) && (!s.IsInNounGroup(i) || s.IsNounGroupLast(i)) &&
-         !w->HasFeature(FeatRelatedGenderBack) && !s.GroupHasFlag(i, GFlagAfterWhenOrChainGender1)) ||
+         !w->HasFeature(FeatRelatedGenderBack) && !s.GroupHasFlag(i, GFlagChainGender1)) ||
         InSet(german::PassiveParticiples(), wordClass)) {
-        w->AddFeature(FeatGenderFromSubjectOrSelbst);
+        w->AddFeature(FeatGenderFromSubject);
         w->AddFeature(FeatOwnNumeralKind);
     }
     // 11. Adverbial use. For English, an adjective used as an adverb takes the word's own adverb reading
@@ -180,7 +180,7 @@ void setWordMarks(TExpressionDe& s, int i) {
             if (s.WordInList(head, u"<es><dies><das>"_tags, true)) {
                 const int next = s.FindNounGroupWord(s.GetGroupLast(subject) + 1, false);
                 if (s.IsValidIndex(next) && s.GroupKindIs(next, KindM)) {
-                    words->GetWord(subject)->GetGroup()->IncludeFlag(GFlagWhatDeterminerOrChainGender2);
+                    words->GetWord(subject)->GetGroup()->IncludeFlag(GFlagChainGender2);
                     group->IncludeFlag(GFlagGenderFromSubject);
                 }
             }
@@ -357,7 +357,7 @@ void romanceRules(TExpressionDe& s) {
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
         if (s.TargetLanguage == LanguageFrench && s.WordIs(i, u"was"_s) &&
-            w->HasFeature(FeatVerbFinalClauseStartOrInserted))
+            w->HasFeature(FeatVerbFinalClauseStart))
             w->ReplaceTranslations(s.IsInSubjectGroup(i, true) ? u"ce qui"_s : u"ce que"_s, true);
         if (s.TargetLanguage == LanguageItalian &&
             s.WordInList(i, u"<Sie><sie><Sie1><sie1><Sie11><sie501><sie551>"_tags) && s.IsInSubjectGroup(i, true) &&
@@ -397,7 +397,7 @@ void markQuestionWords(TExpressionDe& s) {
         if (!s.WordInList(i + 1, QuestionWordList, true) ||
             !s.WordClassInSet(i + 2, german::FiniteVerbClasses()))
             continue;
-        words->GetWord(i + 1)->ExcludeFeature(FeatVerbFinalClauseStartOrInserted);
+        words->GetWord(i + 1)->ExcludeFeature(FeatVerbFinalClauseStart);
         markQuestionFrom(s, i + 1);
     }
 }

@@ -179,7 +179,7 @@ void TExpressionDe::ApplyPrepositionGovernment() {
                 const int g = words->AddGroup(i + 1, GroupTypeNoun);
                 TBaseExprGroup* group = words->GetGroup(g);
                 group->SetKind(KindPrepositional);
-                group->IncludeFlag(GFlagAfterWhenOrChainGender1);
+                group->IncludeFlag(GFlagChainGender1);
                 TBaseExprWord* adjective = words->GetWord(i + 1);
                 adjective->AddFeature(FeatIndefiniteArticleOrPredicative);
                 adjective->AddFeature(FeatRelatedGenderBack);
@@ -426,7 +426,7 @@ void markCompoundParts(TExpressionDe& s, int i) {
     const int target = s.TargetLanguage;
     const bool romance = target >= LanguageFrench && target <= LanguagePortuguese;
     static const QString kept = u"<ausser-><außer-><US->"_s;
-    const bool open = !followsHyphenatedWord(s, i) && !w->HasFeature(FeatNamePartOrKeptInPlace);
+    const bool open = !followsHyphenatedWord(s, i) && !w->HasFeature(FeatKeptInPlace);
     bool separate = false;
     if (open && parts.GetCount() == 1) {
         TBaseExprWord* p = parts.WordAt(0);
@@ -598,10 +598,10 @@ void TExpressionDe::AssignTargetCases() {
             group->Number = 2;
         if (WordIs(i, u"es"_s, true) && IsInSubjectGroup(i, true) && BaseFormIs(GetGroupLast(i) + 1, u"sein"_s) &&
             IsInNounGroup(i + 2)) {
-            group->IncludeFlag(GFlagWhatDeterminerOrChainGender2);
+            group->IncludeFlag(GFlagChainGender2);
         } else if (WordIs(i, u"das"_s, true) && IsInSubjectGroup(i, true) && BaseFormInList(i, u"<der2><der3>"_tags) &&
                    WordIs(i + 1, u"war"_s) && IsInNounGroup(i + 2)) {
-            group->IncludeFlag(GFlagWhatDeterminerOrChainGender2);
+            group->IncludeFlag(GFlagChainGender2);
             if (target == LanguagePolish) words->GetWord(i)->TargetGender = 4;
         } else if (group->TargetGender < 0) {
             if (WordInList(i, u"<sie2><Sie3>"_tags)) {

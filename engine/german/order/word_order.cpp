@@ -118,7 +118,7 @@ int skipClauseOpening(TExpressionDe& s, int c, bool subordinate) {
     if (subordinate)
         while (s.IsValidIndex(i) &&
                (s.WordInList(i, u"<und><oder><,>"_tags) || s.WordCategoryIs(i, CatPreposition) ||
-                (s.WordHasFeature(i, FeatVerbFinalClauseStartOrInserted) && !s.IsInSubjectGroup(i, false))))
+                (s.WordHasFeature(i, FeatVerbFinalClauseStart) && !s.IsInSubjectGroup(i, false))))
             ++i;
     const int count = s.GetWords()->GetCount();
     for (int guard = 0; guard <= count && s.IsValidIndex(i); ++guard) {
@@ -247,7 +247,7 @@ void moveVerbAfterSubject(TExpressionDe& s, int v, int b, int clauseEnd, int p, 
     TBaseExprWord* objectPronoun = p > v && p < t ? wordOrNull(s, p) : nullptr;
     verb->AddDebugMarker(u"[CZAS_PRZES_ANG]"_s);
     if (s.IsValidIndex(s.GetGroupFirst(v) - 1))
-        s.GetWords()->GetWord(s.GetGroupFirst(v) - 1)->AddFeature(FeatNamePartOrKeptInPlace);
+        s.GetWords()->GetWord(s.GetGroupFirst(v) - 1)->AddFeature(FeatKeptInPlace);
     moveGroupTo(s, verb, t);
     if (objectPronoun) moveGroupTo(s, objectPronoun, afterGroup(s, indexOf(s, verb)));
 }
@@ -281,12 +281,11 @@ void TExpressionDe::ReorderCompoundParts() {
         for (int d = a; d <= b; ++d) {
             TBaseExprWord* part = words->GetWord(d);
             if (!WordIs(d, u"-"_s) && part->Guessed) meaningless = true;
-            if (WordHasFeature(d, FeatMovedByRule) || WordHasFeature(d, FeatNamePartOrKeptInPlace))
-                marked = true;
+            if (WordHasFeature(d, FeatMovedByRule) || WordHasFeature(d, FeatKeptInPlace)) marked = true;
         }
         if (meaningless) {
             for (int d = a; d <= b; ++d)
-                words->GetWord(d)->AddFeature(FeatNamePartOrKeptInPlace);
+                words->GetWord(d)->AddFeature(FeatKeptInPlace);
             i = b;
             continue;
         }
@@ -580,8 +579,8 @@ void moveFinalVerbsBehindSubject(TExpressionDe& s, int cf, int cl) {
     // still owe you.
     const bool howQuestion = s.WordIs(cf, u","_s) && s.WordCategoryIs(opener, CatLocution) &&
                              words->GetWord(opener)->Text.startsWith(u"wie "_s, Qt::CaseInsensitive);
-    if (!howQuestion && (!s.WordHasFeature(opener, FeatVerbFinalClauseStartOrInserted) ||
-                         !s.WordCategoryIs(opener, CatConjunction)))
+    if (!howQuestion &&
+        (!s.WordHasFeature(opener, FeatVerbFinalClauseStart) || !s.WordCategoryIs(opener, CatConjunction)))
         return;
     int end = cl;
     while (end > opener &&
@@ -947,7 +946,7 @@ void TExpressionDe::MarkModalWithoutSubject() {
     for (int i = 0; i < words->GetCount(); ++i) {
         if (!WordHasFeature(i, FeatGermanModalInfinitive) || IsClauseEnd(i) || !WordHasFeature(i + 1, FeatGermanModal))
             continue;
-        const int found = FindFeaturesBackward(i, FeatureSetOf({FeatVerbFinalClauseStartOrInserted}));
+        const int found = FindFeaturesBackward(i, FeatureSetOf({FeatVerbFinalClauseStart}));
         if (IsValidIndex(found) && found >= GetClauseFirst(i)) continue;
         words->GetWord(i)->AddDebugMarker(u"[CZAS+MODAL_NOSUB]"_s);
     }
@@ -970,7 +969,7 @@ void TExpressionDe::JoinSplitGroups() {
         if (IsAdjectival(c) && GetGroupLast(c) > c) {
             TBaseExprWord* adjective = words->GetWord(c);
             adjective->AddFeature(FeatMovedByRule);
-            adjective->AddFeature(FeatNamePartOrKeptInPlace);
+            adjective->AddFeature(FeatKeptInPlace);
             TBaseExprWord* rest = words->GetWord(c + 1);
             moveWordTo(*this, adjective, afterGroup(*this, c + 1));
             continuation = rest;

@@ -286,8 +286,8 @@ void CollocationMatcher::makeAdjectiveComplement(int e) {
     else if (S.TargetLanguage == LanguageEnglish)
         g->TextsBefore.append(u"for"_s);
     g->TargetCase = CaseAccusative;
-    g->IncludeFlag(GFlagAfterWhenOrChainGender1);
-    g->IncludeFlag(GFlagNumberNotSettledOrChainNumber1);
+    g->IncludeFlag(GFlagChainGender1);
+    g->IncludeFlag(GFlagChainNumber1);
     g->IncludeFlag(GFlagWordPlacedBefore);
 }
 

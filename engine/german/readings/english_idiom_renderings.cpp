@@ -137,7 +137,7 @@ void TExpressionDe::RenderImpersonalPassive() {
         const bool adjacent =
             participle == auxiliary + 1 || (negation == auxiliary + 1 && participle == auxiliary + 2);
         if (blocked || verbs != 2 || auxiliary < 0 || !adjacent ||
-            WordHasFeature(c0, FeatVerbFinalClauseStartOrInserted) || (c0 > 0 && WordIs(c0 - 1, u","_s)) ||
+            WordHasFeature(c0, FeatVerbFinalClauseStart) || (c0 > 0 && WordIs(c0 - 1, u","_s)) ||
             WordIs(c0, u","_s))
             continue;
         const int subject = FindClauseSubjectDe(auxiliary, false, false);

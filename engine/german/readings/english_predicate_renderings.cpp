@@ -436,7 +436,7 @@ void TExpressionDe::RenderPresentProgressive() {
             if (WordCategoryIs(k, CatPreposition) && WithoutSenseNumber(words->GetWord(k)->Text) == u"an"_s &&
                 IsInNounGroup(k + 1) && BaseFormIs(GetGroupLast(k + 1), u"Wochenende"_s))
                 coming = true;
-            if (WordInList(k, conditions, true) && WordHasFeature(k, FeatVerbFinalClauseStartOrInserted))
+            if (WordInList(k, conditions, true) && WordHasFeature(k, FeatVerbFinalClauseStart))
                 condition = true;
             // A condition or a second verb form rules the clause out: the rest need not be read.
             if (condition || verbs > 1) break;

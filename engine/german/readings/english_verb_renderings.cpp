@@ -1554,7 +1554,7 @@ void TExpressionDe::RenderPresentWithComingTime() {
             if (WordInList(k, coming, true) && german::AccusativeOfTimeLast(*this, k) > k) future = true;
             if (WordInList(k, comingAdverbs, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb))
                 future = true;
-            if (WordInList(k, conditions, true) && WordHasFeature(k, FeatVerbFinalClauseStartOrInserted))
+            if (WordInList(k, conditions, true) && WordHasFeature(k, FeatVerbFinalClauseStart))
                 condition = true;
         }
         if (!future || condition || verbs != 1 || !WordClassInSet(verb, german::FiniteVerbClasses()) ||

@@ -325,7 +325,7 @@ void TExpressionDe::ChooseSieReadings() {
         } else if (WordIs(i, u"selbst"_s)) {
             if (WordIs(i - 1, u"sich"_s)) {
                 choose(i, u"selbst1"_s);
-                words->GetWord(i)->AddFeature(FeatGenderFromSubjectOrSelbst);
+                words->GetWord(i)->AddFeature(FeatGenderFromSubject);
                 if (IsOneWordGroup(i) && IsInNounGroup(i - 1) && !InSameGroup(i, i - 1)) {
                     words->DeleteGroupOfWord(i);
                     words->GetWord(i - 1)->GetGroup()->SetLast(i);
@@ -350,11 +350,11 @@ void TExpressionDe::ChooseSieReadings() {
                 } else if (afterNoun) {
                     choose(i, u"selbst2"_s);
                     if (IsWordInGroup(i - 1)) words->GetWord(i - 1)->GetGroup()->TargetCase = CaseNominative;
-                    words->GetWord(i)->AddFeature(FeatGenderFromSubjectOrSelbst);
+                    words->GetWord(i)->AddFeature(FeatGenderFromSubject);
                 } else {
                     choose(i, u"selbst4"_s);
                 }
-                if (IsOneWordGroup(i)) words->GetWord(i)->AddFeature(FeatGenderFromSubjectOrSelbst);
+                if (IsOneWordGroup(i)) words->GetWord(i)->AddFeature(FeatGenderFromSubject);
             }
         } else if (WordIs(i, u"noch"_s)) {
             GetClauseBounds(i, c0, c1);

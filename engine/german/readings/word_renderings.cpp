@@ -247,7 +247,7 @@ void TExpressionDe::ChooseAdverbRenderings() {
             if (!IsInNounGroup(k) || !WordHasFeature(GetNounGroupHead(k), FeatPerson)) continue;
             w->ReplaceTranslations(u"who"_s, true);
             w->AddFeature(FeatPerson);
-            if (IsWordInGroup(i)) w->GetGroup()->IncludeFlag(GFlagAfterWhenOrChainGender1);
+            if (IsWordInGroup(i)) w->GetGroup()->IncludeFlag(GFlagChainGender1);
         }
     }
 }

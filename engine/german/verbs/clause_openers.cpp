@@ -56,9 +56,8 @@ void TExpressionDe::MarkClauseStart(int a, int kind, bool withNext) {
     if (IsNounGroupFirst(a) && group->Last > a && !BaseFormInList(a, RelativeReadings()))
         group->SetFirst(a + 1);
     // 2.
-    words->GetWord(a)->AddFeature(FeatVerbFinalClauseStartOrInserted);
-    if (withNext && IsValidIndex(a + 1))
-        words->GetWord(a + 1)->AddFeature(FeatVerbFinalClauseStartOrInserted);
+    words->GetWord(a)->AddFeature(FeatVerbFinalClauseStart);
+    if (withNext && IsValidIndex(a + 1)) words->GetWord(a + 1)->AddFeature(FeatVerbFinalClauseStart);
     // 3.
     int start = a;
     if (WordCategoryIs(a - 1, CatPreposition)) start = a - 1;

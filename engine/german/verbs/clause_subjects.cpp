@@ -77,7 +77,7 @@ void TExpressionDe::LinkCoordinatedClauses() {
             if ((s < 0 || (v < s && GroupKindIs(s, KindSD))) && previousSubject >= 0 && previousVerb >= 0 &&
                 VerbFormsSharePerson(v, previousVerb) && VerbAgreesWithSubject(v, previousSubject)) {
                 if (s >= 0 && v < s) words->GetWord(s)->GetGroup()->SetKind(KindObject);
-                words->GetWord(c0)->AddFeature(FeatClauseLinkOrAdverbMove);
+                words->GetWord(c0)->AddFeature(FeatSubjectFromPreviousClause);
                 takePerson();
             }
         } else if (s >= 0 && v < 0) {
@@ -91,12 +91,12 @@ void TExpressionDe::LinkCoordinatedClauses() {
                     words->GetWord(r1 + 1)->AddFeature(FeatSharedSubject);
             }
         }
-        if (v >= 0 && s < 0 && !WordHasFeature(c0, FeatClauseLinkOrAdverbMove) &&
+        if (v >= 0 && s < 0 && !WordHasFeature(c0, FeatSubjectFromPreviousClause) &&
             !WordHasFeature(c0, FeatSharedSubject)) {
             const int previousSubject = FindClauseSubjectDe(c0 - 1, false, true);
             if (previousSubject >= 0 && previousVerb >= 0 && VerbFormsSharePerson(v, previousVerb) &&
                 VerbAgreesWithSubject(v, previousSubject)) {
-                words->GetWord(c0)->AddFeature(FeatClauseLinkOrAdverbMove);
+                words->GetWord(c0)->AddFeature(FeatSubjectFromPreviousClause);
                 takePerson();
             }
         }
@@ -170,13 +170,13 @@ void TExpressionDe::DecideSubjectOrObject() {
         // subject of the clause whose finite verb follows its comma; a group there is the object.
         const bool werSubject = s < 0 && c0 > 0 && c0 == GetClauseLast(0) + 1 && WordIs(c0, u","_s) &&
                                 WordClassInSet(c0 + 1, FiniteForms()) && WordIs(0, u"wer"_s, true) &&
-                                WordHasFeature(0, FeatVerbFinalClauseStartOrInserted);
+                                WordHasFeature(0, FeatVerbFinalClauseStart);
         for (int i = c0; i <= c1; ++i) {
             if (!IsNounGroupFirst(i) || !GroupKindIs(i, KindSD)) continue;
             TBaseExprGroup* g = words->GetWord(i)->GetGroup();
             if (s < 0) {
                 if (werSubject ||
-                    WordHasAnyFeature(c0, FeatureSetOf({FeatClauseLinkOrAdverbMove, FeatSharedSubject}))) {
+                    WordHasAnyFeature(c0, FeatureSetOf({FeatSubjectFromPreviousClause, FeatSharedSubject}))) {
                     g->SetKind(KindObject);
                     fired(i, werSubject ? u"the opening 'wer' clause is the subject: the object"
                                         : u"the clause shares the previous clause's subject: the object");
@@ -275,7 +275,7 @@ void TExpressionDe::LinkRelativePronouns() {
         const TBaseExprGroup* antecedent = words->GetWord(a)->GetGroup();
         own->Gender = antecedent->Gender;
         own->TargetGender = antecedent->TargetGender;
-        if (nearest) own->IncludeFlag(GFlagAfterWhenOrChainGender1);
+        if (nearest) own->IncludeFlag(GFlagChainGender1);
         if (!(WordIs(i, u"die"_s) && own->Kind == KindSubject)) own->Number = antecedent->Number;
     }
 }

@@ -91,7 +91,7 @@ TWordClass decideParticipleOrFinite(TExpressionDe& s, int i) {
         return finite;
     // 2a'. Right behind the comma that closes a verb-final clause opening the sentence, its finite verb last:
     // the finite verb of the main clause, which stands first ("Wer zu spät kommt, verpasst den Anfang").
-    if (i >= 3 && s.WordIs(i - 1, u","_s) && s.WordHasFeature(0, FeatVerbFinalClauseStartOrInserted) &&
+    if (i >= 3 && s.WordIs(i - 1, u","_s) && s.WordHasFeature(0, FeatVerbFinalClauseStart) &&
         s.WordClassInSet(i - 2, german::FiniteVerbClasses())) {
         bool comma = false;
         for (int k = 1; k < i - 1 && !comma; ++k)

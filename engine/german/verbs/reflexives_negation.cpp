@@ -233,7 +233,7 @@ void TExpressionDe::MarkReflexivePronouns() {
         group->SetKind(KindObject);
         if (TargetLanguage != LanguageEnglish) continue;
         int s = FindClauseSubjectDe(i, false, false);
-        if (s < 0 && WordHasFeature(first, FeatClauseLinkOrAdverbMove))
+        if (s < 0 && WordHasFeature(first, FeatSubjectFromPreviousClause))
             s = FindClauseSubjectDe(first, false, true);
         if (s >= 0) {
             // The subject group's pronoun, where the group is a pronoun.
@@ -258,7 +258,7 @@ void TExpressionDe::RecheckPersonByClauseSubject() {
         int first = -1, last = -1;
         GetClauseBounds(i, first, last);
         int s = FindClauseSubjectDe(i, false, false);
-        if (s < 0 && WordHasFeature(first, FeatClauseLinkOrAdverbMove))
+        if (s < 0 && WordHasFeature(first, FeatSubjectFromPreviousClause))
             s = FindClauseSubjectDe(first, false, true);
         return s;
     };

@@ -374,7 +374,7 @@ void TExpressionDe::MarkPersonNames() {
             }
         // d. One name run from the first name to the surname.
         for (int k = j; k >= i; --k) {
-            words->GetWord(k)->AddFeature(FeatNamePartOrKeptInPlace);
+            words->GetWord(k)->AddFeature(FeatKeptInPlace);
             words->GetWord(k)->AddFeature(FeatSplitPart);
         }
         first->AddFeature(FeatSplitFirstPart);

@@ -78,7 +78,7 @@ void TExpressionDe::MarkSuspendedCompounds() {
         words->GetWord(j)->AddFeature(FeatSplitFirstPart);
         for (int k = j; k <= i; ++k) {
             TExprWordDe* part = words->GetWord(k);
-            part->AddFeature(FeatNamePartOrKeptInPlace);
+            part->AddFeature(FeatKeptInPlace);
             part->AddFeature(FeatSplitPart);
             if (part->Text == u"-"_s) part->FixedRendering = u" "_s;
         }

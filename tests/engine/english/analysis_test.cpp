@@ -387,7 +387,7 @@ TEST(EnglishTokenRepairs, CapitalsAndAbbreviations) {
         b.word(u"5"_s, ClassEnNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
         testing::runEnglishStep(b, u"FixEarlyCapitalsAndAbbreviations");
         EXPECT_TRUE(b.words()->WordAt(1)->HasFeature(FeatNumberOfItem));
-        EXPECT_TRUE(b.words()->WordAt(1)->HasFeature(FeatNamePartOrKeptInPlace));
+        EXPECT_TRUE(b.words()->WordAt(1)->HasFeature(FeatKeptInPlace));
         EXPECT_TRUE(b.words()->WordAt(0)->HasFeature(FeatConditionPrep));
         EXPECT_EQ(b.words()->WordAt(0)->WordClass, ClassEnNounSingular);
     }

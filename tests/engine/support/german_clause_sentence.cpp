@@ -111,8 +111,8 @@ QString clauseMarks(TExpressionDe& s, int i) {
     const QString digits = trailingDigits(w->BaseForm);
     if (!digits.isEmpty() && trailingDigits(text).isEmpty()) text += digits;
     QString out = text + u" ["_s + QString::number(ClassCode(w->WordClass)) + u']';
-    for (TFeature f : {FeatClauseStart, FeatRelativeClauseStart, FeatClauseCoordination2,
-                       FeatVerbFinalClauseStartOrInserted})
+    for (TFeature f :
+         {FeatClauseStart, FeatRelativeClauseStart, FeatClauseCoordination2, FeatVerbFinalClauseStart})
         if (w->HasFeature(f)) out += u" +"_s + QString::number(FeatureCode(f));
     if (!w->ProducesOutput) out += u" silent"_s;
     return out;

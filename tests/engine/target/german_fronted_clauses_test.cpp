@@ -165,8 +165,7 @@ TEST(GermanFrontedClauses, WhenReadAsAlsOpensAVerbFinalClause) {
                   {},
                   {}});
         MarkGermanSubordinateClauses(*b.sentence());
-        EXPECT_EQ(b.words()->GetWord(0)->HasFeature(FeatVerbFinalClauseStartOrInserted), row.verbFinal)
-            << row.name;
+        EXPECT_EQ(b.words()->GetWord(0)->HasFeature(FeatVerbFinalClauseStart), row.verbFinal) << row.name;
     }
 }
 

@@ -209,7 +209,7 @@ TEST(GermanSubordinateClauses, MarksByList) {
         addWords(b, row.words);
         MarkGermanSubordinateClauses(*b.sentence());
         TBaseExprWord* w = b.words()->GetWord(row.word);
-        EXPECT_EQ(w->HasFeature(FeatVerbFinalClauseStartOrInserted), row.f133) << row.name;
+        EXPECT_EQ(w->HasFeature(FeatVerbFinalClauseStart), row.f133) << row.name;
         EXPECT_EQ(w->HasFeature(FeatSubordinateClauseStartOrAlsOfSowohl), row.f197) << row.name;
     }
 }
@@ -223,8 +223,8 @@ TEST(GermanSubordinateClauses, RelativeDerAndExcludedBaseForms) {
     b.words()->GetWord(1)->BaseForm = u"like2"_s;
     b.words()->GetWord(1)->AddFeature(FeatClauseStart);
     MarkGermanSubordinateClauses(*b.sentence());
-    EXPECT_TRUE(b.words()->GetWord(0)->HasFeature(FeatVerbFinalClauseStartOrInserted));
-    EXPECT_FALSE(b.words()->GetWord(1)->HasFeature(FeatVerbFinalClauseStartOrInserted));
+    EXPECT_TRUE(b.words()->GetWord(0)->HasFeature(FeatVerbFinalClauseStart));
+    EXPECT_FALSE(b.words()->GetWord(1)->HasFeature(FeatVerbFinalClauseStart));
     // An article alone in its group that writes itself ("the" whose noun the analysis cut off) opens no
     // clause.
     Fixture g;
@@ -232,7 +232,7 @@ TEST(GermanSubordinateClauses, RelativeDerAndExcludedBaseForms) {
     addWords(article, {{u"the"_s, CatDeterminer, u"der"_s, u"der"_s}, {u"last"_s, CatVerb, u"bleiben"_s}});
     article.group(0, 0, GroupTypeNoun, KindSubject);
     MarkGermanSubordinateClauses(*article.sentence());
-    EXPECT_FALSE(article.words()->GetWord(0)->HasFeature(FeatVerbFinalClauseStartOrInserted));
+    EXPECT_FALSE(article.words()->GetWord(0)->HasFeature(FeatVerbFinalClauseStart));
 }
 
 // ---- verb parts ----

@@ -145,7 +145,7 @@ TEST(ItalianRules, PronounPositions) {
         {{1, 1, GroupTypeNoun, KindFirstObject}});
     PlaceItalianPronouns(plain.sentence());
     EXPECT_EQ(plain.word(1).PronounPosition, 5);
-    EXPECT_TRUE(plain.word(1).HasFeature(FeatNamePartOrKeptInPlace));
+    EXPECT_TRUE(plain.word(1).HasFeature(FeatKeptInPlace));
 }
 
 TEST(ItalianRules, QuestionVerbMovesToTheStart) {

@@ -61,9 +61,8 @@ TEST(PolishRules, PrepositionalAdjectiveGoesBehindItsNoun) {
          {{u"Wooden"_s, u"Z drewna"_s, CatAdjective}, {u"table"_s, u"stół"_s, CatNoun}},
          {GFlagWordPlacedBefore},
          u"Z drewna|stół"_s},
-        {"feature 135 blocks it",
-         {{u"Wooden"_s, u"Z drewna"_s, CatAdjective, {FeatNamePartOrKeptInPlace}},
-          {u"table"_s, u"stół"_s, CatNoun}},
+        {"a word kept in place blocks it",
+         {{u"Wooden"_s, u"Z drewna"_s, CatAdjective, {FeatKeptInPlace}}, {u"table"_s, u"stół"_s, CatNoun}},
          {},
          u"Z drewna|stół"_s},
     };

@@ -113,7 +113,7 @@ TEST(RomanceOrder, MeasuredLongGoesBehindTheNoun) {
     RuleSentence s(LanguageEnglish, LanguageFrench,
                    {det(u"a"_s, u"un"_s),
                     {u"two"_s, u"deux"_s, CatNumeral},
-                    {u"metre"_s, u"mètres"_s, CatNoun, {FeatTimeExpression, FeatNamePartOrKeptInPlace}},
+                    {u"metre"_s, u"mètres"_s, CatNoun, {FeatTimeExpression, FeatKeptInPlace}},
                     {u"-"_s, u"-"_s},
                     {u"long"_s, u"long"_s, CatAdjective, {FeatSplitPart}, movable},
                     noun(u"wall"_s, u"mur"_s)},

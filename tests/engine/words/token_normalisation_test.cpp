@@ -56,7 +56,7 @@ QString describeWords(int source, int target, const QString& text) {
                                      FeatProductCode,
                                      FeatNoReadingOrFreshText,
                                      FeatKeptUntranslatedOrAddress,
-                                     FeatNamePartOrKeptInPlace,
+                                     FeatKeptInPlace,
                                      FeatGermanLinkingS,
                                      FeatSplitPart,
                                      FeatSplitFirstPart,

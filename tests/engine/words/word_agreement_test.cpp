@@ -47,14 +47,11 @@ TEST(RelatedWords, FlagChainsAndRepeatedSearch) {
     };
     const Case cases[] = {
         {"no chain", {}, {}, {2, 2, 2, 2, 2}},
-        {"shared back", {GFlagPredicativeCoordinatedOrChainBack}, {}, {1, 1, 1, 2, 2}},
-        {"shared back, own case",
-         {GFlagPredicativeCoordinatedOrChainBack, GFlagCaseNotFromChain},
-         {},
-         {1, 1, 2, 2, 2}},
+        {"shared back", {GFlagChainBack}, {}, {1, 1, 1, 2, 2}},
+        {"shared back, own case", {GFlagChainBack, GFlagCaseNotFromChain}, {}, {1, 1, 2, 2, 2}},
         {"two back", {GFlagChainTwoBack}, {}, {2, 2, 2, 2, 2}}, // only one noun group before: the walk stops
-        {"gender only", {GFlagAfterWhenOrChainGender1}, {}, {1, 2, 2, 2, 2}},
-        {"number only", {GFlagNumberNotSettledOrChainNumber1}, {}, {2, 1, 2, 2, 2}},
+        {"gender only", {GFlagChainGender1}, {}, {1, 2, 2, 2, 2}},
+        {"number only", {GFlagChainNumber1}, {}, {2, 1, 2, 2, 2}},
         {"case only", {GFlagChainCase1}, {}, {2, 2, 1, 2, 2}},
         {"person and form forward", {GFlagVerbChainPersonForm2}, {}, {2, 2, 2, 3, 3}},
         {"form only", {GFlagVerbChainForm2}, {}, {2, 2, 2, 2, 3}},
@@ -99,10 +96,10 @@ TEST(RelatedWords, ChainedGroupStart) {
     const Case cases[] = {
         {"no chain flag on either part", {GFlagChainContinuesEarlier}, {4, 4, 4, 4, 4}},
         {"gender forward from the later part",
-         {GFlagChainContinuesEarlier, GFlagWhatDeterminerOrChainGender2},
+         {GFlagChainContinuesEarlier, GFlagChainGender2},
          {5, 4, 4, 4, 4}},
         {"number forward from the later part",
-         {GFlagChainContinuesEarlier, GFlagWhatNumberOrChainNumber2},
+         {GFlagChainContinuesEarlier, GFlagChainNumber2},
          {4, 5, 4, 4, 4}},
     };
     for (const Case& c : cases) {
@@ -138,7 +135,7 @@ TEST(AgreementSubject, ClauseSubjectEarlierClauseAndForwardSearch) {
     };
     for (const Case& c : {Case{"own clause", 2, {}, 1}, Case{"next clause on its own", 5, {}, -1},
                           Case{"shared subject", 5, {FeatSharedSubject}, 1},
-                          Case{"clause link", 5, {FeatClauseLinkOrAdverbMove}, 1}}) {
+                          Case{"clause link", 5, {FeatSubjectFromPreviousClause}, 1}}) {
         Fixture f;
         f.builder.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
             .features({FeatClauseStart})
@@ -180,7 +177,7 @@ TEST(GatherWordGrammar, SubjectAndRelatedWordValues) {
         .word(u"tired"_s, ClassEnAdjective, CatAdjective);
     f.builder.group(0, 1, GroupTypeNoun, KindSubject)
         .group(2, 2, GroupTypeVerb)
-        .group(3, 3, GroupTypeNoun, KindNoFunction, {GFlagPredicativeCoordinatedOrChainBack});
+        .group(3, 3, GroupTypeNoun, KindNoFunction, {GFlagChainBack});
     TBaseExprGroup& subject = f.groupOf(0);
     subject.TargetGender = 2;
     subject.TargetNumber = 1;

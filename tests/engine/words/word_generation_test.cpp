@@ -371,19 +371,19 @@ TEST(GenerateWord, PronounIsNotWrittenAgainAsItsArticle) {
 
 TEST(ChainEnd, FollowsFlaggedGroupsBackward) {
     Fixture f;
-    // Three noun groups; the last two carry flag 20: the chain from word 2 reaches word 0.
+    // Three noun groups; the last two carry GFlagChainBack: the chain from word 2 reaches word 0.
     f.builder.word(u"a"_s, ClassEnNounSingular, CatNoun)
         .word(u"b"_s, ClassEnNounSingular, CatNoun)
         .word(u"c"_s, ClassEnNounSingular, CatNoun);
     f.builder.group(0, 0, GroupTypeNoun)
-        .group(1, 1, GroupTypeNoun, KindNoFunction, {GFlagPredicativeCoordinatedOrChainBack})
-        .group(2, 2, GroupTypeNoun, KindNoFunction, {GFlagPredicativeCoordinatedOrChainBack});
-    EXPECT_EQ(FindChainEnd(f.words(), 2, GroupTypeNoun, GFlagPredicativeCoordinatedOrChainBack, 1, true), 0);
-    EXPECT_EQ(FindChainEnd(f.words(), 1, GroupTypeNoun, GFlagPredicativeCoordinatedOrChainBack, 1, true), 0);
+        .group(1, 1, GroupTypeNoun, KindNoFunction, {GFlagChainBack})
+        .group(2, 2, GroupTypeNoun, KindNoFunction, {GFlagChainBack});
+    EXPECT_EQ(FindChainEnd(f.words(), 2, GroupTypeNoun, GFlagChainBack, 1, true), 0);
+    EXPECT_EQ(FindChainEnd(f.words(), 1, GroupTypeNoun, GFlagChainBack, 1, true), 0);
     // A group without the flag, and a walk that runs off the sentence.
-    EXPECT_EQ(FindChainEnd(f.words(), 0, GroupTypeNoun, GFlagPredicativeCoordinatedOrChainBack, 1, true), -1);
-    EXPECT_EQ(FindChainEnd(f.words(), 2, GroupTypeNoun, GFlagPredicativeCoordinatedOrChainBack, 5, true), 2);
-    EXPECT_EQ(FindChainEnd(f.words(), 9, GroupTypeNoun, GFlagPredicativeCoordinatedOrChainBack, 1, true), -1);
+    EXPECT_EQ(FindChainEnd(f.words(), 0, GroupTypeNoun, GFlagChainBack, 1, true), -1);
+    EXPECT_EQ(FindChainEnd(f.words(), 2, GroupTypeNoun, GFlagChainBack, 5, true), 2);
+    EXPECT_EQ(FindChainEnd(f.words(), 9, GroupTypeNoun, GFlagChainBack, 1, true), -1);
 }
 
 // "of% " marks a rendering that takes "of" only as the last word of its group.

@@ -63,7 +63,7 @@ TEST(EnglishAdjectiveGroups, KindsAndFlags) {
              b.word(u"the"_s, ClassEnNumeral, CatDeterminer).word(u"poor"_s, ClassEnAdjective, CatAdjective);
              b.group(2, 3, GroupTypeNoun, KindSubject);
          },
-         0, KindPredicative, GFlagPredicativeBeforeTheOrChainForward},
+         0, KindPredicative, GFlagChainForward},
         {"the rich and the poor: the first",
          [](EnglishBuilder& b) {
              b.word(u"the"_s, ClassEnNumeral, CatDeterminer)
@@ -74,7 +74,7 @@ TEST(EnglishAdjectiveGroups, KindsAndFlags) {
                  .word(u"poor"_s, ClassEnAdjective, CatAdjective)
                  .group(3, 4);
          },
-         1, KindStandaloneAdjectival, GFlagPredicativeBeforeTheOrChainForward},
+         1, KindStandaloneAdjectival, GFlagChainForward},
         {"the rich and the poor: the second",
          [](EnglishBuilder& b) {
              b.word(u"the"_s, ClassEnNumeral, CatDeterminer)
@@ -85,7 +85,7 @@ TEST(EnglishAdjectiveGroups, KindsAndFlags) {
                  .word(u"poor"_s, ClassEnAdjective, CatAdjective)
                  .group(3, 4);
          },
-         4, KindStandaloneAdjectival, std::nullopt, GFlagPredicativeBeforeTheOrChainForward},
+         4, KindStandaloneAdjectival, std::nullopt, GFlagChainForward},
         {"the rich in the city: prepositional groups keep their kind",
          [](EnglishBuilder& b) {
              b.word(u"in"_s, ClassEnPreposition, CatPreposition);

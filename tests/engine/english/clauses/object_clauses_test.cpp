@@ -306,7 +306,7 @@ TEST(EnglishObjectClauses, GermanDassClause) {
         EXPECT_EQ(clauseState(b), expected);
         if (row.made) {
             EXPECT_EQ(b.words().WordAt(2)->GetGroup()->TargetCase, CaseNominative);
-            EXPECT_TRUE(b.words().WordAt(2)->HasFeature(FeatVerbFinalClauseStartOrInserted));
+            EXPECT_TRUE(b.words().WordAt(2)->HasFeature(FeatVerbFinalClauseStart));
         }
     }
 }
@@ -326,7 +326,7 @@ TEST(EnglishObjectClauses, GermanDassBeforeTheWordAfterTheArticle) {
     ASSERT_TRUE(en(b).RenderGermanDassClause(4));
     EXPECT_EQ(b.words().WordAt(2)->WordsBefore, QString());
     EXPECT_EQ(b.words().WordAt(3)->WordsBefore, u", dass "_s);
-    EXPECT_TRUE(b.words().WordAt(2)->HasFeature(FeatVerbFinalClauseStartOrInserted));
+    EXPECT_TRUE(b.words().WordAt(2)->HasFeature(FeatVerbFinalClauseStart));
 }
 
 TEST(EnglishObjectClauses, GermanCommaBeforeNegatedZuInfinitive) {

@@ -58,13 +58,13 @@ TEST(EnglishRelativePronouns, RecognitionGroupsAndKinds) {
              theNoun(b, u"man"_s);
              b.word(u"who"_s, ClassEnPronoun, CatPronoun).word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
          },
-         2, u"who1", KindSubject, GFlagAfterWhenOrChainGender1},
+         2, u"who1", KindSubject, GFlagChainGender1},
         {"someone who knows",
          [](EnglishBuilder& b) {
              b.word(u"someone"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              b.word(u"who"_s, ClassEnPronoun, CatPronoun).word(u"knows"_s, ClassEnVerbThirdPerson, CatVerb);
          },
-         1, u"who2", KindSubject, GFlagAfterWhenOrChainGender1},
+         1, u"who2", KindSubject, GFlagChainGender1},
         {"the house which we bought",
          [](EnglishBuilder& b) {
              theNoun(b, u"house"_s);
@@ -107,7 +107,7 @@ TEST(EnglishRelativePronouns, RecognitionGroupsAndKinds) {
              b.word(u"we"_s, ClassEnPronoun, CatPronoun).group(4, 4);
              b.word(u"spoke"_s, ClassEnPastForm, CatVerb).tense(2);
          },
-         3, u"whom1", KindPrepositional, GFlagAfterWhenOrChainGender1},
+         3, u"whom1", KindPrepositional, GFlagChainGender1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -166,7 +166,7 @@ TEST(EnglishRelativePronouns, NumberFromTheVerbAfterThePronoun) {
         TBaseExprGroup* g = groupOf(b, 2);
         ASSERT_NE(g, nullptr);
         EXPECT_EQ(g->Number, row.number);
-        EXPECT_EQ(g->HasFlag(GFlagNumberNotSettledOrChainNumber1), row.unsettled);
+        EXPECT_EQ(g->HasFlag(GFlagChainNumber1), row.unsettled);
         EXPECT_EQ(word(b, 3)->PersonNumber, row.verbPerson);
     }
 }

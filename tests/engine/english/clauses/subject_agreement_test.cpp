@@ -114,7 +114,7 @@ TEST(EnglishInvertedSubjects, SaidJohnAfterAQuotation) {
         EnglishBuilder b(text);
         b.word(u"fine"_s, ClassEnAdjective, CatAdjective);
         if (row.quoteMark) b.set([](TExprWordEn& w) { w.TrailingText = u"\u201d"_s; });
-        b.word(u","_s, ClassNoOutput, CatNone).features({FeatClauseLinkOrAdverbMove});
+        b.word(u","_s, ClassNoOutput, CatNone).features({FeatSubjectFromPreviousClause});
         b.word(u"said"_s, ClassEnPastForm, CatVerb).base(u"say"_s).tense(2);
         b.word(u"John"_s, ClassEnGenitiveNoun, CatNoun).group(3, 3);
         b.words().WordAt(3)->AddFeature(FeatGroupHead);
@@ -122,7 +122,7 @@ TEST(EnglishInvertedSubjects, SaidJohnAfterAQuotation) {
         englishSentence(b).MarkInvertedSubjects();
         EXPECT_EQ(b.sentence().GroupKindIs(3, KindSubject), row.subject);
         EXPECT_EQ(b.words().WordAt(1)->HasFeature(FeatClauseStart), row.subject);
-        EXPECT_EQ(b.words().WordAt(1)->HasFeature(FeatClauseLinkOrAdverbMove), !row.person);
+        EXPECT_EQ(b.words().WordAt(1)->HasFeature(FeatSubjectFromPreviousClause), !row.person);
         EXPECT_EQ(b.words().WordAt(2)->HasFeature(FeatReportingVerbOrVerbBeforeSubject), row.person);
     }
 }

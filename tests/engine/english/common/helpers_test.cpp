@@ -492,7 +492,7 @@ TEST(EnglishHelpers, AdjectivalGroupOverCommaAndHyphen) {
 TEST(EnglishHelpers, SubjectSearchCrossesLinkedClausesOnly) {
     // "John came , 1 : and 2 : then left" clauses at 0, 3 (with 142 or 143) and 5.
     for (const std::optional<TFeature> link :
-         {std::optional<TFeature>(), std::optional(FeatClauseLinkOrAdverbMove),
+         {std::optional<TFeature>(), std::optional(FeatSubjectFromPreviousClause),
           std::optional(FeatClauseResumesEarlier)}) {
         SCOPED_TRACE(link ? FeatureCode(*link) : 0);
         EnglishText text;

@@ -85,7 +85,7 @@ TEST(EnglishAppositions, YearsAfterBy) {
              EXPECT_EQ(year->WordClass, ClassEnNounSingular);
              EXPECT_TRUE(year->HasFeature(FeatYearOrCommaCandidate));
              EXPECT_TRUE(year->HasFeature(FeatDate));
-             EXPECT_TRUE(year->HasFeature(FeatNamePartOrKeptInPlace));
+             EXPECT_TRUE(year->HasFeature(FeatKeptInPlace));
          }},
         {"2051 is no year here", [](EnglishBuilder& b) { yearAfterBy(b, u"2051"_s); },
          ". 1-3:5 1-3:5 1-3:5* . ."},
@@ -108,8 +108,8 @@ TEST(EnglishAppositions, PlacesPagesAndMeasures) {
          "0-2:0 0-2:0* 0-2:0",
          [](EnglishBuilder& b) {
              EXPECT_EQ(b.words().WordAt(1)->WordClass, ClassEnNounSingular);
-             EXPECT_TRUE(b.words().WordAt(1)->HasFeature(FeatNamePartOrKeptInPlace));
-             EXPECT_TRUE(b.words().WordAt(2)->HasFeature(FeatNamePartOrKeptInPlace));
+             EXPECT_TRUE(b.words().WordAt(1)->HasFeature(FeatKeptInPlace));
+             EXPECT_TRUE(b.words().WordAt(2)->HasFeature(FeatKeptInPlace));
          }},
         {"page 5: the number joins the page",
          [](EnglishBuilder& b) {

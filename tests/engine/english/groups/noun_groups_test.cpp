@@ -301,8 +301,8 @@ TEST(EnglishNounGroups, QuantifierBeforeOfTakesTheNextGroup) {
         EXPECT_EQ(theGirls->Kind, KindPrepositional);
         EXPECT_EQ(some->Gender, theGirls->Gender);
         EXPECT_EQ(some->Number, 2);
-        EXPECT_TRUE(some->HasFlag(GFlagWhatDeterminerOrChainGender2));
-        EXPECT_TRUE(some->HasFlag(GFlagWhatNumberOrChainNumber2));
+        EXPECT_TRUE(some->HasFlag(GFlagChainGender2));
+        EXPECT_TRUE(some->HasFlag(GFlagChainNumber2));
         EXPECT_TRUE(t.word(0)->HasFeature(FeatUsedAsPronoun));
     }
     {
@@ -314,8 +314,8 @@ TEST(EnglishNounGroups, QuantifierBeforeOfTakesTheNextGroup) {
                    {});
         t.s->BuildNounGroups();
         TBaseExprGroup* each = t.word(0)->GetGroup();
-        EXPECT_TRUE(each->HasFlag(GFlagWhatDeterminerOrChainGender2));
-        EXPECT_FALSE(each->HasFlag(GFlagWhatNumberOrChainNumber2));
+        EXPECT_TRUE(each->HasFlag(GFlagChainGender2));
+        EXPECT_FALSE(each->HasFlag(GFlagChainNumber2));
         EXPECT_EQ(each->Number, 1);
         EXPECT_EQ(t.word(2)->GetGroup()->Number, 2);
     }

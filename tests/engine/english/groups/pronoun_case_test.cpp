@@ -210,8 +210,8 @@ TEST(EnglishPronounCase, EmphaticReflexiveAfterNounGroup) {
         englishSentence(b).MarkPronounCase();
         EXPECT_EQ(b.words().WordAt(2)->Text, u"self2"_s);
         TExpressionEnHelpers& s = b.sentence();
-        EXPECT_TRUE(s.GroupHasFlag(2, GFlagAfterWhenOrChainGender1));
-        EXPECT_EQ(s.GroupHasFlag(2, GFlagNumberNotSettledOrChainNumber1), row.agrees);
+        EXPECT_TRUE(s.GroupHasFlag(2, GFlagChainGender1));
+        EXPECT_EQ(s.GroupHasFlag(2, GFlagChainNumber1), row.agrees);
         EXPECT_EQ(s.GroupKindIs(2, KindPostposedAttribute), row.agrees);
         EXPECT_TRUE(s.GroupKindIs(0, KindNoFunction));
     }

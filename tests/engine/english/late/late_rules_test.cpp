@@ -575,8 +575,7 @@ TEST(EnglishLateRules, RelativeSubjectBeforeAnIngPhraseAfterAPerson) {
         EXPECT_EQ(t.g(2)->First, 2);
         EXPECT_EQ(t.g(2)->Last, 2);
         EXPECT_EQ(t.g(2)->TargetCase, CaseNominative);
-        EXPECT_TRUE(t.g(2)->HasFlag(GFlagAfterWhenOrChainGender1) &&
-                    t.g(2)->HasFlag(GFlagNumberNotSettledOrChainNumber1));
+        EXPECT_TRUE(t.g(2)->HasFlag(GFlagChainGender1) && t.g(2)->HasFlag(GFlagChainNumber1));
         EXPECT_TRUE(t.w(2)->HasFeature(FeatVerbConnectorOrRelativeVerb));
         EXPECT_EQ(t.w(2)->HasFeature(FeatSubordinateClauseStartOrAlsOfSowohl), r.target == TargetGerman);
         EXPECT_TRUE(t.w(3)->HasFeature(FeatPersonFromSubjectOrRelativeVerb) &&

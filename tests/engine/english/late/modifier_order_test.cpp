@@ -172,9 +172,7 @@ TEST(EnglishModifierOrder, FriendOfMineGetsThePossessiveInFront) {
         }
         EXPECT_EQ(t.texts(), u"of mine a friend came"_s) << target;
         EXPECT_EQ(t.grouped(1), u"mine[0-3:7]"_s) << target;
-        EXPECT_TRUE(t.w(0)->HasFeature(FeatNamePartOrKeptInPlace) &&
-                    t.w(1)->HasFeature(FeatNamePartOrKeptInPlace))
-            << target;
+        EXPECT_TRUE(t.w(0)->HasFeature(FeatKeptInPlace) && t.w(1)->HasFeature(FeatKeptInPlace)) << target;
     }
 }
 
@@ -206,7 +204,7 @@ TEST(EnglishModifierOrder, NumeralMovesWithYear) {
     u.b.group(0, 2, GroupTypeNoun, KindSubject);
     u.s().ReorderNounModifiers();
     EXPECT_EQ(u.texts(), u"the year 2000"_s);
-    EXPECT_TRUE(u.w(1)->HasFeature(FeatNamePartOrKeptInPlace));
+    EXPECT_TRUE(u.w(1)->HasFeature(FeatKeptInPlace));
     EXPECT_EQ(u.w(1)->RuleValue2, CaseUnset);
 }
 

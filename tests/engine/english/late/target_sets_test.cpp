@@ -351,7 +351,7 @@ TEST(EnglishGermanTargetRules, MostOf) {
             lookedUpMain(b, i);
         en(b).ApplyTargetRules();
         EXPECT_EQ(mainOf(b, 0), u"meist"_s);
-        EXPECT_TRUE(group(b, 0)->HasFlag(GFlagWhatDeterminerOrChainGender2));
+        EXPECT_TRUE(group(b, 0)->HasFlag(GFlagChainGender2));
         EXPECT_EQ(group(b, 0)->ArticleKind, 1);
         EXPECT_EQ(word(b, 1)->ProducesOutput, r.ofOutput);
         if (r.ofOutput) {
@@ -362,7 +362,7 @@ TEST(EnglishGermanTargetRules, MostOf) {
         if (r.thirdMain[0]) {
             EXPECT_EQ(mainOf(b, 2), QString::fromUtf16(r.thirdMain));
         }
-        EXPECT_EQ(group(b, 0)->HasFlag(GFlagWhatNumberOrChainNumber2), r.flag25);
+        EXPECT_EQ(group(b, 0)->HasFlag(GFlagChainNumber2), r.flag25);
         EXPECT_EQ(group(b, 2)->TargetCase, r.flag25 ? CaseNominative : CaseNone);
     }
 }

@@ -177,7 +177,7 @@ TEST(EnglishClauseBoundaries, SecondFiniteVerbOpensClause) {
         englishSentence(b).MarkClauseBoundaries();
         EXPECT_EQ(wordsWith(b.words(), FeatClauseStart), row.clauseStarts)
             << testing::englishState(b.sentence()).toStdString();
-        EXPECT_EQ(wordsWith(b.words(), FeatClauseLinkOrAdverbMove), row.links);
+        EXPECT_EQ(wordsWith(b.words(), FeatSubjectFromPreviousClause), row.links);
     }
 }
 

@@ -52,8 +52,8 @@ TEST(EnglishNameParticles, ParticleBeforeName) {
         b.group(3, 3);
         englishSentence(b).MarkNameParticles();
         EXPECT_EQ(b.words().WordAt(2)->HasFeature(FeatConditionPrep), name);
-        EXPECT_EQ(b.words().WordAt(2)->HasFeature(FeatNamePartOrKeptInPlace), name);
-        EXPECT_EQ(b.words().WordAt(3)->HasFeature(FeatNamePartOrKeptInPlace), name);
+        EXPECT_EQ(b.words().WordAt(2)->HasFeature(FeatKeptInPlace), name);
+        EXPECT_EQ(b.words().WordAt(3)->HasFeature(FeatKeptInPlace), name);
     }
 }
 
@@ -66,7 +66,7 @@ TEST(EnglishNameParticles, NumberJoinsItsLabel) {
     s.MarkNameParticles();
     EXPECT_EQ(b.words().WordAt(0)->WordClass, ClassEnNounSingular);
     EXPECT_TRUE(b.words().WordAt(0)->HasFeature(FeatConditionPrep));
-    EXPECT_TRUE(b.words().WordAt(1)->HasFeature(FeatNamePartOrKeptInPlace));
+    EXPECT_TRUE(b.words().WordAt(1)->HasFeature(FeatKeptInPlace));
     EXPECT_EQ(s.GetGroupFirst(1), 0);
     EXPECT_EQ(s.GetGroupLast(0), 1);
 }

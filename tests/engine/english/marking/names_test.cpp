@@ -195,7 +195,7 @@ TEST(EnglishNames, JuniorAfterSurname) {
     b.word(u"junior"_s, ClassEnAdjective, CatAdjective).features({FeatGroupHead}).group(1, 1);
     englishSentence(b).JoinTitlesAndNames();
     TBaseExprWord* junior = b.words().WordAt(1);
-    EXPECT_TRUE(junior->HasFeature(FeatNamePartOrKeptInPlace));
+    EXPECT_TRUE(junior->HasFeature(FeatKeptInPlace));
     EXPECT_EQ(junior->WordClass, ClassEnNounSingular);
     EXPECT_FALSE(junior->HasFeature(FeatGroupHead));
     EXPECT_TRUE(b.sentence().InSameGroup(0, 1));

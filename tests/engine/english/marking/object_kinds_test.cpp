@@ -31,7 +31,7 @@ QString groups(Sentence& t) {
         QString item = QString::number(group->First) + u'-' + QString::number(group->Last) + u':' +
                        QString::number(GroupKindCode(group->Kind));
         if (group->HasFlag(GFlagTwoObjectPair)) item += u"f0"_s;
-        if (group->HasFlag(GFlagWhatDeterminerOrChainGender2)) item += u"f23"_s;
+        if (group->HasFlag(GFlagChainGender2)) item += u"f23"_s;
         out << item;
     }
     return out.join(u' ');

@@ -296,7 +296,7 @@ TEST(EnglishOne, OneOfTheMenTakesTheGermanGenitive) {
         t.b.word(u"the"_s, ClassEnIndefiniteArticle, CatDeterminer);
         t.b.word(u"men"_s, ClassEnNounPlural, CatNoun).group(2, 3, GroupTypeNoun, KindPrepositional);
         t.s().ResolveOne(0);
-        EXPECT_TRUE(t.g(0)->HasFlag(GFlagWhatDeterminerOrChainGender2));
+        EXPECT_TRUE(t.g(0)->HasFlag(GFlagChainGender2));
         const bool german = target == TargetGerman;
         EXPECT_EQ(t.w(1)->ProducesOutput, german ? 0 : 1);
         EXPECT_EQ(t.g(3)->TargetCase, german ? CaseGenitive : CaseNone);

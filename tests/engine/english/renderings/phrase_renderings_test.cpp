@@ -197,8 +197,7 @@ TEST(EnglishPhraseRenderings, EvenIfAndEvenBeforeAComparative) {
             t.add({{u"better", ClassEnNounOrVerb, CatAdjective, comparative}}, {});
         t.s->SelectPhraseTranslations();
         EXPECT_EQ(rendering(t.word(2)), QString::fromUtf16(r.expected));
-        EXPECT_EQ(t.word(3)->HasFeature(FeatVerbFinalClauseStartOrInserted),
-                  r.beforeIf && r.target == TargetGerman);
+        EXPECT_EQ(t.word(3)->HasFeature(FeatVerbFinalClauseStart), r.beforeIf && r.target == TargetGerman);
     }
 }
 

@@ -126,8 +126,7 @@ TEST(EnglishNounRenderings, DeputyBeforeATitle) {
         if (r.title) t.w(1)->AddFeature(FeatTitle);
         t.s().SelectNounTranslations();
         EXPECT_EQ(t.main(0), QString::fromLatin1(r.expected)) << r.target;
-        EXPECT_EQ(t.w(0)->HasFeature(FeatNamePartOrKeptInPlace),
-                  QStringView(u"Vize vice-").contains(t.main(0)))
+        EXPECT_EQ(t.w(0)->HasFeature(FeatKeptInPlace), QStringView(u"Vize vice-").contains(t.main(0)))
             << r.target;
     }
 }

@@ -485,7 +485,7 @@ TEST(EnglishDates, MonthMovesBehindTheDay) {
         EXPECT_EQ(t.word(3)->RuleValue2, CaseDative);
         EXPECT_EQ(t.word(4)->ProducesOutput, 0);
         EXPECT_TRUE(t.word(2)->HasFeature(FeatDate));
-        EXPECT_TRUE(t.word(5)->HasFeature(FeatNamePartOrKeptInPlace));
+        EXPECT_TRUE(t.word(5)->HasFeature(FeatKeptInPlace));
         EXPECT_EQ(t.word(2)->GetGroup()->Last, 3);
     }
 }

@@ -54,9 +54,8 @@ TEST(EnglishConditionals, ParticiplePhraseBecomesRelativeClause) {
     EXPECT_EQ(t.word(1)->GetGroup()->Last, 1);
     const TBaseExprGroup* pronoun = t.word(3)->GetGroup();
     EXPECT_EQ(pronoun->Kind, KindSubject);
-    EXPECT_TRUE(pronoun->HasFlag(GFlagAfterWhenOrChainGender1) &&
-                pronoun->HasFlag(GFlagNumberNotSettledOrChainNumber1));
-    EXPECT_TRUE(t.word(3)->HasFeature(FeatVerbFinalClauseStartOrInserted));
+    EXPECT_TRUE(pronoun->HasFlag(GFlagChainGender1) && pronoun->HasFlag(GFlagChainNumber1));
+    EXPECT_TRUE(t.word(3)->HasFeature(FeatVerbFinalClauseStart));
     EXPECT_TRUE(t.word(2)->HasFeature(FeatClauseStart));
     const TBaseExprWord* participle = t.word(4);
     EXPECT_EQ(participle->TargetVoice, 3);

@@ -193,7 +193,7 @@ TEST(EnglishIngForms, NominalBeingMarksTheParticiple) {
                {{1, 1, 5}, {2, 2, 0}});
     t.s->ClassifyIngForm(1);
     EXPECT_TRUE(t.word(2)->HasFeature(FeatSecondPairingOrImperfective));
-    EXPECT_TRUE(t.word(2)->GetGroup()->HasFlag(GFlagAfterWhenOrChainGender1));
+    EXPECT_TRUE(t.word(2)->GetGroup()->HasFlag(GFlagChainGender1));
     EXPECT_EQ(t.word(2)->GetGroup()->TargetCase, CaseNominative);
 }
 

@@ -126,7 +126,7 @@ TEST(EnglishPassives, SayingVerbGerman) {
     EXPECT_TRUE(said->HasFeature(FeatGermanMan));
     EXPECT_TRUE(said->HasFeature(FeatStatePassiveOrSubjectless));
     EXPECT_TRUE(said->HasFeature(FeatMarkCandidateOrNoOwnSubject));
-    EXPECT_TRUE(t.word(3)->HasFeature(FeatVerbFinalClauseStartOrInserted));
+    EXPECT_TRUE(t.word(3)->HasFeature(FeatVerbFinalClauseStart));
     EXPECT_TRUE(t.word(3)->HasFeature(FeatClauseStart));
     EXPECT_EQ(t.word(5)->FormCode, 1); // "be" takes the tense of "is"
     EXPECT_TRUE(t.word(5)->HasFeature(FeatClauseTense2OrTenseTaken));

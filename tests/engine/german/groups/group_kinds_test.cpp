@@ -137,7 +137,7 @@ TEST(GermanGroupKinds, PartitivePrepositionAndGenitivePlural) {
     TExpressionDe& s = buildGermanClauseSentence(g, u"{ einer:246 } { der:247 Frauen:16 }@6f kommt:111"_s);
     g.runStep(s, StepInsertPartitivePreposition);
     EXPECT_EQ(readingTexts(s), u"einer praep1 der Frauen kommt"_s);
-    EXPECT_TRUE(s.GroupHasFlag(0, GFlagWhatDeterminerOrChainGender2));
+    EXPECT_TRUE(s.GroupHasFlag(0, GFlagChainGender2));
     EXPECT_EQ(groupFields(s, 2), u"kind:5 fall:6 lba:0 casus:0 gender:-1"_s);
     // A genitive-or-nominative plural group after a noun is the genitive.
     TExpressionDe& h = buildGermanClauseSentence(g, u"{ die:247 Hälfte:16 } { der:247 Leute:16 }@16"_s);

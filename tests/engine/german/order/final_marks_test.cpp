@@ -43,7 +43,7 @@ TEST(GermanFinalMarks, WordMarks) {
     // Class 197: tense and group verb code 25, output features 138 and 141.
     EXPECT_EQ(wordAt(s, 4)->FormCode, 25);
     EXPECT_EQ(wordAt(s, 4)->GetGroup()->VerbForm, 25);
-    EXPECT_TRUE(s.WordHasFeature(4, FeatGenderFromSubjectOrSelbst));
+    EXPECT_TRUE(s.WordHasFeature(4, FeatGenderFromSubject));
     EXPECT_TRUE(s.WordHasFeature(4, FeatOwnNumeralKind));
     EXPECT_EQ(wordAt(s, 5)->RuleValue5, 1);
     EXPECT_TRUE(wordAt(s, 6)->HasEntryOption(EntryOptionGermanAdverbial));

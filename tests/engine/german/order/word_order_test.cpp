@@ -143,8 +143,8 @@ TEST(GermanWordOrder, CompoundParts) {
     unknown.GetWords()->GetWord(1)->Guessed = 1;
     g.runStep(unknown, StepReorderCompoundParts);
     EXPECT_EQ(order(unknown), u"die Xyz Tür"_s);
-    EXPECT_TRUE(unknown.WordHasFeature(1, FeatNamePartOrKeptInPlace));
-    EXPECT_TRUE(unknown.WordHasFeature(2, FeatNamePartOrKeptInPlace));
+    EXPECT_TRUE(unknown.WordHasFeature(1, FeatKeptInPlace));
+    EXPECT_TRUE(unknown.WordHasFeature(2, FeatKeptInPlace));
     // English leaves compounds alone.
     GermanSentences english;
     TExpressionDe& e = buildGermanClauseSentence(english, u"{ die:247 Haus:13+157+158 Tür:16+157+159 }@1f:7"_s);

@@ -33,12 +33,12 @@ TEST(GermanClauseSubjects, ErKamUndSah) {
     TExpressionDe& s = buildGermanClauseSentence(g, u"{ er:231 }@1:7 kam:120 und:242+59 sah:120"_s);
     s.GetWords()->GetWord(1)->PersonNumber = 3;
     g.runStep(s, StepLinkCoordinatedClauses);
-    EXPECT_TRUE(s.WordHasFeature(2, FeatClauseLinkOrAdverbMove));
+    EXPECT_TRUE(s.WordHasFeature(2, FeatSubjectFromPreviousClause));
     EXPECT_EQ(s.GetWords()->GetWord(3)->PersonNumber, 3);
     // A verb that does not agree with the previous subject is not linked.
     TExpressionDe& other = buildGermanClauseSentence(g, u"{ er:231 }@1:7 kam:120 und:242+59 kamen:124"_s);
     g.runStep(other, StepLinkCoordinatedClauses);
-    EXPECT_FALSE(other.WordHasFeature(2, FeatClauseLinkOrAdverbMove));
+    EXPECT_FALSE(other.WordHasFeature(2, FeatSubjectFromPreviousClause));
 }
 
 TEST(GermanClauseSubjects, SubjectOrObjectInASubjectlessClause) {
@@ -109,7 +109,7 @@ TEST(GermanClauseSubjects, RelativePronounTakesItsAntecedent) {
     g.runStep(f, StepLinkRelativePronouns);
     // The nearer group does not fit; the one before it does, without the nearest-group flag.
     EXPECT_EQ(groupFields(f, 6), u"kind:0 fall: lba:1 casus:0 gender:2"_s);
-    EXPECT_FALSE(f.GroupHasFlag(6, GFlagAfterWhenOrChainGender1));
+    EXPECT_FALSE(f.GroupHasFlag(6, GFlagChainGender1));
 }
 
 TEST(GermanClauseSubjects, IhreBySubject) {

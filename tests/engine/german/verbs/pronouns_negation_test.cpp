@@ -341,7 +341,7 @@ TEST(GermanWordRenderings, GeradeAndWhoAfterAPerson) {
     withPair.runStep(s, StepChooseAdverbRenderings);
     EXPECT_EQ(firstRendering(s, 3), u"who"_s);
     EXPECT_TRUE(s.WordHasFeature(3, FeatPerson));
-    EXPECT_TRUE(s.GroupHasFlag(3, GFlagAfterWhenOrChainGender1));
+    EXPECT_TRUE(s.GroupHasFlag(3, GFlagChainGender1));
 }
 
 
