@@ -241,6 +241,12 @@ bool isVerbAfterDoAndSubjectNoun(TExpressionEn& s, int a) {
     return s.SentenceEndContains(u"?"_s);
 }
 
+// The trace names the rule by which a class resolver of the noun-verb pass gave word a its class (the
+// resolver's first rule that fits).
+void traceResolverRule(TExpressionEn& s, QStringView resolver, int a, QStringView rule) {
+    if (TracingRules()) TraceRule(resolver, s, a, rule);
+}
+
 } // namespace
 
 bool TNounVerbContext::isBeHave(int i) {
@@ -564,46 +570,68 @@ bool TNounVerbContext::IsVerbAfterYouOrIt(int a) {
 
 void TNounVerbContext::ResolveNounOrPastForm(int a) {
     TBaseExprWord* w = s.GetWords()->GetWord(a);
-    if (s.WordIs(a - 1, u"by"_s) || isBeHave(beforeAndNot(a)))
+    const auto fired = [&](QStringView rule) { traceResolverRule(s, u"ResolveNounOrPastForm", a, rule); };
+    if (s.WordIs(a - 1, u"by"_s) || isBeHave(beforeAndNot(a))) {
         w->SetWordClass(ClassEnPastParticiple);
-    else if (s.WordInList(beforeAndNot(a), InfinitiveMarkers) &&
-             s.WordInList(a + 1,
-                          u"<the><a><an><my><your><his><her><its><our><their><this><that><these><those><it>"
-                          u"<them><him><me><us><all><every>"_tags))
-        w->SetWordClass(ClassEnVerbBase); // "to reset the router": the base form after the infinitive marker,
-                                          // before its object
-    else
-        w->SetWordClass(w->AltWordClass == ClassEnNounOrFiniteOrParticiple ? ClassEnNounOrVerb
-                                                                           : ClassEnNounOrPastForm);
+        fired(u"after 'by' or a form of 'be' or 'have': the past participle");
+    } else if (s.WordInList(beforeAndNot(a), InfinitiveMarkers) &&
+               s.WordInList(a + 1,
+                            u"<the><a><an><my><your><his><her><its><our><their><this><that><these><those><it>"
+                            u"<them><him><me><us><all><every>"_tags)) {
+        // "to reset the router": the base form after the infinitive marker, before its object
+        w->SetWordClass(ClassEnVerbBase);
+        fired(u"after 'to' and before its object: the base form");
+    } else if (w->AltWordClass == ClassEnNounOrFiniteOrParticiple) {
+        w->SetWordClass(ClassEnNounOrVerb);
+        fired(u"a noun or cut form in no verb's context: noun or verb, for the later rules");
+    } else {
+        w->SetWordClass(ClassEnNounOrPastForm);
+        fired(u"in no participle's context: noun or past form, for the later rules");
+    }
 }
 
 void TNounVerbContext::ResolveNounOrBaseParticiple(int a) {
     TBaseExprWord* w = s.GetWords()->GetWord(a);
+    const auto fired = [&](QStringView rule) {
+        traceResolverRule(s, u"ResolveNounOrBaseParticiple", a, rule);
+    };
     int p = a - 1;
     while (s.WordInList(p, u"<since><all><both><either><only just>"_tags))
         --p;
-    if (s.WordIs(a - 1, u"by"_s) || isBeHave(beforeAndNot(a)) || isBeHave(p))
+    if (s.WordIs(a - 1, u"by"_s) || isBeHave(beforeAndNot(a)) || isBeHave(p)) {
         w->SetWordClass(ClassEnPastParticiple);
-    else
-        w->SetWordClass(w->WordClass == ClassEnBaseOrParticiple ? ClassEnVerbBase : ClassEnNounOrVerb);
+        fired(u"after 'by' or a form of 'be' or 'have': the past participle");
+    } else if (w->WordClass == ClassEnBaseOrParticiple) {
+        w->SetWordClass(ClassEnVerbBase);
+        fired(u"a base form or participle after no 'be' or 'have': the base form");
+    } else {
+        w->SetWordClass(ClassEnNounOrVerb);
+        fired(u"a noun, base form or participle after no 'be' or 'have': noun or verb, for the later rules");
+    }
 }
 
 void TNounVerbContext::ResolveNounOrCutForm(int a) {
     TBaseExprWord* w = s.GetWords()->GetWord(a);
+    const auto fired = [&](QStringView rule) { traceResolverRule(s, u"ResolveNounOrCutForm", a, rule); };
     const int b = a - 1, c = a + 1;
     const int p = beforeAndNot(a);
     if (s.WordIs(b, u"by"_s) || isBeHave(p) || s.WordIs(p, u"be"_s)) {
         w->SetWordClass(ClassEnPastParticiple);
+        fired(u"after 'by' or a form of 'be' or 'have': the past participle");
     } else if (isVerbGovernor(p)) {
         w->SetWordClass(ClassEnVerbBase);
+        fired(u"after a word that governs a verb: the base form");
     } else if (s.FindWordClassInSet(b, ContentClassesK, true, false) < 0 &&
                s.WordClassInSet(c, DeterminerLikeE) &&
                !s.WordHasFeature(c, FeatNumberLikeOrNoArticleDecision) &&
                !s.WordHasFeature(b, FeatNumberLikeOrNoArticleDecision)) {
         w->SetWordClass(ClassEnVerbBase);
+        fired(u"no content word before it and a determiner after it: the base form");
     } else if (s.WordIs(a, u"cut"_s) && s.WordIs(c, u"off"_s)) {
         w->SetWordClass(ClassEnFiniteOrParticiple);
+        fired(u"'cut off': a finite form or participle");
     } else if (w->WordClass == ClassEnNounOrFiniteOrParticiple) {
+        fired(u"a noun or cut form in no verb's context: decided as a noun or past form");
         ResolveNounOrPastForm(a);
     }
 }
