@@ -1345,6 +1345,16 @@ constexpr int CaseCode(TCase grammaticalCase) {
 constexpr TCase CaseFromCode(int code) {
     return static_cast<TCase>(code);
 }
+// The cases a government (a dictionary rection) gives: the case of its one object, or for a verb of two
+// objects the case of each ("give": "$34", the one given to in the dative, the thing in the accusative).
+// The dictionaries write the cases as one number; the word's government lookup reads it into this (a
+// number of two digits names two objects, except for a Hungarian target, whose case numbers run past 9).
+struct TRection {
+    TCase First = CaseNone;  // the one object's case; of two objects, the first one's
+    TCase Second = CaseNone; // of two objects, the second one's; CaseNone for one object
+    constexpr bool TwoObjects() const { return Second != CaseNone; }
+    friend constexpr bool operator==(TRection, TRection) = default;
+};
 // A set of cases, in the 256-element code sets that the case tests of groups read.
 inline FeatureSet CaseSetOf(std::initializer_list<TCase> cases) {
     FeatureSet set;

@@ -380,7 +380,7 @@ bool TExpressionDe::BuildDictionaryForms() {
         TBaseExprGroup* group = word->GetGroup();
         group->VerbForm = 17;
         word->FormCode = 17;
-        group->Case = 1;
+        group->Case = CaseNominative;
         group->Number = 1;
         word->SentenceStart = 0;
         word->CapitalizedMark = 0;

@@ -181,13 +181,13 @@ bool TBaseExpression::NounGroupCaseIn(int i, const QString& letters, bool firstO
 }
 
 bool TBaseExpression::NounGroupCaseCodeIn(int i, const FeatureSet& set) {
-    return IsInNounGroup(i) && InSet(set, wordList()->WordAt(i)->GetGroup()->Case);
+    return IsInNounGroup(i) && InSet(set, CaseCode(wordList()->WordAt(i)->GetGroup()->Case));
 }
 
 bool TBaseExpression::NounGroupEffectiveCaseIn(int i, const FeatureSet& set) {
     if (!IsInNounGroup(i)) return false;
     const TBaseExprGroup* group = wordList()->WordAt(i)->GetGroup();
-    return InSet(set, group->TargetCase > CaseNone ? CaseCode(group->TargetCase) : group->Case);
+    return InSet(set, CaseCode(group->TargetCase > CaseNone ? group->TargetCase : group->Case));
 }
 
 bool TBaseExpression::PersonNumberMatches(int i, int code) {

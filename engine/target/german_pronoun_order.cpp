@@ -32,7 +32,7 @@ const TTagList AmbiguousForms{u"<ihr><uns><euch>"};
 TCase groupCase(TBaseExpression& s, int i) {
     if (!s.IsInNounGroup(i)) return CaseNone;
     const TBaseExprGroup* g = s.GetWords()->WordAt(i)->GetGroup();
-    return g->TargetCase > CaseNone ? g->TargetCase : CaseFromCode(g->Case);
+    return g->TargetCase > CaseNone ? g->TargetCase : g->Case;
 }
 
 // Word i is a personal pronoun standing alone in its group, written as one of the forms of `forms`

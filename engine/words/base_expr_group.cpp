@@ -94,7 +94,7 @@ void TBaseExprGroup::ResetFields() {
     CaseText.clear();
     TargetCaseText.clear();
     AnalysisText.clear();
-    Case = 0;
+    Case = CaseNone;
     TargetCase = CaseNone;
     AnalysisSet2.reset();
     AnalysisValue = 0;

@@ -70,7 +70,7 @@ public:
     QString CaseText;
     QString TargetCaseText;
     QString AnalysisText;
-    qint32 Case = 0;
+    TCase Case = CaseNone; // the source case the analysis gave the group
     TCase TargetCase = CaseNone;
     FeatureSet AnalysisSet2;
     qint32 AnalysisValue = 0; // written by English rule passes

@@ -247,11 +247,16 @@ public:
                                 bool cutAtMarks);
 
     // ---- governments and target codes ----
-    static bool FindRection(const TTransDictionaryRections& rections, QString& prep, int& grammaticalCase);
-    static void PickRection(const TTransDictionaryRections& rections, QString& prep, bool stripDigits,
-                            int& grammaticalCase, const QString& marks);
-    bool GetRection(QString& prep, int& grammaticalCase);
-    bool GetRectionFor(QString& prep, const QString& marks, bool stripDigits, int& grammaticalCase);
+    // The government of the rections for the preposition prep (empty: the bare object; "S": the subject)
+    // for the target language: prep becomes its target preposition. FindRection takes the first that
+    // names a case (First CaseUnset when none does); PickRection the first whose source case shares a
+    // digit with marks, when the rection names one (CaseNone when none fits).
+    static bool FindRection(const TTransDictionaryRections& rections, int targetLanguage, QString& prep,
+                            TRection& rection);
+    static void PickRection(const TTransDictionaryRections& rections, int targetLanguage, QString& prep,
+                            bool stripDigits, TRection& rection, const QString& marks);
+    bool GetRection(QString& prep, TRection& rection);
+    bool GetRectionFor(QString& prep, const QString& marks, bool stripDigits, TRection& rection);
     void GetTargetCodes(int& number, int& gender);
     int GetTargetGender();
     int GetTargetNumber();

@@ -17,9 +17,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A target side without a case number means case 1.
-int targetCaseOf(const TTransDictionaryRection& rection) {
-    return rection.TargetCaseText.isEmpty() ? 1 : rection.TargetCase();
+// The cases of a rection's target side: one without a case number means the nominative, a case text that
+// is no number none (CaseUnset). Two digits name the cases of two objects ("34"), but for a Hungarian
+// target one case (its case numbers run past 9: "12" the inessive).
+TRection targetRectionOf(const TTransDictionaryRection& rection, int targetLanguage) {
+    const int code = rection.TargetCaseText.isEmpty() ? 1 : rection.TargetCase();
+    if (code < 10 || targetLanguage == LanguageHungarian) return {CaseFromCode(code), CaseNone};
+    return {CaseFromCode(code / 10), CaseFromCode(code % 10)};
 }
 
 bool sharesCharacter(const QString& a, const QString& b) {
@@ -30,37 +34,39 @@ bool sharesCharacter(const QString& a, const QString& b) {
 
 } // namespace
 
-bool TBaseExprWord::FindRection(const TTransDictionaryRections& rections, QString& prep,
-                                int& grammaticalCase) {
+bool TBaseExprWord::FindRection(const TTransDictionaryRections& rections, int targetLanguage, QString& prep,
+                                TRection& found) {
     for (int r = 0; r < rections.Count(); ++r) {
         const TTransDictionaryRection* rection = rections.Items(r);
-        if (rection->SourcePreposition == prep && targetCaseOf(*rection) >= 1) {
+        if (rection->SourcePreposition != prep) continue;
+        const TRection cases = targetRectionOf(*rection, targetLanguage);
+        if (cases.First >= CaseNominative) {
             prep = rection->TargetPreposition;
-            grammaticalCase = targetCaseOf(*rection);
+            found = cases;
             return true;
         }
     }
-    grammaticalCase = -1;
+    found = {CaseUnset, CaseNone};
     return false;
 }
 
-void TBaseExprWord::PickRection(const TTransDictionaryRections& rections, QString& prep, bool stripDigits,
-                                int& grammaticalCase, const QString& marks) {
-    grammaticalCase = 0;
+void TBaseExprWord::PickRection(const TTransDictionaryRections& rections, int targetLanguage, QString& prep,
+                                bool stripDigits, TRection& found, const QString& marks) {
+    found = TRection{};
     const QString wanted = prep;
     prep.clear();
-    for (int r = 0; r < rections.Count() && grammaticalCase <= 0; ++r) {
+    for (int r = 0; r < rections.Count() && found.First <= CaseNone; ++r) {
         const TTransDictionaryRection* rection = rections.Items(r);
         const bool same = rection->SourcePreposition == wanted ||
                           (stripDigits && StripTrailingDigits(rection->SourcePreposition) == wanted);
         if (!same) continue;
         if (!rection->SourceCaseText.isEmpty() && !sharesCharacter(rection->SourceCaseText, marks)) continue;
         prep = rection->TargetPreposition;
-        grammaticalCase = targetCaseOf(*rection);
+        found = targetRectionOf(*rection, targetLanguage);
     }
 }
 
-bool TBaseExprWord::GetRection(QString& prep, int& grammaticalCase) {
+bool TBaseExprWord::GetRection(QString& prep, TRection& rection) {
     // A preposition whose word also has adverb or conjunction readings ("after": danach, nachdem, nach)
     // takes the government of its preposition reading, wherever the dictionary put that reading.
     if (Category == CatPreposition) {
@@ -72,28 +78,27 @@ bool TBaseExprWord::GetRection(QString& prep, int& grammaticalCase) {
                 std::as_const(Meanings.GetItem(i).Entry.Subentries).Items(sub);
             if (SubentryCodeCategory(subentry->Code, SourceLanguage) != CatPreposition) continue;
             const TTransDictionaryMeaning* meaning = firstCollected(i, true, false);
-            if (meaning) return FindRection(meaning->Rections, prep, grammaticalCase);
+            if (meaning) return FindRection(meaning->Rections, TargetLanguage, prep, rection);
         }
     }
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         if (Meanings.GetItem(i).DictionaryKind == DictKindUser) continue;
         const TTransDictionaryMeaning* meaning = firstCollected(i, true, false);
-        if (meaning) return FindRection(meaning->Rections, prep, grammaticalCase);
+        if (meaning) return FindRection(meaning->Rections, TargetLanguage, prep, rection);
     }
-    grammaticalCase = -1;
+    rection = {CaseUnset, CaseNone};
     return false;
 }
 
-bool TBaseExprWord::GetRectionFor(QString& prep, const QString& marks, bool stripDigits,
-                                  int& grammaticalCase) {
+bool TBaseExprWord::GetRectionFor(QString& prep, const QString& marks, bool stripDigits, TRection& rection) {
     const QString wanted = prep;
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         if (Meanings.GetItem(i).DictionaryKind == DictKindUser) continue;
         const TTransDictionaryMeaning* meaning = firstCollected(i, false, false);
         if (!meaning) continue;
         prep = wanted;
-        PickRection(meaning->Rections, prep, stripDigits, grammaticalCase, marks);
-        if (grammaticalCase > 0) return true;
+        PickRection(meaning->Rections, TargetLanguage, prep, stripDigits, rection, marks);
+        if (rection.First > CaseNone) return true;
     }
     prep = wanted;
     return false;

@@ -114,14 +114,14 @@ void adjustPolish(TBaseExprWords& list, int i, QList<TLine>& lines, TWordGrammar
     const TSettingsSnapshot& settings = list.Settings();
     const QString base = w->BaseForm;
     if (list.SourceLanguage == LanguageGerman) {
-        const bool oblique = g.Case > 1;
+        const bool oblique = g.Case > CaseNominative;
         const bool afterPreposition =
             (i > 0 && list.GetWord(i - 1)->Category == CatPreposition) || w->HasFeature(FeatAfterPreposition);
         const QString plainBase = withoutDigits(base);
         for (TLine& l : lines) {
             if (l.word == u"denen"_s) {
                 l = {u"który"_s, u"52"_s};
-                if (g.Case <= 1) g.Case = 6;
+                if (g.Case <= CaseNominative) g.Case = CaseLocative;
             } else if (l.word == u"sie2"_s && g.Gender >= 0) {
                 l = {u"one"_s, u"51"_s};
             } else if (l.word == u"wszystkie"_s && l.code == u"51"_s &&

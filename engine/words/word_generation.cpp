@@ -48,6 +48,18 @@ int firstSet(std::initializer_list<int> values) {
     return 0;
 }
 
+TCase firstSetCase(std::initializer_list<TCase> values) {
+    for (TCase v : values)
+        if (v >= CaseNominative) return v;
+    return CaseNone;
+}
+
+// The source case of a group in the target generator's numbering (an English source's cases as the
+// Hungarian generator numbers them).
+TCase sourceGroupCase(int source, int target, const TBaseExprGroup& group) {
+    return CaseFromCode(AdjustCodeEnglishHungarian(source, target, CaseCode(group.Case)));
+}
+
 int firstGender(std::initializer_list<int> values) {
     for (int v : values)
         if (v >= 0) return v;
@@ -143,10 +155,10 @@ QString generateGermanVerb(TBaseExprWords& list, int i, const QStringList& lines
         // An infinitive whose reflexive the target rules wrote at the start of its phrase.
         if (reflexive && !after61 && w->HasFeature(FeatReflexiveWrittenBefore)) continue;
         if (reflexive && !after61) {
-            const QString r = GenerateGermanForm(code.isEmpty() ? word + u" *60"_s : lines[k], g.Gender, g.Number,
-                                                 g.PersonNumber, g.Case, g.FormCode, g.TargetVoice,
-                                                 g.SubjectGender, g.SubjectNumber, g.DeclensionKind,
-                                                 g.Comparison, g.Negation, false, false, false, false);
+            const QString r = GenerateGermanForm(
+                code.isEmpty() ? word + u" *60"_s : lines[k], g.Gender, g.Number, g.PersonNumber,
+                CaseCode(g.Case), g.FormCode, g.TargetVoice, g.SubjectGender, g.SubjectNumber,
+                g.DeclensionKind, g.Comparison, g.Negation, false, false, false, false);
             info.ReflexiveText = r;
             appendPart(copied, r);
             continue;
@@ -172,8 +184,8 @@ QString generateGermanVerb(TBaseExprWords& list, int i, const QStringList& lines
     // finite verb as a separated part does.
     word.replace(QChar(0x00A0), u' ');
     const TDeuCzasRozbior form = BuildGermanVerbForm(
-        word, cutVerbCode(code), g.FormCode, g.TargetVoice, g.PersonNumber, g.Case, g.Number, g.Gender,
-        g.DeclensionKind, g.Comparison, g.Negation, w->HasFeature(FeatGeneratorFlagOrAfterNoun));
+        word, cutVerbCode(code), g.FormCode, g.TargetVoice, g.PersonNumber, CaseCode(g.Case), g.Number,
+        g.Gender, g.DeclensionKind, g.Comparison, g.Negation, w->HasFeature(FeatGeneratorFlagOrAfterNoun));
     info.Auxiliary = form.Auxiliary;
     info.MainForm = w->HasFeature(FeatGermanMan) ? u"man "_s + form.MainForm : form.MainForm;
     info.TrailingPart = form.TrailingPart;
@@ -302,14 +314,14 @@ public:
                 const bool definite = isAnyOf(word, {u"der", u"die", u"das"}, Qt::CaseSensitive);
                 const QString article = GenerateGermanForm(
                     definite ? u"der *60"_s : u"ein *60"_s, g.ArticleGender, g.ArticleNumber, g.PersonNumber,
-                    g.ArticleCase, g.FormCode, g.TargetVoice, g.ArticleGender, g.ArticleNumber, g.DeclensionKind,
-                    0, 0, false, false, false, false);
+                    CaseCode(g.ArticleCase), g.FormCode, g.TargetVoice, g.ArticleGender, g.ArticleNumber,
+                    g.DeclensionKind, 0, 0, false, false, false, false);
                 info.ArticleText = article;
                 appendSpaced(text, article);
                 continue;
             }
             QString form =
-                GenerateGermanForm(line, g.Gender, g.Number, g.PersonNumber, g.Case, g.FormCode,
+                GenerateGermanForm(line, g.Gender, g.Number, g.PersonNumber, CaseCode(g.Case), g.FormCode,
                                    g.TargetVoice, g.SubjectGender, g.SubjectNumber, g.DeclensionKind,
                                    g.Comparison, g.Negation, w->HasFeature(FeatGeneratorFlagOrAfterNoun),
                                    g.Category == 3, compound, nameFlag && k == lines.size() - 1);
@@ -477,11 +489,11 @@ public:
                 !QStringView(u"sxzi").contains(bare.at(bare.size() - 3)))
                 return bare.toString();
         }
-        QString result =
-            GenerateEnglishForm(text, g.ClassByte, g.Number, g.Gender, g.SubjectGender, g.PersonNumber,
-                                g.FormCode, g.Case, g.Negation, inGroup ? GroupKindCode(group->Kind) : 0,
-                                w->Features, w->EntryOptions, inGroup ? groupFlagBits(group) : 0)
-                .trimmed();
+        QString result = GenerateEnglishForm(text, g.ClassByte, g.Number, g.Gender, g.SubjectGender,
+                                             g.PersonNumber, g.FormCode, CaseCode(g.Case), g.Negation,
+                                             inGroup ? GroupKindCode(group->Kind) : 0, w->Features,
+                                             w->EntryOptions, inGroup ? groupFlagBits(group) : 0)
+                             .trimmed();
         w->ExcludeFeature(FeatEndsWithHyphen);
         const bool marked = info.Bytes[1] != 0;
         if (endsWithChar(result, u'÷') || QStringView(result).startsWith(u"of% ") || marked) {
@@ -588,22 +600,21 @@ void articleGrammar(TBaseExprWords& list, int i, const TTranslation* candidate, 
     if (!isSet(g.ArticleNumber))
         g.ArticleNumber =
             head ? g.Number : (numberGroup ? firstSet({numberGroup->TargetNumber, numberGroup->Number}) : 0);
-    const int ownCase =
-        CaseCode(head ? (candidate ? candidate->Info.TargetCaseCode : CaseNone) : w->RuleValue2);
-    g.ArticleCase = firstSet(
-        {ownCase, caseGroup ? CaseCode(caseGroup->TargetCase) : 0,
-         caseGroup ? AdjustCodeEnglishHungarian(list.SourceLanguage, list.TargetLanguage, caseGroup->Case)
-                   : 0});
+    const TCase ownCase = head ? (candidate ? candidate->Info.TargetCaseCode : CaseNone) : w->RuleValue2;
+    g.ArticleCase = firstSetCase(
+        {ownCase, caseGroup ? caseGroup->TargetCase : CaseNone,
+         caseGroup ? sourceGroupCase(list.SourceLanguage, list.TargetLanguage, *caseGroup) : CaseNone});
 }
 
 // Polish number-word agreement: the numeral kind decides case and number.
 void applyPolishNumeralKind(TWordGrammar& g, int ownKind, int secondKind, bool ownFirst) {
     const int kind = ownFirst && ownKind > 0 ? ownKind : (secondKind > 0 ? secondKind : ownKind);
     g.NumeralKind = kind;
-    if (kind == 1 && (g.Case == 0 || g.Case == 1 || g.Case == 4)) g.Case = 2;
-    if (kind == 2) g.Case = 2;
+    if (kind == 1 && (g.Case == CaseNone || g.Case == CaseNominative || g.Case == CaseAccusative))
+        g.Case = CaseGenitive;
+    if (kind == 2) g.Case = CaseGenitive;
     if (kind == 3) {
-        g.Case = 2;
+        g.Case = CaseGenitive;
         g.Number = 1;
     }
 }
@@ -717,12 +728,11 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
     g.TargetVoice = w->TargetVoice > 0 ? w->TargetVoice : PairFormAdjustment(source, target, w->Voice);
 
     // 6. Case.
-    g.Case = firstSet({CaseCode(info.TargetCaseCode), CaseCode(w->RuleValue2),
-                       caseGroup ? CaseCode(caseGroup->TargetCase) : 0,
-                       caseGroup ? AdjustCodeEnglishHungarian(source, target, caseGroup->Case) : 0});
+    g.Case = firstSetCase({info.TargetCaseCode, w->RuleValue2, caseGroup ? caseGroup->TargetCase : CaseNone,
+                           caseGroup ? sourceGroupCase(source, target, *caseGroup) : CaseNone});
     if (target == LanguagePolish && (ownNumeralKind > 0 || secondNumeralKind > 0) && caseGroup &&
-        caseGroup->Kind == KindPredicative && g.Case == 1)
-        g.Case = 2;
+        caseGroup->Kind == KindPredicative && g.Case == CaseNominative)
+        g.Case = CaseGenitive;
 
     // 7. Number.
     const bool numberFromSubject =
@@ -837,7 +847,8 @@ QString ArticleFor(TBaseExprWords& list, int i, const QString& text, const TWord
     if (list.TargetLanguage == LanguageEnglish)
         return EnglishArticleFor(w->Prefix.trimmed().isEmpty() ? text : w->Prefix, group->ArticleKind);
     if (list.TargetLanguage == LanguageGerman)
-        return GetGermanArticle(group->ArticleKind, g.ArticleGender, g.ArticleNumber, g.ArticleCase);
+        return GetGermanArticle(group->ArticleKind, g.ArticleGender, g.ArticleNumber,
+                                CaseCode(g.ArticleCase));
     return QString();
 }
 
@@ -885,7 +896,7 @@ void storeGenerationRecord(TBaseExprWords& list, int i, const TWordGrammar& g) {
     r.WordClass = g.ClassByte;
     r.Number = g.Number;
     r.Gender = g.Gender;
-    r.Case = g.Case;
+    r.Case = CaseCode(g.Case);
     r.PersonNumber = g.PersonNumber;
     r.SourceVerbForm = g.SourceVerbForm;
     r.VerbFormCode = g.FormCode;
@@ -1072,7 +1083,7 @@ bool writesCase(int language) {
 
 } // namespace
 
-QString RenderSubWords(TBaseExprWords& list, int i, int number, int gender, int grammaticalCase) {
+QString RenderSubWords(TBaseExprWords& list, int i, int number, int gender, TCase grammaticalCase) {
     TBaseExprWord* w = list.WordAt(i);
     if (!w || !w->Parts) return QString();
     TBaseExprWords& parts = *w->Parts;
@@ -1112,7 +1123,7 @@ QString RenderSubWords(TBaseExprWords& list, int i, int number, int gender, int 
         if (takesGiven) {
             p->TargetNumber = number;
             p->TargetGender = gender;
-            p->RuleValue2 = CaseFromCode(grammaticalCase);
+            p->RuleValue2 = grammaticalCase;
         }
         p->PruneMeanings();
         p->BuildTranslations();
@@ -1176,7 +1187,7 @@ QString GenerateTargetWord(TBaseExprWords& list, int i, int n, int current) {
             if (target == LanguagePolish && holdsSpecialLetter(w->GroupPrefix, LanguagePolish))
                 w->OutputLanguage = quint8(target);
         }
-        if (current < 1) storePartsText(w, RenderSubWords(list, i, 1, 1, 1));
+        if (current < 1) storePartsText(w, RenderSubWords(list, i, 1, 1, CaseNominative));
         text = withPlacedTexts(w, text);
         if (current < 1 && list.Expression && list.Expression->TracingWordRules())
             list.Expression->TraceWordRule(
@@ -1195,7 +1206,7 @@ QString GenerateTargetWord(TBaseExprWords& list, int i, int n, int current) {
     QString textBefore;
     if (!candidate.FixedText.isEmpty()) {
         text = candidate.FixedText;
-        if (current < 1) parts = RenderSubWords(list, i, 1, 1, 1);
+        if (current < 1) parts = RenderSubWords(list, i, 1, 1, CaseNominative);
     } else {
         if (current < 1) parts = RenderSubWords(list, i, g.Number, g.Gender, g.Case);
         if (target == LanguageEnglish && source == LanguageGerman && candidate.Words.contains(u"/"_s)) {
@@ -1247,10 +1258,10 @@ QString GenerateTargetWord(TBaseExprWords& list, int i, int n, int current) {
             : target == LanguageEnglish    ? u"English forms of \""_s + candidate.Words.join(u" / ") + u'"'
                                            : u"the lemmas of \""_s + candidate.Words.join(u" / ") + u'"';
         if (candidate.FixedText.isEmpty())
-            rule += u" class "_s + QString::number(g.ClassByte) + u" case "_s + QString::number(g.Case) +
-                    u" gender "_s + QString::number(g.Gender) + u" number "_s + QString::number(g.Number) +
-                    u" person "_s + QString::number(g.PersonNumber) + u" form "_s +
-                    QString::number(g.FormCode);
+            rule += u" class "_s + QString::number(g.ClassByte) + u" case "_s +
+                    QString::number(CaseCode(g.Case)) + u" gender "_s + QString::number(g.Gender) +
+                    u" number "_s + QString::number(g.Number) + u" person "_s +
+                    QString::number(g.PersonNumber) + u" form "_s + QString::number(g.FormCode);
         if (!candidate.Info.ArticleText.isEmpty())
             rule += u" article \""_s + candidate.Info.ArticleText + u'"';
         list.Expression->TraceWordRule(u"GenerateTargetWord", i, rule + u" -> \""_s + text + u'"');

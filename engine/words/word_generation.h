@@ -22,7 +22,7 @@ class TBaseExprWords;
 struct TWordGrammar {
     int PersonNumber = 0;
     int Number = 0;
-    int Case = 0;
+    TCase Case = CaseNone;
     int Gender = -1;
     int FormCode = 0;
     int SourceVerbForm = 0; // the source's verb-form value the target form code was carried over from
@@ -34,7 +34,7 @@ struct TWordGrammar {
     int NumeralKind = 0;
     int ArticleGender = -1;
     int ArticleNumber = 0;
-    int ArticleCase = 0;
+    TCase ArticleCase = CaseNone;
     int TargetVoice = 0;
     int DeclensionKind = 0;
     int Category = 0;  // the candidate meaning's category, else the word's
@@ -81,7 +81,7 @@ QString GenerateTargetWord(TBaseExprWords& list, int i, int n, int current = -1)
 
 // The rendered words of word i's parts list, joined: parts of some classes take the given number,
 // gender and case, others their own target values; each part is pruned, built and stored first.
-QString RenderSubWords(TBaseExprWords& list, int i, int number, int gender, int grammaticalCase);
+QString RenderSubWords(TBaseExprWords& list, int i, int number, int gender, TCase grammaticalCase);
 
 // The word a chain of groups linked by flag leads to from word i: Steps groups of GroupType type at a
 // time, backward or forward, while the group reached carries the flag (or flag 48); then the end of its

@@ -298,11 +298,11 @@ void TExpressionEn::setQuestionGroupKind(int a, int c, TBaseExprGroup& questionG
                 TBaseExprGroup* moved = realGroupOf(to + 1);
                 if (moved) moved->SetKind(KindPrepositional);
                 QString text;
-                int governedCase = 0;
-                if (wordOf(verb + 1)->GetRection(text, governedCase)) {
+                TRection governed;
+                if (wordOf(verb + 1)->GetRection(text, governed)) {
                     if (!text.isEmpty()) wordOf(to)->FixedRendering = text;
-                    if (moved && governedCase > 0 && governedCase < 10)
-                        moved->TargetCase = CaseFromCode(governedCase);
+                    if (moved && governed.First > CaseNone && !governed.TwoObjects())
+                        moved->TargetCase = governed.First;
                 }
                 traceQuestionRule(to,
                                   u"a preposition stranded at the clause end moves before the question word");
@@ -315,10 +315,10 @@ void TExpressionEn::setQuestionGroupKind(int a, int c, TBaseExprGroup& questionG
         for (int k = count - 1; k > a && lastVerb < 0; --k)
             if (IsVerbWord(k)) lastVerb = k;
         QString text;
-        int governedCase = 0;
-        if (lastVerb >= 0 && wordOf(lastVerb)->GetRection(text, governedCase) && governedCase > 0 &&
-            governedCase < 10)
-            group->TargetCase = CaseFromCode(governedCase);
+        TRection governed;
+        if (lastVerb >= 0 && wordOf(lastVerb)->GetRection(text, governed) && governed.First > CaseNone &&
+            !governed.TwoObjects())
+            group->TargetCase = governed.First;
     }
 }
 

@@ -305,8 +305,8 @@ void TExpressionEn::ApplyLateWordRules() {
         const QString verb = MainTranslationOf(i).section(u' ', -1);
         if (!IsWordInTagList(verb, CorrelativeVerbs, false, false)) continue;
         QString preposition;
-        int governedCase = 0;
-        if (!wordOf(i)->GetRection(preposition, governedCase) || preposition.isEmpty()) continue;
+        TRection governed;
+        if (!wordOf(i)->GetRection(preposition, governed) || preposition.isEmpty()) continue;
         const QString adverb = PronominalAdverb(preposition);
         if (adverb.isEmpty() || !words->InsertWord(i + 1, adverb, QString(), false, false, false)) continue;
         TBaseExprWord* a = wordOf(i + 1);
@@ -324,7 +324,7 @@ void TExpressionEn::ApplyLateWordRules() {
         const int head = GetNounGroupHead(i);
         if (!IsValidIndex(head) || head == i || (g->Number != 2 && wordClassOf(head) != ClassEnNounPlural))
             continue;
-        const TCase c = g->TargetCase > CaseNone ? g->TargetCase : CaseFromCode(g->Case);
+        const TCase c = g->TargetCase > CaseNone ? g->TargetCase : g->Case;
         wordOf(i)->FixedRendering = c == CaseDative     ? u"den meisten"_s
                                     : c == CaseGenitive ? u"der meisten"_s
                                                         : u"die meisten"_s;
@@ -603,7 +603,7 @@ void TExpressionEn::RenderStandaloneOrdinalsGerman() {
             german.front() = german.front().toUpper();
             // The weak ending after the article: -e in the nominative and in the accusative of a feminine
             // or neuter, -en in every other case.
-            const TCase c = g->TargetCase > CaseNone ? g->TargetCase : CaseFromCode(g->Case);
+            const TCase c = g->TargetCase > CaseNone ? g->TargetCase : g->Case;
             const bool e =
                 c <= CaseNominative || (c == CaseAccusative && g->TargetGender != GenderMasculineGerman);
             wordOf(i)->FixedRendering = german + (e ? u"e"_s : u"en"_s);

@@ -62,21 +62,21 @@ bool TExpressionEn::ApplyPrepositionGovernment(int v, int p, int o) {
     // "for" before a length of time is no object of the verb ("wait for an hour").
     if (ForDurationGroupGerman(*this, p) >= 0) return false;
     QString text = wordOf(p)->Text;
-    int grammaticalCase = 0;
-    if (!wordOf(v)->GetRection(text, grammaticalCase)) return false;
+    TRection rection;
+    if (!wordOf(v)->GetRection(text, rection)) return false;
     TBaseExprWord* preposition = wordOf(p);
     preposition->ProducesOutput = text.isEmpty() ? 0 : 1;
     if (!text.isEmpty()) preposition->FixedRendering = text;
-    SetObjectCase(o, CaseFromCode(grammaticalCase), QString());
+    SetObjectCase(o, rection.First, QString());
     return true;
 }
 
 bool TExpressionEn::ApplyDirectGovernment(int p, int o) {
     if (!IsValidIndex(p)) return false;
     QString text;
-    int grammaticalCase = 0;
-    if (!wordOf(p)->GetRection(text, grammaticalCase)) return false;
-    SetObjectCase(o, CaseFromCode(grammaticalCase), QString());
+    TRection rection;
+    if (!wordOf(p)->GetRection(text, rection)) return false;
+    SetObjectCase(o, rection.First, QString());
     return true;
 }
 
@@ -100,12 +100,12 @@ bool TExpressionEn::ApplyObjectGovernment(int v, int a) {
     TBaseExprWord* verb = wordOf(v);
     TBaseExprGroup* group = realGroupOf(a);
     QString text;
-    int code = 0;
+    TRection rection;
 
     // 1. the subject
     if (group && group->InKindSet1()) {
         text = SubjectGovernment;
-        if (verb->GetRection(text, code)) SetObjectCase(a, CaseFromCode(code), text);
+        if (verb->GetRection(text, rection)) SetObjectCase(a, rection.First, text);
         return false;
     }
     const int after = group ? group->Last + 1 : a + 1;
@@ -143,8 +143,9 @@ bool TExpressionEn::ApplyObjectGovernment(int v, int a) {
     // 5a. German: a person pronoun as the only object after a verb of giving or telling is the one given to,
     // in the dative ("the book that you lent me": das du mir geliehen hast, "He showed me": Er zeigte mir).
     QString twoObjectText;
-    int twoObjectCode = 0;
-    const bool twoObjects = verb->GetRection(twoObjectText, twoObjectCode) && twoObjectCode >= 10;
+    TRection twoObjectRection;
+    const bool twoObjects =
+        verb->GetRection(twoObjectText, twoObjectRection) && twoObjectRection.TwoObjects();
     if (TargetLanguage == TargetGerman && !twoObjects && verb->Voice != 2 &&
         baseFormIn(v, DativePersonVerbs) && group && group->First == group->Last &&
         textIn(a, u"<me><you><you2><him><her><her1><us>"_tags) && a > v) {
@@ -156,14 +157,14 @@ bool TExpressionEn::ApplyObjectGovernment(int v, int a) {
     }
     // 5. the direct government
     text.clear();
-    if (verb->GetRection(text, code)) {
-        if (code < 10) {
-            SetObjectCase(a, CaseFromCode(code), text);
+    if (verb->GetRection(text, rection)) {
+        if (!rection.TwoObjects()) {
+            SetObjectCase(a, rection.First, text);
         } else if (verb->Voice == 2) {
-            SetObjectCase(a, CaseFromCode(code % 10), QString());
+            SetObjectCase(a, rection.Second, QString());
         } else {
-            const TCase first = CaseFromCode(code / 10);
-            const TCase second = CaseFromCode(code % 10);
+            const TCase first = rection.First;
+            const TCase second = rection.Second;
             // One object of a verb whose second object is the accusative ("give"): a person is the first
             // object ("Ich gebe ihm."), anything else the second ("Ich gebe es.").
             const bool personOrThing = second == CaseAccusative && first != CaseAccusative;

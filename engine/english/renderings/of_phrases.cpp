@@ -126,7 +126,7 @@ void TExpressionEn::RenderOfPhrases() {
         const int p = i - 1;
         TBaseExprWord* pw = wordOf(p);
         QString governed;
-        int governedCase = 0;
+        TRection governedCases;
 
         if ((pw->Category == CatPronoun || pw->Category == CatDeterminer) && !IsSilentReflexive(p)) {
             // Half of the cake, many of them.
@@ -165,12 +165,12 @@ void TExpressionEn::RenderOfPhrases() {
         // preposition; a verb has no genitive attribute.
         if (german && pw->Category == CatVerb) {
             QString verbPreposition = u"of"_s;
-            int verbCase = 0;
-            if (pw->GetRection(verbPreposition, verbCase) && !verbPreposition.isEmpty()) {
+            TRection verbCases;
+            if (pw->GetRection(verbPreposition, verbCases) && !verbPreposition.isEmpty()) {
                 of->ProducesOutput = 1;
                 of->FixedRendering = verbPreposition;
                 g->SetKind(KindPrepositional);
-                g->TargetCase = CaseFromCode(verbCase);
+                g->TargetCase = verbCases.First;
                 continue;
             }
         }
@@ -182,14 +182,14 @@ void TExpressionEn::RenderOfPhrases() {
             g->SetKind(KindPrepositional);
             continue;
         }
-        if (pw->GetRection(governed, governedCase)) {
+        if (pw->GetRection(governed, governedCases)) {
             // Proud of, afraid of: the preposition and case the word governs.
             if (pw->Category == CatAdverb || pw->Category == CatLocution ||
                 pw->Category == CatPrepositionalLocution) {
                 of->ProducesOutput = governed.isEmpty() ? 0 : 1;
                 if (!governed.isEmpty()) of->FixedRendering = governed;
             }
-            g->TargetCase = CaseFromCode(governedCase);
+            g->TargetCase = governedCases.First;
             continue;
         }
         // German amounts name the measured thing in the case of the measure: "zwei Kilo Äpfel", "mit

@@ -165,13 +165,13 @@ void TExpressionEn::RestructurePassives() {
                        StrandedVerbs.View().contains(QString(u'<' + joined + u'>'))) {
                 // 2. a stranded preposition: the subject takes the verb's government
                 QString preposition = wordOf(e)->Text;
-                int governed = 0;
+                TRection governed;
                 if (IsValidIndex(s) && verb->GetRection(preposition, governed)) {
                     moveToOutput();
                     if (IsValidIndex(s)) {
                         if (!preposition.isEmpty()) wordOf(s)->AddTextBefore(preposition + u' ');
                         if (TBaseExprGroup* sg = realGroupOf(s)) {
-                            sg->TargetCase = CaseFromCode(governed);
+                            sg->TargetCase = governed.First;
                             sg->SetKind(KindDativeSubject);
                         }
                     }

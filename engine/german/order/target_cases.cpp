@@ -54,17 +54,17 @@ void addTargetPreposition(TBaseExprGroup* group, const QString& text) {
 }
 
 // The government of word w for the preposition text (empty: a bare group), with the group's code when
-// given; the case (0: none) and the target preposition.
-int governmentOf(TExpressionDe& s, int w, QString& preposition, const QString& code) {
-    if (!s.IsValidIndex(w)) return 0;
-    int c = 0;
-    if (!s.GetWords()->GetWord(w)->GetRectionFor(preposition, code, false, c)) return 0;
-    return c;
+// given; the case (CaseNone: none) and the target preposition.
+TCase governmentOf(TExpressionDe& s, int w, QString& preposition, const QString& code) {
+    if (!s.IsValidIndex(w)) return CaseNone;
+    TRection rection;
+    if (!s.GetWords()->GetWord(w)->GetRectionFor(preposition, code, false, rection)) return CaseNone;
+    return rection.First;
 }
 
 // The built-in renderings of frequent time and place phrases; true when one applied (the case, if any,
 // in c).
-bool applyBuiltInRule(TExpressionDe& s, int g, int i, int v, int& c) {
+bool applyBuiltInRule(TExpressionDe& s, int g, int i, int v, TCase& c) {
     TExprWordsDe* words = s.GetWords();
     TBaseExprWord* p = words->GetWord(g);
     const QString t = TExpressionDe::WithoutSenseNumber(p->Text);
@@ -72,10 +72,10 @@ bool applyBuiltInRule(TExpressionDe& s, int g, int i, int v, int& c) {
     const int target = s.TargetLanguage;
     const bool accusative = s.NounGroupCaseMatches(i, u"48"_s, true, false);
     const bool dative = s.NounGroupCaseMatches(i, u"37"_s, true, false);
-    const auto render = [&](const QString& polish, int polishCase, const QString& english) {
+    const auto render = [&](const QString& polish, TCase polishCase, const QString& english) {
         if (target == LanguagePolish) {
             p->FixedRendering = polish;
-            if (polishCase > 0) c = polishCase;
+            if (polishCase > CaseNone) c = polishCase;
         } else if (target == LanguageEnglish && !english.isEmpty()) {
             p->FixedRendering = english;
         }
@@ -84,25 +84,25 @@ bool applyBuiltInRule(TExpressionDe& s, int g, int i, int v, int& c) {
     // a. "am Montag", "am Tag".
     if (t == u"an"_s && !accusative &&
         (s.BaseFormIs(last, u"Tag"_s) || s.BaseFormInKnownCategory(last, TExpressionDe::KnownWeekday)))
-        return render(u"w"_s, s.BaseFormIs(last, u"Tag"_s) ? 6 : 4, u"on"_s);
+        return render(u"w"_s, s.BaseFormIs(last, u"Tag"_s) ? CaseLocative : CaseAccusative, u"on"_s);
     // b. "am 5. Mai": the preposition falls silent and the date takes the genitive; English says "on"
     // the date (on 5 May).
     if (t == u"an"_s && !accusative && s.IsOrdinalDe(i) && i < last &&
         s.BaseFormInKnownCategory(last, TExpressionDe::KnownMonth)) {
-        if (target == LanguageEnglish) return render(QString(), 0, u"on"_s);
+        if (target == LanguageEnglish) return render(QString(), CaseNone, u"on"_s);
         p->ProducesOutput = 0;
-        c = 2;
+        c = CaseGenitive;
         return true;
     }
     // c. "an der Stelle".
     if (t == u"an"_s && !accusative && s.BaseFormInList(last, u"<Stelle><Ort><Platz>"_tags))
-        return render(u"na"_s, 6, u"on"_s);
+        return render(u"na"_s, CaseLocative, u"on"_s);
     // d. "um 5 Uhr".
     if (t == u"um"_s && i < last && (s.WordIs(last, u"Uhr"_s) || s.WordIs(last, u"ein Uhr"_s))) {
         TBaseExprWord* hour = words->GetWord(last);
         if (target == LanguagePolish) {
             p->FixedRendering = u"o"_s;
-            c = 6;
+            c = CaseLocative;
             hour->ReplaceTranslations(u"godzina *2"_s, true);
         } else if (target == LanguageEnglish) {
             p->FixedRendering = u"at"_s;
@@ -116,41 +116,42 @@ bool applyBuiltInRule(TExpressionDe& s, int g, int i, int v, int& c) {
     // e. "in die Schule". English says "to school" but "into the house, the shop": only "Schule" takes "to";
     // the others keep the rendering of the preposition's sense.
     if (t == u"in"_s && accusative && !dative && s.BaseFormInList(last, u"<Schule><Haus><Geschäft><Laden>"_tags))
-        return render(u"do"_s, 2, s.BaseFormIs(last, u"Schule"_s) ? u"to"_s : QString());
+        return render(u"do"_s, CaseGenitive, s.BaseFormIs(last, u"Schule"_s) ? u"to"_s : QString());
     // e2. "auf der Hochzeit", "auf einer Konferenz": one is at a gathering, not on it.
     if (t == u"auf"_s && dative && !accusative && target == LanguageEnglish &&
         s.BaseFormInList(
             last, u"<Hochzeit><Party><Feier><Fest><Konferenz><Tagung><Messe><Konzert><Beerdigung>"
                   u"<Versammlung><Veranstaltung><Sitzung><Ausstellung><Geburtstagsfeier><Kongress>"_tags))
-        return render(QString(), 0, u"at"_s);
+        return render(QString(), CaseNone, u"at"_s);
     // f. "zur Zeit".
-    if (t == u"zu"_s && s.BaseFormIs(last, u"Zeit"_s)) return render(u"w"_s, 6, u"in"_s);
+    if (t == u"zu"_s && s.BaseFormIs(last, u"Zeit"_s)) return render(u"w"_s, CaseLocative, u"in"_s);
     // g. "nach Angaben".
-    if (t == u"nach"_s && s.BaseFormIs(last, u"Angabe"_s)) return render(u"według"_s, 2, u"according to"_s);
+    if (t == u"nach"_s && s.BaseFormIs(last, u"Angabe"_s))
+        return render(u"według"_s, CaseGenitive, u"according to"_s);
     // h. "nach Berlin".
     if (t == u"nach"_s && (s.BaseFormInKnownCategory(i, TExpressionDe::KnownCountry) ||
                            s.BaseFormInKnownCategory(i, TExpressionDe::KnownCity)))
-        return render(u"do"_s, 2, u"to"_s);
+        return render(u"do"_s, CaseGenitive, u"to"_s);
     // i. "gegen 5 Uhr".
     if (t == u"gegen"_s && (s.BaseFormInList(last, u"<Zeit><Uhr><Minute>"_tags) || s.WordIs(last, u"ein Uhr"_s)))
-        return render(u"około"_s, 2, u"around"_s);
+        return render(u"około"_s, CaseGenitive, u"around"_s);
     // j. "für einen Monat", Polish only.
     if (t == u"für"_s && (s.BaseFormInList(last, u"<Zeit><Monat>"_tags) ||
                           s.BaseFormInKnownCategory(last, TExpressionDe::KnownWeekday))) {
-        if (target == LanguagePolish) return render(u"na"_s, 4, QString());
+        if (target == LanguagePolish) return render(u"na"_s, CaseAccusative, QString());
         return false;
     }
     // k. "mit" + dative of the instrument, Polish only.
     if (t == u"mit"_s && dative && s.BaseFormInList(v, u"<malen><schreiben><betrinken>"_tags) && target == LanguagePolish) {
         p->ProducesOutput = 0;
-        c = 5;
+        c = CaseInstrumental;
         return true;
     }
     // l. "über" + a number, Polish only.
     if (t == u"über"_s && target == LanguagePolish &&
         (s.WordCategoryIs(i, CatNumeral) || s.WordHasFeature(i, FeatNumberLikeOrNoArticleDecision)) &&
         !s.BaseFormIs(i, u"ein"_s))
-        return render(u"ponad"_s, 4, QString());
+        return render(u"ponad"_s, CaseAccusative, QString());
     return false;
 }
 
@@ -188,7 +189,7 @@ void TExpressionDe::ApplyPrepositionGovernment() {
             if (!IsNounGroupFirst(i) || GroupHasFlag(i, GFlagChainContinuesEarlier) || GroupKindIs(i, KindSubject))
                 continue;
             TBaseExprGroup* group = groupOf(*this, i);
-            int c = 0;
+            TCase c = CaseNone;
             const int g = i - 1;
             if (WordCategoryIs(g, CatPreposition) && GroupKindIs(i, KindPrepositional)) {
                 TBaseExprWord* p = words->GetWord(g);
@@ -203,25 +204,25 @@ void TExpressionDe::ApplyPrepositionGovernment() {
                 const QString cases = AddPairedCaseCodes(group->CaseText);
                 if (v >= 0 && lookUp) {
                     c = governmentOf(*this, v, t, QString());
-                    if (c <= 0 && TExpressionDe::WithoutSenseNumber(p->Text) != p->Text) {
+                    if (c <= CaseNone && TExpressionDe::WithoutSenseNumber(p->Text) != p->Text) {
                         t = TExpressionDe::WithoutSenseNumber(p->Text);
                         c = governmentOf(*this, v, t, WordInList(g, spatial) ? cases : QString());
-                    } else if (c <= 0) {
+                    } else if (c <= CaseNone) {
                         // A preposition without a numbered sense ("träumen von") takes the verb's
                         // government for the case of its group ("$von3").
                         t = p->Text;
                         c = governmentOf(*this, v, t, cases);
                     }
                 }
-                if (c <= 0 && h >= 0 && lookUp) {
+                if (c <= CaseNone && h >= 0 && lookUp) {
                     t = p->Text;
                     c = governmentOf(*this, h, t, QString());
-                    if (c <= 0 && TExpressionDe::WithoutSenseNumber(p->Text) != p->Text) {
+                    if (c <= CaseNone && TExpressionDe::WithoutSenseNumber(p->Text) != p->Text) {
                         t = TExpressionDe::WithoutSenseNumber(p->Text);
                         c = governmentOf(*this, h, t, QString());
                     }
                 }
-                if (c > 0) {
+                if (c > CaseNone) {
                     p->FixedRendering = t;
                     if (t.isEmpty()) p->ProducesOutput = 0;
                 } else if (!applyBuiltInRule(*this, g, i, v, c)) {
@@ -233,18 +234,18 @@ void TExpressionDe::ApplyPrepositionGovernment() {
                 group->CaseText = AddPairedCaseCodes(group->CaseText);
                 QString t;
                 c = governmentOf(*this, v, t, group->CaseText);
-                if (c <= 0) {
+                if (c <= CaseNone) {
                     t.clear();
                     c = governmentOf(*this, h, t, group->CaseText);
                 }
-                if (c > 0 && !t.isEmpty()) group->TextsBefore.append(t);
+                if (c > CaseNone && !t.isEmpty()) group->TextsBefore.append(t);
             }
-            if (c > 0) {
-                group->TargetCase = CaseFromCode(c);
+            if (c > CaseNone) {
+                group->TargetCase = c;
                 if (group->HasFlag(GFlagChainContinuesLater))
                     for (int k = GetGroupLast(i) + 1; k < words->GetCount(); ++k)
                         if (GroupHasFlag(k, GFlagChainContinuesEarlier)) {
-                            groupOf(*this, k)->TargetCase = CaseFromCode(c);
+                            groupOf(*this, k)->TargetCase = c;
                             break;
                         }
             }

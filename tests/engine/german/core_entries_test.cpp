@@ -65,7 +65,7 @@ protected:
     void SetUp() override {
         pair.main(coreLines("core_deueng.txt"))
             .categories(coreLines("categories_deu.txt", u'='))
-            .reference({u"liebe\\"_s + ClassToChar(51) + u"lieb"_s});
+            .reference({u"liebe\\"_s + ClassToChar(ClassDeAdjectiveE) + u"lieb"_s});
     }
 
     InMemoryPair pair{LanguageGerman, LanguageEnglish};
@@ -313,9 +313,9 @@ TEST(GermanInfinitiveNouns, NoEnglishArticleBeforeANominalisedInfinitive) {
     pair.main(coreLines("core_deueng.txt") + QStringList{u"Laufen_33 running *1"_s, u"Essen_33 food *1"_s,
                                                          u"laufen_100 run *6"_s, u"essen_100 eat *6"_s,
                                                          u"Leben_33 life *1"_s, u"leben_100 live *6"_s})
-        .reference({u"laufen\\"_s + ClassToChar(100) + u"laufen"_s,
-                    u"essen\\"_s + ClassToChar(100) + u"essen"_s,
-                    u"leben\\"_s + ClassToChar(100) + u"leben"_s});
+        .reference({u"laufen\\"_s + ClassToChar(ClassDeInfinitive) + u"laufen"_s,
+                    u"essen\\"_s + ClassToChar(ClassDeInfinitive) + u"essen"_s,
+                    u"leben\\"_s + ClassToChar(ClassDeInfinitive) + u"leben"_s});
     struct Row {
         QString text;
         int target, expected;

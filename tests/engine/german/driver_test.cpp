@@ -230,7 +230,7 @@ TEST(GermanDriver, DictionaryFormsAndModesWithoutCandidates) {
         EXPECT_EQ(word->GetTranslationCount(), row.built ? 1 : 0);
         EXPECT_EQ(word->FormCode == 17, row.dictionaryForms);
         EXPECT_EQ(word->GetGroup()->VerbForm == 17, row.dictionaryForms);
-        EXPECT_EQ(word->GetGroup()->Case == 1, row.dictionaryForms);
+        EXPECT_EQ(word->GetGroup()->Case == CaseNominative, row.dictionaryForms);
         if (row.dictionaryForms) {
             EXPECT_EQ(word->SentenceStart, 0);
             // Dictionary forms build word by word, in order.

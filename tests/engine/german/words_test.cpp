@@ -21,7 +21,7 @@ using testing::GermanSentences;
 using testing::SentenceBuilder;
 
 QString ref(const QString& form, TWordClass wordClass, const QString& base) {
-    return form + u'\\' + ClassToChar(ClassCode(wordClass)) + base;
+    return form + u'\\' + ClassToChar(wordClass) + base;
 }
 
 // "text class {features} <before|after> translate" of every word.

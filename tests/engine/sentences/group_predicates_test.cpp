@@ -228,7 +228,7 @@ TEST(GroupPredicates, CasesAndValues) {
             << row.caseText.toStdString() << '/' << row.letters.toStdString() << row.firstOnly;
     }
     EXPECT_FALSE(s.NounGroupCaseIn(1, u"n"_s, false)); // a verb group
-    object.Case = 4;
+    object.Case = CaseAccusative;
     EXPECT_TRUE(s.NounGroupCaseCodeIn(3, CodeSetOf({4})));
     EXPECT_TRUE(s.NounGroupEffectiveCaseIn(3, CodeSetOf({4})));
     object.TargetCase = CaseDative;

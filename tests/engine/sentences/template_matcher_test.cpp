@@ -296,7 +296,7 @@ TEST(TemplateMatcher, TokenTable) {
         .word(u"$abc"_s, ClassEnNounSingular, CatNoun)
         .word(u"RUNNING"_s, ClassEnNounSingular, CatNoun)
         .group(6, 6, GroupTypeNoun, KindObject)
-        .set([](TBaseExprWord& w) { w.GetGroup()->Case = 2; });
+        .set([](TBaseExprWord& w) { w.GetGroup()->Case = CaseGenitive; });
     TBaseExpression& s = *b.sentence();
     struct Case {
         int i;

@@ -11,8 +11,10 @@
 //   pair.main({u"house_0 Haus"_s, u"tree_0 Baum"_s}).user({u"cat_Katze"_s}).notTranslated({u"gizmo"_s});
 //   TDictionariesSubset* subset = pair.subset();   // id 1, the subset a sentence list takes
 
+#include "dictionary/lookup/reference_line.h"
 #include "dictionary/sets/dictionaries_set.h"
 #include "dictionary/sets/dictionaries_subset.h"
+#include "engine/engine_codes.h"
 #include "foundation/language/language_table.h"
 #include "tests/foundation/product_record_guard.h"
 
@@ -60,3 +62,12 @@ private:
 };
 
 } // namespace wf::testing
+
+namespace wf {
+
+// The class character of a reference line ("form\<class>base") for a class of the engine's languages.
+inline QChar ClassToChar(TWordClass wordClass) {
+    return ClassToChar(ClassCode(wordClass));
+}
+
+} // namespace wf

@@ -121,16 +121,16 @@ TEST(BaseExprWord, SetWordClassMinusOne) {
 TEST(BaseExprWord, SetWordClassCategories) {
     struct Case {
         std::vector<TFeature> features;
-        int wordClass;
+        TEnClass wordClass;
         int category;
     };
     const Case cases[] = {
-        {{}, 31, CatVerb},
-        {{FeatUsedAsPronoun}, 31, CatPronoun},
-        {{FeatUsedAsDeterminer}, 31, CatDeterminer},
-        {{FeatUsedAsPronoun, FeatUsedAsDeterminer}, 1, CatPronoun},
-        {{}, 1, CatNoun},
-        {{FeatUsedAsDeterminer}, 116, CatDeterminer},
+        {{}, ClassEnVerbBase, CatVerb},
+        {{FeatUsedAsPronoun}, ClassEnVerbBase, CatPronoun},
+        {{FeatUsedAsDeterminer}, ClassEnVerbBase, CatDeterminer},
+        {{FeatUsedAsPronoun, FeatUsedAsDeterminer}, ClassEnNounSingular, CatPronoun},
+        {{}, ClassEnNounSingular, CatNoun},
+        {{FeatUsedAsDeterminer}, ClassEnDefiniteArticle, CatDeterminer},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -138,8 +138,8 @@ TEST(BaseExprWord, SetWordClassCategories) {
         TBaseExprWord& w = f.word(0);
         for (TFeature bit : c.features)
             w.AddFeature(bit);
-        w.SetWordClass(WordClassFromCode(c.wordClass));
-        EXPECT_EQ(w.Category, c.category) << c.wordClass;
+        w.SetWordClass(c.wordClass);
+        EXPECT_EQ(w.Category, c.category) << ClassCode(c.wordClass);
         EXPECT_EQ(w.ProducesOutput, 1);
     }
     Fixture f;

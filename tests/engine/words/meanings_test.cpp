@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 struct MeaningRow {
     int priority;
-    int wordClass;
+    TWordClass wordClass;
     QString code;
     int kind = DictKindMain;
 };
@@ -24,7 +24,7 @@ void fill(TMeanings& meanings, const std::vector<MeaningRow>& rows) {
     for (const MeaningRow& row : rows) {
         TMeaning& m = meanings.GetItem(meanings.Add());
         m.Priority = row.priority;
-        m.WordClass = WordClassFromCode(row.wordClass);
+        m.WordClass = row.wordClass;
         m.DictionaryKind = row.kind;
         m.BaseForm = row.code;
         const int s = m.Entry.Subentries.Add();
@@ -58,7 +58,7 @@ TEST(Meanings, PlaceholderHasCreationValuesAndForgetsWrites) {
         placeholder.Entry.Headword = u"ghost"_s;
         placeholder.Entry.Subentries.Add();
     }
-    fill(meanings, {{50, 1, u"n"_s}});
+    fill(meanings, {{50, ClassEnNounSingular, u"n"_s}});
     EXPECT_EQ(meanings.GetItem(3).Priority, 50);
     EXPECT_TRUE(meanings.GetItem(3).Features.none());
     EXPECT_TRUE(meanings.GetItem(3).Entry.Headword.isEmpty());
@@ -68,7 +68,9 @@ TEST(Meanings, PlaceholderHasCreationValuesAndForgetsWrites) {
 
 TEST(Meanings, MoveDeleteDuplicate) {
     TMeanings meanings(LanguageEnglish, LanguageGerman);
-    fill(meanings, {{50, 1, u"a"_s}, {50, 2, u"b"_s}, {50, 3, u"c"_s}});
+    fill(meanings, {{50, ClassEnNounSingular, u"a"_s},
+                    {50, ClassEnNounOrAdjective, u"b"_s},
+                    {50, ClassEnNounOrModifier, u"c"_s}});
     EXPECT_TRUE(meanings.Move(0, meanings.GetCount()));
     EXPECT_EQ(order(meanings), u"b c a"_s);
     EXPECT_FALSE(meanings.Move(1, 1));
@@ -92,25 +94,25 @@ TEST(Meanings, MoveDeleteDuplicate) {
 
 TEST(Meanings, SortByPriorityIsStable) {
     TMeanings meanings(LanguageEnglish, LanguageGerman);
-    fill(meanings, {{20, 1, u"a"_s},
-                    {50, 1, u"b"_s},
-                    {20, 1, u"c"_s},
-                    {100, 1, u"d"_s},
-                    {50, 1, u"e"_s},
-                    {0, 1, u"f"_s},
-                    {100, 1, u"g"_s}});
+    fill(meanings, {{20, ClassEnNounSingular, u"a"_s},
+                    {50, ClassEnNounSingular, u"b"_s},
+                    {20, ClassEnNounSingular, u"c"_s},
+                    {100, ClassEnNounSingular, u"d"_s},
+                    {50, ClassEnNounSingular, u"e"_s},
+                    {0, ClassEnNounSingular, u"f"_s},
+                    {100, ClassEnNounSingular, u"g"_s}});
     meanings.SortByPriority();
     EXPECT_EQ(order(meanings), u"d g b e a c f"_s);
 }
 
 TEST(Meanings, WordClassesByTier) {
     TMeanings meanings(LanguageEnglish, LanguageGerman);
-    fill(meanings, {{100, 31, u"v"_s},
-                    {50, 1, u"n"_s},
-                    {30, 21, u"a"_s},
-                    {0, 99, u"adv"_s},
-                    {100, 90, u"p"_s, DictKindUser},
-                    {60, 300, u"x"_s}});
+    fill(meanings, {{100, ClassEnVerbBase, u"v"_s},
+                    {50, ClassEnNounSingular, u"n"_s},
+                    {30, ClassEnAdjective, u"a"_s},
+                    {0, ClassEnAdverb, u"adv"_s},
+                    {100, ClassEnPreposition, u"p"_s, DictKindUser},
+                    {60, WordClassFromCode(300), u"x"_s}});
     auto classes = [](const TWordClassSet& set) {
         QStringList items;
         for (int c = 0; c < 256; ++c)
@@ -122,21 +124,26 @@ TEST(Meanings, WordClassesByTier) {
     EXPECT_EQ(classes(meanings.GetWordClasses(false, false)), u"1 21 31 99"_s);
 
     TMeanings demoted(LanguageEnglish, LanguageGerman);
-    fill(demoted, {{30, 21, u"a"_s}, {0, 99, u"adv"_s}, {100, 90, u"p"_s, DictKindUser}});
+    fill(demoted, {{30, ClassEnAdjective, u"a"_s},
+                   {0, ClassEnAdverb, u"adv"_s},
+                   {100, ClassEnPreposition, u"p"_s, DictKindUser}});
     EXPECT_EQ(classes(demoted.GetWordClasses(true, false)), u"21"_s);
     EXPECT_EQ(classes(demoted.GetWordClasses(false, true)), u"21"_s);
     TMeanings lowest(LanguageEnglish, LanguageGerman);
-    fill(lowest, {{0, 99, u"adv"_s}, {-5, 82, u"pron"_s}});
+    fill(lowest, {{0, ClassEnAdverb, u"adv"_s}, {-5, ClassEnPronoun, u"pron"_s}});
     EXPECT_EQ(classes(lowest.GetWordClasses(true, false)), u"82 99"_s);
     TMeanings userOnly(LanguageEnglish, LanguageGerman);
-    fill(userOnly, {{100, 90, u"p"_s, DictKindUser}});
+    fill(userOnly, {{100, ClassEnPreposition, u"p"_s, DictKindUser}});
     EXPECT_TRUE(userOnly.GetWordClasses(false, false).none());
     EXPECT_TRUE(userOnly.GetWordClasses(false, true).none());
 }
 
 TEST(Meanings, FindByCodesStopsAtTheFirstDemotedMeaning) {
     TMeanings meanings(LanguageEnglish, LanguageGerman);
-    fill(meanings, {{50, 31, u"vt"_s}, {50, 1, u"n"_s}, {20, 21, u"adj"_s}, {60, 31, u"vi/vr"_s}});
+    fill(meanings, {{50, ClassEnVerbBase, u"vt"_s},
+                    {50, ClassEnNounSingular, u"n"_s},
+                    {20, ClassEnAdjective, u"adj"_s},
+                    {60, ClassEnVerbBase, u"vi/vr"_s}});
     struct Case {
         QString list;
         bool stop;
@@ -152,13 +159,15 @@ TEST(Meanings, FindByCodesStopsAtTheFirstDemotedMeaning) {
     EXPECT_EQ(meanings.FindByCode(u"adj"_s, false), 2);
     // The first meaning never stops the search, however low.
     TMeanings low(LanguageEnglish, LanguageGerman);
-    fill(low, {{10, 1, u"n"_s}, {10, 21, u"adj"_s}});
+    fill(low, {{10, ClassEnNounSingular, u"n"_s}, {10, ClassEnAdjective, u"adj"_s}});
     EXPECT_EQ(low.FindByCodes(u"<adj>"_s, true), 1);
 }
 
 TEST(Meanings, ClassAndCategorySearchesIgnoreValuesOutsideTheSets) {
     TMeanings meanings(LanguageEnglish, LanguageGerman);
-    fill(meanings, {{50, 300, u"x"_s}, {50, 1, u"n"_s}, {50, -1, u"y"_s}});
+    fill(
+        meanings,
+        {{50, WordClassFromCode(300), u"x"_s}, {50, ClassEnNounSingular, u"n"_s}, {50, ClassNotSet, u"y"_s}});
     meanings.GetItem(0).Category = 45;
     meanings.GetItem(1).Category = CatNoun;
     EXPECT_EQ(meanings.FindClassInSet(WordClassSetOf({ClassEnNounSingular}), 0), 1);
@@ -171,7 +180,9 @@ TEST(Meanings, ClassAndCategorySearchesIgnoreValuesOutsideTheSets) {
 
 TEST(Meanings, Priorities) {
     TMeanings meanings(LanguageEnglish, LanguageGerman);
-    fill(meanings, {{50, 1, u"a"_s}, {20, 31, u"b"_s}, {60, 1, u"c"_s}});
+    fill(meanings, {{50, ClassEnNounSingular, u"a"_s},
+                    {20, ClassEnVerbBase, u"b"_s},
+                    {60, ClassEnNounSingular, u"c"_s}});
     meanings.SetPriorityExcept(10, 0, 30);
     EXPECT_EQ(meanings.GetItem(0).Priority, 50);
     EXPECT_EQ(meanings.GetItem(1).Priority, 20);

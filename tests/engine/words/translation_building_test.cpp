@@ -636,15 +636,15 @@ TEST(Governments, SilentRenderingKeepsItsCase) {
     TBaseExprWord& w = f.word();
     f.reading(w, u"help_#"_s + verbCode(LanguageEnglish) + u" helfen $3"_s, PriorityNormal, 0);
     QString prep;
-    int grammaticalCase = 0;
-    ASSERT_TRUE(w.GetRection(prep, grammaticalCase));
-    EXPECT_EQ(grammaticalCase, 3);
+    TRection rection;
+    ASSERT_TRUE(w.GetRection(prep, rection));
+    EXPECT_EQ(rection, (TRection{CaseDative, CaseNone}));
     w.ReplaceTranslations(u"(nie tłumacz) $2"_s, false);
     EXPECT_EQ(w.ProducesOutput, 0);
     EXPECT_TRUE(w.HasFeature(FeatTranslationSetByRule));
     prep.clear();
-    ASSERT_TRUE(w.GetRection(prep, grammaticalCase));
-    EXPECT_EQ(grammaticalCase, 2);
+    ASSERT_TRUE(w.GetRection(prep, rection));
+    EXPECT_EQ(rection, (TRection{CaseGenitive, CaseNone}));
     EXPECT_EQ(prep, QString());
     w.BuildTranslations();
     EXPECT_EQ(f.rendered(w), QString());
@@ -670,12 +670,12 @@ TEST(Governments, RectionForAPrepositionAndMainTranslation) {
     f.reading(w, u"wait_#"_s + verbCode(LanguageEnglish) + u" Ausharren"_s, PriorityUser, 0, DictKindUser);
     f.reading(w, u"wait_#"_s + verbCode(LanguageEnglish) + u" warten $for:auf4"_s, PriorityNormal, 0);
     QString prep = u"for"_s;
-    int grammaticalCase = 0;
-    ASSERT_TRUE(w.GetRectionFor(prep, QString(), false, grammaticalCase));
+    TRection rection;
+    ASSERT_TRUE(w.GetRectionFor(prep, QString(), false, rection));
     EXPECT_EQ(prep, u"auf"_s);
-    EXPECT_EQ(grammaticalCase, 4);
+    EXPECT_EQ(rection, (TRection{CaseAccusative, CaseNone}));
     prep = u"about"_s;
-    EXPECT_FALSE(w.GetRectionFor(prep, QString(), false, grammaticalCase));
+    EXPECT_FALSE(w.GetRectionFor(prep, QString(), false, rection));
     EXPECT_EQ(prep, u"about"_s);
 
     QString text;
@@ -710,25 +710,55 @@ TEST(Governments, FindAndPickRection) {
         bool stripDigits;
         QString marks;
         QString expectedPrep;
-        int expectedCase;
+        TCase expectedCase;
     };
-    for (const Case& c :
-         {Case{u"about"_s, false, QString(), QString(), 0}, Case{u"about"_s, true, QString(), u"über"_s, 4},
-          Case{u"for"_s, false, u"3"_s, u"für"_s, 4}, Case{u"for"_s, false, u"12"_s, u"wegen"_s, 2}}) {
+    for (const Case& c : {Case{u"about"_s, false, QString(), QString(), CaseNone},
+                          Case{u"about"_s, true, QString(), u"über"_s, CaseAccusative},
+                          Case{u"for"_s, false, u"3"_s, u"für"_s, CaseAccusative},
+                          Case{u"for"_s, false, u"12"_s, u"wegen"_s, CaseGenitive}}) {
         QString prep = c.prep;
-        int grammaticalCase = -5;
-        TBaseExprWord::PickRection(rections, prep, c.stripDigits, grammaticalCase, c.marks);
+        TRection rection{CaseVocative, CaseVocative};
+        TBaseExprWord::PickRection(rections, LanguageGerman, prep, c.stripDigits, rection, c.marks);
         EXPECT_EQ(prep, c.expectedPrep) << c.prep.toStdString() << c.marks.toStdString();
-        EXPECT_EQ(grammaticalCase, c.expectedCase);
+        EXPECT_EQ(rection, (TRection{c.expectedCase, CaseNone}));
     }
     QString prep = u"with"_s;
-    int grammaticalCase = 0;
-    EXPECT_TRUE(TBaseExprWord::FindRection(rections, prep, grammaticalCase));
+    TRection rection;
+    EXPECT_TRUE(TBaseExprWord::FindRection(rections, LanguageGerman, prep, rection));
     EXPECT_EQ(prep, u"mit"_s);
-    EXPECT_EQ(grammaticalCase, 1);
+    EXPECT_EQ(rection, (TRection{CaseNominative, CaseNone}));
     prep = u"into"_s;
-    EXPECT_FALSE(TBaseExprWord::FindRection(rections, prep, grammaticalCase));
-    EXPECT_EQ(grammaticalCase, -1);
+    EXPECT_FALSE(TBaseExprWord::FindRection(rections, LanguageGerman, prep, rection));
+    EXPECT_EQ(rection.First, CaseUnset);
+}
+
+// A case number of two digits names the cases of a verb's two objects ("give": "$34"), except for a
+// Hungarian target, whose case numbers run past 9 ("ben" the inessive, 12); a case text that is no
+// number names none.
+TEST(Governments, TwoDigitCaseNumbers) {
+    struct Row {
+        const char* name;
+        const char16_t* caseText;
+        int target;
+        bool found;
+        TRection expected;
+    };
+    const Row rows[] = {
+        {"two objects: dative, then accusative", u"34", LanguageGerman, true, {CaseDative, CaseAccusative}},
+        {"one digit: one object", u"3", LanguageGerman, true, {CaseDative, CaseNone}},
+        {"Hungarian: one case past 9", u"12", LanguageHungarian, true, {CaseFromCode(12), CaseNone}},
+        {"no number: no case", u"x", LanguageGerman, false, {CaseUnset, CaseNone}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        TTransDictionaryRections rections;
+        TTransDictionaryRection* rection = rections.Items(rections.Add());
+        rection->TargetCaseText = QString::fromUtf16(r.caseText);
+        QString prep;
+        TRection found;
+        EXPECT_EQ(TBaseExprWord::FindRection(rections, r.target, prep, found), r.found);
+        EXPECT_EQ(found, r.expected);
+    }
 }
 
 TEST(TargetCodes, ScanStopsAfterAPrepositionLine) {

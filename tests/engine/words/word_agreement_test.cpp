@@ -194,7 +194,7 @@ TEST(GatherWordGrammar, SubjectAndRelatedWordValues) {
     const TWordGrammar adjective = GatherWordGrammar(f.words(), 3, nullptr);
     EXPECT_EQ(adjective.Gender, 2);
     EXPECT_EQ(adjective.Number, 1);
-    EXPECT_EQ(adjective.Case, 1);
+    EXPECT_EQ(adjective.Case, CaseNominative);
 
     // Flag 12: a singular subject counts as plural; flag 39 then makes the person-number plural.
     subject.IncludeFlag(GFlagSubjectCountsPlural);
@@ -381,15 +381,15 @@ TEST(RenderSubWords, PartsGoToPrefixOrSuffix) {
             w.Parts->AppendWord(std::move(part), QString(), QString());
         }
         w.PartsMark = after ? 1 : 0;
-        EXPECT_EQ(RenderSubWords(f.words(), 0, 1, 1, 1), u"New York"_s);
+        EXPECT_EQ(RenderSubWords(f.words(), 0, 1, 1, CaseNominative), u"New York"_s);
         EXPECT_EQ(GenerateTargetWord(f.words(), 0, 0), u"house"_s);
         EXPECT_EQ(after ? w.Suffix : w.Prefix, u"New York"_s);
         EXPECT_TRUE((after ? w.Prefix : w.Suffix).isEmpty());
     }
     Fixture none;
     none.builder.word(u"Haus"_s, ClassDeNounSingular, CatNoun);
-    EXPECT_EQ(RenderSubWords(none.words(), 0, 1, 1, 1), QString());
-    EXPECT_EQ(RenderSubWords(none.words(), 3, 1, 1, 1), QString());
+    EXPECT_EQ(RenderSubWords(none.words(), 0, 1, 1, CaseNominative), QString());
+    EXPECT_EQ(RenderSubWords(none.words(), 3, 1, 1, CaseNominative), QString());
 }
 
 // The targets whose negation is a word of its own.

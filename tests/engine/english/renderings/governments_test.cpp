@@ -112,6 +112,20 @@ TEST(EnglishGovernments, TwoDigitDirectGovernments) {
     }
 }
 
+// A Hungarian case number past 9 is one case ("enter the house": the illative, 11), never the two
+// objects' cases that two digits name for the other targets.
+TEST(EnglishGovernments, HungarianCaseNumbersPastNineAreOneCase) {
+    EnglishText text(TargetHungarian, {.Main = {u"enter_6 bemegy *40t $11"_s}});
+    Sentence t(text,
+               {{u"we", ClassEnPronoun, CatPronoun},
+                {u"enter", ClassEnVerbBase, CatVerb, verb()},
+                {u"the", ClassNoOutput, CatDeterminer},
+                {u"house", ClassEnNounSingular, CatNoun}},
+               {{0, 0, KindSubject}, {2, 3, KindObject}});
+    t.s->AssignGovernedCases();
+    EXPECT_EQ(t.groupCase(3), CaseFromCode(11));
+}
+
 TEST(EnglishGovernments, ASetCaseIsNeverChanged) {
     EnglishText text(TargetGerman, {.Main = Lexicon});
     Sentence t(text,

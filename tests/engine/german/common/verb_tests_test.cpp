@@ -128,7 +128,8 @@ TEST(GermanVerbTests, AgreementAndPersons) {
 TEST(GermanVerbTests, LookUpAsReferenceForm) {
     testing::InMemoryPair pair(LanguageGerman, LanguageEnglish);
     pair.main({u"gehen_50i go"_s, u"Gang_13 walk"_s})
-        .reference({u"ging\\"_s + ClassToChar(105) + u"gehen"_s, u"Gänge\\"_s + ClassToChar(13) + u"Gang"_s});
+        .reference({u"ging\\"_s + ClassToChar(ClassDeVerbFormWithoutPerson) + u"gehen"_s,
+                    u"Gänge\\"_s + ClassToChar(ClassDeNounLikeMann) + u"Gang"_s});
     GermanSentences g(pair.subset());
     TExpressionDe& s = g.build([](SentenceBuilder& b) { b.word(u"ging"_s).word(u"gänge"_s); });
     TWordClassSet all;

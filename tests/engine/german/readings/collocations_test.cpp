@@ -24,7 +24,7 @@ using testing::GermanSentences;
 const int StepApplyCollocations = testing::germanStep(u"ApplyCollocations");
 
 QString ref(const QString& form, TWordClass wordClass, const QString& base) {
-    return form + u'\\' + ClassToChar(ClassCode(wordClass)) + base;
+    return form + u'\\' + ClassToChar(wordClass) + base;
 }
 
 // The first rendering of word i's first reading ("" when none).

@@ -28,7 +28,7 @@ using testing::InMemoryPair;
 const int StepJoinSeparableVerbs = testing::germanStep(u"JoinSeparableVerbs");
 
 QString ref(const QString& form, TWordClass wordClass, const QString& base) {
-    return form + u'\\' + ClassToChar(ClassCode(wordClass)) + base;
+    return form + u'\\' + ClassToChar(wordClass) + base;
 }
 
 class GermanSeparableVerbs : public ::testing::Test {
@@ -214,7 +214,7 @@ TEST_F(GermanSeparableVerbs, NestedListSharesTheKeysOfTheRun) {
 // A verb phrase whose other words are only "nicht" is not joined: the negation stays a word of its own.
 TEST(GermanVerbPhrases, NegationIsNoVerbPhrase) {
     const auto ref = [](const QString& form, TWordClass wordClass, const QString& base) {
-        return form + u'\\' + ClassToChar(ClassCode(wordClass)) + base;
+        return form + u'\\' + ClassToChar(wordClass) + base;
     };
     InMemoryPair pair(LanguageGerman, LanguageEnglish);
     pair.main({u"ich_60 I *50"_s, u"er_60 he *50"_s, u"es_60 it *50"_s, u"nicht_69 not *5"_s,
@@ -254,7 +254,7 @@ TEST(GermanVerbPhrases, NegationIsNoVerbPhrase) {
 // key ("Bus" of "fahren Bus allein") joins nothing.
 TEST(GermanVerbPhrases, OnlyTheFirstWordsOfAKeyBeginAPhrase) {
     const auto ref = [](const QString& form, TWordClass wordClass, const QString& base) {
-        return form + u'\\' + ClassToChar(ClassCode(wordClass)) + base;
+        return form + u'\\' + ClassToChar(wordClass) + base;
     };
     InMemoryPair pair(LanguageGerman, LanguageEnglish);
     pair.main({u"er_60 he *50"_s, u"gern_69 gladly *5"_s, u"allein_69 alone *5"_s, u"Rad_13 wheel *1"_s,
@@ -299,7 +299,7 @@ TEST(GermanVerbPhrases, OnlyTheFirstWordsOfAKeyBeginAPhrase) {
 // "macht es schon" keeps "schon" (already), "macht es schön" is the phrase "schön machen".
 TEST(GermanVerbPhrases, VerbPhraseKeepsItsUmlauts) {
     const auto referenceLine = [](const QString& form, TWordClass wordClass, const QString& base) {
-        return form + u'\\' + ClassToChar(ClassCode(wordClass)) + base;
+        return form + u'\\' + ClassToChar(wordClass) + base;
     };
     InMemoryPair pair(LanguageGerman, LanguageEnglish);
     pair.main({u"er_60 he *50"_s, u"es_60 it *50"_s, u"schon_69 already *5"_s, u"schön_70 nice *4"_s,
@@ -339,7 +339,7 @@ TEST(GermanVerbPhrases, VerbPhraseKeepsItsUmlauts) {
 // beyond German ones ("fräsen" beside "Fräsenkopf", "ölendé"), with other keys of the base in their run.
 TEST(GermanVerbPhrases, SplitKeysOfBaseFormsWithUmlautsAndOtherLetters) {
     const auto referenceLine = [](const QString& form, TWordClass wordClass, const QString& base) {
-        return form + u'\\' + ClassToChar(ClassCode(wordClass)) + base;
+        return form + u'\\' + ClassToChar(wordClass) + base;
     };
     InMemoryPair pair(LanguageGerman, LanguageEnglish);
     pair.main({u"er_60 he *50"_s, u"das_60 the *56"_s, u"Rad_13 wheel *1"_s, u"ein_60 a *56"_s,
@@ -414,13 +414,19 @@ struct ReferenceStores {
 
 TEST(GermanVerbPhrases, SplitKeysFromAStoreWithAKeyIndex) {
     const QStringList lines = {
-        u"fängt|"_s + ClassToChar(111) + u"fangen"_s,         u"fangen|"_s + ClassToChar(100) + u"fangen"_s,
-        u"fangen an|"_s + ClassToChar(195) + u"anfangen"_s,   u"fangend|"_s + ClassToChar(160) + u"fangen"_s,
-        u"Fangenkopf|"_s + ClassToChar(13) + u"Fangenkopf"_s, u"Fangarm|"_s + ClassToChar(13) + u"Fangarm"_s,
-        u"ölt|"_s + ClassToChar(111) + u"ölen"_s,             u"ölen|"_s + ClassToChar(100) + u"ölen"_s,
-        u"ölendé|"_s + ClassToChar(13) + u"ölendé"_s,         u"ölen ein|"_s + ClassToChar(195) + u"einölen"_s,
-        u"fährt|"_s + ClassToChar(111) + u"fahren"_s,         u"fahren Rad|"_s + ClassToChar(199) + u"Rad fahren"_s,
-        u"Fahrenheit|"_s + ClassToChar(13) + u"Fahrenheit"_s,
+        u"fängt|"_s + ClassToChar(ClassDeThirdSingularOnly) + u"fangen"_s,
+        u"fangen|"_s + ClassToChar(ClassDeInfinitive) + u"fangen"_s,
+        u"fangen an|"_s + ClassToChar(ClassDeZuParticipleEmOrPrefixKey) + u"anfangen"_s,
+        u"fangend|"_s + ClassToChar(ClassDePresentParticiple) + u"fangen"_s,
+        u"Fangenkopf|"_s + ClassToChar(ClassDeNounLikeMann) + u"Fangenkopf"_s,
+        u"Fangarm|"_s + ClassToChar(ClassDeNounLikeMann) + u"Fangarm"_s,
+        u"ölt|"_s + ClassToChar(ClassDeThirdSingularOnly) + u"ölen"_s,
+        u"ölen|"_s + ClassToChar(ClassDeInfinitive) + u"ölen"_s,
+        u"ölendé|"_s + ClassToChar(ClassDeNounLikeMann) + u"ölendé"_s,
+        u"ölen ein|"_s + ClassToChar(ClassDeZuParticipleEmOrPrefixKey) + u"einölen"_s,
+        u"fährt|"_s + ClassToChar(ClassDeThirdSingularOnly) + u"fahren"_s,
+        u"fahren Rad|"_s + ClassToChar(ClassDeVerbPhraseKey) + u"Rad fahren"_s,
+        u"Fahrenheit|"_s + ClassToChar(ClassDeNounLikeMann) + u"Fahrenheit"_s,
     };
     InMemoryPair pair(LanguageGerman, LanguageEnglish);
     pair.main({u"er_60 he *50"_s, u"das_60 the *56"_s, u"Rad_13 wheel *1"_s, u"ein_60 a *56"_s,
@@ -478,7 +484,7 @@ TEST(GermanVerbPhrases, SplitKeysFromAStoreWithAKeyIndex) {
 // form ("fahren Rad" after "fahren Bus (mit)", whose stored key has the keys of "fahren" read again).
 TEST(GermanVerbPhrases, SplitKeysCutOrTrimmedInTheStore) {
     const auto line = [](const QString& key, TWordClass wordClass, const QString& base) {
-        return key + u'|' + ClassToChar(ClassCode(wordClass)) + base;
+        return key + u'|' + ClassToChar(wordClass) + base;
     };
     const QStringList lines = {
         line(u"fängt"_s, ClassDeThirdSingularOnly, u"fangen"_s),

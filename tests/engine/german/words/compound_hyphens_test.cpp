@@ -194,7 +194,7 @@ TEST(GermanCompoundHyphens, KeysEndingInHyphenAsEveryKeyIsRead) {
 }
 
 QString ref(const QString& form, TWordClass wordClass, const QString& base) {
-    return form + u'\\' + ClassToChar(ClassCode(wordClass)) + base;
+    return form + u'\\' + ClassToChar(wordClass) + base;
 }
 
 // The part tests of hyphen tries in a run: the small stores are read at the first try, so every try

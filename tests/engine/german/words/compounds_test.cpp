@@ -21,7 +21,7 @@ using testing::GermanSentences;
 using testing::SentenceBuilder;
 
 QString ref(const QString& form, TWordClass wordClass, const QString& base) {
-    return form + u'\\' + ClassToChar(ClassCode(wordClass)) + base;
+    return form + u'\\' + ClassToChar(wordClass) + base;
 }
 
 // The heads and modifiers of the cases below; no entry for any compound.
@@ -354,7 +354,7 @@ TEST(GermanCompounds, ModifiersRenderBeforeTheHead) {
         g.build([](SentenceBuilder& b) { b.word(u"das"_s).word(u"Kinderzimmerfenster"_s).after(u""_s); });
     g.runStep(s, testing::germanStep(u"SplitCompounds"));
     TExprWordsDe* words = s.GetWords();
-    EXPECT_EQ(RenderSubWords(*words, 1, 1, 1, 1), u"child room"_s);
+    EXPECT_EQ(RenderSubWords(*words, 1, 1, 1, CaseNominative), u"child room"_s);
     TExprWordDe* w = words->GetWord(1);
     w->PruneMeanings();
     w->BuildTranslations();
