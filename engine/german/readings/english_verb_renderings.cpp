@@ -1485,7 +1485,11 @@ void TExpressionDe::RenderInfinitiveInstructions() {
     const TWordClassSet& infinitives = AnyInfinitiveClasses;
     int first = -1;
     for (int i = 0; i < words->GetCount(); ++i) {
-        if (WordClassInSet(i, german::FiniteVerbClasses()) || WordIs(i, u","_s)) return;
+        if (WordClassInSet(i, german::FiniteVerbClasses())) return;
+        // A comma only between the steps, each opened by its infinitive by now.
+        if (WordIs(i, u","_s) && !WordClassInSet(i + 1, infinitives) &&
+            !(WordIs(i + 1, u"nicht"_s) && WordClassInSet(i + 2, infinitives)))
+            return;
         if (first < 0 && WordClassInSet(i, infinitives)) first = i;
     }
     if (first < 0 || FindClauseSubjectDe(0, true, false) >= 0) return;
