@@ -165,13 +165,16 @@ namespace {
 bool blocksInstruction(TExpressionDe& s, int k, int verb, bool heading) {
     static const TWordClassSet infinitives =
         DeClassSetOf({ClassDeInfinitive, ClassDeInfinitiveOrParticiple, ClassDeDependentInfinitive});
-    if (s.WordHasFeature(k, FeatRelativeClauseStart) || s.WordHasFeature(k, FeatClauseCoordination2)) return true;
+    if (s.WordHasFeature(k, FeatRelativeClauseStart) || s.WordHasFeature(k, FeatClauseCoordination2))
+        return true;
     if (s.WordCategoryIs(k, CatConjunction) && !s.WordInList(k, u"<und><oder>"_tags)) return true;
-    if (s.IsInNounGroup(k) && !s.IsInPrepositionalGroup(k) && s.NounGroupCaseMatches(k, u"5"_s, true, false) &&
+    if (s.IsInNounGroup(k) && !s.IsInPrepositionalGroup(k) &&
+        s.NounGroupCaseMatches(k, u"5"_s, true, false) &&
         !(heading && s.NounGroupCaseMatches(k, u"48"_s, true, false))) {
         const int head = s.GetNounGroupHead(k);
-        const bool bareObject = s.IsValidIndex(head) && s.NounGroupCaseMatches(k, u"8"_s, true, false) && s.IsTransitiveVerbEntry(verb) &&
-                                s.WordCategoryIs(head, CatNoun) && !s.WordHasFeature(head, FeatPerson) &&
+        const bool bareObject = s.IsValidIndex(head) && s.NounGroupCaseMatches(k, u"8"_s, true, false) &&
+                                s.IsTransitiveVerbEntry(verb) && s.WordCategoryIs(head, CatNoun) &&
+                                !s.WordHasFeature(head, FeatPerson) &&
                                 !s.BaseFormInKnownCategory(head, TExpressionDe::KnownHuman) &&
                                 !s.WordInKnownCategory(head, TExpressionDe::KnownHuman);
         if (!bareObject) return true;
