@@ -950,7 +950,9 @@ void TExpressionDe::RenderLassen() {
             continue;
         bool pronoun = false;
         for (int k = lassen + 1; k < infinitive && !pronoun; ++k)
-            pronoun = WordInList(k, u"<mir><dir><uns><euch><ihm><ihr><ihnen><mich><dich>"_tags, true);
+            pronoun =
+                WordInList(k, u"<mir><dir><uns><euch><ihm><ihr><ihnen><mich><dich>"_tags, true) &&
+                !(IsInNounGroup(k) && GetGroupFirst(k) == k && GetGroupLast(k) > k); // not "ihr Fahrrad"
         if (pronoun) continue;
         const int head = GetNounGroupHead(object);
         if (!IsValidIndex(head) || !WordCategoryIs(head, CatNoun) || WordHasFeature(head, FeatPerson) ||
