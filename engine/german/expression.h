@@ -377,6 +377,7 @@ public:
     void RenderInfinitiveInstructions();    // "Kühl und trocken lagern" store in a cool, dry place
     void RenderSeitClausePerfect();         // "seit die Kinder in der Schule sind" since ... have been
     void RenderBornAsPast();                // "ich bin geboren" I was born
+    void RenderBareYears();                 // "wurde 1990 gebaut" was built in 1990
     void RenderCallsAndReciprocals();       // "Entschuldigung, ..." excuse me; "wir haben uns getroffen" we met
     void RenderUeberAsAbout();              // "streiten über Geld" argue about money
     void RenderPronominalAdverbs();         // "darüber nachdenken" think about it

@@ -481,18 +481,23 @@ void TExpressionDe::ReorderFiniteVerb() {
                 }
         }
     }
-    // 4. A one-clause sentence of infinitives without a verb or subject: each infinitive goes first.
+    // 4. A sentence of infinitives without a verb or subject, its steps joined by "und", "oder" or commas:
+    // each infinitive goes first in its step.
     if (question) return;
-    int cf = -1, cl = -1;
-    GetClauseBounds(0, cf, cl);
     const int count = words->GetCount();
-    if (count == 0 || cl != count - 1 || firstOfClasses(*this, 0, cl, german::VerbFormClasses()) >= 0 ||
-        FindClauseSubjectDe(0, true, false) >= 0 || !WordClassInSet(count - 1, wideInfinitives()))
-        return;
+    if (count == 0 || !WordClassInSet(count - 1, wideInfinitives())) return;
+    for (TClauseWalk clause(*this); clause.Next();) {
+        const int cf = std::max(clause.First, 0);
+        if (firstOfClasses(*this, cf, clause.Last, german::VerbFormClasses()) >= 0 ||
+            FindClauseSubjectDe(cf, true, false) >= 0)
+            return;
+        if (cf > 0 && !WordClassInSet(cf - 1, wideInfinitives())) return;
+    }
     for (int p = 0, guard = 0; p < count && guard <= count; ++guard) {
         int e = -1;
         for (int k = p; k < count; ++k)
-            if (WordClassInSet(k, wideInfinitives()) && (k == count - 1 || WordInList(k + 1, u"<und><oder>"_tags))) {
+            if (WordClassInSet(k, wideInfinitives()) &&
+                (k == count - 1 || WordInList(k + 1, u"<und><oder><,>"_tags))) {
                 e = k;
                 break;
             }

@@ -711,11 +711,35 @@ void TExpressionDe::RenderFuturePerfect() {
     }
 }
 
+namespace {
+
+// Whether the clause names a finished time: a year, "gestern", "damals", "letzte Woche", "vor drei Jahren",
+// or asks for one ("wann").
+bool passiveTimeIsPast(TExpressionDe& s, int first, int last) {
+    for (int k = std::max(first, 0); k <= last; ++k) {
+        const QString& text = s.GetWords()->GetWord(k)->Text;
+        if (text.size() == 4 && text >= u"1000"_s && text <= u"2099"_s && text.at(0).isDigit() &&
+            text.at(3).isDigit())
+            return true;
+        if (s.WordInList(k,
+                         u"<gestern><vorgestern><damals><letzte><letzten><letztes><letzter><vorige><vorigen>"
+                         u"<voriges><vergangene><vergangenen><vergangenes><vorhin><neulich><wann>"_tags,
+                         true))
+            return true;
+        if (s.WordIs(k, u"vor"_s, true) && s.IsValidIndex(k + 2) &&
+            s.WordInList(k + 2, u"<Jahren><Monaten><Wochen><Tagen><Stunden><Minuten>"_tags))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 // The passive perfect as one tense: "sein" with the participle and the passive "worden" is have, "worden"
 // "been" right before the participle ("Das Problem ist gelöst worden" the
 // problem has been solved, "Die Tür war geöffnet worden" the door had been opened, "Ist die Rechnung
 // bezahlt worden?" has the bill been paid?, "Er ist nicht verletzt worden" he has not been injured). Words
-// between the verbs stay where they are.
+// between the verbs stay where they are. With a finished time it is the simple past (was built in 1990).
 void TExpressionDe::RenderPassivePerfect() {
     if (!MayHoldWordOf(u"<worden>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
@@ -736,6 +760,23 @@ void TExpressionDe::RenderPassivePerfect() {
         if (sein < 0 || worden < 0 || participle < 0 || participle > worden + 1) continue;
         TExprWordDe* w = words->GetWord(sein);
         if (mainVerbRendering(w).section(u' ', 0, 0) != u"be"_s) continue;
+        // With a finished time ("1990", "gestern", "letzte Woche") the present of "sein" is the English
+        // simple past: "Das Haus ist 1990 gebaut worden" the house was built in 1990.
+        if (w->FormCode == TensePresent && passiveTimeIsPast(*this, clause.First, clause.Last)) {
+            const bool plural = w->PersonNumber >= 4 || w->PersonNumber == 2 ||
+                                WordInList(sein, u"<sind><seid><bist>"_tags, true);
+            QString was = plural ? u"were"_s : u"was"_s;
+            if (negated) was += u" not"_s;
+            w->ReplaceTranslations(was, true);
+            w->FixedRendering = was;
+            TExprWordDe* b = words->GetWord(worden);
+            b->ReplaceTranslations(QString(), true);
+            b->ProducesOutput = 0;
+            words->GetBeforeAfter(worden).Before.remove(u' ');
+            for (int k = std::max(clause.First, 0); k <= clause.Last; ++k)
+                words->GetWord(k)->Negation1 = 0;
+            continue;
+        }
         // "worden" says "been" right before the participle, whose rendering the building of the translations
         // chooses as in every passive ("gemeldet" reported).
         w->ReplaceTranslations(u"have"_s, true);
@@ -909,7 +950,9 @@ void TExpressionDe::RenderLassen() {
             continue;
         bool pronoun = false;
         for (int k = lassen + 1; k < infinitive && !pronoun; ++k)
-            pronoun = WordInList(k, u"<mir><dir><uns><euch><ihm><ihr><ihnen><mich><dich>"_tags, true);
+            pronoun =
+                WordInList(k, u"<mir><dir><uns><euch><ihm><ihr><ihnen><mich><dich>"_tags, true) &&
+                !(IsInNounGroup(k) && GetGroupFirst(k) == k && GetGroupLast(k) > k); // not "ihr Fahrrad"
         if (pronoun) continue;
         const int head = GetNounGroupHead(object);
         if (!IsValidIndex(head) || !WordCategoryIs(head, CatNoun) || WordHasFeature(head, FeatPerson) ||

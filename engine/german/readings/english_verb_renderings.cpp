@@ -566,8 +566,54 @@ void TExpressionDe::RenderSeitClausePerfect() {
     if (WordIs(opener, u"seit3"_s, true)) words->GetWord(opener)->ReplaceTranslations(u"since"_s, true);
 }
 
+// A year standing alone as the time of a clause's verb is "in" the year, behind a participle or
+// infinitive (or predicate) that ends the clause right after it: "Das Haus wurde 1990 gebaut" the house was
+// built in 1990, "Ich bin 1990 geboren" I was born in 1990, "1990 zog er um" in 1990 he moved. A year after a
+// preposition, an article or a noun ("seit 1990", "im Jahr 1990", "Mai 1990") keeps its words.
+void TExpressionDe::RenderBareYears() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TExprWordDe* w = words->GetWord(i);
+        const QString& text = w->Text;
+        if (text.size() != 4 || (!w->FixedRendering.isEmpty() && w->FixedRendering != text)) continue;
+        bool digits = true;
+        for (QChar c : text)
+            digits = digits && c >= u'0' && c <= u'9';
+        if (!digits || text < u"1000"_s || text > u"2099"_s) continue;
+        if (IsWordInGroup(i) && !IsOneWordGroup(i)) continue;
+        if (IsValidIndex(i - 1) &&
+            (WordCategoryIs(i - 1, CatPreposition) || WordCategoryIs(i - 1, CatNoun) ||
+             WordCategoryIs(i - 1, CatDeterminer) || WordCategoryIs(i - 1, CatNumeral) ||
+             IsWordInTagList(LowerText(words->GetWord(i - 1)->Text, LanguageGerman),
+                             u"<im><am><vom><zum><bis><von><ab><seit><um><vor><nach><für><zwischen>"_tags,
+                             false, true)))
+            continue;
+        if (IsValidIndex(i + 1) && (WordCategoryIs(i + 1, CatNoun) || WordIs(i + 1, u"bis"_s))) continue;
+        int c0 = -1, c1 = -1;
+        GetClauseBounds(i, c0, c1);
+        bool verb = false;
+        for (int k = std::max(c0, 0); k <= c1 && !verb; ++k)
+            verb = german::IsAnyVerbForm(*this, k) || WordClassInSet(k, InfinitiveOrParticipleClasses);
+        // Not an amount: "Das kostet 1500", "Er hat 2000 gezahlt".
+        for (int k = std::max(c0, 0); k <= c1 && verb; ++k)
+            verb =
+                !BaseFormInList(k, u"<kosten><zahlen><bezahlen><verdienen><wiegen><betragen><sparen><zählen>"
+                                   u"<ausgeben><kaufen><verkaufen><gewinnen><verlieren>"_tags);
+        if (!verb) continue;
+        w->FixedRendering = u"in "_s + text;
+        const bool lastVerb =
+            IsValidIndex(i + 1) &&
+            (german::IsAnyVerbForm(*this, i + 1) || WordClassInSet(i + 1, InfinitiveOrParticipleClasses) ||
+             (WordCategoryIs(i + 1, CatAdjective) && !IsWordInGroup(i + 1)));
+        if (lastVerb &&
+            (i + 1 == c1 || !IsValidIndex(i + 2) || WordInList(i + 2, u"<,><.><!><?><;><:>"_tags)))
+            words->MoveWord(i + 1, i, true, false);
+    }
+}
+
 // "geboren" with the present of "sein" is a past in English: "ich bin 1990 geboren" I was born in 1990.
 void TExpressionDe::RenderBornAsPast() {
+    RenderBareYears();
     if (!MayHoldWordOf(u"<geboren>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -647,6 +693,26 @@ void TExpressionDe::RenderWerdenWithAdjective() {
         u"<morgen><übermorgen><bald><später><demnächst><nachher><heute Abend><heute Nacht><morgen früh>"_tags;
     static const TWordClassSet adjectives = german::ClassRanges({{ClassDeAdjective, ClassDeSuperlativeEm}});
     TExprWordsDe* words = GetWords();
+    // The same one-word "nicht" + participle before "worden" is the passive perfect: "Das Gerät ist nicht
+    // benutzt worden" the device has not been used; "sein" is have, "worden" writes nothing.
+    for (int i = 1; i + 1 < words->GetCount(); ++i) {
+        if (!WordIs(i + 1, u"worden"_s)) continue;
+        const QString participle = negatedParticipleRendering(*this, i);
+        if (participle.isEmpty()) continue;
+        int c0 = -1, c1 = -1;
+        GetClauseBounds(i, c0, c1);
+        int sein = -1;
+        for (int k = std::max(c0, 0); k <= c1 && sein < 0; ++k)
+            if (BaseFormInList(k, u"<sein><sein1>"_tags) && WordClassInSet(k, german::FiniteVerbClasses()))
+                sein = k;
+        if (sein < 0) continue;
+        words->GetWord(i)->ReplaceTranslations(u"not been "_s + participle, true, true);
+        words->GetWord(sein)->ReplaceTranslations(u"have"_s, true);
+        TExprWordDe* worden = words->GetWord(i + 1);
+        worden->ReplaceTranslations(QString(), true);
+        worden->ProducesOutput = 0;
+        words->GetBeforeAfter(i + 1).Before.remove(u' ');
+    }
     // Both renderings need a verb of the base form "werden" or "werden1" (a base form those items hold
     // starts with "werden").
     bool werden = false;
@@ -1485,7 +1551,11 @@ void TExpressionDe::RenderInfinitiveInstructions() {
     const TWordClassSet& infinitives = AnyInfinitiveClasses;
     int first = -1;
     for (int i = 0; i < words->GetCount(); ++i) {
-        if (WordClassInSet(i, german::FiniteVerbClasses()) || WordIs(i, u","_s)) return;
+        if (WordClassInSet(i, german::FiniteVerbClasses())) return;
+        // A comma only between the steps, each opened by its infinitive by now.
+        if (WordIs(i, u","_s) && !WordClassInSet(i + 1, infinitives) &&
+            !(WordIs(i + 1, u"nicht"_s) && WordClassInSet(i + 2, infinitives)))
+            return;
         if (first < 0 && WordClassInSet(i, infinitives)) first = i;
     }
     if (first < 0 || FindClauseSubjectDe(0, true, false) >= 0) return;

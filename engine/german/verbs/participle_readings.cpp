@@ -33,6 +33,14 @@ int otherFiniteInClause(TExpressionDe& s, int i) {
     return -1;
 }
 
+// A form the lexicon also reads as a manner adverb ("reserviert" reservedly, "verschlossen"): its adjective
+// describes a person's manner ("aloof"), while after the copula it is the verb's participle (reserved).
+bool hasAdverbReading(TExprWordDe& word) {
+    for (int m = 0; m < word.Meanings.GetCount(); ++m)
+        if (word.Meanings.GetItem(m).Category == CatAdverb) return true;
+    return false;
+}
+
 // Rule 3.7: the subject before or the object after decides for the finite reading.
 bool subjectOrObjectMakesFinite(TExpressionDe& s, int i) {
     int first = -1, last = -1;
@@ -296,7 +304,8 @@ void TExpressionDe::ResolveParticipleOrFinite() {
                 ChooseMeaningOfClass(i, ClassDeAdjective);
         } else if (WordClassInSet(i, participles) && !BaseFormInList(d, u"<haben><werden><werden1>"_tags) &&
                    !modalPerfectInfinitive(*this, i, first, last) &&
-                   !(word->WordClass == ClassDeWerdenPassiveParticiple && word->Voice == VoicePassive)) {
+                   !(word->WordClass == ClassDeWerdenPassiveParticiple && word->Voice == VoicePassive) &&
+                   !(word->Voice == VoiceStatePassive && hasAdverbReading(*word))) {
             // The participle of a passive that "worden" or a form of werden composed stays the verb
             // ("ist bezahlt worden" has been paid): only one no auxiliary governs is the adjective.
             ChooseMeaningOfClass(i, ClassDeAdjective);

@@ -128,9 +128,14 @@ bool TExpressionDe::MarkReflexiveVerb(int a, int b) {
                                         ClassDeParticipleOrIhr})))
         verb->PersonNumber = 5;
     const int person = verb->PersonNumber;
-    const bool agrees = WordIs(a, u"sich"_s) || (WordInList(a, u"<mir><mich>"_tags) && person == 1) ||
-                        (WordInList(a, u"<dir><dich>"_tags) && person == 2) || (WordIs(a, u"uns"_s) && person == 4) ||
-                        (WordIs(a, u"euch"_s) && person == 5);
+    // A zu-infinitive has no person of its own: its reflexive agrees with the subject of the clause it
+    // depends on ("Ich habe keine Lust, mich zu streiten" to argue).
+    const bool personless =
+        person == 0 && WordClassInSet(b, DeClassSetOf({ClassDeInfinitiveWithZu, ClassDeOneWordZuInfinitive}));
+    const bool agrees = WordIs(a, u"sich"_s) || personless ||
+                        (WordInList(a, u"<mir><mich>"_tags) && person == 1) ||
+                        (WordInList(a, u"<dir><dich>"_tags) && person == 2) ||
+                        (WordIs(a, u"uns"_s) && person == 4) || (WordIs(a, u"euch"_s) && person == 5);
     if (!agrees) return false;
     int e = b;
     if (BaseFormInList(b, Modals)) {
@@ -223,9 +228,10 @@ void TExpressionDe::MarkReflexivePronouns() {
                     attached = MarkReflexiveVerb(i, k);
                     break;
                 }
-        // 4. Every earlier verb form of the clause, nearest first.
+        // 4. Every earlier verb form of the clause, nearest first, not over a comma (a pronoun behind one
+        // opens the zu-infinitive there: "Ich habe vergessen, mich anzumelden").
         if (!attached && !opens(i))
-            for (int k = i - 1; k > first && !attached; --k)
+            for (int k = i - 1; k > first && !attached && !WordIs(k, u","_s); --k)
                 if (WordClassInSet(k, verbLike)) attached = MarkReflexiveVerb(i, k);
         if (attached || !WordIs(i, u"sich"_s)) continue;
         if (!IsWordInGroup(i)) words->AddGroup(i, GroupTypeNoun);

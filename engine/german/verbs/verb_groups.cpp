@@ -157,31 +157,59 @@ bool TExpressionDe::ModalInfinitiveFollows(int a) {
 
 namespace {
 
-// The sentence-final test of an infinitive: true when nothing before a (no subject, finite verb, clause
-// mark or plural nominative) makes it a finite plural: the sentence is an instruction.
-bool isInstruction(TExpressionDe& s, int a) {
-    int b = a;
-    if (s.WordInList(a + 1, u"<und><oder>"_tags)) {
-        const int next = s.FindWordClassInSet(a + 2, DeClassSetOf({ClassDeInfinitive}), false, false);
-        if (s.IsValidIndex(next)) b = next;
+// True when word k, before or between the infinitives of an instruction, makes the sentence a statement: a
+// relative or subordinate clause, a finite verb, a nominative subject, "sie" or "haben". A comma right
+// behind an infinitive only separates the steps of the instruction ("Den Deckel abnehmen, den Filter
+// reinigen"). A plural noun group before a verb that takes an object, other than persons, is that verb's
+// object ("Schrauben lösen" loosen the screws, but "Kinder spielen", "Preise steigen").
+bool blocksInstruction(TExpressionDe& s, int k, int verb, bool heading) {
+    static const TWordClassSet infinitives =
+        DeClassSetOf({ClassDeInfinitive, ClassDeInfinitiveOrParticiple, ClassDeDependentInfinitive});
+    if (s.WordHasFeature(k, FeatRelativeClauseStart) || s.WordHasFeature(k, FeatClauseCoordination2))
+        return true;
+    if (s.WordCategoryIs(k, CatConjunction) && !s.WordInList(k, u"<und><oder>"_tags)) return true;
+    if (s.IsInNounGroup(k) && !s.IsInPrepositionalGroup(k) &&
+        s.NounGroupCaseMatches(k, u"5"_s, true, false) &&
+        !(heading && s.NounGroupCaseMatches(k, u"48"_s, true, false))) {
+        const int head = s.GetNounGroupHead(k);
+        const bool bareObject = s.IsValidIndex(head) && s.NounGroupCaseMatches(k, u"8"_s, true, false) &&
+                                s.IsTransitiveVerbEntry(verb) && s.WordCategoryIs(head, CatNoun) &&
+                                !s.WordHasFeature(head, FeatPerson) &&
+                                !s.BaseFormInKnownCategory(head, TExpressionDe::KnownHuman) &&
+                                !s.WordInKnownCategory(head, TExpressionDe::KnownHuman);
+        if (!bareObject) return true;
     }
-    if (!s.IsLastWord(b)) return false;
+    if (s.WordIs(k, u","_s) && s.WordClassInSet(k - 1, infinitives)) return false;
+    if (s.WordInList(k, u"<sie><,><haben>"_tags, true, true)) return true;
+    return s.WordClassInSet(k, FiniteForms());
+}
+
+// The sentence-final test of an infinitive: true when nothing before a (no subject, finite verb, clause
+// mark or plural nominative) makes it a finite plural: the sentence is an instruction. Its steps may be
+// joined by "und", "oder" or commas, each ending in its infinitive.
+bool isInstruction(TExpressionDe& s, int a) {
+    static const TWordClassSet infinitives = DeClassSetOf({ClassDeInfinitive, ClassDeInfinitiveOrParticiple});
     // A heading (no stop at its end) ending in the infinitive is an instruction even where its noun could
     // be the subject: "Caches flushen", "Die Einstellungen speichern".
     const bool heading = !s.SentenceEndContains(u"."_s) && !s.SentenceEndContains(u"!"_s) &&
                          !s.SentenceEndContains(u"?"_s) && !s.SentenceEndContains(u":"_s) &&
                          !s.SentenceEndContains(u";"_s);
-    for (int k = 0; k < a; ++k) {
-        if (s.WordHasFeature(k, FeatRelativeClauseStart) || s.WordHasFeature(k, FeatClauseCoordination2))
-            return false;
-        if (s.WordCategoryIs(k, CatConjunction) && !s.WordInList(k, u"<und><oder>"_tags)) return false;
-        if (s.IsInNounGroup(k) && !s.IsInPrepositionalGroup(k) &&
-            s.NounGroupCaseMatches(k, u"5"_s, true, false) &&
-            !(heading && s.NounGroupCaseMatches(k, u"48"_s, true, false)))
-            return false;
-        if (s.WordInList(k, u"<sie><,><haben>"_tags, true, true)) return false;
-        if (s.WordClassInSet(k, FiniteForms())) return false;
+    int b = a;
+    for (int guard = 0; !s.IsLastWord(b) && guard < s.GetWords()->GetCount(); ++guard) {
+        // An infinitive that governs the one before it ("abkühlen lassen").
+        if (s.WordClassInSet(b + 1, infinitives)) {
+            ++b;
+            continue;
+        }
+        if (!s.WordInList(b + 1, u"<und><oder><,>"_tags)) return false;
+        const int next = s.FindWordClassInSet(b + 2, infinitives, false, false);
+        if (!s.IsValidIndex(next) || next <= b + 1) return false;
+        for (int k = b + 1; k < next; ++k)
+            if (k != b + 1 && blocksInstruction(s, k, next, heading)) return false;
+        b = next;
     }
+    for (int k = 0; k < a; ++k)
+        if (blocksInstruction(s, k, a, heading)) return false;
     return true;
 }
 

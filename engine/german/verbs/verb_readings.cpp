@@ -564,6 +564,17 @@ void TExpressionDe::PreferAdverbAfterFiniteVerb() {
         const QString adverbText = mainText();
         const TWordClass adverbClass = w->WordClass;
         TMeanings& meanings = w->Meanings;
+        // A verb's participle after the copula is that participle, never an "-ly" adverb the lexicon also
+        // has for it ("Der Tisch ist reserviert" reserved, not reservedly).
+        int participle = -1;
+        for (int m = 0; m < meanings.GetCount() && participle < 0 && adverbText.endsWith(u"ly"_s); ++m)
+            if (meanings.GetItem(m).Category == CatVerb &&
+                InSet(german::ParticipleLike8(), meanings.GetItem(m).WordClass))
+                participle = m;
+        if (participle >= 0) {
+            ChooseMeaningOfClass(i, meanings.GetItem(participle).WordClass);
+            continue;
+        }
         for (int m = 0; m < meanings.GetCount(); ++m)
             if (meanings.GetItem(m).Category == CatAdjective) {
                 ChooseMeaningOfClass(i, meanings.GetItem(m).WordClass);
