@@ -149,8 +149,9 @@ bool isInfinitiveAfterWantingTo(TExpressionEn& s, int a) {
     if (!s.WordIs(t, u"to"_s)) return false;
     int g = t - 1;
     if (s.WordIs(g, u"not"_s)) --g;
-    return s.BaseFormInList(g, u"<want><need><have><ought><try><hope><decide><forget><remember><refuse>"
-                               u"<promise><manage><fail><intend><wish><able><unable><willing><afraid>"_tags) ||
+    return s.BaseFormInList(g,
+                            u"<want><need><have><ought><try><hope><decide><forget><remember><refuse>"
+                            u"<promise><manage><fail><intend><wish><able><unable><willing><afraid>"_tags) ||
            s.WordInList(g, u"<has><had><having><needs><wants><wanted><needed><tried><decided><managed>"_tags);
 }
 
@@ -781,8 +782,10 @@ void TExpressionEn::resolveMixedNounVerbClasses() {
             traceNounVerbRule(i, u"after a demonstrative subject or 'do' and a subject noun: the verb");
             w->SetWordClass(w->AltWordClass == ClassEnNounOrFiniteOrParticiple ? ClassEnVerbBaseOrPresent
                                                                                : ClassEnVerbBase);
-        } else if (c == ClassEnNounSingular && hasBareVerbReading(w) && isInfinitiveAfterWantingTo(*this, i)) {
-            traceNounVerbRule(i, u"noun with a verb reading after the 'to' of 'need', 'want' or the like: the verb");
+        } else if (c == ClassEnNounSingular && hasBareVerbReading(w) &&
+                   isInfinitiveAfterWantingTo(*this, i)) {
+            traceNounVerbRule(
+                i, u"noun with a verb reading after the 'to' of 'need', 'want' or the like: the verb");
             w->SetWordClass(ClassEnVerbBase);
         } else if (mixed) {
             const bool governed = t.FollowsInfinitiveMarker(i);
