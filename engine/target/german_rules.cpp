@@ -330,6 +330,10 @@ void MarkGermanSubordinateClauses(TBaseExpression& s) {
             w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
         if (inTags(m, MarkedQuestionPronouns) && i > 0)
             w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+        // "how" opening a clause in the sentence asks indirectly ("Ich weiß nicht, wie es zu öffnen ist");
+        // the "wie" of a comparison opens no clause.
+        if (englishSource(s) && i > 0 && m == u"wie"_s && s.WordIs(i, u"how"_s) && w->HasFeature(FeatClauseStart))
+            w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
     }
 }
 
@@ -542,7 +546,12 @@ bool placeZuInfinitive(TBaseExpression& s, int a, int clauseFirst) {
     const bool english = englishSource(s);
     TBaseExprWord* marked = nullptr;
     const int next = s.SkipAdverbs(a + 1, false);
-    if (s.IsInBareNounGroup(next) && !s.IsInSubjectGroup(next, false)) {
+    // After a question word that opens the infinitive's clause ("wie es zu öffnen") the comma stands before
+    // that word, none after it.
+    const bool questionOpens = english && s.IsValidIndex(a - 2) && !producesOutput(s, a - 1) &&
+                               s.WordIs(a - 1, u"to"_s) && s.WordHasFeature(a - 2, FeatClauseStart) &&
+                               s.WordInList(a - 2, u"<how><what><where><when><which><whether><why>"_tags);
+    if (s.IsInBareNounGroup(next) && !s.IsInSubjectGroup(next, false) && !questionOpens) {
         marked = words->WordAt(a);
         if (s.IsValidIndex(a - 1) && (s.WordCategoryIs(a - 1, CatPreposition) ||
                                       s.WordCategoryIs(a - 1, CatConjunction) || !producesOutput(s, a - 1)))

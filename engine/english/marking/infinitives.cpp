@@ -101,7 +101,8 @@ void TExpressionEn::SetInfinitiveKinds() {
                    (IsAdjectivalWord(b) && WordInList(b - 1, u"<is>"_tags) &&
                     WordInList(b - 2, u"<it><it1>"_tags)) ||
                    (WordIs(b - 2, u"whether"_s) && WordIs(b - 1, u"or"_s) && WordIs(b, u"not"_s)) ||
-                   WordInList(b, InfinitivesQuestionWords)) {
+                   WordInList(b, InfinitivesQuestionWords) ||
+                   (TargetLanguage == TargetGerman && WordInList(a - 1, InfinitivesQuestionWords))) {
             w->FormCode = TenseInfinitive;
         } else if (WordIs(b, u"glad"_s)) {
             w->FormCode = TenseInfinitive;
@@ -119,6 +120,13 @@ void TExpressionEn::SetInfinitiveKinds() {
             w->FormCode = TenseInfinitive2;
         }
         if (bIsVerb && BaseFormInList(b, PhaseVerbs)) w->AddFeature(FeatSecondPairingOrImperfective);
+        // "I don't know how to open it", "She asked what to bring": the question word right before "to",
+        // after a verb or its object, opens a clause of its own in German, after a comma, with the "zu"
+        // infinitive last ("..., wie es zu öffnen"); the verb before keeps its "nicht".
+        const int q = a - 1;
+        if (TargetLanguage == TargetGerman && q > 0 && WordInList(q, InfinitivesQuestionWords) &&
+            !WordIs(q - 1, u","_s) && (WordCategoryIs(q - 1, CatVerb) || IsInNounGroup(q - 1)))
+            words->GetWord(q)->AddFeature(FeatClauseStart);
     }
 }
 
