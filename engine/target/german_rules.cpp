@@ -332,7 +332,8 @@ void MarkGermanSubordinateClauses(TBaseExpression& s) {
             w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
         // "how" opening a clause in the sentence asks indirectly ("Ich weiß nicht, wie es zu öffnen ist");
         // the "wie" of a comparison opens no clause.
-        if (englishSource(s) && i > 0 && m == u"wie"_s && s.WordIs(i, u"how"_s) && w->HasFeature(FeatClauseStart))
+        if (englishSource(s) && i > 0 && m == u"wie"_s && s.WordIs(i, u"how"_s) &&
+            w->HasFeature(FeatClauseStart))
             w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
     }
 }
