@@ -557,6 +557,11 @@ bool placeZuInfinitive(TBaseExpression& s, int a, int clauseFirst) {
         if (s.IsValidIndex(a - 1) && (s.WordCategoryIs(a - 1, CatPreposition) ||
                                       s.WordCategoryIs(a - 1, CatConjunction) || !producesOutput(s, a - 1)))
             marked = words->WordAt(a - 1);
+        // A verb phrase that took the "to" in ("is entitled to"): the comma opens the infinitive's own words
+        // ("ist berechtigt, Zinsen zu verlangen").
+        else if (english && s.IsValidIndex(a - 1) && s.IsVerb(a - 1) && producesOutput(s, a - 1) &&
+                 wordAt(s, a - 1)->Text.endsWith(u" to"_s))
+            marked = words->WordAt(next);
         marked->IncludeFeatures(
             FeatureSetOf({FeatBeforeZuInfinitive, FeatSubordinateClauseStartOrAlsOfSowohl}));
     }

@@ -70,6 +70,13 @@ void TExpressionEn::SetInfinitiveKinds() {
             continue;
         }
         const int a = SkipAdverbials(i - 1, true);
+        // "The seller is entitled to charge interest": a verb after a "be" phrase joined with its "to" is the
+        // phrase's infinitive ("berechtigt, Zinsen zu verlangen"); a German modal it renders takes it bare.
+        if (TargetLanguage == TargetGerman && w->FormCode == 0 && WordCategoryIs(a, CatVerb) &&
+            words->GetWord(a)->Text.endsWith(u" to"_s) && words->GetWord(a)->BaseForm.startsWith(u"be "_s)) {
+            w->FormCode = TenseInfinitive;
+            continue;
+        }
         if (!WordInList(a, ToWords)) continue;
         const int b = SkipAdverbials(a - 1, true);
         int m = b;
