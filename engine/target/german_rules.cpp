@@ -575,7 +575,18 @@ bool placeZuInfinitive(TBaseExpression& s, int a, int clauseFirst) {
             break;
         }
     }
-    if (stop < 0 || !isPurpose(stop)) return false;
+    if (stop < 0 || !isPurpose(stop)) {
+        // The infinitive that completes an adjective or a noun ("unfähig, Sie zu erreichen", "die
+        // Entscheidung, die Filiale zu schließen") closes its own words as a purpose does, after the comma
+        // of its silent "to".
+        const bool completes =
+            english && marked && marked == words->WordAt(a - 1) && s.WordIs(a - 1, u"to"_s) &&
+            s.IsValidIndex(a - 2) &&
+            (s.WordCategoryIs(a - 2, CatAdjective) ||
+             (s.IsInNounGroup(a - 2) && s.GetGroupLast(a - 2) == a - 2 && s.WordCategoryIs(a - 2, CatNoun)));
+        if (!completes) return false;
+        stop = a - 1;
+    }
     int e = a;
     for (int k = a + 1;; ++k) {
         if (k >= count) {

@@ -31,6 +31,9 @@ const TTagList PhaseVerbs{u"<begin><finish><start><continue><commence>"};
 const TTagList AimNouns{
     u"<intention><care><purpose><goal><objective><subject><aim><plan><decision><idea><hope>"
     u"<ambition><way><challenge><compromise><message><job><move><approach><step>"};
+const TTagList InfinitiveNouns{
+    u"<turn><chance><opportunity><right><ability><attempt><failure><need><permission><reason><effort><desire>"
+    u"<willingness><refusal><obligation><duty><decision><intention><wish><tendency><courage><patience>"};
 const TTagList TaskNouns{u"<restriction><task><thing><problem><variable><procedure>"};
 const TTagList GroupJoiners{u"<and><or><,><&>"};
 // Verbs whose object is the doer of the to-infinitive after it ("told me to drink"): a plain
@@ -110,6 +113,18 @@ void TExpressionEn::SetInfinitiveKinds() {
                    (WordIs(b - 2, u"whether"_s) && WordIs(b - 1, u"or"_s) && WordIs(b, u"not"_s)) ||
                    WordInList(b, InfinitivesQuestionWords) ||
                    (TargetLanguage == TargetGerman && WordInList(a - 1, InfinitivesQuestionWords))) {
+            w->FormCode = TenseInfinitive;
+        } else if (TargetLanguage == TargetGerman && IsAdjectivalWord(b) &&
+                   !WordInList(b - 1, u"<too><so>"_tags) &&
+                   (WordCategoryIs(b - 1, CatVerb) ||
+                    WordInList(b - 1, u"<not><be><am><is><are><was><were>"_tags))) {
+            // "We were unable to reach you", "She was ready to leave": the infinitive after a predicative
+            // adjective completes it ("..., Sie zu erreichen"), no purpose; "too hot to eat" keeps "um".
+            w->FormCode = TenseInfinitive;
+        } else if (TargetLanguage == TargetGerman && IsInNounGroup(b) && GetGroupLast(b) == b &&
+                   BaseFormInList(b, InfinitiveNouns)) {
+            // "your turn to choose", "no chance to win", "the right to vote": a noun that takes an
+            // infinitive is completed by it (", den Film zu wählen"), no purpose.
             w->FormCode = TenseInfinitive;
         } else if (WordIs(b, u"glad"_s)) {
             w->FormCode = TenseInfinitive;
