@@ -721,7 +721,7 @@ void TExpressionEn::resolveVerbsBeforeTo() {
             continue;
         const TWordClassSet next = words->GetWord(i + 2)->Meanings.GetWordClasses(false, false);
         if (!InSet(next, ClassEnVerbBase) && !InSet(next, ClassEnFiniteOrParticiple) &&
-            words->GetWord(i + 2)->WordClass != ClassEnVerbBase)
+            (next & MixedNounVerbClasses).none() && words->GetWord(i + 2)->WordClass != ClassEnVerbBase)
             continue;
         w->SetWordClass(ClassEnVerbThirdPerson);
         if (noun->WordClass != ClassEnNounSingular) noun->SetWordClass(ClassEnNounSingular);
