@@ -641,6 +641,13 @@ void placeAfterPhrase(TBaseExpression& s, int a) {
         before = s.WordHasAnyFeature(g, FeatureSetOf({FeatClauseStart, FeatVerbConnectorOrRelativeVerb})) ||
                  s.IsFiniteVerb(g);
     if (before) {
+        // An infinitive clause set off by a comma inside the subject ("Die Entscheidung, das Geschäft zu
+        // schließen, überraschte alle") is closed by a comma before the verb that follows it.
+        if (englishSource(s) && g < count && s.IsFiniteVerb(g) && s.IsValidIndex(a - 1) &&
+            s.WordHasFeature(a - 1, FeatBeforeZuInfinitive) &&
+            s.WordHasFeature(a - 1, FeatSubordinateClauseStartOrAlsOfSowohl) &&
+            s.IsInSubjectGroup(a - 2, false))
+            wordAt(s, g)->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
         words->MoveWord(a, std::min(g, count), true, true);
         return;
     }
