@@ -424,6 +424,8 @@ bool fieldEndsAfter(TBaseExpression& s, int verb, int a) {
     const int n = a + 1;
     const int m = a + 2;
     const bool english = englishSource(s);
+    // A dash or a semicolon after a closes its clause ("Du kannst ... nicht haben und essen – entweder ...").
+    if (english && (s.WordIs(n, u"–"_s) || s.WordIs(n, u"—"_s) || s.WordIs(n, u";"_s))) return true;
     // 1.
     if (s.WordHasAnyFeature(n, FeatureSetOf({FeatVerbConnectorOrRelativeVerb, FeatClauseEndOrUmInfinitive,
                                              FeatBeforeZuInfinitive})))
@@ -763,6 +765,20 @@ void PlaceGermanInfinitives(TBaseExpression& s) {
                 d = k;
                 break;
             }
+        // "Du kannst die Kiste öffnen und einen Keks nehmen": an infinitive joined by "and" or "or" to an
+        // earlier one shares that one's governing verb, a modal's bare infinitive with no "zu".
+        if (englishSource(s) && d > clauseFirst && s.IsInfinitiveForm(d)) {
+            bool joined = false;
+            for (int k = d + 1; k < a && !joined; ++k)
+                joined = s.WordInList(k, u"<and><or>"_tags);
+            for (int k = d - 1; joined && k >= clauseFirst; --k)
+                if (governsInfinitive(s, k)) {
+                    if (s.WordHasFeature(k, FeatModalGoverningOrChainHead) ||
+                        s.WordInList(k, u"<can><could><must><should><may><might><will><would><shall>"_tags))
+                        d = k;
+                    break;
+                }
+        }
         if (d < 0 || a - d > GoverningVerbMaxBack) {
             d = -1;
             for (int k = a + 1; k <= end && s.IsValidIndex(k); ++k)
