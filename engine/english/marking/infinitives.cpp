@@ -33,7 +33,8 @@ const TTagList AimNouns{
     u"<ambition><way><challenge><compromise><message><job><move><approach><step>"};
 const TTagList InfinitiveNouns{
     u"<turn><chance><opportunity><right><ability><attempt><failure><need><permission><reason><effort><desire>"
-    u"<willingness><refusal><obligation><duty><decision><intention><wish><tendency><courage><patience>"};
+    u"<willingness><refusal><obligation><duty><decision><intention><wish><tendency><courage><patience><"
+    u"time>"};
 const TTagList TaskNouns{u"<restriction><task><thing><problem><variable><procedure>"};
 const TTagList GroupJoiners{u"<and><or><,><&>"};
 // Verbs whose object is the doer of the to-infinitive after it ("told me to drink"): a plain
@@ -116,12 +117,12 @@ void TExpressionEn::SetInfinitiveKinds() {
             w->FormCode = TenseInfinitive;
         } else if (TargetLanguage == TargetGerman && IsAdjectivalWord(b) &&
                    !WordInList(b - 1, u"<too><so>"_tags) &&
-                   (WordCategoryIs(b - 1, CatVerb) ||
-                    WordInList(b - 1, u"<not><be><am><is><are><was><were>"_tags))) {
+                   (BaseFormInList(b - 1, u"<be><become><seem><appear><remain><feel>"_tags) ||
+                    WordInList(b - 1, u"<not><be><am><is><are><was><were><been><being>"_tags))) {
             // "We were unable to reach you", "She was ready to leave": the infinitive after a predicative
             // adjective completes it ("..., Sie zu erreichen"), no purpose; "too hot to eat" keeps "um".
             w->FormCode = TenseInfinitive;
-        } else if (TargetLanguage == TargetGerman && IsInNounGroup(b) && GetGroupLast(b) == b &&
+        } else if (TargetLanguage == TargetGerman && (!IsInNounGroup(b) || GetGroupLast(b) == b) &&
                    BaseFormInList(b, InfinitiveNouns)) {
             // "your turn to choose", "no chance to win", "the right to vote": a noun that takes an
             // infinitive is completed by it (", den Film zu wählen"), no purpose.
