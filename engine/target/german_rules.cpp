@@ -330,6 +330,11 @@ void MarkGermanSubordinateClauses(TBaseExpression& s) {
             w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
         if (inTags(m, MarkedQuestionPronouns) && i > 0)
             w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+        // "how" opening a clause in the sentence asks indirectly ("Ich weiß nicht, wie es zu öffnen ist");
+        // the "wie" of a comparison opens no clause.
+        if (englishSource(s) && i > 0 && m == u"wie"_s && s.WordIs(i, u"how"_s) &&
+            w->HasFeature(FeatClauseStart))
+            w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
     }
 }
 
@@ -419,6 +424,8 @@ bool fieldEndsAfter(TBaseExpression& s, int verb, int a) {
     const int n = a + 1;
     const int m = a + 2;
     const bool english = englishSource(s);
+    // A dash or a semicolon after a closes its clause ("Du kannst ... nicht haben und essen – entweder ...").
+    if (english && (s.WordIs(n, u"–"_s) || s.WordIs(n, u"—"_s) || s.WordIs(n, u";"_s))) return true;
     // 1.
     if (s.WordHasAnyFeature(n, FeatureSetOf({FeatVerbConnectorOrRelativeVerb, FeatClauseEndOrUmInfinitive,
                                              FeatBeforeZuInfinitive})))
@@ -542,11 +549,21 @@ bool placeZuInfinitive(TBaseExpression& s, int a, int clauseFirst) {
     const bool english = englishSource(s);
     TBaseExprWord* marked = nullptr;
     const int next = s.SkipAdverbs(a + 1, false);
-    if (s.IsInBareNounGroup(next) && !s.IsInSubjectGroup(next, false)) {
+    // After a question word that opens the infinitive's clause ("wie es zu öffnen") the comma stands before
+    // that word, none after it.
+    const bool questionOpens = english && s.IsValidIndex(a - 2) && !producesOutput(s, a - 1) &&
+                               s.WordIs(a - 1, u"to"_s) && s.WordHasFeature(a - 2, FeatClauseStart) &&
+                               s.WordInList(a - 2, u"<how><what><where><when><which><whether><why>"_tags);
+    if (s.IsInBareNounGroup(next) && !s.IsInSubjectGroup(next, false) && !questionOpens) {
         marked = words->WordAt(a);
         if (s.IsValidIndex(a - 1) && (s.WordCategoryIs(a - 1, CatPreposition) ||
                                       s.WordCategoryIs(a - 1, CatConjunction) || !producesOutput(s, a - 1)))
             marked = words->WordAt(a - 1);
+        // A verb phrase that took the "to" in ("is entitled to"): the comma opens the infinitive's own words
+        // ("ist berechtigt, Zinsen zu verlangen").
+        else if (english && s.IsValidIndex(a - 1) && s.IsVerb(a - 1) && producesOutput(s, a - 1) &&
+                 wordAt(s, a - 1)->Text.endsWith(u" to"_s))
+            marked = words->WordAt(next);
         marked->IncludeFeatures(
             FeatureSetOf({FeatBeforeZuInfinitive, FeatSubordinateClauseStartOrAlsOfSowohl}));
     }
@@ -560,7 +577,18 @@ bool placeZuInfinitive(TBaseExpression& s, int a, int clauseFirst) {
             break;
         }
     }
-    if (stop < 0 || !isPurpose(stop)) return false;
+    if (stop < 0 || !isPurpose(stop)) {
+        // The infinitive that completes an adjective or a noun ("unfähig, Sie zu erreichen", "die
+        // Entscheidung, die Filiale zu schließen") closes its own words as a purpose does, after the comma
+        // of its silent "to".
+        const bool completes =
+            english && marked && marked == words->WordAt(a - 1) && s.WordIs(a - 1, u"to"_s) &&
+            s.IsValidIndex(a - 2) &&
+            (s.WordCategoryIs(a - 2, CatAdjective) ||
+             (s.IsInNounGroup(a - 2) && s.GetGroupLast(a - 2) == a - 2 && s.WordCategoryIs(a - 2, CatNoun)));
+        if (!completes) return false;
+        stop = a - 1;
+    }
     int e = a;
     for (int k = a + 1;; ++k) {
         if (k >= count) {
@@ -615,6 +643,13 @@ void placeAfterPhrase(TBaseExpression& s, int a) {
         before = s.WordHasAnyFeature(g, FeatureSetOf({FeatClauseStart, FeatVerbConnectorOrRelativeVerb})) ||
                  s.IsFiniteVerb(g);
     if (before) {
+        // An infinitive clause set off by a comma inside the subject ("Die Entscheidung, das Geschäft zu
+        // schließen, überraschte alle") is closed by a comma before the verb that follows it.
+        if (englishSource(s) && g < count && s.IsFiniteVerb(g) && s.IsValidIndex(a - 1) &&
+            s.WordHasFeature(a - 1, FeatBeforeZuInfinitive) &&
+            s.WordHasFeature(a - 1, FeatSubordinateClauseStartOrAlsOfSowohl) &&
+            s.IsInSubjectGroup(a - 2, false))
+            wordAt(s, g)->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
         words->MoveWord(a, std::min(g, count), true, true);
         return;
     }
@@ -730,6 +765,20 @@ void PlaceGermanInfinitives(TBaseExpression& s) {
                 d = k;
                 break;
             }
+        // "Du kannst die Kiste öffnen und einen Keks nehmen": an infinitive joined by "and" or "or" to an
+        // earlier one shares that one's governing verb, a modal's bare infinitive with no "zu".
+        if (englishSource(s) && d > clauseFirst && s.IsInfinitiveForm(d)) {
+            bool joined = false;
+            for (int k = d + 1; k < a && !joined; ++k)
+                joined = s.WordInList(k, u"<and><or>"_tags);
+            for (int k = d - 1; joined && k >= clauseFirst; --k)
+                if (governsInfinitive(s, k)) {
+                    if (s.WordHasFeature(k, FeatModalGoverningOrChainHead) ||
+                        s.WordInList(k, u"<can><could><must><should><may><might><will><would><shall>"_tags))
+                        d = k;
+                    break;
+                }
+        }
         if (d < 0 || a - d > GoverningVerbMaxBack) {
             d = -1;
             for (int k = a + 1; k <= end && s.IsValidIndex(k); ++k)

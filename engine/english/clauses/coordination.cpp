@@ -220,6 +220,9 @@ void TExpressionEn::shareVerbFeatures(int i) {
         else
             return;
     }
+    // "..., or shall I send you a few dates?": a modal before its subject pronoun opens a question of its
+    // own.
+    if (modal && WordInList(i + 1, u"<I><we><you><he><she><they><it>"_tags, true)) return;
     // 2. The earlier verb.
     int v = connector - 1;
     for (; IsValidIndex(v); --v) {

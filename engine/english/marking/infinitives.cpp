@@ -31,6 +31,10 @@ const TTagList PhaseVerbs{u"<begin><finish><start><continue><commence>"};
 const TTagList AimNouns{
     u"<intention><care><purpose><goal><objective><subject><aim><plan><decision><idea><hope>"
     u"<ambition><way><challenge><compromise><message><job><move><approach><step>"};
+const TTagList InfinitiveNouns{
+    u"<turn><chance><opportunity><right><ability><attempt><failure><need><permission><reason><effort><desire>"
+    u"<willingness><refusal><obligation><duty><decision><intention><wish><tendency><courage><patience><"
+    u"time>"};
 const TTagList TaskNouns{u"<restriction><task><thing><problem><variable><procedure>"};
 const TTagList GroupJoiners{u"<and><or><,><&>"};
 // Verbs whose object is the doer of the to-infinitive after it ("told me to drink"): a plain
@@ -70,6 +74,13 @@ void TExpressionEn::SetInfinitiveKinds() {
             continue;
         }
         const int a = SkipAdverbials(i - 1, true);
+        // "The seller is entitled to charge interest": a verb after a "be" phrase joined with its "to" is the
+        // phrase's infinitive ("berechtigt, Zinsen zu verlangen"); a German modal it renders takes it bare.
+        if (TargetLanguage == TargetGerman && w->FormCode == 0 && WordCategoryIs(a, CatVerb) &&
+            words->GetWord(a)->Text.endsWith(u" to"_s) && words->GetWord(a)->BaseForm.startsWith(u"be "_s)) {
+            w->FormCode = TenseInfinitive;
+            continue;
+        }
         if (!WordInList(a, ToWords)) continue;
         const int b = SkipAdverbials(a - 1, true);
         int m = b;
@@ -101,7 +112,20 @@ void TExpressionEn::SetInfinitiveKinds() {
                    (IsAdjectivalWord(b) && WordInList(b - 1, u"<is>"_tags) &&
                     WordInList(b - 2, u"<it><it1>"_tags)) ||
                    (WordIs(b - 2, u"whether"_s) && WordIs(b - 1, u"or"_s) && WordIs(b, u"not"_s)) ||
-                   WordInList(b, InfinitivesQuestionWords)) {
+                   WordInList(b, InfinitivesQuestionWords) ||
+                   (TargetLanguage == TargetGerman && WordInList(a - 1, InfinitivesQuestionWords))) {
+            w->FormCode = TenseInfinitive;
+        } else if (TargetLanguage == TargetGerman && IsAdjectivalWord(b) &&
+                   !WordInList(b - 1, u"<too><so>"_tags) &&
+                   (BaseFormInList(b - 1, u"<be><become><seem><appear><remain><feel>"_tags) ||
+                    WordInList(b - 1, u"<not><be><am><is><are><was><were><been><being>"_tags))) {
+            // "We were unable to reach you", "She was ready to leave": the infinitive after a predicative
+            // adjective completes it ("..., Sie zu erreichen"), no purpose; "too hot to eat" keeps "um".
+            w->FormCode = TenseInfinitive;
+        } else if (TargetLanguage == TargetGerman && (!IsInNounGroup(b) || GetGroupLast(b) == b) &&
+                   BaseFormInList(b, InfinitiveNouns)) {
+            // "your turn to choose", "no chance to win", "the right to vote": a noun that takes an
+            // infinitive is completed by it (", den Film zu wählen"), no purpose.
             w->FormCode = TenseInfinitive;
         } else if (WordIs(b, u"glad"_s)) {
             w->FormCode = TenseInfinitive;
@@ -119,6 +143,13 @@ void TExpressionEn::SetInfinitiveKinds() {
             w->FormCode = TenseInfinitive2;
         }
         if (bIsVerb && BaseFormInList(b, PhaseVerbs)) w->AddFeature(FeatSecondPairingOrImperfective);
+        // "I don't know how to open it", "She asked what to bring": the question word right before "to",
+        // after a verb or its object, opens a clause of its own in German, after a comma, with the "zu"
+        // infinitive last ("..., wie es zu öffnen"); the verb before keeps its "nicht".
+        const int q = a - 1;
+        if (TargetLanguage == TargetGerman && q > 0 && WordInList(q, InfinitivesQuestionWords) &&
+            !WordIs(q - 1, u","_s) && (WordCategoryIs(q - 1, CatVerb) || IsInNounGroup(q - 1)))
+            words->GetWord(q)->AddFeature(FeatClauseStart);
     }
 }
 

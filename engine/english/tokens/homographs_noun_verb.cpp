@@ -141,6 +141,20 @@ bool hasBareVerbReading(const TBaseExprWord* w) {
     return InSet(classes, ClassEnVerbBase) || InSet(classes, ClassEnFiniteOrParticiple);
 }
 
+// "You need to return the book", "I want to answer", "We have to change trains": a noun with a verb
+// reading right after the "to" of a verb, adjective or noun that takes a to-infinitive (or after its "not")
+// is that infinitive; no place or goal follows these.
+bool isInfinitiveAfterWantingTo(TExpressionEn& s, int a) {
+    int t = a - 1;
+    if (!s.WordIs(t, u"to"_s)) return false;
+    int g = t - 1;
+    if (s.WordIs(g, u"not"_s)) --g;
+    return s.BaseFormInList(g,
+                            u"<want><need><have><ought><try><hope><decide><forget><remember><refuse>"
+                            u"<promise><manage><fail><intend><wish><able><unable><willing><afraid>"_tags) ||
+           s.WordInList(g, u"<has><had><having><needs><wants><wanted><needed><tried><decided><managed>"_tags);
+}
+
 // "Does this work?", "How much do these cost?": a demonstrative right behind the "do" that opens a
 // question is the subject by itself, and the homograph after it is the verb the question asks about
 // when no noun or other homograph follows it.
@@ -735,7 +749,7 @@ void TExpressionEn::resolveVerbsBeforeTo() {
             continue;
         const TWordClassSet next = words->GetWord(i + 2)->Meanings.GetWordClasses(false, false);
         if (!InSet(next, ClassEnVerbBase) && !InSet(next, ClassEnFiniteOrParticiple) &&
-            words->GetWord(i + 2)->WordClass != ClassEnVerbBase)
+            (next & MixedNounVerbClasses).none() && words->GetWord(i + 2)->WordClass != ClassEnVerbBase)
             continue;
         w->SetWordClass(ClassEnVerbThirdPerson);
         if (noun->WordClass != ClassEnNounSingular) noun->SetWordClass(ClassEnNounSingular);
@@ -796,6 +810,11 @@ void TExpressionEn::resolveMixedNounVerbClasses() {
             traceNounVerbRule(i, u"after a demonstrative subject or 'do' and a subject noun: the verb");
             w->SetWordClass(w->AltWordClass == ClassEnNounOrFiniteOrParticiple ? ClassEnVerbBaseOrPresent
                                                                                : ClassEnVerbBase);
+        } else if (c == ClassEnNounSingular && hasBareVerbReading(w) &&
+                   isInfinitiveAfterWantingTo(*this, i)) {
+            traceNounVerbRule(
+                i, u"noun with a verb reading after the 'to' of 'need', 'want' or the like: the verb");
+            w->SetWordClass(ClassEnVerbBase);
         } else if (mixed) {
             const bool governed = t.FollowsInfinitiveMarker(i);
             const bool verbal = !t.HasNominalLeftContext(i) && !t.FollowsSingularDeterminer(i) &&

@@ -543,6 +543,28 @@ void TExpressionEn::ResolveContractions() {
         WordInList(1, u"<I><we>"_tags, true) &&
         words->InsertWord(1, u"that"_s, QString(), false, false, false))
         LookUpWordAs(1, u"that"_s, u"that"_s, ClassNotSet);
+    // "Having finished the work, he went home": a perfect participle clause that opens the sentence tells
+    // what was done before, by the subject of the main clause: "after" with that subject and "had" ("Nachdem
+    // er die Arbeit beendet hatte, ging er nach Hause"). Only a subject pronoun is taken over.
+    const TWordClassSet participleClasses = WordClassSetOf(
+        {ClassEnPastParticiple, ClassEnEdForm, ClassEnFiniteOrParticiple, ClassEnBaseOrParticiple});
+    if (TargetLanguage == TargetGerman && words->GetCount() > 4 && WordIs(0, u"having"_s, true) &&
+        (words->GetWord(1)->Meanings.GetWordClasses(false, false) & participleClasses).any()) {
+        int comma = 2;
+        while (comma < words->GetCount() && !WordIs(comma, u","_s))
+            ++comma;
+        const int subject = comma + 1;
+        if (subject + 1 < words->GetCount() &&
+            WordInList(subject, u"<I><he><she><we><they><you><it>"_tags, true)) {
+            const QString pronoun = WordIs(subject, u"I"_s, false) ? u"I"_s : wordOf(subject)->Text.toLower();
+            SetWordText(0, u"had"_s, false);
+            if (words->InsertWord(0, pronoun, QString(), false, false, true))
+                LookUpWordAs(0, pronoun, pronoun, ClassNotSet);
+            if (words->InsertWord(0, u"After"_s, QString(), false, false, true))
+                LookUpWordAs(0, u"after"_s, u"After"_s, ClassNotSet);
+            if (TExprWordEn* had = EnglishWord(2)) had->ComputeConjugationForm();
+        }
+    }
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
         // "I've", "we'll", "you're": the split-off part written as a word of its own gets its blank ("Ich
