@@ -510,11 +510,12 @@ bool timeAfterIn(QStringView text, const QString& phrase, int end, int language)
 // "Who did you go with?", "Where did you come from?": a phrase ending in "with" or "from" that closes a
 // question opened by "who", "whom", "what" or "which" leaves that preposition to the question word ("Mit
 // wem"), not to a phrase of the verb ("go with": zusammenpassen).
-bool strandedInQuestion(TBaseExprWords& words, QStringView text, const QString& phrase, int end, int language) {
+bool strandedInQuestion(TBaseExprWords& words, QStringView text, const QString& phrase, int end,
+                        int language) {
     if (language != LanguageEnglish || words.GetCount() == 0) return false;
     const qsizetype blank = phrase.lastIndexOf(u' ');
-    if (blank < 0 || !IsWordInTagList(QStringView(phrase).sliced(blank + 1).toString(),
-                                      u"<with><from>"_s, true, false))
+    if (blank < 0 ||
+        !IsWordInTagList(QStringView(phrase).sliced(blank + 1).toString(), u"<with><from>"_s, true, false))
         return false;
     if (!text.sliced(std::min<qsizetype>(end, text.size())).trimmed().startsWith(u'?')) return false;
     return IsWordInTagList(words.WordAt(0)->Text, u"<who><whom><what><which>"_s, true, false);
