@@ -542,8 +542,7 @@ void TExpressionEn::JoinPhrasalVerbs() {
         // opened by "who", "whom", "what" or "which", or "in" after "which" or "what" with its noun, belongs
         // to the question word (Mit wem, In welchem Hotel), not to the verb; "at", "for", "to" and "about"
         // stay with the verbs that govern them ("look at", "wait for"), and "in" after a bare "what" is a
-        // particle
-        // ("What did you fill in?").
+        // particle ("What did you fill in?").
         if (i + 2 == GetWords()->GetCount() && SentenceEndContains(u"?"_s) &&
             WordInList(0, u"<who><whom><what><which>"_tags, true) &&
             (textIn(i + 1, u"<with><from>"_tags) ||
