@@ -343,6 +343,8 @@ public:
     // where the walk goes on (before a only after deleting words).
     // "still" as "trotzdem", "noch" or "immer noch" by what it modifies (late word rules).
     void RenderStillGerman();
+    // "all" alone as "alles" (everything) or "alle" (everyone) (late word rules).
+    void RenderAllGerman();
     // "otherwise" that links two clauses as "sonst" (late word rules).
     void RenderOtherwiseGerman();
     int AnalyzeModal(int a);

@@ -27,6 +27,11 @@ inline const TTagList ChangeVerbs{
     u"<cut><reduce><raise><lower><go up><go down><soar><plunge><fall back><rise again>"
     u"<delay><be delayed><extend><postpone><shorten><lengthen><put back><push back><bring forward>"};
 
+// Words people are spoken to with that the lexicon need not mark as persons ("Mum, look", "Guys, ...").
+inline const TTagList AddressWords{
+    u"<mum><mummy><mom><mommy><dad><daddy><grandma><granny><grandpa><grandad><darling>"
+    u"<honey><sweetheart><guys><folks><everyone><everybody><kids><mate><sir><madam>"};
+
 // The infinitive markers.
 inline const TTagList ToList{u"<to><in order to><in order not to><as to><so as to>"};
 

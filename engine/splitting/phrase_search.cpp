@@ -491,6 +491,36 @@ bool measuredByNumber(TBaseExprWords& words, const QString& phrase, int language
     return true;
 }
 
+// "built in 1900", "moved in May": a phrase ending in "in" before a year or a month is the verb (or its
+// participle) and the time it happened, not the phrase's particle ("eingebaut", "einziehen").
+bool timeAfterIn(QStringView text, const QString& phrase, int end, int language) {
+    if (language != LanguageEnglish || !phrase.endsWith(u" in"_s, Qt::CaseInsensitive)) return false;
+    const QStringView rest = text.sliced(std::min<qsizetype>(end, text.size())).trimmed();
+    qsizetype n = 0;
+    while (n < rest.size() && rest.at(n).isLetterOrNumber())
+        ++n;
+    const QStringView next = rest.first(n);
+    if (next.size() == 4 && std::all_of(next.begin(), next.end(), [](QChar c) { return c.isDigit(); }))
+        return true;
+    static const QString months =
+        u"<January><February><March><April><May><June><July><August><September><October><November><December>"_s;
+    return !next.isEmpty() && IsWordInTagList(next.toString(), months, false, false);
+}
+
+// "Who did you go with?", "Where did you come from?": a phrase ending in "with" or "from" that closes a
+// question opened by "who", "whom", "what" or "which" leaves that preposition to the question word ("Mit
+// wem"), not to a phrase of the verb ("go with": zusammenpassen).
+bool strandedInQuestion(TBaseExprWords& words, QStringView text, const QString& phrase, int end,
+                        int language) {
+    if (language != LanguageEnglish || words.GetCount() == 0) return false;
+    const qsizetype blank = phrase.lastIndexOf(u' ');
+    if (blank < 0 ||
+        !IsWordInTagList(QStringView(phrase).sliced(blank + 1).toString(), u"<with><from>"_s, true, false))
+        return false;
+    if (!text.sliced(std::min<qsizetype>(end, text.size())).trimmed().startsWith(u'?')) return false;
+    return IsWordInTagList(words.WordAt(0)->Text, u"<who><whom><what><which>"_s, true, false);
+}
+
 // The state the phrase search's answers depend on: the dictionaries asked, and the reference
 // dictionary's reading switches and the dictionaries it checks base forms in (they decide the base form
 // a word form gives). Filled in place: it is asked at every search.
@@ -591,6 +621,8 @@ int FindPhraseAt(TExpressions& list, TBaseExprWords& words, QStringView text, bo
     candidates.KeepProbes(open);
     if (!pair.isEmpty() && !open) memo->Remember(stamp, QStringView(pairKey.constData(), pairKey.size()));
     if (best > 0 && measuredByNumber(words, candidates.TextEndingAt(best), language)) return 0;
+    if (best > 0 && timeAfterIn(text, candidates.TextEndingAt(best), best, language)) return 0;
+    if (best > 0 && strandedInQuestion(words, text, candidates.TextEndingAt(best), best, language)) return 0;
     if (best > 0 && language == LanguageGerman && text.at(0).isLower()) {
         // A lower-case German text does not take a capitalised headword.
         for (TTransMainDictionary* dictionary : order) {

@@ -705,7 +705,11 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
         (g.PersonNumber == 0 || g.PersonNumber == 3 || g.PersonNumber == 6 || g.PersonNumber == 36))
         g.PersonNumber = g.SubjectNumber >= 2 ? 6 : 3;
     if (source == LanguageEnglish && !isSet(w->TargetPersonNumber) && subjectNumberGroup) {
-        if (g.PersonNumber == 3 && subjectNumberGroup->Number <= 1 && subjectNumberGroup->TargetNumber == 2) {
+        // A German subject rendered by a plural-only noun ("The Netherlands is": Die Niederlande sind; "The
+        // furniture is": Die Möbel sind) takes the plural verb like one made plural by a rule.
+        const bool pluralRendering = target == LanguageGerman && subjectNumberGroup->RenderedNumber == 2;
+        if (g.PersonNumber == 3 && subjectNumberGroup->Number <= 1 &&
+            (subjectNumberGroup->TargetNumber == 2 || pluralRendering)) {
             g.PersonNumber = 6;
         } else if (g.PersonNumber == 6 && subjectNumberGroup->Number == 2 &&
                    subjectNumberGroup->TargetNumber == 1) {

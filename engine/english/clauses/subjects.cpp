@@ -29,10 +29,6 @@ constexpr int PersonSecondPlural = 5;
 constexpr int PersonAllForms = 123456;
 constexpr int PersonAllButThird = 12456;
 
-// Words people are spoken to with that the lexicon need not mark as persons ("Mum, look", "Guys, ...").
-const TTagList AddressWords{
-    u"<mum><mummy><mom><mommy><dad><daddy><grandma><granny><grandpa><grandad><darling>"
-    u"<honey><sweetheart><guys><folks><everyone><everybody><kids><mate><sir><madam>"};
 const TTagList SubjectsSubjectPronouns{u"<I><you1><thou><he><she><we><they>"};
 const TTagList SubjectPronounsBeforeVerb{u"<I><we><he><she><they><you1><thou><it1><it11>"};
 const TTagList InvertingAuxiliaries{

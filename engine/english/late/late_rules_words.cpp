@@ -436,6 +436,7 @@ void TExpressionEn::ApplyLateWordRules() {
 
     if (german) RenderModalPerfectGerman();
     if (german) RenderStillGerman();
+    if (german) RenderAllGerman();
     if (german) RenderOtherwiseGerman();
 
     if (!polish) return;
@@ -495,8 +496,37 @@ void TExpressionEn::RenderStillGerman() {
         }
         // After "and" or "but" before its verb it sets against what was said ("runs a bakery and still finds
         // time": und findet trotzdem Zeit).
-        if (textIn(i - 1, u"<and><but>"_tags) && IsVerbReading(n) && !IsVerbReading(i - 2))
+        if (textIn(i - 1, u"<and><but>"_tags) && IsVerbReading(n) && !IsVerbReading(i - 2)) {
             w->ReplaceTranslations(u"trotzdem *69"_s, false);
+            continue;
+        }
+        // Behind its subject before the verb, in a sentence that concedes something first ("Although he was
+        // tired, he still went": ging er trotzdem; "It rained, but we still played"), it sets the clause
+        // against it as well.
+        bool concedes = false;
+        for (int k = 0; k < i - 1 && !concedes; ++k)
+            concedes = textIn(k, u"<although><though><but><despite><even if><even though>"_tags);
+        if (concedes && IsVerbReading(n) && categoryOf(i - 1) == CatPronoun)
+            w->ReplaceTranslations(u"trotzdem *69"_s, false);
+    }
+}
+
+// "all" standing alone for what it names (German target): no noun, article or "of" after it and no pronoun
+// before it ("we all", "them all" keep "alle" behind the pronoun). Before a plural verb it counts people,
+// "alle" ("All are welcome": Alle sind willkommen); otherwise it is everything, "alles" ("All is well":
+// Alles ist gut; "That is all": Das ist alles; "She gave all she had").
+void TExpressionEn::RenderAllGerman() {
+    for (int i = 0; i < GetWords()->GetCount(); ++i) {
+        if (!textIs(i, u"all") || !IsOneWordNounGroup(i)) continue;
+        TBaseExprWord* w = wordOf(i);
+        if (w->HasFeature(FeatRenderingFixedByRule) || w->HasFeature(FeatTranslationSetByRule)) continue;
+        if (categoryOf(i - 1) == CatPronoun || categoryOf(i - 1) == CatPreposition ||
+            categoryOf(i - 1) == CatDeterminer || textIn(i + 1, u"<of><the><this><that><these><those>"_tags))
+            continue;
+        const bool plural = textIn(i + 1, u"<are><were><have><agree><want><know><need>"_tags);
+        w->ReplaceTranslations(plural ? u"alle *60"_s : u"alles *60"_s, false);
+        w->AddFeature(FeatTranslationSetByRule);
+        if (TBaseExprGroup* g = realGroupOf(i); g && plural) g->TargetNumber = 2;
     }
 }
 

@@ -75,13 +75,39 @@ QString feminineInSubentry(const TTransDictionarySubentry* sub) {
     return {};
 }
 
+// The feminine made by rule from a masculine person noun with an agent suffix the dictionary lists no
+// feminine for ("Ingenieur" Ingenieurin, "Direktor" Direktorin, "Polizist" Polizistin, "Student"
+// Studentin, "Bäcker" Bäckerin), with the code of a feminine person noun; empty for any other noun.
+QString regularFeminine(const TTransDictionarySubentry* sub) {
+    if (!sub || sub->Meanings.Count() < 1) return {};
+    const TTransDictionaryMeaning* first = sub->Meanings.Items(0);
+    if (!first || first->Translations.size() != 1) return {};
+    const QString masculine = first->Translations.front();
+    if (masculine.isEmpty() || !masculine.at(0).isUpper() || masculine.contains(u' ')) return {};
+    bool masculineNoun = false;
+    for (const QString& note : first->Notes)
+        masculineNoun = masculineNoun || note.startsWith(u"*1"_s);
+    if (!masculineNoun) return {};
+    for (const QStringView suffix : {u"er", u"or", u"ist", u"ent", u"ant", u"eur", u"loge", u"naut"}) {
+        if (!masculine.endsWith(suffix)) continue;
+        const QString stem = masculine.endsWith(u'e') ? masculine.chopped(1) : masculine;
+        return stem + u"in *21o"_s;
+    }
+    return {};
+}
+
 // The feminine rendering of the word's person noun: in its first reading's first subentry, or in the first
-// that has one when a verb's reading or subentry comes first ("cook": kochen, then "Koch", "Köchin").
+// that has one when a verb's reading or subentry comes first ("cook": kochen, then "Koch", "Köchin"); else
+// one made by rule from the first subentry's masculine.
 QString feminineRendering(TBaseExprWord& w) {
     for (int r = 0; r < w.Meanings.GetCount(); ++r) {
         const auto& subentries = std::as_const(w.Meanings.GetItem(r).Entry.Subentries);
         for (int k = 0; k < subentries.Count(); ++k)
             if (QString f = feminineInSubentry(subentries.Items(k)); !f.isEmpty()) return f;
+    }
+    if (w.Meanings.GetCount() > 0) {
+        const auto& subentries = std::as_const(w.Meanings.GetItem(0).Entry.Subentries);
+        if (subentries.Count() > 0) return regularFeminine(subentries.Items(0));
     }
     return {};
 }
@@ -93,10 +119,12 @@ void TExpressionEn::RenderFemalePredicateNouns() {
     TBaseExprWords* words = GetWords();
     if (!words) return;
     for (int i = 1; i < words->GetCount(); ++i) {
-        if (!BaseFormIs(i, u"be"_s)) continue;
+        // "be" or "become" with what she is, or "as" after her verb ("She works as a nurse").
+        const bool afterVerb = WordIs(i, u"as"_s, true) && IsVerbReading(i - 1);
+        if (!BaseFormIs(i, u"be"_s) && !BaseFormIs(i, u"become"_s) && !afterVerb) continue;
         // The subject right before the verb or before a relative clause set in after it ("The woman who lives
         // next door is a doctor"): a woman's pronoun or noun, or a name after a woman's title.
-        int before = i - 1;
+        int before = afterVerb ? i - 2 : i - 1;
         if (const int r = GetClauseFirst(before);
             r > 0 && r < i && WordHasFeature(r, FeatRelativeClauseStart))
             before = textIs(r - 1, u","_s) ? r - 2 : r - 1;

@@ -296,9 +296,10 @@ bool TExpressionEn::opensClauseAlone(int i) {
     if (i > 0 && !WordInList(i - 1, u"<,><and><but><or><when><if><because>"_tags, true)) return false;
     const int n = i + 1;
     if (!IsValidIndex(n)) return false;
-    // Before a comma the word is the one spoken to ("Mum, where are you?", "Dad, help me!"): a question, a
-    // request or a "you" follows; "Cold, he went home" keeps its adjective.
+    // Before a comma the word is the one spoken to ("Mum, where are you?", "Dad, help me!"): a word people
+    // are called by, or a question, a request or a "you" after it; "Cold, he went home" keeps its adjective.
     if (WordIs(n, u","_s)) {
+        if (WordInList(i, AddressWords, true)) return true;
         if (SentenceEndContains(u"?"_s) || SentenceEndContains(u"!"_s)) return true;
         for (int k = n + 1; IsValidIndex(k); ++k)
             if (WordInList(k, u"<you><your><you1><you2>"_tags, true)) return true;

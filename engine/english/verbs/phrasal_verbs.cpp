@@ -538,6 +538,16 @@ void TExpressionEn::JoinPhrasalVerbs() {
               (IsOrdinalEn(i + 3) ||
                WordHasAnyFeature(i + 3, FeatureSetOf({FeatYearOrCommaCandidate, FeatMonthName}))))))
             continue;
+        // "Who did you go with?", "Which hotel did you stay in?": "with" or "from" that ends a question
+        // opened by "who", "whom", "what" or "which", or "in" after "which" or "what" with its noun, belongs
+        // to the question word (Mit wem, In welchem Hotel), not to the verb; "at", "for", "to" and "about"
+        // stay with the verbs that govern them ("look at", "wait for"), and "in" after a bare "what" is a
+        // particle ("What did you fill in?").
+        if (i + 2 == GetWords()->GetCount() && SentenceEndContains(u"?"_s) &&
+            WordInList(0, u"<who><whom><what><which>"_tags, true) &&
+            (textIn(i + 1, u"<with><from>"_tags) ||
+             (textIs(i + 1, u"in") && IsInNounGroup(0) && GetGroupLast(0) > 0 && categoryOf(1) == CatNoun)))
+            continue;
         // Without a noun group right after the verb, the join across an object starts at the next word as
         // the plain join does and tries the same texts, but for a possessive, which only the plain join
         // reads as "one's": when it fails, so would the plain join.
