@@ -706,6 +706,16 @@ void TExpressionDe::RenderCorrelativesAndPairs() {
             words->GetWord(i + 1)->ProducesOutput = 0;
             continue;
         }
+        // A fixed pair of adverbs is one English phrase: "hin und her" back and forth, "auf und ab" up and
+        // down, "ab und zu" now and then.
+        if (QString pair; german::FixedAdverbPairAt(*this, i, &pair) > 0) {
+            w->ReplaceTranslations(pair, true);
+            w->FixedRendering = pair;
+            words->GetWord(i + 1)->ProducesOutput = 0;
+            words->GetWord(i + 2)->ProducesOutput = 0;
+            i += 2;
+            continue;
+        }
         if (hinweg && WordIs(i, u"hinweg"_s, true)) {
             bool ueber = false;
             for (int p = i - 1; p >= 0 && p >= i - 5 && !ueber && !WordIs(p, u","_s); --p)

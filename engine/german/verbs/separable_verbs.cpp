@@ -10,6 +10,7 @@
 #include "dictionary/lookup/main_dictionary.h"
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
+#include "engine/german/common/english_target.h"
 #include "engine/german/common/sets.h"
 #include "engine/german/common/verb_sets.h"
 #include "engine/sentences/expressions.h"
@@ -735,6 +736,11 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
             if (!particleHomograph(c) && (WordClassInSet(c, german::VerbFormClasses()) ||
                                           WordIs(c, u"wenn"_s) || WordHasFeature(c, FeatClauseStart)))
                 break;
+            // A fixed pair of adverbs ("läuft hin und her", "geht auf und ab") gives the verb no particle.
+            if (const int pairLast = german::FixedAdverbPairAt(*this, c); pairLast > 0) {
+                c = pairLast;
+                continue;
+            }
             TExprWordDe* word = words->GetWord(c);
             // (A word no key can begin with after the base form, without writing the candidate.)
             if (baseByLetter && !ask.MayBeginKeyWith(word->Text)) continue;
