@@ -714,6 +714,15 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     bool particleMatch = false;
     const QString& foldedBase = prepared->FoldedBase; // folded(base): every key begins with it and a blank
 
+    // An adjective of the clause before word c, outside noun groups, joined to it by "und" or "oder".
+    const auto coordinatedPredicate = [&](int c) {
+        for (int k = d + 1; k < c; ++k)
+            if (WordInList(k, u"<und><oder>"_tags) && WordCategoryIs(k - 1, CatAdjective) &&
+                !IsInNounGroup(k - 1))
+                return true;
+        return false;
+    };
+
     // The separable particle.
     if (particles) {
         // "base particle" folded, built in place where every letter of both folds by itself (folded() then
@@ -844,6 +853,9 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
             // A noun a measure counts ("trank zwei Tassen Kaffee") is no part of the verb's phrase ("Kaffee
             // trinken" drink coffee): the measure is the object.
             if (length == 1 && WordHasFeature(c, FeatPartitiveAfterMeasure)) continue;
+            // A predicative adjective joined by "und" to another ("wird sonnig und warm") is no part of a
+            // phrase of the verb ("warm werden"): both adjectives are the predicate.
+            if (length == 1 && WordCategoryIs(c, CatAdjective) && coordinatedPredicate(c)) continue;
             if (length > 0) {
                 match = found;
                 matchStart = c;
