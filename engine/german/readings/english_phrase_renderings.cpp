@@ -749,6 +749,25 @@ void TExpressionDe::RenderCorrelativesAndPairs() {
             words->GetWord(i + 1)->ProducesOutput = 0;
             continue;
         }
+        // "Mittel" by its neighbours: against an illness or a pest it is a remedy ("ein Mittel gegen
+        // Kopfschmerzen" a remedy for headaches); in the plural, of the state or for a purpose, funds
+        // ("öffentliche Mittel" public funds, "Mittel für das Projekt").
+        if (w->Text.startsWith(u"Mittel"_s) && BaseFormIs(i, u"Mittel"_s) && WordCategoryIs(i, CatNoun) &&
+            IsInNounGroup(i) && GetGroupLast(i) == i) {
+            // (The plural has the singular's letters: no singular article before it tells.)
+            const bool plural =
+                w->GetGroup()->Number == 2 ||
+                !WordInList(GetGroupFirst(i), u"<ein><eine><einem><eines><das><dem><des>"_tags, true);
+            if (WordIs(i + 1, u"gegen"_s)) {
+                w->ReplaceTranslations(u"remedy *1"_s, true);
+                words->GetWord(i + 1)->FixedRendering = u"for"_s;
+            } else if (plural &&
+                       (WordIs(i + 1, u"für"_s) || BaseFormInList(i - 1, u"<öffentlich><staatlich>"_tags))) {
+                w->ReplaceTranslations(u"fund *1"_s, true);
+                w->Number = w->TargetNumber = 2;
+                w->GetGroup()->Number = w->GetGroup()->TargetNumber = 2;
+            }
+        }
         // A fixed pair of adverbs is one English phrase: "hin und her" back and forth, "auf und ab" up and
         // down, "ab und zu" now and then.
         if (QString pair; german::FixedAdverbPairAt(*this, i, &pair) > 0) {
