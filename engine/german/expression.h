@@ -251,7 +251,7 @@ public:
     // A capitalised infinitive inside the sentence made a neuter noun; whether it was.
     bool NominalizeVerbForm(int i);
     // A neuter noun of the dictionary that is a nominalised infinitive ("das Laufen") gets entry option 6.
-    void MarkInfinitiveNoun(TExprWordDe* word);
+    void MarkInfinitiveNoun(int i);
     // "Deutsche" ... before a noun read as the adjective "deutsch".
     void AddDeutschReading(TExprWordDe* word);
     // Contracted prepositions of the list split into preposition and article.

@@ -154,6 +154,18 @@ TEST(CoreLexiconMerge, CheckFindsFaultyLines) {
     EXPECT_TRUE(problems.at(1).startsWith(u"_50"_s));
 }
 
+// A later line of a headword that repeats a subentry of an earlier one under another code is a stray copy;
+// another reading of the same headword is not.
+TEST(CoreLexiconMerge, CheckFindsRepeatedSubentries) {
+    auto dictionary = CreatePairDictionary(KindMain, LanguageGerman, LanguageEnglish, false);
+    const QStringList problems =
+        CheckCoreLines({u"bewerben_51r (sich) apply *7 $um4:for"_s, u"Bank_27 bank *1"_s,
+                        u"bewerben_50r (sich) apply *7 $um4:for"_s, u"Bank_26 bench *1"_s},
+                       *dictionary);
+    ASSERT_EQ(problems.size(), 1) << problems.join(u'\n').toStdString();
+    EXPECT_TRUE(problems.at(0).startsWith(u"bewerben_50r"_s)) << problems.at(0).toStdString();
+}
+
 // A German verb coded weak whose verb behind its prefix is strong would lose its strong forms ("überwiesen").
 TEST(CoreLexiconMerge, CheckFindsWeakCodesOfStrongVerbs) {
     auto dictionary = CreatePairDictionary(KindMain, LanguageGerman, LanguageEnglish, false);

@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -534,6 +535,20 @@ QStringList CheckCoreLines(const QStringList& coreLines, const TParseDictionary&
     QStringList problems;
     const bool german = dictionary.LineSyntax().SourceLanguage == LanguageGerman;
     TTransDictionaryEntry entry(quint8(dictionary.LineSyntax().Kind));
+    // The verb subentries of the lines read so far by headword, as their label and renderings with their
+    // code: a later line of the same verb that repeats one under another conjugation class is a stray copy
+    // (the import would join both, and the reader would meet the verb twice under two classes).
+    QHash<QString, QHash<QString, QString>> verbsOf;
+    const auto verbCode = [](const QString& code) {
+        static const QRegularExpression pattern(u"^[4589][0-9][a-z]+$"_s);
+        return pattern.match(code).hasMatch();
+    };
+    const auto signature = [](const TTransDictionarySubentry& sub) {
+        QString text = sub.Label;
+        for (int j = 0; j < sub.Meanings.Count(); ++j)
+            text += u'|' + sub.Meanings.Items(j)->TranslationsText().simplified();
+        return text;
+    };
     for (const QString& line : coreLines) {
         entry.ParseLine(line, false, dictionary);
         QString why;
@@ -557,6 +572,20 @@ QStringList CheckCoreLines(const QStringList& coreLines, const TParseDictionary&
         for (int i = 0; i < entry.Subentries.Count() && why.isEmpty() && german; ++i) {
             const QString strong = strongVerbOfWeakCode(entry.Headword, entry.Subentries.Items(i)->Code);
             if (!strong.isEmpty()) why = u"a weak verb code for a verb of strong \"%1\""_s.arg(strong);
+        }
+        if (why.isEmpty() && german && !entry.Headword.isEmpty()) {
+            QHash<QString, QString>& seen = verbsOf[entry.Headword];
+            QHash<QString, QString> own;
+            for (int i = 0; i < entry.Subentries.Count() && why.isEmpty(); ++i) {
+                const TTransDictionarySubentry& sub = *entry.Subentries.Items(i);
+                if (!verbCode(sub.Code)) continue;
+                const QString text = signature(sub);
+                if (const auto it = seen.constFind(text); it != seen.constEnd() && it.value() != sub.Code)
+                    why = u"subentry %1 repeats the verb of an earlier line under code %2"_s.arg(i + 1).arg(
+                        it.value());
+                own.insert(text, sub.Code);
+            }
+            seen.insert(own);
         }
         if (!why.isEmpty()) problems << line + u"  <- "_s + why;
     }

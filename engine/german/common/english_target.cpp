@@ -114,5 +114,27 @@ bool RenderingNegatesItself(const QString& german, const QString& english) {
              de.endsWith(u"frei"_s));
 }
 
+int FixedAdverbPairAt(TExpressionDe& s, int i, QString* english) {
+    struct Pair {
+        const char16_t* first;
+        const char16_t* second;
+        const char16_t* english;
+    };
+    static const Pair pairs[] = {{u"hin", u"her", u"back and forth"}, {u"vor", u"zurück", u"back and forth"},
+                                 {u"auf", u"ab", u"up and down"},     {u"ab", u"zu", u"now and then"},
+                                 {u"ab", u"an", u"now and then"},     {u"hin", u"zurück", u"there and back"}};
+    if (!s.IsValidIndex(i + 2) || !s.WordIs(i + 1, u"und"_s)) return -1;
+    for (const Pair& pair : pairs) {
+        if (!s.WordIs(i, QString::fromUtf16(pair.first), true) ||
+            !s.WordIs(i + 2, QString::fromUtf16(pair.second), true))
+            continue;
+        // An article after the second word makes it a preposition ("auf und ab dem ..." is no pair).
+        if (s.WordInList(i + 3, GermanArticleForms(), true)) return -1;
+        if (english) *english = QString::fromUtf16(pair.english);
+        return i + 2;
+    }
+    return -1;
+}
+
 } // namespace german
 } // namespace wf

@@ -44,6 +44,9 @@ void SilenceCommaAt(TExpressionDe& s, int i);
 // The English rendering says "not ..." with a prefix of its own ("unforbidden" for "gestattet", "undivorced"
 // for "verheiratet") while the German word is no negation: beside a "nicht" it would say "not unforbidden".
 bool RenderingNegatesItself(const QString& german, const QString& english);
+// A fixed pair of adverbs joined by "und" opens at word i ("hin und her", "auf und ab", "ab und zu"): the
+// index of its last word, or -1; `english` (when given) receives its English rendering.
+int FixedAdverbPairAt(TExpressionDe& s, int i, QString* english = nullptr);
 
 } // namespace german
 } // namespace wf

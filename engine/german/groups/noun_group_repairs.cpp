@@ -30,6 +30,20 @@ QString salutationText(const TExprWordDe* w) {
     return w->SentenceStart ? LowerText(w->Text, LanguageGerman) : w->Text;
 }
 
+// The town an adjective in -er is made of ("Berliner" Berlin, "Münchner" München, "Bremer" Bremen),
+// or empty: the word without its -er, with the "e" a name in -en drops ("Münchn" München), with the "en" a
+// name in -en loses ("Brem" Bremen).
+QString townOfAdjective(TExpressionDe& s, const QString& text) {
+    if (text.size() < 5 || !text.endsWith(u"er"_s) || !text.front().isUpper()) return {};
+    const QString stem = text.chopped(2);
+    QStringList candidates{stem};
+    if (stem.endsWith(u'n')) candidates << stem.chopped(1) + u"en"_s;
+    candidates << stem + u"en"_s;
+    for (const QString& town : candidates)
+        if (s.TextInKnownCategory(town, TExpressionDe::KnownCity)) return town;
+    return {};
+}
+
 } // namespace
 
 void TExpressionDe::AdjustNounGroups() {
@@ -154,7 +168,8 @@ void TExpressionDe::AdjustNounGroups() {
         // 10. Quantity words before a noun (no test of the chain changes the groups).
         const bool groupLast = IsNounGroupLast(i);
         // English measures its noun with "of" after the units and containers of everyday quantities too
-        // ("7.000 Liter Blut" 7,000 litres of blood, "zwei Kilo Äpfel" two kilos of apples).
+        // ("7.000 Liter Blut" 7,000 litres of blood, "zwei Kilo Äpfel" two kilos of apples), a plural noun
+        // as well as a mass noun.
         const bool english = TargetLanguage == LanguageEnglish;
         if (groupLast &&
             (BaseFormInList(
@@ -162,7 +177,9 @@ void TExpressionDe::AdjustNounGroups() {
              (english && BaseFormInList(i, u"<Kilo><Tasse><Glas><Scheibe><Packung><Dose><Becher><Teelöffel>"
                                            u"<Esslöffel><Prise><Portion><Tüte><Kiste><Eimer><Kanne><Schüssel>"
                                            u"<Milliliter><Tonne><Stück><Paar><Menge><Handvoll>"_tags))) &&
-            oneWordNoun(i + 1) && NounGroupCaseMatches(i + 1, u"1"_s, true, false)) {
+            oneWordNoun(i + 1) &&
+            (NounGroupCaseMatches(i + 1, u"1"_s, true, false) ||
+             (english && NounGroupCaseMatches(i + 1, u"5"_s, true, false)))) {
             word(i + 1)->AddFeature(FeatPartitiveAfterMeasure);
             word(i + 1)->RuleValue2 = CaseGenitive;
         } else if (groupLast &&
@@ -268,6 +285,30 @@ void TExpressionDe::AdjustNounGroups() {
             w->SetText(w->Text + u'P');
             if (w->Meanings.GetCount() == 0) w->LookUpText();
             w->Category = CatPreposition;
+        }
+        // An adjective of a town in -er before a noun ("die Berliner Hotels", "Münchner Museen") is the
+        // town's name: English puts the name before the noun, which keeps its own number ("the Berlin
+        // hotels"), rather than a noun "Berliner" with the next noun read apart.
+        if (TargetLanguage == LanguageEnglish && IsNounGroupLast(i) && isNoun(i) && IsValidIndex(i + 1) &&
+            IsNounGroupFirst(i + 1) && isNoun(i + 1) && !WordHasFeature(i + 1, FeatFirstName) &&
+            !WordHasFeature(i + 1, FeatLastName) && StartsUpper(word(i + 1)->Text)) {
+            const QString town = townOfAdjective(*this, w->Text);
+            if (!town.isEmpty()) {
+                const QString shown = w->Text;
+                const int last = GetGroupLast(i + 1);
+                const int number = group(i + 1)->Number;
+                const QString cases = group(i + 1)->CaseText;
+                words->DeleteGroupOfWord(i + 1);
+                LookUpWordAs(i, town, shown, ClassNotSet);
+                w = word(i);
+                w->ExcludeFeature(FeatPerson);
+                w->ExcludeFeature(FeatGroupHead);
+                w->AddFeature(FeatProperName);
+                group(i)->SetLast(last);
+                group(i)->Number = number;
+                group(i)->CaseText = cases;
+                SetGroupHead(last);
+            }
         }
     }
 }

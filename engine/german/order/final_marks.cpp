@@ -243,6 +243,30 @@ void setWordMarks(TExpressionDe& s, int i) {
 
 // ---- the English rules ----
 
+// The hyphens inside a hyphenated compound whose parts are rendered one by one keep no blank beside them,
+// also where a word moved next to the compound brought its blank along ("two-factor- authentication").
+void closeUpCompoundHyphens(TExpressionDe& s) {
+    TExprWordsDe* words = s.GetWords();
+    for (int i = 1; i + 1 < words->GetCount(); ++i) {
+        if (!s.WordIs(i, u"-"_s) || !s.WordHasFeature(i, FeatSplitPart) ||
+            !s.WordHasFeature(i - 1, FeatSplitPart) || !s.WordHasFeature(i + 1, FeatSplitPart))
+            continue;
+        for (TBeforeAfter* around : {&words->GetBeforeAfter(i - 1), &words->GetBeforeAfter(i)})
+            if (around->GetAfter().trimmed().isEmpty() && !around->GetAfter().isEmpty())
+                around->ReplaceAfter(QString());
+        TBeforeAfter& next = words->GetBeforeAfter(i + 1);
+        if (next.GetBefore().trimmed().isEmpty() && !next.GetBefore().isEmpty())
+            next.ReplaceBefore(QString());
+        // Of three parts or more the last stands apart, the hyphenated parts before it its modifier:
+        // "Zwei-Faktor-Authentifizierung" two-factor authentication, "E-Mail-Adresse" e-mail address.
+        if (s.WordHasFeature(i + 1, FeatSplitLastPart) && i >= 3 && s.WordIs(i - 2, u"-"_s) &&
+            s.WordHasFeature(i - 2, FeatSplitPart)) {
+            words->GetWord(i)->ProducesOutput = 0;
+            words->GetBeforeAfter(i - 1).ReplaceAfter(u" "_s);
+        }
+    }
+}
+
 void englishRules(TExpressionDe& s) {
     TExprWordsDe* words = s.GetWords();
     // A number word opening a hyphenated compound counts ("Zwei-Faktor-Authentifizierung" two-factor
@@ -484,6 +508,7 @@ void TExpressionDe::FinalizeWordMarks() {
     markQuestionWords(*this);
     moveZu3AfterGroup(*this);
     prepareWeissReadings(*this);
+    if (TargetLanguage == LanguageEnglish) closeUpCompoundHyphens(*this);
 }
 
 void TExpressionDe::MarkPerfectForWerden() {

@@ -446,6 +446,49 @@ void TExpressionDe::RenderUncountableNouns() {
         g->Number = 1;
         g->TargetNumber = 1;
     }
+    // A counted thing after "mit" without an article is one of its kind, which English counts with "a":
+    // "ein Zimmer mit Balkon" a room with a balcony, "ein Haus mit Garten" a house with a garden. Not a
+    // mass or abstract noun ("mit Milch", "mit Geduld", "mit Erfahrung"), a name, a means paid or travelled
+    // by ("mit Karte", "mit Bus" are by), nor a noun with any word of its own before it.
+    // (Also the compounds of a substance or a collective: "Sauerstoff", "Kunsthandwerk", "Werkzeug".)
+    static const QStringView abstractEndings[] = {u"ung",   u"heit",  u"keit", u"schaft", u"tät",
+                                                  u"ion",   u"ismus", u"nis",  u"ik",     u"ur",
+                                                  u"stoff", u"werk",  u"zeug"};
+    static const QStringView englishAbstractEndings[] = {u"ness", u"ity", u"tion", u"sion", u"ment", u"ance",
+                                                         u"ence", u"ing", u"ism",  u"ship", u"dom"};
+    static const TTagList means{u"<Karte><Kreditkarte><Bus><Zug><Bahn><Auto><Fahrrad><Rad><Flugzeug><Schiff>"
+                                u"<Taxi><Post><E-Mail><Absicht><Recht><Erfolg><Hilfe><Vorsicht><Sicherheit>"
+                                u"<Freude><Mühe><Gewalt><Zucker><Sahne><Eis><Milch>"};
+    for (int i = 0; i + 1 < words->GetCount(); ++i) {
+        if (!WordIs(i, u"mit"_s) || !WordCategoryIs(i, CatPreposition)) continue;
+        const int h = i + 1;
+        if (!IsOneWordNounGroup(h) || !WordCategoryIs(h, CatNoun) ||
+            !WordClassInSet(h, german::NounClasses()))
+            continue;
+        TExprWordDe* w = words->GetWord(h);
+        TBaseExprGroup* g = w->GetGroup();
+        if (g->Number != 1 || w->Number == 2 || g->ArticleKind != 0 ||
+            w->HasEntryOption(EntryOptionNominalizedVerb))
+            continue;
+        if (w->HasFeature(FeatFirstName) || w->HasFeature(FeatLastName) || w->HasFeature(FeatProperName) ||
+            w->HasFeature(FeatPerson) || !w->FixedRendering.isEmpty())
+            continue;
+        const QString& base = w->BaseForm;
+        if (base.isEmpty() || !base.front().isUpper() || BaseFormInList(h, means) ||
+            BaseFormInCategory(h, u"uncountable$"_s) || BaseFormInCategory(h, u"measure$"_s) ||
+            BaseFormInCategory(h, u"time$"_s))
+            continue;
+        if (std::any_of(std::begin(abstractEndings), std::end(abstractEndings),
+                        [&](QStringView e) { return base.endsWith(e); }))
+            continue;
+        const QString english = MainTranslationOf(h).section(u'*', 0, 0).trimmed();
+        if (english.isEmpty() || english.contains(u' ') || !english.front().isLower() ||
+            TranslationInCategory(english, u"uncountable$"_s) ||
+            std::any_of(std::begin(englishAbstractEndings), std::end(englishAbstractEndings),
+                        [&](QStringView e) { return english.endsWith(e); }))
+            continue;
+        g->ArticleKind = 2; // indefinite
+    }
 }
 
 // A person in the genitive behind a noun with the definite article is its owner before it in English:
@@ -704,6 +747,35 @@ void TExpressionDe::RenderCorrelativesAndPairs() {
             }()) {
             w->FixedRendering = u"nobody"_s;
             words->GetWord(i + 1)->ProducesOutput = 0;
+            continue;
+        }
+        // "Mittel" by its neighbours: against an illness or a pest it is a remedy ("ein Mittel gegen
+        // Kopfschmerzen" a remedy for headaches); in the plural, of the state or for a purpose, funds
+        // ("öffentliche Mittel" public funds, "Mittel für das Projekt").
+        if (w->Text.startsWith(u"Mittel"_s) && BaseFormIs(i, u"Mittel"_s) && WordCategoryIs(i, CatNoun) &&
+            IsInNounGroup(i) && GetGroupLast(i) == i) {
+            // (The plural has the singular's letters: no singular article before it tells.)
+            const bool plural =
+                w->GetGroup()->Number == 2 ||
+                !WordInList(GetGroupFirst(i), u"<ein><eine><einem><eines><das><dem><des>"_tags, true);
+            if (WordIs(i + 1, u"gegen"_s)) {
+                w->ReplaceTranslations(u"remedy *1"_s, true);
+                words->GetWord(i + 1)->FixedRendering = u"for"_s;
+            } else if (plural &&
+                       (WordIs(i + 1, u"für"_s) || BaseFormInList(i - 1, u"<öffentlich><staatlich>"_tags))) {
+                w->ReplaceTranslations(u"fund *1"_s, true);
+                w->Number = w->TargetNumber = 2;
+                w->GetGroup()->Number = w->GetGroup()->TargetNumber = 2;
+            }
+        }
+        // A fixed pair of adverbs is one English phrase: "hin und her" back and forth, "auf und ab" up and
+        // down, "ab und zu" now and then.
+        if (QString pair; german::FixedAdverbPairAt(*this, i, &pair) > 0) {
+            w->ReplaceTranslations(pair, true);
+            w->FixedRendering = pair;
+            words->GetWord(i + 1)->ProducesOutput = 0;
+            words->GetWord(i + 2)->ProducesOutput = 0;
+            i += 2;
             continue;
         }
         if (hinweg && WordIs(i, u"hinweg"_s, true)) {

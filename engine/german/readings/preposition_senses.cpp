@@ -358,14 +358,21 @@ bool SenseChooser::branchAn(int i) {
 }
 
 // "bei" before a town is near ("ein Dorf bei Hamburg" a village near Hamburg); before a mishap it is in
-// ("bei dem Unfall verletzt" injured in the accident, "bei einem Brand" in a fire).
+// ("bei dem Unfall verletzt" injured in the accident, "bei einem Brand" in a fire); "beim" before an action
+// is while.
 bool SenseChooser::branchBei(int i) {
     if (!s.WordIs(i, u"bei"_s, false, true) || !english() || !s.IsInNounGroup(i + 1)) return false;
     const int head = s.GetNounGroupHead(i + 1);
     if (!s.IsValidIndex(head) || !s.WordCategoryIs(head, CatNoun)) return true;
+    // "beim" + a nominalised infinitive is the time of an action: while + -ing ("beim Fahren" while
+    // driving, "beim Kochen" while cooking); the group takes no article.
+    const bool action = word(head)->HasEntryOption(EntryOptionNominalizedVerb);
     if (head == i + 1 && (s.BaseFormInKnownCategory(head, TExpressionDe::KnownCity) ||
                           s.WordInKnownCategory(head, TExpressionDe::KnownCity))) {
         word(i)->FixedRendering = u"near"_s;
+    } else if (action && head == i + 2 && s.WordIs(i + 1, u"dem"_s) &&
+               s.WordHasFeature(i + 1, FeatGermanArticleSplitOff)) {
+        word(i)->FixedRendering = u"while"_s;
     } else if (head > i + 1 && s.WordCategoryIs(i + 1, CatDeterminer)) {
         const QString& text = word(head)->Text;
         for (const QStringView mishap : Mishaps) {

@@ -10,6 +10,7 @@
 #include "dictionary/lookup/main_dictionary.h"
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
+#include "engine/german/common/english_target.h"
 #include "engine/german/common/sets.h"
 #include "engine/german/common/verb_sets.h"
 #include "engine/sentences/expressions.h"
@@ -713,6 +714,15 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     bool particleMatch = false;
     const QString& foldedBase = prepared->FoldedBase; // folded(base): every key begins with it and a blank
 
+    // An adjective of the clause before word c, outside noun groups, joined to it by "und" or "oder".
+    const auto coordinatedPredicate = [&](int c) {
+        for (int k = d + 1; k < c; ++k)
+            if (WordInList(k, u"<und><oder>"_tags) && WordCategoryIs(k - 1, CatAdjective) &&
+                !IsInNounGroup(k - 1))
+                return true;
+        return false;
+    };
+
     // The separable particle.
     if (particles) {
         // "base particle" folded, built in place where every letter of both folds by itself (folded() then
@@ -735,6 +745,11 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
             if (!particleHomograph(c) && (WordClassInSet(c, german::VerbFormClasses()) ||
                                           WordIs(c, u"wenn"_s) || WordHasFeature(c, FeatClauseStart)))
                 break;
+            // A fixed pair of adverbs ("läuft hin und her", "geht auf und ab") gives the verb no particle.
+            if (const int pairLast = german::FixedAdverbPairAt(*this, c); pairLast > 0) {
+                c = pairLast;
+                continue;
+            }
             TExprWordDe* word = words->GetWord(c);
             // (A word no key can begin with after the base form, without writing the candidate.)
             if (baseByLetter && !ask.MayBeginKeyWith(word->Text)) continue;
@@ -838,6 +853,9 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
             // A noun a measure counts ("trank zwei Tassen Kaffee") is no part of the verb's phrase ("Kaffee
             // trinken" drink coffee): the measure is the object.
             if (length == 1 && WordHasFeature(c, FeatPartitiveAfterMeasure)) continue;
+            // A predicative adjective joined by "und" to another ("wird sonnig und warm") is no part of a
+            // phrase of the verb ("warm werden"): both adjectives are the predicate.
+            if (length == 1 && WordCategoryIs(c, CatAdjective) && coordinatedPredicate(c)) continue;
             if (length > 0) {
                 match = found;
                 matchStart = c;

@@ -139,19 +139,29 @@ bool TExpressionDe::LowerCaseFormKnown(const QString& lowered, bool sentenceStar
     return false;
 }
 
-void TExpressionDe::MarkInfinitiveNoun(TExprWordDe* word) {
+void TExpressionDe::MarkInfinitiveNoun(int i) {
     // The dictionary may hold a nominalised infinitive as a neuter noun of its own ("Laufen" "running"):
     // then the verb reading never comes up and the word would keep an English article. A neuter noun
     // whose lower-case form is an infinitive and whose first English rendering is an -ing form is read
     // as the nominalised verb ("das Laufen" "running"); a noun with a rendering of its own ("das Essen"
-    // "food") is not.
-    if (TargetLanguage != LanguageEnglish || !Subset || !Subset->ReferenceDictionary) return;
+    // "food") is not. The noun may come after another noun's form of the same letters ("Parken" the
+    // dative plural of "Park"): then a neuter singular article or contraction before it decides ("das
+    // Parken", "beim Parken").
+    if (TargetLanguage != LanguageEnglish || !Subset || !Subset->ReferenceDictionary || !IsValidIndex(i))
+        return;
+    TExprWordDe* word = GetWords()->GetWord(i);
     if (word->Meanings.GetCount() == 0 || word->HasEntryOption(EntryOptionNominalizedVerb)) return;
-    const TMeaning& first = word->Meanings.GetItem(0);
-    if (first.Category != CatNoun || first.Gender != GenderNeuter) return;
     if (word->Text.size() < 4 || !std::as_const(word->Text).front().isUpper() || !word->Text.endsWith(u'n')) return;
-    if (first.Entry.Subentries.Count() == 0) return;
-    const TTransDictionarySubentry* sub = first.Entry.Subentries.Items(0);
+    static const TTagList neuterSingular{
+        u"<das><dem><des><beim><vom><zum><im><ins><ans><aufs><fürs><durchs><ums>"};
+    const TMeaning* noun = nullptr;
+    for (int m = 0; m < word->Meanings.GetCount() && !noun; ++m) {
+        const TMeaning& meaning = word->Meanings.GetItem(m);
+        if (m > 0 && (meaning.BaseForm != word->Text || !WordInList(i - 1, neuterSingular, true))) continue;
+        if (meaning.Category == CatNoun && meaning.Gender == GenderNeuter) noun = &meaning;
+    }
+    if (!noun || noun->Entry.Subentries.Count() == 0) return;
+    const TTransDictionarySubentry* sub = noun->Entry.Subentries.Items(0);
     if (sub->Meanings.Count() == 0) return;
     const QString rendering = sub->Meanings.Items(0)->TranslationsText().simplified();
     if (rendering.size() < 5 || rendering.contains(u' ') || !rendering.endsWith(u"ing"_s)) return;
@@ -230,9 +240,9 @@ void TExpressionDe::ResolveCapitalization() {
                 // A second infinitive joined to a nominalised one is nominalised too, though it is also a
                 // noun's plural ("das Fotografieren und Filmen" photographing and filming, not films).
                 relookUp(word, LowerText(word->Text, LanguageGerman));
-                if (!NominalizeVerbForm(i)) MarkInfinitiveNoun(word);
+                if (!NominalizeVerbForm(i)) MarkInfinitiveNoun(i);
             } else if (!NominalizeVerbForm(i)) {
-                MarkInfinitiveNoun(word);
+                MarkInfinitiveNoun(i);
             }
         } else if (WordIs(i - 1, u"-"_s)) {
             if (!word->Text.isEmpty() && std::as_const(word->Text).front().isUpper() &&
