@@ -676,3 +676,16 @@ BENCHMARK(BM_ResidentBothPairsOpen)->Unit(benchmark::kMillisecond)->Iterations(1
 // Still under a million a second at this load: a transcribed or missing German word still runs three to four
 // preparations and walks (each case pass of a capitalised word, the folded passes wherever an entry near it
 // has an umlaut or ß) and the umlaut retry's second search.
+//
+// A later round (load average 30-40; the figures are instructions a lookup under callgrind, the loop alone,
+// main -> this build): a capitalised German word's pass that lowers the whole word is no longer walked where
+// the pass before lowered its first letter to the same text, ended without a hit, and neither the entry
+// there nor its neighbours lowers to that text (the two passes compare every other entry alike). German
+// transcribed 10,037 -> 9,936 (-1.0 %), missing 7,770 -> 7,775 (the check costs what it saves there), plain
+// 2,427 -> 2,428, accented 2,994 -> 2,995. Where the rest goes (transcribed): the walks' full comparisons of
+// entries with umlauts or ß under the folding 22 % (about 570 instructions each: the entry folded, then
+// walked), the exact searches 12 % (two for the 38 % the umlaut retry finds), the preparations of the word
+// 10 % (2.1 a lookup besides the search's), the retry 11 %. Still under a million a second: what remains is
+// the folded walks' comparisons with non-ASCII entries, which the walk prefixes cannot tell (an entry's
+// prefix is that of its text as written, not as folded).
+

@@ -725,6 +725,25 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
             }
             return false;
         };
+        const auto lowersAlikeHere = [&](const TPreparedCompare& prepared) {
+            const int first = std::max(n - 1, 0);
+            const int last = std::min(n + 1, count - 1);
+            for (std::size_t k = 0; k < walkEndCount; ++k) {
+                const TWalkEnd& end = walkEnds[k];
+                if (end.At != n || !prepared.ComparesAlikeBeyondLowering(*end.Prepared)) continue;
+                TKeyText entry;
+                bool same = true;
+                for (int i = first; same && i <= last; ++i) {
+                    const unsigned traits = keys->Traits(i);
+                    constexpr unsigned mayLower = TPreparedCompare::NonAsciiTrait |
+                                                  TPreparedCompare::RewrittenTrait |
+                                                  TPreparedCompare::UpperAsciiTrait;
+                    if (traits & mayLower) same = !prepared.MayLowerToFinal(keys->Key(i, entry), traits);
+                }
+                if (same) return true;
+            }
+            return false;
+        };
         for (int series = 1; series <= 2 && !found; ++series) {
             if (series == 2 && !anyFold) break;
             for (int pass = 1; pass <= 3 && !found; ++pass) {
@@ -752,6 +771,16 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
                     walkedWithoutHit = nullptr;
                 }
                 if (keys && current == walkedWithoutHit) continue;
+                // A pass that lowers the whole word after one that lowered its first letter alone to the same
+                // text compares each entry alike but for those that, lowered, are that text: where the walk
+                // before ended without a hit, and neither the entry there nor its neighbours is such an
+                // entry, it would end there again without a hit.
+                if (keys && pass == 3 && walkEndCount > 0 && lowersAlikeHere(*current)) {
+                    walkedWithoutHit = current;
+                    if (walkEndCount < walkEnds.size())
+                        walkEnds[walkEndCount++] = {current, n, options & requestFolding};
+                    continue;
+                }
                 // Most entries are told apart from the key by the first letters alone.
                 const bool prefixes =
                     keys && keys->HasPrefixes() && keys->PrefixLanguage == current->Language();

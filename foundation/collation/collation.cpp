@@ -724,6 +724,7 @@ constexpr bool rewrittenChar(char16_t ch) {
 }
 
 static_assert(HasNonAscii == TPreparedCompare::NonAsciiTrait);
+static_assert(HasUpperAscii == TPreparedCompare::UpperAsciiTrait);
 
 constexpr std::array<std::uint8_t, 128> AsciiTraits = [] {
     std::array<std::uint8_t, 128> t{};
@@ -1315,6 +1316,26 @@ bool TPreparedCompare::WalksAsciiAlikeUnder(unsigned options) const {
     if (!m_simple || (m_traits & HasNonAscii) || m_prefix == 0 || !collationData().asciiCaseAlike[m_language])
         return false;
     return ((m_options ^ options) & ~(caseOptions | germanFolding)) == 0;
+}
+
+bool TPreparedCompare::ComparesAlikeBeyondLowering(const TPreparedCompare& walked) const {
+    constexpr unsigned caseOptions = coLowerFirstCapital | coLowerIfCapital;
+    // Compare reads the options only through the preparation for a simple text: the folded text (the same
+    // under the same folding), the final one, whether the whole text was lowered, and the prefixes.
+    return m_simple && walked.m_simple && m_language == walked.m_language &&
+           ((m_options ^ walked.m_options) & ~caseOptions) == 0 && m_folds == walked.m_folds &&
+           m_foldedIsText == walked.m_foldedIsText && m_finalIsFolded == walked.m_finalIsFolded &&
+           m_finalHasSharpS == walked.m_finalHasSharpS && m_prefix == walked.m_prefix &&
+           m_prefixNext == walked.m_prefixNext && m_text == walked.m_text && folded() == walked.folded() &&
+           finalText() == walked.finalText();
+}
+
+bool TPreparedCompare::MayLowerToFinal(QStringView other, unsigned otherTraits) const {
+    if (otherTraits & HasRewritten) return true;
+    if (!m_lowered || !(otherTraits & (HasNonAscii | HasUpperAscii))) return false;
+    // (As compareRewritten folds and lowers it.)
+    const QStringView t2 = m_folds && (otherTraits & HasNonAscii) ? foldOther(other) : other;
+    return t2.size() == finalText().size() && lowersTo(t2, finalText());
 }
 
 // Step 8 (or 9) on one text: the primary fold row or the German expansion; ASCII is never changed.

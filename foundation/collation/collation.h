@@ -123,8 +123,20 @@ public:
     // the three traits above under other folding: so when this text is ASCII and its language weighs the
     // capitals of ASCII as the small letters in the walk.
     bool WalksAsciiAlikeUnder(unsigned options) const;
+    // Whether this text, prepared with options that differ from walked's at most in the case options (a
+    // lookup's pass that lowers the whole text after one that lowered the first letter alone), compares
+    // every other text as walked does, except those that MayLowerToFinal names: both simple, of the same
+    // text, language and folding, with the same final text and walk prefixes. Only the equality of a whole
+    // lowered text with the other text lowered sets the two apart then.
+    bool ComparesAlikeBeyondLowering(const TPreparedCompare& walked) const;
+    // Whether Compare (other, otherTraits) may be 0 where that of a text ComparesAlikeBeyondLowering names
+    // is not: the other text has a capital or a character outside ASCII and, as folded, lowers to the
+    // final text, or a rewriting step changes it (the full comparison reads every option).
+    bool MayLowerToFinal(QStringView other, unsigned otherTraits) const;
     // The member of CollationTextTraits for a character from U+0080 on.
     static constexpr unsigned NonAsciiTrait = 0x1;
+    // The member for a capital A-Z.
+    static constexpr unsigned UpperAsciiTrait = 0x2;
     // The members for a character some rewriting step replaces or removes (a quote, a soft hyphen, ...),
     // and for a ß.
     static constexpr unsigned RewrittenTrait = 0x4;
