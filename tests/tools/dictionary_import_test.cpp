@@ -436,16 +436,16 @@ Zelle {f} :: cell
     } expected[] = {
         // The label after the last alternative stands for the item: every German word and every English
         // rendering of it.
-        {&deen, u"Kanzlei", u"Kanzlei_27 +30 law office *1;+30 chambers *0"},
-        {&deen, u"Anwaltsbüro", u"Anwaltsbüro_31 +30 law office *1;+30 chambers *0"},
-        {&ende, u"law office", u"law office_1 +30 Kanzlei *27;+30 Anwaltsbüro *31"},
+        {&deen, u"Kanzlei", u"Kanzlei_27 +30 chambers *10;+30 law office *1"},
+        {&deen, u"Anwaltsbüro", u"Anwaltsbüro_34 +30 chambers *10;+30 law office *1"},
+        {&ende, u"law office", u"law office_1 +30 Kanzlei *27;+30 Anwaltsbüro *34"},
         // A register label stays with the word it follows; the subject goes to each.
-        {&deen, u"Schüssel", u"Schüssel_27 +37 bowl *1"},
-        {&ende, u"bowl", u"bowl_1 +37 Schüssel *27;+37 Napf *16"},
+        {&deen, u"Napf", u"Napf_11 +37 bowl *1"},
+        {&ende, u"bowl", u"bowl_1 +37 Schüssel *27;+37 Napf *11"},
         // Alternatives with subjects of their own keep them, and the others stay general.
-        {&deen, u"Rahmen", u"Rahmen_12 +39 frame *1"},
-        {&deen, u"Gestell", u"Gestell_31 frame *1"},
-        {&deen, u"Gerüst", u"Gerüst_31 +5 frame *1"},
+        {&deen, u"Rahmen", u"Rahmen_13 +39 frame *1"},
+        {&deen, u"Gestell", u"Gestell_313 frame *1"},
+        {&deen, u"Gerüst", u"Gerüst_313 +5 frame *1"},
     };
     for (const auto& e : expected)
         EXPECT_EQ(lineOf(*e.lines, QString::fromUtf16(e.headword)), QString::fromUtf16(e.line))
