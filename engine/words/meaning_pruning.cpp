@@ -5,7 +5,6 @@
 #include "dictionary/grammar/grammar_codes.h"
 #include "dictionary/grammar/word_types.h"
 #include "engine/engine_code_names.h"
-#include "engine/splitting/text_subject.h"
 #include "engine/words/base_expr_word.h"
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
@@ -106,13 +105,15 @@ bool TBaseExprWord::CollectTranslations(int reading, int sub, bool excludeFlagge
     // lines set meaning by meaning), decides a noun's meaning only where the default one belongs to another
     // subject: "Gericht" in a recipe is a dish, not the court of law that comes first, while "ticket" in a
     // text about trains stays the plain word before the regional one the lexicon also marks for transport.
+    // Subject fields are the qualifiers 1-141 (those above mark English spellings); a software text's
+    // subject is computing (19) alone.
     static const FeatureSet subjectFields = [] {
         FeatureSet fields;
-        for (int field = 1; field <= LastSubjectField; ++field)
+        for (int field = 1; field <= 141; ++field)
             fields.set(std::size_t(field));
         return fields;
     }();
-    static const FeatureSet computingFields = SubjectFieldsOfText(SubjectFieldComputing);
+    static const FeatureSet computingFields = FeatureSet().set(19);
     const FeatureSet textFields = profile & subjectFields;
     if (settings.TopicFromText && !isUser(meaning) && textFields.any() && textFields != computingFields) {
         const bool nounSense = SubentryCodeCategory(subentry->Code, SourceLanguage) == CatNoun;
