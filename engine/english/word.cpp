@@ -10,6 +10,7 @@
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
 #include "engine/english/word_lists.h"
+#include "engine/splitting/text_subject.h"
 #include "engine/words/base_expr_words.h"
 #include "engine/words/parsed_entries.h"
 #include "engine/words/token_chars.h"
@@ -75,7 +76,7 @@ bool isInList(const TBaseExprWord& w, const TTagList& list, bool caseInsensitive
 }
 
 // An entry of specialist words only: every meaning names a subject field other than an English variety
-// ("books" only as the mica of mineralogy).
+// or a subject of everyday texts ("books" only as the mica of mineralogy; not "goods" of economy).
 bool specialistOnly(const TTransDictionaryEntry& entry) {
     int meanings = 0;
     for (int s = 0; s < entry.Subentries.Count(); ++s) {
@@ -85,7 +86,10 @@ bool specialistOnly(const TTransDictionaryEntry& entry) {
             fields.reset(0);
             for (int variety = 142; variety <= 145; ++variety)
                 fields.reset(size_t(variety));
-            if (fields.none()) return false;
+            bool specialist = false;
+            for (int field = 1; field <= LastSubjectField && !specialist; ++field)
+                specialist = fields.test(size_t(field)) && !IsEverydaySubjectField(field);
+            if (!specialist) return false;
             ++meanings;
         }
     }

@@ -682,14 +682,14 @@ void TextSplitter::CloseSentence(TBaseExpression& sentence, int consumed) {
 int TExpressions::SplitText(const QString& text, bool atSentenceStart, int baseOffset,
                             const QString& startMark, const QString& endMark, bool withSource, int limit) {
     // A text of no chosen kind takes the subject its own words give it: a software text its computing
-    // meanings.
+    // meanings, a text about a court case those of law.
     TextSubjectSnapshot.reset();
     const TSettingsSnapshot& settings = Settings();
     if (settings.ChosenTopicCodes.none()) {
         const int subject = DetectSubjectOfText(text, SourceLanguage);
         if (subject > 0) {
             auto withSubject = std::make_shared<TSettingsSnapshot>(settings);
-            withSubject->ChosenTopicCodes.set(std::size_t(subject));
+            withSubject->ChosenTopicCodes |= SubjectFieldsOfText(subject);
             withSubject->TopicFromText = true;
             TextSubjectSnapshot = std::move(withSubject);
         }

@@ -101,6 +101,49 @@ bool TBaseExprWord::CollectTranslations(int reading, int sub, bool excludeFlagge
         }
         return true;
     };
+    // A subject the text's own words gave it, other than computing (whose marks the core lexicon's subject
+    // lines set meaning by meaning), decides a noun's meaning only where the default one belongs to another
+    // subject: "Gericht" in a recipe is a dish, not the court of law that comes first, while "ticket" in a
+    // text about trains stays the plain word before the regional one the lexicon also marks for transport.
+    // Subject fields are the qualifiers 1-141 (those above mark English spellings); a software text's
+    // subject is computing (19) alone.
+    static const FeatureSet subjectFields = [] {
+        FeatureSet fields;
+        for (int field = 1; field <= 141; ++field)
+            fields.set(std::size_t(field));
+        return fields;
+    }();
+    static const FeatureSet computingFields = FeatureSet().set(19);
+    const FeatureSet textFields = profile & subjectFields;
+    if (settings.TopicFromText && !isUser(meaning) && textFields.any() && textFields != computingFields) {
+        const bool nounSense = SubentryCodeCategory(subentry->Code, SourceLanguage) == CatNoun;
+        // The meaning the walk below takes without the subject: the first usable one of its best tier.
+        const TTransDictionaryMeaning* fallback = nullptr;
+        int fallbackTier = 7;
+        for (int m = 0; m < meanings.Count() && fallbackTier > 1; ++m) {
+            const TTransDictionaryMeaning* candidate = meanings.Items(m);
+            int tier = 6;
+            if (candidate->EnginePreferred)
+                tier = 1;
+            else if (outputQualifier >= 0 && candidate->Qualifiers.test(std::size_t(outputQualifier)))
+                tier = 3;
+            else if (candidate->Preferred)
+                tier = 4;
+            if (tier >= fallbackTier || !usable(candidate)) continue;
+            fallback = candidate;
+            fallbackTier = tier;
+        }
+        // It belongs to another subject when it is marked for one and none of the text's, and the entry
+        // gives its words nowhere as a general meaning ("Aufnahme" of photography is also plain "Aufnahme").
+        bool elsewhere = fallback && (fallback->Qualifiers & subjectFields).any() &&
+                         (fallback->Qualifiers & textFields).none();
+        for (int m = 0; m < meanings.Count() && elsewhere; ++m) {
+            const TTransDictionaryMeaning* other = meanings.Items(m);
+            elsewhere =
+                (other->Qualifiers & subjectFields).any() || other->Translations != fallback->Translations;
+        }
+        if (!nounSense || !elsewhere) profile &= ~textFields;
+    }
     const bool byProfile = profile.any();
     // Takes meaning m, or the next one where the two are a pair and the pairing asks for it; true when m and
     // the next one were a pair (the next one is then settled too).

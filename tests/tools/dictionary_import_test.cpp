@@ -418,6 +418,40 @@ einer Sache seine Aufmerksamkeit zuwenden {vt} :: to pay attention to sth.
 
 // What a user reads first: the ranking of renderings and subentries in both directions, labels,
 // annotations of multi-word alternatives, abbreviation groups and Br./Am. pairs, word forms and codes.
+TEST(DictionaryImport, ASubjectLabelAfterAnItemQualifiesEachAlternative) {
+    const char16_t fixture[] = uR"(# invented lines
+Kanzlei {f}; Anwaltsbüro {n} [jur.] | Kanzleien {pl}; Anwaltsbüros {pl} :: law office; chambers | law offices; chambers
+Schüssel {f}; Napf {m} [ugs.] [cook.] :: bowl
+Rahmen {m} [techn.]; Gestell {n}; Gerüst {n} [constr.] :: frame
+Zelle {f} :: cell
+)";
+    TDictionaryImport import;
+    import.importLines(QString::fromUtf16(fixture).split(u'\n'));
+    const QStringList deen = import.germanEnglishLines();
+    const QStringList ende = import.englishGermanLines();
+    const struct {
+        const QStringList* lines;
+        const char16_t* headword;
+        const char16_t* line;
+    } expected[] = {
+        // The label after the last alternative stands for the item: every German word and every English
+        // rendering of it.
+        {&deen, u"Kanzlei", u"Kanzlei_27 +30 chambers *10;+30 law office *1"},
+        {&deen, u"Anwaltsbüro", u"Anwaltsbüro_34 +30 chambers *10;+30 law office *1"},
+        {&ende, u"law office", u"law office_1 +30 Kanzlei *27;+30 Anwaltsbüro *34"},
+        // A register label stays with the word it follows; the subject goes to each.
+        {&deen, u"Napf", u"Napf_11 +37 bowl *1"},
+        {&ende, u"bowl", u"bowl_1 +37 Schüssel *27;+37 Napf *11"},
+        // Alternatives with subjects of their own keep them, and the others stay general.
+        {&deen, u"Rahmen", u"Rahmen_13 +39 frame *1"},
+        {&deen, u"Gestell", u"Gestell_313 frame *1"},
+        {&deen, u"Gerüst", u"Gerüst_313 +5 frame *1"},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(lineOf(*e.lines, QString::fromUtf16(e.headword)), QString::fromUtf16(e.line))
+            << QString::fromUtf16(e.headword).toStdString();
+}
+
 TEST(DictionaryImport, RankingAnnotationsSlashesAndCodes) {
     const char16_t fixture[] = uR"(# invented lines
 ausgehen; gehen {vi} :: to turn out

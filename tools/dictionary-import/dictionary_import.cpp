@@ -938,6 +938,7 @@ TDingVerbForms verbFormsOf(const TDingLine& line, const std::vector<ItemRole>& r
 void TDictionaryImport::learn(const QString& text) {
     TDingLine line;
     if (ParseDingLine(text, line) != DingLineResult::Read) return;
+    ShareItemSubjectLabels(line.German);
     // Word frequencies of both sides.
     for (const TDingItem& item : line.German) {
         for (const TDingAlternative& a : item.Alternatives) {
@@ -1018,6 +1019,7 @@ void TDictionaryImport::add(const QString& text) {
         return;
     }
     ++d->Stats.LinesRead;
+    ShareItemSubjectLabels(line.German);
     std::vector<ItemRole> roles;
     std::vector<GermanHeadword> heads;
     d->analyse(line, roles, heads);

@@ -172,4 +172,25 @@ TLabelSummary SummariseDingLabels(const QStringList& labels) {
     return summary;
 }
 
+void ShareItemSubjectLabels(QList<TDingItem>& germanItems) {
+    const auto subjectLabels = [](const TDingAlternative& alt) {
+        QStringList out;
+        for (const QString& label : alt.Labels)
+            if (ClassifyDingLabel(label).Kind == LabelKind::Subject) out << label;
+        return out;
+    };
+    for (TDingItem& item : germanItems) {
+        const qsizetype count = item.Alternatives.size();
+        if (count < 2) continue;
+        const QStringList shared = subjectLabels(item.Alternatives[count - 1]);
+        if (shared.isEmpty()) continue;
+        bool ownSubjects = false;
+        for (qsizetype k = 0; k + 1 < count && !ownSubjects; ++k)
+            ownSubjects = !subjectLabels(item.Alternatives[k]).isEmpty();
+        if (ownSubjects) continue;
+        for (qsizetype k = 0; k + 1 < count; ++k)
+            item.Alternatives[k].Labels += shared;
+    }
+}
+
 } // namespace wf

@@ -1,6 +1,8 @@
 #pragma once
 // What the lexicon's bracket labels ("[med.]", "[ugs.]", "[Ös.]", "[Br.]") mean to the import: a subject
 // field number written as "+N" before a rendering, or only a place in the order of the renderings.
+#include "tools/dictionary-import/ding_lexicon.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -33,5 +35,11 @@ struct TLabelSummary {
 };
 
 TLabelSummary SummariseDingLabels(const QStringList& labels);
+
+// The German side writes a subject label once, after the last alternative of an item ("Gericht {n};
+// Gerichtshof {m} [jur.]"): it stands for every alternative of the item. When no other alternative names
+// a subject of its own, each gets the last one's subject labels (register, regional and dated labels stay
+// with the word they follow). The English side labels each alternative by itself and is left alone.
+void ShareItemSubjectLabels(QList<TDingItem>& germanItems);
 
 } // namespace wf
