@@ -424,6 +424,7 @@ Kanzlei {f}; Anwaltsbüro {n} [jur.] | Kanzleien {pl}; Anwaltsbüros {pl} :: law
 Schüssel {f}; Napf {m} [ugs.] [cook.] :: bowl
 Rahmen {m} [techn.]; Gestell {n}; Gerüst {n} [constr.] :: frame
 Zelle {f} :: cell
+Leute {pl}; Menschen {pl} [soc.] :: people
 )";
     TDictionaryImport import;
     import.importLines(QString::fromUtf16(fixture).split(u'\n'));
@@ -446,6 +447,8 @@ Zelle {f} :: cell
         {&deen, u"Rahmen", u"Rahmen_13 +39 frame *1"},
         {&deen, u"Gestell", u"Gestell_313 frame *1"},
         {&deen, u"Gerüst", u"Gerüst_313 +5 frame *1"},
+        // The social label marks everyday words: it stays with the word it follows.
+        {&deen, u"Leute", u"Leute_03 people *1"},
     };
     for (const auto& e : expected)
         EXPECT_EQ(lineOf(*e.lines, QString::fromUtf16(e.headword)), QString::fromUtf16(e.line))

@@ -172,11 +172,17 @@ TLabelSummary SummariseDingLabels(const QStringList& labels) {
     return summary;
 }
 
+namespace {
+constexpr int SocialSubjectField = 61; // "soc."
+} // namespace
+
 void ShareItemSubjectLabels(QList<TDingItem>& germanItems) {
     const auto subjectLabels = [](const TDingAlternative& alt) {
         QStringList out;
         for (const QString& label : alt.Labels)
-            if (ClassifyDingLabel(label).Kind == LabelKind::Subject) out << label;
+            if (const TLabelMeaning kind = ClassifyDingLabel(label);
+                kind.Kind == LabelKind::Subject && kind.Subject != SocialSubjectField)
+                out << label;
         return out;
     };
     for (TDingItem& item : germanItems) {

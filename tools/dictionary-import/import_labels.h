@@ -39,7 +39,9 @@ TLabelSummary SummariseDingLabels(const QStringList& labels);
 // The German side writes a subject label once, after the last alternative of an item ("Gericht {n};
 // Gerichtshof {m} [jur.]"): it stands for every alternative of the item. When no other alternative names
 // a subject of its own, each gets the last one's subject labels (register, regional and dated labels stay
-// with the word they follow). The English side labels each alternative by itself and is left alone.
+// with the word they follow). The social label is not shared: it marks everyday words about people
+// ("Leute {pl}; Menschen {pl} [soc.]"), and on "Leute" it would rank "folks" of a colloquial line with
+// "people". The English side labels each alternative by itself and is left alone.
 void ShareItemSubjectLabels(QList<TDingItem>& germanItems);
 
 } // namespace wf
