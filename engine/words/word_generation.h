@@ -89,6 +89,8 @@ QString RenderSubWords(TBaseExprWords& list, int i, int number, int gender, TCas
 int FindChainEnd(TBaseExprWords& list, int i, int type, TGroupFlag flag, int steps, bool backward);
 
 // The words a word takes its gender, number, case, person and verb form from; -1 for none.
+// The words a word takes each property from: list indexes, -1 where none was found (`Case` is the index of
+// the word whose case it takes, not a case).
 struct TRelatedWords {
     int Gender = -1;
     int Number = -1;
