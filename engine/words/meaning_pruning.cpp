@@ -101,6 +101,31 @@ bool TBaseExprWord::CollectTranslations(int reading, int sub, bool excludeFlagge
         }
         return true;
     };
+    // The first usable meaning of the best tier a usable meaning is in, with `topics` as the topics of tier
+    // 2 (the tiers are those of the walks below, without tier 5); -1 when no meaning is usable. A meaning's
+    // best tier is its first, so one walk finds it, and it ends at a meaning of the first tier.
+    const auto firstOfBestTier = [&](const FeatureSet& topics) {
+        const bool byTopics = topics.any();
+        int chosen = -1;
+        int chosenTier = 7;
+        for (int m = 0; m < meanings.Count() && chosenTier > 1; ++m) {
+            const TTransDictionaryMeaning* candidate = meanings.Items(m);
+            const FeatureSet& qualifiers = candidate->Qualifiers;
+            int tier = 6;
+            if (candidate->EnginePreferred)
+                tier = 1;
+            else if (byTopics && (topics & qualifiers).any())
+                tier = 2;
+            else if (outputQualifier >= 0 && qualifiers.test(std::size_t(outputQualifier)))
+                tier = 3;
+            else if (candidate->Preferred)
+                tier = 4;
+            if (tier >= chosenTier || !usable(candidate)) continue;
+            chosen = m;
+            chosenTier = tier;
+        }
+        return chosen;
+    };
     // A subject the text's own words gave it, other than computing (whose marks the core lexicon's subject
     // lines set meaning by meaning), decides a noun's meaning only where the default one belongs to another
     // subject: "Gericht" in a recipe is a dish, not the court of law that comes first, while "ticket" in a
@@ -117,22 +142,9 @@ bool TBaseExprWord::CollectTranslations(int reading, int sub, bool excludeFlagge
     const FeatureSet textFields = profile & subjectFields;
     if (settings.TopicFromText && !isUser(meaning) && textFields.any() && textFields != computingFields) {
         const bool nounSense = SubentryCodeCategory(subentry->Code, SourceLanguage) == CatNoun;
-        // The meaning the walk below takes without the subject: the first usable one of its best tier.
-        const TTransDictionaryMeaning* fallback = nullptr;
-        int fallbackTier = 7;
-        for (int m = 0; m < meanings.Count() && fallbackTier > 1; ++m) {
-            const TTransDictionaryMeaning* candidate = meanings.Items(m);
-            int tier = 6;
-            if (candidate->EnginePreferred)
-                tier = 1;
-            else if (outputQualifier >= 0 && candidate->Qualifiers.test(std::size_t(outputQualifier)))
-                tier = 3;
-            else if (candidate->Preferred)
-                tier = 4;
-            if (tier >= fallbackTier || !usable(candidate)) continue;
-            fallback = candidate;
-            fallbackTier = tier;
-        }
+        // The meaning the walk below takes without the subject.
+        const int fallbackIndex = firstOfBestTier(FeatureSet());
+        const TTransDictionaryMeaning* fallback = fallbackIndex >= 0 ? meanings.Items(fallbackIndex) : nullptr;
         // It belongs to another subject when it is marked for one and none of the text's, and the entry
         // gives its words nowhere as a general meaning ("Aufnahme" of photography is also plain "Aufnahme").
         bool elsewhere = fallback && (fallback->Qualifiers & subjectFields).any() &&
@@ -161,28 +173,8 @@ bool TBaseExprWord::CollectTranslations(int reading, int sub, bool excludeFlagge
         return false;
     };
     if (!collectAll && !tierComplete) {
-        // One meaning is taken: the first usable one of the best tier any usable meaning is in (the tiers are
-        // those below). A meaning's best tier is its first, so one walk finds it, and it ends at a meaning of
-        // the first tier.
-        int chosen = -1;
-        int chosenTier = 7;
-        for (int m = 0; m < meanings.Count() && chosenTier > 1; ++m) {
-            const TTransDictionaryMeaning* candidate = meanings.Items(m);
-            const FeatureSet& qualifiers = candidate->Qualifiers;
-            int tier = 6;
-            if (candidate->EnginePreferred)
-                tier = 1;
-            else if (byProfile && (profile & qualifiers).any())
-                tier = 2;
-            else if (outputQualifier >= 0 && qualifiers.test(std::size_t(outputQualifier)))
-                tier = 3;
-            else if (candidate->Preferred)
-                tier = 4;
-            if (tier >= chosenTier || !usable(candidate)) continue;
-            chosen = m;
-            chosenTier = tier;
-        }
-        if (chosen >= 0) take(chosen);
+        // One meaning is taken: the first usable one of the best tier any usable meaning is in.
+        if (const int chosen = firstOfBestTier(profile); chosen >= 0) take(chosen);
     } else {
         // The tiers, in their order: 1 the engine's preferred meaning, 2 a meaning of the chosen topics, 3
         // one of the output spelling, 4 the dictionary's preferred one, 5 (only when collecting all) one with
