@@ -144,7 +144,8 @@ bool TBaseExprWord::CollectTranslations(int reading, int sub, bool excludeFlagge
         const bool nounSense = SubentryCodeCategory(subentry->Code, SourceLanguage) == CatNoun;
         // The meaning the walk below takes without the subject.
         const int fallbackIndex = firstOfBestTier(FeatureSet());
-        const TTransDictionaryMeaning* fallback = fallbackIndex >= 0 ? meanings.Items(fallbackIndex) : nullptr;
+        const TTransDictionaryMeaning* fallback =
+            fallbackIndex >= 0 ? meanings.Items(fallbackIndex) : nullptr;
         // It belongs to another subject when it is marked for one and none of the text's, and the entry
         // gives its words nowhere as a general meaning ("Aufnahme" of photography is also plain "Aufnahme").
         bool elsewhere = fallback && (fallback->Qualifiers & subjectFields).any() &&
