@@ -688,4 +688,3 @@ BENCHMARK(BM_ResidentBothPairsOpen)->Unit(benchmark::kMillisecond)->Iterations(1
 // 10 % (2.1 a lookup besides the search's), the retry 11 %. Still under a million a second: what remains is
 // the folded walks' comparisons with non-ASCII entries, which the walk prefixes cannot tell (an entry's
 // prefix is that of its text as written, not as folded).
-
