@@ -150,10 +150,10 @@ namespace {
 // two ways to a set, each block named by the index's serial and its place in the file. A search reads a
 // few prefixes, entries and key texts that lie together, and real text asks for the same keys again and
 // again: most reads are served here, the rest by one positioned read of the block from the page cache.
-// The blocks' bytes are made with the thread's first read (KeyBlockSets x 2 x 1 KB: 8 MB, touched as
-// they fill). Sized by measurement on real text: 2 MB of 4 KB blocks missed about one read in twenty and
-// cost a quarter more CPU time than the mapped file; 8 MB of 1 KB blocks hold more of the scattered keys a
-// run asks for (a search uses a few hundred bytes of each block it reads).
+// The blocks' bytes are made with the thread's first read (KeyBlockSets x 2 x KeyBlockSize: 8 MB,
+// touched as they fill). Sized by measurement on real text: 2 MB of 4 KB blocks missed about one read in
+// twenty and cost a quarter more CPU time than the mapped file; 8 MB of 1 KB blocks hold more of the
+// scattered keys a run asks for (a search uses a few hundred bytes of each block it reads).
 constexpr qint64 KeyBlockSize = 256;
 constexpr std::size_t KeyBlockSets = 16384;
 
@@ -206,7 +206,9 @@ const char* keyBlock(int handle, quint64 serial, qint64 block, qint64& length) {
             return blocks.Bytes.get() + (set * 2 + std::size_t(way)) * KeyBlockSize;
         }
     }
-    if (!blocks.Bytes) blocks.Bytes = std::make_unique<char[]>(KeyBlockSets * 2 * KeyBlockSize);
+    // Left uncleared, so that only the blocks a thread fills become resident (a block is read only once
+    // its tag names it, and the tag is set when it is filled).
+    if (!blocks.Bytes) blocks.Bytes = std::make_unique_for_overwrite<char[]>(KeyBlockSets * 2 * KeyBlockSize);
     // (A search's few neighbouring blocks make runs of two or three.)
     blocks.SequentialMisses = blocks.LastMissSerial == serial && blocks.LastMissBlock + 1 == block
                                   ? blocks.SequentialMisses + 1

@@ -206,11 +206,10 @@ struct TKeyIndex {
     static quint64 PagedFileReads();
 
     // Calls visit (index, latin1, wide, isWide) for every key in order: the key's text as Latin-1
-    // (isWide false) or UTF-16 (isWide true), empty for a key whose bounds do not fit the text. Read in
-    // place, the entries and text are read a run of keys at a time (not through the thread's blocks, which
-    // keep serving the searches); mapped, the walk reads the mapping (reading the file instead kept a
-    // fifth of it from becoming resident but cost a fresh process a tenth more CPU time to open and look up
-    // one word). The views are valid during the call.
+    // (isWide false) or UTF-16 (isWide true), empty for a key whose bounds do not fit the text. From a
+    // key-index file (mapped or read in place) the entries and text are read from the file a run of keys
+    // at a time (not through the thread's blocks, which keep serving the searches, nor through the
+    // mapping, whose every page the walk would make resident). The views are valid during the call.
     template <typename Visit>
     void ForEachKey(Visit&& visit) const;
 
@@ -258,7 +257,7 @@ void TKeyIndex::ForEachKey(Visit&& visit) const {
         const char* text = nullptr;
         std::size_t textBase = 0;
         std::size_t textEnd = 0;
-        if (IsPaged()) {
+        if (ReadsFile()) {
             runEntries.resize(static_cast<std::size_t>(run) + 1);
             ReadPagedBulk(Paged.EntriesAt + static_cast<qint64>(first) * 4, runEntries.size() * 4,
                           runEntries.data());

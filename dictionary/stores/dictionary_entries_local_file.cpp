@@ -109,6 +109,44 @@ constexpr int KeyFileSamples = 64;
 // Records whose bounds in a key-index file are compared with the store's own index triples at open.
 constexpr int BoundsSamples = 16;
 
+// The parts of one key of a key-index file read straight from the file, not through its mapping nor the
+// thread's blocks: the checks at open then leave the mapping untouched (each page a fault touches brings
+// the pages around it, so 64 sampled keys made up to 16 MB of a file resident) and allocate no blocks on
+// the opening thread, which seldom searches. False when the key could not be read or its bounds do not
+// fit the text.
+struct DirectKey {
+    quint32 Entry = 0;
+    quint64 Prefix = 0;
+    quint64 NextPrefix = 0;
+    QString Text;
+};
+
+bool readDirect(int handle, qint64 at, qint64 size, void* out) {
+    return TStoreReadBlocks::ReadAt(handle, at, size, static_cast<char*>(out)) == size;
+}
+
+bool readKeyDirect(const TKeyIndex::TPagedFile& file, int index, DirectKey& key) {
+    quint32 entries[2] = {0, 0};
+    if (!readDirect(file.Handle, file.EntriesAt + qint64(index) * 4, 8, entries) ||
+        !readDirect(file.Handle, file.PrefixesAt + qint64(index) * 8, 8, &key.Prefix) ||
+        !readDirect(file.Handle, file.NextPrefixesAt + qint64(index) * 8, 8, &key.NextPrefix))
+        return false;
+    key.Entry = entries[0];
+    const quint32 begin = entries[0] & TKeyIndex::OffsetMask;
+    const quint32 end = entries[1] & TKeyIndex::OffsetMask;
+    const bool wide = (entries[0] & TKeyIndex::WideKey) != 0;
+    if (end < begin || end > file.TextLength || (wide && (end - begin) % 2 != 0)) return false;
+    QByteArray bytes(qsizetype(end - begin), Qt::Uninitialized);
+    if (!readDirect(file.Handle, file.TextAt + begin, bytes.size(), bytes.data())) return false;
+    if (wide) {
+        key.Text.resize(bytes.size() / 2);
+        std::memcpy(key.Text.data(), bytes.constData(), std::size_t(bytes.size()));
+    } else {
+        key.Text = QString::fromLatin1(bytes);
+    }
+    return true;
+}
+
 } // namespace
 
 TKeyIndex::~TKeyIndex() = default;
@@ -258,18 +296,22 @@ std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() 
                                  reinterpret_cast<char*>(keys->OwnProbePrefixes.data())) != treeBytes)
         return nullptr;
     keys->ProbePrefixes = keys->OwnProbePrefixes;
+    // The checks below read the file directly (readKeyDirect), whether the index is mapped or read in place.
     // The last entry ends the text (every key is checked against the text as it is read: TKeyIndex::Key).
-    if ((keys->Entry(static_cast<std::size_t>(count)) & TKeyIndex::OffsetMask) != header.TextLength)
+    quint32 lastEntry = 0;
+    if (!readDirect(keys->Paged.Handle, keys->Paged.EntriesAt + qint64(count) * 4, 4, &lastEntry) ||
+        (lastEntry & TKeyIndex::OffsetMask) != header.TextLength)
         return nullptr;
     // A few keys as the store itself gives them.
     const int samples = std::min(count, KeyFileSamples);
-    TKeyText text;
+    DirectKey sample;
     for (int k = 0; k < samples; ++k) {
         const int i = samples < 2 ? 0 : static_cast<int>(static_cast<qint64>(count - 1) * k / (samples - 1));
         const QString key = NormalizeKey(recordKey(i), false);
-        if (keys->Key(i, text) != key || keys->Traits(i) != CollationTextTraits(key) ||
-            keys->Prefix(i) != CollationWalkPrefix(key, keys->PrefixLanguage) ||
-            keys->NextPrefix(i) != CollationWalkPrefixNext(key, keys->PrefixLanguage))
+        if (!readKeyDirect(keys->Paged, i, sample) || sample.Text != key ||
+            (sample.Entry >> TKeyIndex::OffsetBits) != CollationTextTraits(key) ||
+            sample.Prefix != CollationWalkPrefix(key, keys->PrefixLanguage) ||
+            sample.NextPrefix != CollationWalkPrefixNext(key, keys->PrefixLanguage))
             return nullptr;
     }
     // The first levels of the probe tree as the prefixes give them.
@@ -277,7 +319,10 @@ std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() 
     std::size_t hi = static_cast<std::size_t>(count) - 1;
     for (std::size_t node = 0; count > 0 && node < 64; node = 2 * node + 2) {
         const std::size_t mid = lo + (hi - lo) / 2;
-        if (keys->ProbePrefixes[node] != keys->Prefix(static_cast<int>(mid))) return nullptr;
+        quint64 prefix = 0;
+        if (!readDirect(keys->Paged.Handle, keys->Paged.PrefixesAt + qint64(mid) * 8, 8, &prefix) ||
+            keys->ProbePrefixes[node] != prefix)
+            return nullptr;
         if (lo >= hi) break;
         lo = mid + 1;
     }

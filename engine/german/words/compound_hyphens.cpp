@@ -79,7 +79,7 @@ bool startsNeverFall(const quint32* entries, std::size_t count) {
 
 namespace {
 
-// KeysEndingInHyphen of an index read in place: its entries and text read a run of keys at a time (a
+// KeysEndingInHyphen of an index from a key-index file: its entries and text read a run of keys at a time (a
 // buffer of a few hundred kilobytes, not the thread's blocks, which keep serving the searches), each key's
 // last unit looked at where it lies in the run.
 QStringList pagedKeysEndingInHyphen(const TKeyIndex& index) {
@@ -123,7 +123,9 @@ QStringList KeysEndingInHyphen(const TKeyIndex& index) {
     QStringList keys;
     const int count = index.Count();
     if (count <= 0) return keys;
-    if (index.IsPaged()) return pagedKeysEndingInHyphen(index);
+    // From a key-index file, mapped or not, the file is read (a walk through the mapping would make all
+    // of its text resident).
+    if (index.ReadsFile()) return pagedKeysEndingInHyphen(index);
     const std::span<const quint32> entries = index.Entries;
     const std::span<const char> text = index.Text;
     const auto start = [&](std::size_t i) { return entries[i] & TKeyIndex::OffsetMask; };
