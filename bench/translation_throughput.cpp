@@ -14,6 +14,8 @@
 //    should be that of RealText).
 //  - RealText100k: the same selection up to 100,000 words; OneLine16k: its first 16,000 words as one line
 //    of one sentence.
+//  - OpenOneSentence: the dictionaries of one direction opened and one sentence translated (what a fresh
+//    process keeps resident before any longer text).
 // Counters: words (source words, counted between spaces, per CPU-second of the whole process, the worker
 // thread included), source_words, peak_MB (the process's peak resident memory, VmHWM: what getrusage
 // gives as ru_maxrss), and what is resident at the end: anon_MB (heap) and file_MB (mapped dictionary
@@ -260,6 +262,36 @@ void BM_OneLine16k_EnglishGerman(benchmark::State& state) {
 void BM_OneLine16k_GermanEnglish(benchmark::State& state) {
     translate(state, PairGermanEnglish, true, false, 16000, 16000, true);
 }
+// Opening one direction and translating one sentence, in a process of its own (run each case alone: an
+// earlier case's dictionaries and pages stay): what is resident then (peak_MB, anon_MB, file_MB). The
+// checks at open read the key-index files rather than their mappings, so file_MB is the program, its
+// libraries and the pages the sentence's searches touched, not the key indexes.
+void opened(benchmark::State& state, int pair) {
+    const QString problem = OpenBenchDictionaries(pair);
+    if (!problem.isEmpty()) {
+        state.SkipWithError(LastingMessage(problem));
+        return;
+    }
+    const QStringList lines{pair == PairGermanEnglish ? u"Das Haus ist schön."_s : u"The house is nice."_s};
+    const auto settings = BenchSettings();
+    qint64 output = 0;
+    for (auto _ : state) {
+        if (!TranslateBenchLines(pair, lines, settings, output, nullptr)) {
+            state.SkipWithError("the worker failed");
+            return;
+        }
+    }
+    benchmark::DoNotOptimize(output);
+    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["anon_MB"] = statusMegabytes("RssAnon");
+    state.counters["file_MB"] = statusMegabytes("RssFile");
+}
+void BM_OpenOneSentence_EnglishGerman(benchmark::State& state) {
+    opened(state, PairEnglishGerman);
+}
+void BM_OpenOneSentence_GermanEnglish(benchmark::State& state) {
+    opened(state, PairGermanEnglish);
+}
 void BM_BothOpen_RealText_EnglishGerman(benchmark::State& state) {
     translate(state, PairEnglishGerman, true, true);
 }
@@ -280,6 +312,8 @@ BENCHMARK(BM_RealText100k_EnglishGerman)->Unit(benchmark::kMillisecond)->Measure
 BENCHMARK(BM_RealText100k_GermanEnglish)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
 BENCHMARK(BM_OneLine16k_EnglishGerman)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
 BENCHMARK(BM_OneLine16k_GermanEnglish)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
+BENCHMARK(BM_OpenOneSentence_EnglishGerman)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
+BENCHMARK(BM_OpenOneSentence_GermanEnglish)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
 BENCHMARK(BM_BothOpen_RealText_EnglishGerman)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
