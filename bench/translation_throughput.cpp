@@ -312,8 +312,14 @@ BENCHMARK(BM_RealText100k_EnglishGerman)->Unit(benchmark::kMillisecond)->Measure
 BENCHMARK(BM_RealText100k_GermanEnglish)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
 BENCHMARK(BM_OneLine16k_EnglishGerman)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
 BENCHMARK(BM_OneLine16k_GermanEnglish)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
-BENCHMARK(BM_OpenOneSentence_EnglishGerman)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
-BENCHMARK(BM_OpenOneSentence_GermanEnglish)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
+BENCHMARK(BM_OpenOneSentence_EnglishGerman)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->Iterations(1);
+BENCHMARK(BM_OpenOneSentence_GermanEnglish)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->Iterations(1);
 BENCHMARK(BM_BothOpen_RealText_EnglishGerman)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
@@ -1326,3 +1332,43 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // preparations sharing one lowering and one set of traits for all the passes of a lookup, and the relaxed
 // passes of a capitalised word (each prepares the word again) told apart at once where the entries around the
 // insertion point cannot compare equal under any of them.
+
+// Twenty-eighth round (same machine, load average 30-50 from other builds; whole process pinned to one core,
+// every figure paired against the previous main, three or five pairs, medians). What made the key-index files
+// resident at open was not the searches: the 64 keys sampled at open to check each file against its store
+// read four parts of the mapping each, and every fault maps the 64 KB around the page it touched (measured
+// here: one random touch of deueng1.sg.keys made 64 KB resident, ten 512 KB, a hundred 4.4 MB of its 8.8 MB;
+// advice on the mapping changes none of it). Opening left 16 MB of deu1.so.keys and nearly all of the
+// reference files resident before a word was translated. The checks now read the sampled keys from the file,
+// and so do the walks over every key (the lookup and phrasal-verb key filters, the hyphen keys), mapped or
+// not; a thread's key blocks (read in place) are no longer cleared when made. The translations are the same
+// byte for byte (the four quality sets and 100,000 words each way through tools/translate).
+//
+//                                          main -> branch
+//   tools/translate, one sentence          CPU 0.191 -> 0.211 s (A/B 0.95), peak 59.1 -> 33.5 MiB
+//     German to English (fresh process)
+//   tools/translate, one sentence          CPU 0.175 -> 0.137 s (A/B 0.84), peak 53.6 -> 31.0 MiB
+//     English to German
+//   RealText_GermanEnglish (20,000 words)  CPU 1.63 -> 1.67 s (A/B 1.04, 0.94-1.04), peak 122.8 -> 119.4 MiB;
+//                                          14,500-15,500 -> 14,500-14,700 words per CPU-second
+//   RealText_EnglishGerman                 CPU 1.89 -> 1.89 s (A/B 1.07, 0.87-1.10), peak 91.8 -> 88.5 MiB;
+//                                          12,000-13,900 -> 11,400-14,200 words per CPU-second
+//   RealText100k_GermanEnglish             CPU 7.65 -> 8.54 s (A/B 1.08, 0.90-1.12), peak 149.5 -> 145.8 MiB
+//   RealText100k_EnglishGerman             CPU 7.85 -> 7.82 s (A/B 0.99, 0.96-1.06), peak 106.6 -> 103.1 MiB
+//   OneLine16k_GermanEnglish               CPU 2.05 -> 1.94 s (A/B 1.03, 0.91-1.08), peak 197.8 -> 193.9 MiB
+//   OneLine16k_EnglishGerman               CPU 2.03 -> 2.33 s (A/B 1.15, 0.97-1.26), peak 163.3 -> 159.8 MiB
+//   OpenOneSentence (this file, branch)    German to English 33.3 MB peak (14.3 heap, 19.0 mapped files),
+//                                          English to German 31.1 MB (12.6, 18.6)
+//
+// The CPU ratios are within the spread of these runs (the same binary's words per CPU-second spread from
+// 8,100 to 16,100 at 100,000 German words). A long text still leaves the whole key index resident: the
+// searches' own faults cover it (72 MB German to English at 100,000 words, against 75 MB before). Read in
+// place (WRENFIELD_KEYS_IN_PLACE=1) the same run peaks at 101.3 MiB against 146.0 MiB mapped, but takes 13.1
+// s of CPU against 10.0 s (paired, A/B 1.32, 1.31-1.42; system time 2.7 s against 1.0 s: a read for every key
+// block a search misses), so the default stays mapped. Where the heap of 100,000 German words goes (heaptrack
+// of tools/translate with the C library's allocator, 61 MB at its peak): texts 13 MB spread over many
+// callers, parsed meanings 8 MB, the lookup key filter 4.7 MB, record bounds read at open 3.9 MB, the
+// category lookup cache 3.5 + 1.4 MB, English word forms 2.4 MB, lookup memos 2.2 MB, the separable verbs'
+// keys 1.5 + 1.5 MB, the phrase-start memo 1.5 + 1.3 MB; the tables of the exact-lookup and base-form answers
+// (4,096 each) are not among the twenty largest (0.8 MB and less, about 1 MB each with their texts) and are
+// left bounded in entries. The 16,000-word line's heap (117-122 MB) is the sentence's own words and readings.

@@ -779,13 +779,9 @@ qint64 residentKilobytesOfFile(const QString& path) {
     return kilobytes;
 }
 
-// A key-index file read in place finds every key, and a search of every key leaves next to nothing of the
-// file in the process's resident memory (a mapping holds all of it by then).
-TEST_P(IndexedStore, KeyIndexFileReadInPlaceFindsEveryKeyAndStaysOutOfResidentMemory) {
-    const TKeysReadInPlace scope(true);
-    const QString path = dir.filePath(u"engdeu1.sg"_s);
+// A store of 20,000 keys with its key-index file (hundreds of kilobytes); its keys in keys.
+bool writeManyKeysStore(const QString& path, QStringList& keys) {
     QStringList lines;
-    QStringList keys;
     for (int i = 0; i < 20000; ++i) {
         QString key;
         for (int n = i + 1; n > 0; n /= 26)
@@ -794,13 +790,19 @@ TEST_P(IndexedStore, KeyIndexFileReadInPlaceFindsEveryKeyAndStaysOutOfResidentMe
         keys << key;
         lines << key + u"|Wort "_s + QString::number(i);
     }
-    ASSERT_TRUE(testing::writeIndexedLines(path, lines, English, true, 19, 1));
-    {
-        TDictionaryEntriesLocalFile writer;
-        configureKeys(writer);
-        ASSERT_TRUE(writer.Open(path, false, true));
-        ASSERT_TRUE(writer.WriteKeyIndexFile());
-    }
+    if (!testing::writeIndexedLines(path, lines, English, true, 19, 1)) return false;
+    TDictionaryEntriesLocalFile writer;
+    configureKeys(writer);
+    return writer.Open(path, false, true) && writer.WriteKeyIndexFile();
+}
+
+// A key-index file read in place finds every key, and a search of every key leaves next to nothing of the
+// file in the process's resident memory (a mapping holds all of it by then).
+TEST_P(IndexedStore, KeyIndexFileReadInPlaceFindsEveryKeyAndStaysOutOfResidentMemory) {
+    const TKeysReadInPlace scope(true);
+    const QString path = dir.filePath(u"engdeu1.sg"_s);
+    QStringList keys;
+    ASSERT_TRUE(writeManyKeysStore(path, keys));
     const QString keysFile = TDictionaryEntriesLocalFile::KeyIndexFileName(path);
     const qint64 fileKilobytes = QFileInfo(keysFile).size() / 1024;
     ASSERT_GT(fileKilobytes, 256);
@@ -818,6 +820,39 @@ TEST_P(IndexedStore, KeyIndexFileReadInPlaceFindsEveryKeyAndStaysOutOfResidentMe
     const qint64 resident = residentKilobytesOfFile(keysFile);
     ASSERT_GE(resident, 0);
     EXPECT_LT(resident, fileKilobytes / 8) << "of " << fileKilobytes << " KB";
+}
+
+// Mapped, opening the file (its checks against the store) and a walk over every key read the file, not the
+// mapping: every page a fault touches brings the pages around it, and the checks of the sampled keys made
+// most of a file this size resident before any search.
+TEST_P(IndexedStore, KeyIndexFileMappedStaysOutOfResidentMemoryAtOpenAndInAWalk) {
+    const TKeysReadInPlace scope(false);
+    const QString path = dir.filePath(u"engdeu1.sg"_s);
+    QStringList keys;
+    ASSERT_TRUE(writeManyKeysStore(path, keys));
+    const QString keysFile = TDictionaryEntriesLocalFile::KeyIndexFileName(path);
+    const qint64 fileKilobytes = QFileInfo(keysFile).size() / 1024;
+    ASSERT_GT(fileKilobytes, 256);
+    TDictionaryEntriesLocalFile store;
+    configureKeys(store);
+    ASSERT_TRUE(store.Open(path, false, inMemory()));
+    ASSERT_TRUE(store.KeyIndexMapped());
+    const TKeyIndex* index = store.KeyIndex();
+    ASSERT_NE(index, nullptr);
+    ASSERT_FALSE(index->IsPaged());
+    EXPECT_LT(residentKilobytesOfFile(keysFile), fileKilobytes / 8)
+        << "after opening, of " << fileKilobytes << " KB";
+    QStringList walked;
+    index->ForEachKey([&](int, QLatin1StringView latin, QStringView wide, bool isWide) {
+        walked << (isWide ? wide.toString() : QString(latin));
+    });
+    EXPECT_LT(residentKilobytesOfFile(keysFile), fileKilobytes / 8)
+        << "after the walk, of " << fileKilobytes << " KB";
+    ASSERT_EQ(walked.size(), keys.size());
+    int differing = 0;
+    for (int i = 0; i < walked.size(); ++i)
+        if (walked[i] != store.GetNormalizedKey(i)) ++differing;
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_P(IndexedStore, KeyIndexFileOfAnotherStoreOrDamagedIsNotUsed) {
