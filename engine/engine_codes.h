@@ -778,24 +778,37 @@ enum class TFeature : int {
     // uses: RelatedGenderCaseNumberBack (103-110: related-word search directions); AgentParticiple (English
     // modifier order)
     FeatRelatedBackOrAgentParticiple = 103,
-    // uses: RelatedGenderCaseNumberForward; Throughout (English rules of the other targets);
-    // RetainedObjectVerb (English passives)
-    FeatRelatedForwardOrRetainedObject = 104,
+    // the word takes its gender, case and number from the noun group after it (word generation's related
+    // words, FindRelatedWords): set on "throughout" before a prepositional group (Polish target sets) and on
+    // the verb of a passive whose retained object becomes its subject (English passives: a giving verb, an
+    // object before "by"); the contact-clause check of the English relative clauses passes over such a verb
+    FeatRelatedForward = 104,
     FeatRelatedGenderBack = 105,
-    // uses: RelatedGenderForward; HostOf
-    FeatRelatedGenderForwardOrHostOf = 106,
+    // the word takes its gender from the noun group after it (word generation's related words): set on "a
+    // host of" before its noun group (English noun groups)
+    FeatRelatedGenderForward = 106,
     FeatRelatedCaseBack = 107,
     FeatRelatedCaseForward = 108,
     FeatRelatedNumberBack = 109,
     FeatRelatedNumberForward = 110,
-    // uses: PersonFromSubjectNumber; RelativeSubjectVerb (English infinitives); RelativeParticiple (English
-    // conditionals)
-    FeatPersonFromSubjectOrRelativeVerb = 111,
-    // uses: ReportingVerb; VerbBeforeSubject (English late word rules); ChainPersonSet (English passives)
-    FeatReportingVerbOrVerbBeforeSubject = 112,
+    // word generation gives the word the person of its subject's number (third singular or plural), as
+    // GFlagPersonFromSubjectNumber does for a group: set on a verb whose subject is a relative word, a
+    // collective or an inserted relative pronoun (English subjects, infinitives, clause complements,
+    // conditionals, late rules, late word rules, the target sets of the other targets) and on an Italian or
+    // Spanish impersonal verb before its object (object group words)
+    FeatPersonFromSubjectNumber = 111,
+    // a verb whose subject follows it: a reporting verb after a quotation ("..., said John": English subject
+    // agreement), "be" or "was" before the subject of "there is" and a finite verb before its subject (late
+    // word rules), the chain heads of a passive whose retained object is the subject (passives); the
+    // agreement subject search (FindAgreementSubject) looks forward from it, the coordination shares no verb
+    // features to it, the contact-clause check passes over it, and the German target puts the verb of a
+    // question after "or" or "and" before its subject
+    FeatSubjectAfterVerb = 112,
     FeatSubjectSearchForward = 113,
-    // uses: SubjectSearchStopAtGroup; ConjointDirectObject
-    FeatSubjectStopOrConjointObject = 114,
+    // the agreement subject search (FindAgreementSubject) takes any noun group, not only a subject, for the
+    // word: set on a French or Italian verb whose direct object pronoun the target rules put before it (its
+    // participle agrees with that object)
+    FeatAgreesWithNounGroup = 114,
     FeatHabLabel = 115,
     FeatSeiLabel = 116,
     FeatWerLabel = 117,
@@ -858,15 +871,24 @@ enum class TFeature : int {
     // subject search skips one
     FeatClauseResumesEarlier = 143,
     FeatSharedSubject = 144,
-    // uses: MarkCandidate111; ExperiencerVerb (English renderings); NoOwnSubject (English passives);
-    // GermanImpersonalMan (German clause subjects)
-    FeatMarkCandidateOrNoOwnSubject = 145,
-    // uses: KeepsSplitHyphen; PolishCompound; NoModifierCase (English modifier order); LanguagePairFirst
-    // (English names)
-    FeatKeepsHyphenOrNoModifierCase = 146,
-    // uses: InfinitiveAsZeClause; ReportedOpener (English late rules, late word rules); ThatClauseVerb
-    // (English passives)
-    FeatClauseInfinitiveOrReportedOpener = 147,
+    // a verb without a personal subject of its own (German "man", "one must", a Polish impersonal passive or
+    // a verb of a dative experiencer): set by the English passives, renderings and small readings and by the
+    // German clause subjects; the Italian and Spanish object group words give such a verb before its object
+    // group the object's person (FeatPersonFromSubjectNumber, FeatSubjectSearchForward), and word generation
+    // notes it in the word's generation record
+    FeatImpersonalVerb = 145,
+    // a part of a hyphenated compound that the target writes as one unit: set on the parts of a number and
+    // unit compound ("5-day", "5km": English token repairs, Polish and German targets), on a language name
+    // before "-" and another ("English-German": English names) and on the first part of a German hyphenated
+    // adjective compound (German final marks, Polish target); a hyphen that writes nothing then leaves no
+    // blank (translation rendering), the modifier order gives the part no genitive and the Polish unit
+    // renderings read it
+    FeatJoinedCompoundPart = 146,
+    // the word opens a reported clause without "that" ("he said he would come", "he knew there was a way",
+    // an infinitive made a Polish "że" clause): set by the English clause complements, object clauses and
+    // passives; the reported-clause scan of the late rules opens the clause at it, the clause links make no
+    // contact relative clause of it, and the late word rules keep its "there"
+    FeatReportedClauseOpener = 147,
     FeatEnglishPossessiveS = 149,
     // uses: ClauseEndWord; UmBeforeInfinitive (English target rule sets); InfinitiveOfUmClause (German
     // preposition senses)
@@ -1278,7 +1300,7 @@ enum class TGroupFlag : int {
     GFlagSubjectSearchForward = 40,
     GFlagSubjectBeforeClause = 41,
     // a word, mostly a target preposition, stands before the group (its TextsBefore) and gives it its case;
-    // the Polish rules and target sets read it with flag 44
+    // the Polish rules and target sets read it with GFlagAdjectiveMoveOrSpanishA
     GFlagWordPlacedBefore = 43,
     // uses: PolishAdjectiveMove2; SpanishA; SpecialPronoun2; KeepsFirstWord44 (Polish rules); PrepositionA
     // (Spanish rules); Von (target sets); PlacedBefore (passives); TargetPreposition (target cases);

@@ -254,8 +254,7 @@ QString counterfactualModal(TBaseExpression& s, int k) {
 
 bool governsInfinitive(TBaseExpression& s, int k) {
     return s.IsVerb(k) || s.WordInList(k, ImpersonalWords) ||
-           s.WordHasAnyFeature(
-               k, FeatureSetOf({FeatPerfect, FeatProgressive, FeatInvertedOrderOrParticipleClause}));
+           s.WordHasAnyFeature(k, FeatureSetOf({FeatPerfect, FeatProgressive, FeatInvertedOrderOrParticipleClause}));
 }
 
 // "as" opening a clause of its own with a subject and its verb tells what happened meanwhile ("Sie lächelte,
@@ -326,10 +325,8 @@ void MarkGermanSubordinateClauses(TBaseExpression& s) {
               (w->Category == CatConjunction && !s.WordInList(i, u"<as><than>"_tags)) || temporalAs(s, i)));
         if (!opens) continue;
         w->AddFeature(FeatVerbFinalClauseStart);
-        if (inTags(m, MarkedQuestionTranslations) || temporalAs(s, i))
-            w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
-        if (inTags(m, MarkedQuestionPronouns) && i > 0)
-            w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+        if (inTags(m, MarkedQuestionTranslations) || temporalAs(s, i)) w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+        if (inTags(m, MarkedQuestionPronouns) && i > 0) w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
         // "how" opening a clause in the sentence asks indirectly ("Ich weiß nicht, wie es zu öffnen ist");
         // the "wie" of a comparison opens no clause.
         if (englishSource(s) && i > 0 && m == u"wie"_s && s.WordIs(i, u"how"_s) &&
@@ -388,8 +385,7 @@ bool HasGermanVerbParts(TBaseExpression& s, int i) {
     const int recorded = w->GenerationRecord.VerbFormCode;
     if (s.IsVerb(i) || inFormSet(w->TargetFormCode)) return true;
     if (w->TargetFormCode < 1 && inFormSet(recorded)) return true;
-    if (w->HasFeature(FeatInvertedOrderOrParticipleClause) &&
-        !(recorded >= FormInfinitive && recorded <= FormLastNonFinite))
+    if (w->HasFeature(FeatInvertedOrderOrParticipleClause) && !(recorded >= FormInfinitive && recorded <= FormLastNonFinite))
         return true;
     return s.IsFiniteVerb(i) && s.IsWordInGroup(i) && s.WordCategoryIs(s.GetGroupFirst(i), CatVerb);
 }
@@ -564,8 +560,7 @@ bool placeZuInfinitive(TBaseExpression& s, int a, int clauseFirst) {
         else if (english && s.IsValidIndex(a - 1) && s.IsVerb(a - 1) && producesOutput(s, a - 1) &&
                  wordAt(s, a - 1)->Text.endsWith(u" to"_s))
             marked = words->WordAt(next);
-        marked->IncludeFeatures(
-            FeatureSetOf({FeatBeforeZuInfinitive, FeatSubordinateClauseStartOrAlsOfSowohl}));
+        marked->IncludeFeatures(FeatureSetOf({FeatBeforeZuInfinitive, FeatSubordinateClauseStartOrAlsOfSowohl}));
     }
     const auto isPurpose = [&](int k) {
         return (english && s.WordInList(k, PurposeWords)) || wordAt(s, k)->FixedRendering == FixedUm;
@@ -608,11 +603,8 @@ bool placeZuInfinitive(TBaseExpression& s, int a, int clauseFirst) {
         if (s.IsVerb(k) || s.IsInfinitive(k) || breakWord) break;
     }
     if (a >= e) return false;
-    if (marked)
-        marked->ExcludeFeatures(
-            FeatureSetOf({FeatBeforeZuInfinitive, FeatSubordinateClauseStartOrAlsOfSowohl}));
-    words->WordAt(stop)->IncludeFeatures(
-        FeatureSetOf({FeatClauseEndOrUmInfinitive, FeatSubordinateClauseStartOrAlsOfSowohl}));
+    if (marked) marked->ExcludeFeatures(FeatureSetOf({FeatBeforeZuInfinitive, FeatSubordinateClauseStartOrAlsOfSowohl}));
+    words->WordAt(stop)->IncludeFeatures(FeatureSetOf({FeatClauseEndOrUmInfinitive, FeatSubordinateClauseStartOrAlsOfSowohl}));
     if (s.IsValidIndex(e)) words->WordAt(a)->TakeSubExpressions(words->WordAt(e));
     words->MoveWord(a, e, true, true);
     return true;
@@ -647,8 +639,7 @@ void placeAfterPhrase(TBaseExpression& s, int a) {
         // schließen, überraschte alle") is closed by a comma before the verb that follows it.
         if (englishSource(s) && g < count && s.IsFiniteVerb(g) && s.IsValidIndex(a - 1) &&
             s.WordHasFeature(a - 1, FeatBeforeZuInfinitive) &&
-            s.WordHasFeature(a - 1, FeatSubordinateClauseStartOrAlsOfSowohl) &&
-            s.IsInSubjectGroup(a - 2, false))
+            s.WordHasFeature(a - 1, FeatSubordinateClauseStartOrAlsOfSowohl) && s.IsInSubjectGroup(a - 2, false))
             wordAt(s, g)->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
         words->MoveWord(a, std::min(g, count), true, true);
         return;
@@ -832,8 +823,7 @@ void PlaceGermanInfinitives(TBaseExpression& s) {
         if (d >= 0) {
             const QString v = s.MainTranslationOf(d);
             const TTranslation* first = w->Translations.At(0);
-            if (d < a && first && !first->Info.Auxiliary.isEmpty())
-                w->AddFeature(FeatSeparableLastOrStoreAnew);
+            if (d < a && first && !first->Info.Auxiliary.isEmpty()) w->AddFeature(FeatSeparableLastOrStoreAnew);
             bool bare = false;
             // The English analysis made a modal of what did not happen "hätte": the verb is an infinitive
             // followed by the modal's own ("hätte ... sagen sollen").
@@ -1159,8 +1149,7 @@ int participleClauseComma(TBaseExpression& s, int i) {
     for (int k = p + 1; k < i; ++k) {
         if (isComma(s, k)) return k > p + 1 && s.GetClauseFirst(k + 1) == s.GetClauseFirst(i) ? k : -1;
         if (s.IsFiniteVerb(k) ||
-            s.WordHasAnyFeature(
-                k, FeatureSetOf({FeatVerbFinalClauseStart, FeatSubordinateClauseStartOrAlsOfSowohl})))
+            s.WordHasAnyFeature(k, FeatureSetOf({FeatVerbFinalClauseStart, FeatSubordinateClauseStartOrAlsOfSowohl})))
             return -1;
     }
     return -1;
@@ -1305,7 +1294,7 @@ int finitePosition(TBaseExpression& s, int i, bool verbFinal, bool& fronted, boo
         const int j = c + 1;
         if (c > 0 && j < i && s.WordCategoryIs(c, CatConjunction) &&
             s.WordInList(c, u"<or><and><but>"_tags) && s.WordCategoryIs(j, CatVerb) &&
-            s.WordHasFeature(j, FeatReportingVerbOrVerbBeforeSubject)) {
+            s.WordHasFeature(j, FeatSubjectAfterVerb)) {
             const int k = s.FindOutputWord(j + 1, false);
             if (!producesOutput(s, j) && k > j && k < i && s.IsWordInGroup(k) &&
                 s.FindOutputWord(s.GetGroupFirst(k), false) == k &&

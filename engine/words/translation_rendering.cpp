@@ -169,9 +169,8 @@ void TBaseExprWord::GetTranslationText(int candidate, QString& text) {
         }
     }
     if (!ProducesOutput) {
-        text = Text == u"-"_s && HasFeature(FeatSplitPart) && !HasFeature(FeatKeepsHyphenOrNoModifierCase)
-                   ? u" "_s
-                   : QString();
+        text = Text == u"-"_s && HasFeature(FeatSplitPart) && !HasFeature(FeatJoinedCompoundPart) ? u" "_s
+                                                                                                  : QString();
         return;
     }
     const auto generate = [&](int n) {

@@ -700,7 +700,7 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
     const bool subjectPlainNumber =
         !(subjectNumberGroup && subjectNumberGroup->HasFlag(GFlagSubjectCountsPlural));
     if (((group && group->HasFlag(GFlagPersonFromSubjectNumber)) ||
-         w->HasFeature(FeatPersonFromSubjectOrRelativeVerb)) &&
+         w->HasFeature(FeatPersonFromSubjectNumber)) &&
         subjectPlainNumber && isSet(g.SubjectNumber) &&
         (g.PersonNumber == 0 || g.PersonNumber == 3 || g.PersonNumber == 6 || g.PersonNumber == 36))
         g.PersonNumber = g.SubjectNumber >= 2 ? 6 : 3;
@@ -724,9 +724,8 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
     g.FormCode =
         firstSet({info.TargetFormCode, w->TargetFormCode, formGroup ? formGroup->TargetVerbForm : 0});
     if (!isSet(g.FormCode) && isSet(g.SourceVerbForm))
-        g.FormCode =
-            MapCaseCode(source, target, g.SourceVerbForm, w->HasFeature(FeatCaseMappingOrPassiveAgent),
-                        w->MappingValue, w->Aspect, g.SourceVerbForm);
+        g.FormCode = MapCaseCode(source, target, g.SourceVerbForm, w->HasFeature(FeatCaseMappingOrPassiveAgent),
+                                 w->MappingValue, w->Aspect, g.SourceVerbForm);
 
     // 5. Voice.
     g.TargetVoice = w->TargetVoice > 0 ? w->TargetVoice : PairFormAdjustment(source, target, w->Voice);
@@ -913,7 +912,7 @@ void storeGenerationRecord(TBaseExprWords& list, int i, const TWordGrammar& g) {
     const bool romance = source == LanguageFrench || source == LanguageItalian || source == LanguageSpanish;
     r.Marks[0] = (i > 0 && wordOf(list, i - 1)->Category == CatPreposition) ||
                  w->HasFeature(FeatAfterPreposition) || (romance && w->NumberKnown == CatPreposition);
-    r.Marks[1] = w->HasFeature(FeatMarkCandidateOrNoOwnSubject);
+    r.Marks[1] = w->HasFeature(FeatImpersonalVerb);
     r.Marks[2] = w->ConjugationForm != 0;
 }
 

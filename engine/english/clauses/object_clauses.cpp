@@ -148,7 +148,7 @@ void TExpressionEn::RenderPretendToAsThatClause() {
         TBaseExprWord* verb = wordOf(c);
         if (polish) {
             verb->AddTextBefore(u", że"_s);
-            verb->AddFeature(FeatClauseInfinitiveOrReportedOpener);
+            verb->AddFeature(FeatReportedClauseOpener);
             verb->AddFeature(FeatNoClauseCommaOrPhraseStart);
         }
         if (verb->Aspect == AspectPerfectInfinitive) {

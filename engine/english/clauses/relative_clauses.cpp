@@ -171,8 +171,7 @@ void TExpressionEn::analyzeRelativePronoun(int& i) {
             }
             if (TargetLanguage == TargetGerman) {
                 const int comma = categoryOf(b) == CatPreposition ? b : i;
-                if (comma != 0 && !textIs(comma - 1, u","))
-                    wordOf(comma)->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+                if (comma != 0 && !textIs(comma - 1, u",")) wordOf(comma)->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
             }
         }
         if (f < 0 && textIn(i, u"<that3><that5><what>"_tags)) own->Gender = GenderNeuter;
@@ -235,8 +234,7 @@ void TExpressionEn::MarkRelativeClauseBounds() {
     // A contact clause ("the book I read is ..."): the verb after it resumes the main clause.
     for (int i = 1; i < count; ++i) {
         if (!IsFiniteVerb(i) || !WordHasFeature(i, FeatClauseStart)) continue;
-        if (WordHasFeature(i, FeatRelatedForwardOrRetainedObject) ||
-            WordHasFeature(i, FeatReportingVerbOrVerbBeforeSubject) ||
+        if (WordHasFeature(i, FeatRelatedForward) || WordHasFeature(i, FeatSubjectAfterVerb) ||
             WordHasFeature(i, FeatClauseResumesEarlier) || categoryOf(i - 1) == CatConjunction)
             continue;
         const int c = FindClauseStart(i - 1);

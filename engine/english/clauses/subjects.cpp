@@ -437,11 +437,11 @@ void TExpressionEn::resolveVerbPerson(int i) {
         if (code == PersonThirdPlural) {
             if (WordHasFeature(head, FeatPluralReadingOrCollective) || baseFormIn(head, CollectiveHeads) ||
                 textIn(head, CollectiveHeads))
-                w->AddFeature(FeatPersonFromSubjectOrRelativeVerb);
+                w->AddFeature(FeatPersonFromSubjectNumber);
             if (wordClassOf(head) == ClassEnCollectiveNoun) sg->Number = 2;
         } else if (code == PersonUndecidedThird && WordHasFeature(s, FeatRelativePronounOrVerbFieldEnd)) {
             if (sg->HasFlag(GFlagChainNumber1))
-                w->AddFeature(FeatPersonFromSubjectOrRelativeVerb);
+                w->AddFeature(FeatPersonFromSubjectNumber);
             else if (sg->Number == 2)
                 w->PersonNumber = PersonThirdPlural;
             else if (sg->Number == 1)

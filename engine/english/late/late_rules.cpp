@@ -54,7 +54,7 @@ static int reportedClauseVerb(TExpressionEn& s, int i, bool stopAtClose, int& st
     TBaseExprWords* words = s.GetWords();
     for (int j = i + 1; j < words->GetCount(); ++j) {
         TBaseExprWord* w = words->GetWord(j);
-        if (s.WordInList(j, ThatWords) || w->HasFeature(FeatClauseInfinitiveOrReportedOpener)) {
+        if (s.WordInList(j, ThatWords) || w->HasFeature(FeatReportedClauseOpener)) {
             open = true;
             continue;
         }
@@ -190,7 +190,7 @@ void TExpressionEn::InsertRelativeSubjects() {
         ing = wordOf(i + 1);
         ing->TargetFormCode = MapCaseCodeDefault(LanguageEnglish, Owner ? Owner->TargetLanguage : LanguageGerman,
                                                  clauseTense == TensePast ? 2 : 1, 0);
-        ing->AddFeature(FeatPersonFromSubjectOrRelativeVerb);
+        ing->AddFeature(FeatPersonFromSubjectNumber);
         ing->AddFeature(FeatInvertedOrderOrParticipleClause);
         i += 1; // on after the -ing form
     }

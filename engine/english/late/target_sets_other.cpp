@@ -177,7 +177,7 @@ void TExpressionEn::ApplyPolishTargetRules() {
             for (int k = i + 1; k <= GetGroupLast(i); ++k)
                 wordOf(k)->RuleValue2 = CaseGenitive;
         } else if (textIs(i, u"throughout") && IsInPrepositionalGroup(i + 1)) {
-            wordOf(i)->AddFeature(FeatRelatedForwardOrRetainedObject);
+            wordOf(i)->AddFeature(FeatRelatedForward);
         }
     }
     // 2. Pronouns.
@@ -219,8 +219,7 @@ void TExpressionEn::ApplyPolishTargetRules() {
             w->TargetNumber = 1;
             w->AddFeature(FeatPolishOrdinalOrClockTime);
         }
-        if (textIn(i, u"<RELAT1><RELAT1co><RELAT1kto><RELAT2>"_tags))
-            w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+        if (textIn(i, u"<RELAT1><RELAT1co><RELAT1kto><RELAT2>"_tags)) w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
         // 5. "In ..., " before the subject: no comma.
         if (textIs(i, u",") && WordHasFeature(i - 1, FeatYearOrCommaCandidate) && textIs(i - 2, u"in") &&
             IsAtClauseStart(i - 2, TCategorySet(), false)) {
@@ -368,7 +367,7 @@ void TExpressionEn::ApplyHungarianTargetRules() {
             const int tail = FindChainTail(i, true);
             if (tail > i) {
                 wordOf(tail)->TargetFormCode = 33;
-                wordOf(tail)->AddFeature(FeatPersonFromSubjectOrRelativeVerb);
+                wordOf(tail)->AddFeature(FeatPersonFromSubjectNumber);
             }
         } else if (baseFormIn(i, u"<may><mayest><mayst><can><canst><cannot><could><couldest><couldst><might>"
                                  u"<mightest><mightst><be able to><be able>"_tags) &&
@@ -380,7 +379,7 @@ void TExpressionEn::ApplyHungarianTargetRules() {
             t->FormCode = w->FormCode;
             t->Aspect = w->Aspect;
             t->PersonNumber = w->PersonNumber;
-            t->AddFeature(FeatPersonFromSubjectOrRelativeVerb);
+            t->AddFeature(FeatPersonFromSubjectNumber);
             t->ConjugationForm = ConjugationPotential;
         }
     }
@@ -390,8 +389,7 @@ void TExpressionEn::ApplyHungarianTargetRules() {
         if (!IsFiniteVerb(i) || !w->ProducesOutput) continue;
         const int h = SkipAdverbialsAndNot(i + 1);
         TBaseExprGroup* g = realGroupOf(h);
-        const bool bothFlags =
-            g && g->HasFlag(GFlagWordPlacedBefore) && g->HasFlag(GFlagAdjectiveMoveOrSpanishA);
+        const bool bothFlags = g && g->HasFlag(GFlagWordPlacedBefore) && g->HasFlag(GFlagAdjectiveMoveOrSpanishA);
         const bool definite =
             (GroupKindIs(h, KindObject) &&
              baseFormIn(h, u"<the><my><your><thy><his><her><her1><its><our><their>"_tags)) ||

@@ -217,17 +217,15 @@ void TExpressionEn::MarkPersonsAndNames() {
                 w->ExcludeFeature(FeatPerson);
                 add({FeatLanguageOrNationality});
                 if (!WordHasFeature(i, FeatSplitPart) && WordIs(i - 1, u"-"_s) &&
-                    WordHasFeature(i - 2, FeatLanguageOrNationality) &&
-                    !WordHasFeature(i - 2, FeatSplitPart)) {
+                    WordHasFeature(i - 2, FeatLanguageOrNationality) && !WordHasFeature(i - 2, FeatSplitPart)) {
                     words->GetWord(i - 2)->IncludeFeatures(FeatureSetOf({FeatSplitPart, FeatSplitFirstPart}));
                     words->GetWord(i - 1)->AddFeature(FeatSplitPart);
                     add({FeatSplitPart, FeatSplitLastPart});
                 }
                 if (WordHasFeature(i, FeatSplitLastPart) && WordIs(i - 1, u"-"_s) &&
-                    WordHasFeature(i - 2, FeatSplitFirstPart) &&
-                    WordHasFeature(i - 2, FeatLanguageOrNationality)) {
+                    WordHasFeature(i - 2, FeatSplitFirstPart) && WordHasFeature(i - 2, FeatLanguageOrNationality)) {
                     words->GetWord(i - 1)->ProducesOutput = 1;
-                    words->GetWord(i - 2)->AddFeature(FeatKeepsHyphenOrNoModifierCase);
+                    words->GetWord(i - 2)->AddFeature(FeatJoinedCompoundPart);
                 }
             }
         }

@@ -154,7 +154,7 @@ void TExpressionEn::ResolveOne(int a) {
         if (TargetLanguage == TargetPolish && !HasNominalGroupHead(a + 2, false, false))
             SetWordText(a, QStringLiteral("one1"), true);
     } else if (one && (textIn(a + 1, ModalsAfterOne) || wordClassOf(a + 1) == ClassEnVerbThirdPerson)) {
-        wordOf(a + 1)->AddFeature(FeatMarkCandidateOrNoOwnSubject);
+        wordOf(a + 1)->AddFeature(FeatImpersonalVerb);
         SetWordText(a, QStringLiteral("one1"), true);
         switch (TargetLanguage) {
         case TargetPolish:

@@ -127,8 +127,7 @@ void TExpressionEn::AssignGroupCases() {
                 c = CaseGenitive;
             } else if (kind == KindNominalObject || kind == KindNominalPredicateOrGenitiveAttribute) {
                 if (polish || TargetLanguage == TargetGerman) c = CaseGenitive;
-            } else if (isIn(kind, {KindPolishZebySubject, KindVerbalObject,
-                                   KindVerbalPredicateOrPredicativeAttribute})) {
+            } else if (isIn(kind, {KindPolishZebySubject, KindVerbalObject, KindVerbalPredicateOrPredicativeAttribute})) {
                 c = CaseAccusative;
             } else if (kind == KindObject) {
                 if (negation < 1 || WordHasFeature(i, FeatPassiveParticiple) ||
@@ -168,9 +167,8 @@ void TExpressionEn::AssignGroupCases() {
             } else if (kind == KindVocative) {
                 c = CaseVocative;
             } else if (kind == KindNoFunction && IsAdjectivalGroup(i)) {
-                const std::initializer_list<TGroupKind> sources = {KindPredicative, KindPostposedAttribute,
-                                                                   KindVerbalPredicateOrPredicativeAttribute,
-                                                                   KindNominalPredicateOrGenitiveAttribute};
+                const std::initializer_list<TGroupKind> sources = {
+                    KindPredicative, KindPostposedAttribute, KindVerbalPredicateOrPredicativeAttribute, KindNominalPredicateOrGenitiveAttribute};
                 if (textIn(p, CoordinatorsOrComma) && groupKindIn(pp, sources)) {
                     c = nounGroupOf(pp)->TargetCase;
                     g->IncludeFlag(GFlagChainCase1);
@@ -202,8 +200,7 @@ void TExpressionEn::AssignGroupCases() {
         }
 
         // 5. agreement of predicative groups
-        if (isIn(kind, {KindPredicative, KindVerbalPredicateOrPredicativeAttribute,
-                        KindNominalPredicateOrGenitiveAttribute})) {
+        if (isIn(kind, {KindPredicative, KindVerbalPredicateOrPredicativeAttribute, KindNominalPredicateOrGenitiveAttribute})) {
             agreePredicativeGroup(i);
         } else if (kind == KindPostposedAttribute) {
             if (TBaseExprGroup* before = groupBefore(i)) takeAgreement(g, before);

@@ -89,7 +89,7 @@ void TExpressionEn::ExpandParticiplePhrase() {
         TBaseExprWord* participle = wordOf(i + 2);
         participle->TargetVoice = VoiceStatePassive;
         participle->TargetFormCode = TargetFormPresent;
-        participle->AddFeature(FeatPersonFromSubjectOrRelativeVerb);
+        participle->AddFeature(FeatPersonFromSubjectNumber);
         participle->AddFeature(FeatInvertedOrderOrParticipleClause);
         // the relative clause ends after the agent: the word after it opens the main clause again
         if (TBaseExprGroup* agent = realGroupOf(i + 4)) {

@@ -476,8 +476,7 @@ void TExpressionEn::applyIngCommonSteps(int i) {
     }
     const int after = IsInNounGroup(i) ? GetGroupLast(i) + 1 : i + 1;
     if (use() == IngUseNominal && IsNounGroupLast(i) &&
-        (GroupKindIs(after, KindNominalObject) ||
-         GroupKindIs(after, KindNominalPredicateOrGenitiveAttribute)) &&
+        (GroupKindIs(after, KindNominalObject) || GroupKindIs(after, KindNominalPredicateOrGenitiveAttribute)) &&
         w->HasFeature(FeatTransitive)) {
         w->AddFeature(FeatFormDecidedOrSayingVerb);
         w->ExcludeFeature(FeatIntransitive);

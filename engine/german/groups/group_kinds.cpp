@@ -177,8 +177,8 @@ void KindAssigner::kindsFromCodes() {
         TBaseExprGroup* g = group(i);
         const bool prepositional = g->Kind == KindPrepositional || g->Kind == KindCoordinatedPrepositional;
         if (prepositional && !s.WordInList(i - 1, u"<als><wie>"_tags)) continue;
-        if (g->HasFlag(GFlagChainContinuesLater) || g->Kind == KindAppositionOrNoRole ||
-            g->Kind == KindObject || g->Kind == KindPredicative)
+        if (g->HasFlag(GFlagChainContinuesLater) || g->Kind == KindAppositionOrNoRole || g->Kind == KindObject ||
+            g->Kind == KindPredicative)
             continue;
         TGroupKind kind = KindNone;
         if (s.WordInList(i, u"<ihrer><Ihrer>"_tags) && g->First == g->Last)

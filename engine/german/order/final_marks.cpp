@@ -361,7 +361,7 @@ void polishRules(TExpressionDe& s) {
                          ClassRanges({{ClassDePresentParticiple, ClassDeLastPresentParticipleClass},
                                       {ClassDePastParticipleE, ClassDeLastPastParticipleClass},
                                       {ClassDeZuParticipleE, ClassDeZuParticipleEmOrPrefixKey}})))
-            words->GetWord(i)->AddFeature(FeatKeepsHyphenOrNoModifierCase);
+            words->GetWord(i)->AddFeature(FeatJoinedCompoundPart);
     }
     // The second scan's sentence-specific moves ("deshalb", "stark"/"aggressiv" with "senken").
     for (int i = 0; i < words->GetCount(); ++i) {

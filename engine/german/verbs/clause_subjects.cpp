@@ -444,7 +444,7 @@ void TExpressionDe::MarkImpersonalMan() {
             const int mapped = MapCaseCodePolishGerman(verb->GetGroup()->VerbForm, verb->FormCode);
             if (mapped < 1 || mapped > 4) continue;
         }
-        words->GetWord(v)->AddFeature(FeatMarkCandidateOrNoOwnSubject);
+        words->GetWord(v)->AddFeature(FeatImpersonalVerb);
         if (TargetLanguage == LanguageEnglish && IsInNounGroup(s)) renderManForEnglish(s, c0);
         if (TargetLanguage == LanguagePolish || TargetLanguage == LanguageFrench ||
             TargetLanguage == LanguageItalian || TargetLanguage == LanguageSpanish)

@@ -291,7 +291,7 @@ TEST(EnglishVerbAgreement, PersonCodes) {
         en(b).ResolveVerbPersonAgreement();
         TBaseExprWord* verb = b.words().WordAt(row.verb);
         EXPECT_EQ(verb->PersonNumber, row.person) << testing::englishState(b.sentence()).toStdString();
-        EXPECT_EQ(verb->HasFeature(FeatPersonFromSubjectOrRelativeVerb), row.collective);
+        EXPECT_EQ(verb->HasFeature(FeatPersonFromSubjectNumber), row.collective);
     }
 }
 

@@ -282,7 +282,7 @@ TEST(EnglishOne, Readings) {
         t.s().ResolveOne(0);
         EXPECT_EQ(t.w(0)->Text, r.text);
         EXPECT_EQ(t.w(0)->ProducesOutput, r.output);
-        EXPECT_EQ(t.w(1)->HasFeature(FeatMarkCandidateOrNoOwnSubject), r.marked);
+        EXPECT_EQ(t.w(1)->HasFeature(FeatImpersonalVerb), r.marked);
     }
 }
 

@@ -60,7 +60,7 @@ TEST(EnglishConditionals, ParticiplePhraseBecomesRelativeClause) {
     const TBaseExprWord* participle = t.word(4);
     EXPECT_EQ(participle->TargetVoice, 3);
     EXPECT_EQ(participle->TargetFormCode, 1);
-    EXPECT_TRUE(participle->HasFeature(FeatPersonFromSubjectOrRelativeVerb) &&
+    EXPECT_TRUE(participle->HasFeature(FeatPersonFromSubjectNumber) &&
                 participle->HasFeature(FeatInvertedOrderOrParticipleClause) &&
                 participle->HasFeature(FeatFormDecidedOrSayingVerb));
     // the list's shared empty group is left as it was
