@@ -890,9 +890,14 @@ enum class TFeature : int {
     // contact relative clause of it, and the late word rules keep its "there"
     FeatReportedClauseOpener = 147,
     FeatEnglishPossessiveS = 149,
-    // uses: ClauseEndWord; UmBeforeInfinitive (English target rule sets); InfinitiveOfUmClause (German
-    // preposition senses)
-    FeatClauseEndOrUmInfinitive = 150,
+    // Two uses, one for each source language, that never meet: the German target's rules run only for an
+    // English source and the German analysis only for a German one.
+    // UmOpener (English source, German target): the "to" or purpose word rendered "um" that opens an
+    // infinitive clause (English target sets, German target rules); the German target rules end the clause
+    // before at it.
+    // UmInfinitive (German source): the infinitive of an "um", "ohne" or "statt ... zu" clause (preposition
+    // senses); the German verb searches pass over it.
+    FeatUmOpenerOrUmInfinitive = 150,
     FeatGermanVerbReadingForTransfer = 151, // verb reading set for the transfer
     FeatGermanDamitVerb = 152,              // verb of a "damit" clause, for the transfer
     FeatGermanLinkingS = 153,
@@ -903,22 +908,29 @@ enum class TFeature : int {
     FeatSplitPart = 157, // part of a split token or compound run
     FeatSplitFirstPart = 158,
     FeatSplitLastPart = 159,
-    // uses: AfterPrefixSplit; NounContext
-    FeatAfterPrefixSplitOrNounContext = 160,
-    // uses: UnitAfterNumber; WholeCompound (English modifier order)
-    FeatUnitAfterNumberOrWholeCompound = 161,
+    // a word split off at a prefix that keeps its noun readings (English word splitting); the noun-verb
+    // homographs read it in a nominal context
+    FeatPrefixSplitPart = 160,
+    // a unit after a number in a compound ("5-day", "5 km road": English token repairs); the modifier order
+    // moves the compound as one, and the noun-verb homographs read it as a modifier before a noun
+    FeatUnitAfterNumber = 161,
     FeatHyphenatedFoundJoined = 162,
-    // uses: GermanGeneratorFlag; AfterNoun (English target rule sets)
-    FeatGeneratorFlagOrAfterNoun = 163,
+    // word generation writes the German form undeclined (the German generator's predicative flag): set by
+    // the English target sets on a modifier after the noun of its noun group and on an adverb inside a noun
+    // group, taken off "most" of "most of"
+    FeatUndeclinedForm = 163,
     FeatEndsWithHyphen = 164,
     // PartitiveAfterMeasure (noun group repairs: a noun after a measure word ("ein Liter Milch"))
     FeatPartitiveAfterMeasure = 165,
     // AfterQuantity (noun group repairs: a noun after "Hunderte", "Millionen" ...)
     FeatAfterQuantity = 166,
-    // uses: WomenAndMenRenderings; GermanInnenPlural (plural written with "Innen")
-    FeatWomenAndMenOrInnenPlural = 167,
-    // uses: SeparablePartLast; StoreOutputAnew
-    FeatSeparableLastOrStoreAnew = 168,
+    // a German plural written with "Innen" ("LehrerInnen", German words): its noun readings take the class
+    // of the double form, and translation building adds "(women and men)" to the rendering
+    FeatInnenPlural = 167,
+    // the auxiliary of the verb's form goes after its other parts ("angefangen hat"): set by the German
+    // target rules on a verb they move to its clause's end, which then store its text anew; word generation
+    // writes the auxiliary last
+    FeatAuxiliaryLast = 168,
     FeatUnitStaysSingular = 169,
     FeatPerson = 170,
     FeatThing = 171,
@@ -943,9 +955,10 @@ enum class TFeature : int {
     FeatLastName = 184,
     FeatNameRelated = 185,
     FeatInitialAfterName = 187,
-    // uses: Dative188 (word order); PlaceWord188 (preposition senses); City (names); PlaceBefore (word
-    // readings)
-    FeatPlaceWordOrDative = 188,
+    // a town or city name: set by the dictionaries' qualifiers ("miasto", "city", "town", "departament") and
+    // by the German names; the German word readings ("nach" before it), preposition senses, word order and
+    // target cases read it
+    FeatTownName = 188,
     // PlaceWord189 (preposition senses)
     FeatPlaceWordSecond = 189,
     FeatPlaceName = 190,
@@ -953,42 +966,60 @@ enum class TFeature : int {
     // a country name (names: the land category; the modifier order marks a country word before a title)
     FeatCountryName = 192,
     FeatInitial = 193,
-    // uses: MonthBeforeYear; NoModifierAgreement (English modifier order); RankBeforeName (English names)
-    FeatMonthBeforeYearOrRankBeforeName = 194,
-    // uses: NoClauseComma; WhomAfterOf (English relative clauses); PartitiveGroup (English quantifiers);
-    // ComplementStart (English passives)
-    FeatNoClauseCommaOrPhraseStart = 195,
+    // a noun before a noun that is no modifier of it (a month before its year: English dates; a rank before a
+    // name: English names): the modifier order gives it no agreement with the noun after it
+    FeatNoModifierAgreement = 194,
+    // the target punctuation puts no comma before the clause the word opens: set on "whom" and "which" after
+    // "some of" and "many of" (English relative clauses, quantifiers) and on a reported clause opener that
+    // brings its own comma (English clause complements, object clauses, passives)
+    FeatNoClauseComma = 195,
     // a rule fixed the word's rendering (also "nach" read as "according to"): later rendering rules leave it
     FeatRenderingFixedByRule = 196,
-    // uses: SubordinateClauseStart; AlsOfSowohl (German word renderings)
-    FeatSubordinateClauseStartOrAlsOfSowohl = 197,
+    // the word opens a target clause that the target punctuation sets off with a comma: set by the English
+    // passes that shape a German or Polish clause (clause complements, relative clauses, passives,
+    // conjunction commas, late rules, target sets) and by the German target rules; for a German source on the
+    // "als" of "sowohl ... als auch" with a Polish target (German word renderings), which takes the comma of
+    // Polish "jak i"; the German target's word order reads it as a subordinate clause's start
+    FeatCommaClauseStart = 197,
     FeatGroupHead = 198,
     FeatSecondGroupHead = 199,
     FeatTranslationSetByRule = 200,
-    // uses: LanguageName (names); Nationality (any either)
-    FeatLanguageOrNationality = 201,
+    // a word of the dictionary's language category: a language name, also read as the nationality
+    // adjective or noun ("English", "the Chinese"; English names); the any/either rules resolve it, and the
+    // German target sets write it as an adjective before a noun
+    FeatNationalityWord = 201,
     FeatPolishLanguageAdverb = 202,
-    // uses: ClauseTense1; TakesTense (English late word rules)
-    FeatClauseTense1OrTakesTense = 203,
-    // uses: ClauseTense2; TakesPerson (English late word rules); TenseTaken (English believed, passives)
-    FeatClauseTense2OrTenseTaken = 204,
-    // uses: NoGovernmentLookup (target cases); NachBeforePlace (word readings)
-    FeatNoGovernmentLookupOrNachBeforePlace = 207,
-    // uses: ToCaseMapping; GermanPassiveAgent (English renderings)
-    FeatCaseMappingOrPassiveAgent = 211,
+    // the word takes the form codes of the nearest verb before it that is output (English late word rules):
+    // set on a Polish "że" clause's verb (English object clauses)
+    FeatTenseFromVerbBefore = 203,
+    // the word takes the person of the nearest verb before it that is output (English late word rules): set
+    // on an infinitive made finite (English object clauses, passives, "believed")
+    FeatPersonFromVerbBefore = 204,
+    // a preposition whose reading fixed its case ("nach" before a place: German word readings); the target
+    // cases look up no government for it
+    FeatNoGovernmentLookup = 207,
+    // the key of the case mappings' feature column (MapCaseCode: English renderings, governments, word
+    // generation); no pass sets it today
+    FeatCaseMappingVariant = 211,
     FeatEnglishImperative = 212,
     FeatEnglishPassive = 214,
     FeatEnglishPassive2 = 215,
     FeatNoAdjectiveMove = 216,
-    // uses: PolishOrdinalRenderings; PolishClockTime (English rules of the other targets)
-    FeatPolishOrdinalOrClockTime = 217,
+    // translation building writes the Polish ordinal of the number ("o piątej"): set on a clock time (Polish
+    // target sets)
+    FeatPolishOrdinal = 217,
     FeatPolishCollectiveNumeral = 218,
     FeatNumeralMark = 219,
-    // uses: NoPolishNumberForm; PolishDegree (English rules of the other targets)
-    FeatNoPolishNumberFormOrDegree = 220,
-    // uses: GermanInvertedOrder; RelativeIngForm (English late rules); MergedPassive (English target rule
-    // sets); ParticipleClause (English conditionals)
-    FeatInvertedOrderOrParticipleClause = 221,
+    // the Polish numeral rules pass over the word (no number form, no numeral case): set on a degree word
+    // before an adjective ("more", "most", "a little", "pretty", "still"; German "viel"), on the number of a
+    // number and unit compound and on "million" after an amount (English target sets, particles, small
+    // readings, token repairs, quantities; German final marks)
+    FeatNoPolishNumberForm = 220,
+    // a non-finite word that the target writes as a finite verb (an -ing form or participle rendered as a
+    // relative clause's verb, a passive participle that took its "be" or that stands for a German passive):
+    // set by the English late rules, conditionals and target sets; word generation and the German target
+    // rules place it as a verb
+    FeatRenderedAsVerb = 221,
     FeatKeepAllReadings = 223,
     FeatNoProsze = 224,
     // word generation reads the word as after a preposition (target sets: the word after "of")
@@ -1008,8 +1039,10 @@ enum class TFeature : int {
     FeatNoContactRelative = 243,      // a clause start that opens no contact relative clause
     FeatClassDecidedByRule = 244,
     FeatConditionPrep = 245,
-    // uses: ConditionApos; BeforeName (English late moves, modifier order)
-    FeatConditionAposOrBeforeName = 246,
+    // an apposition word that joins the name before it and heads its group ("Kent County": English name
+    // particles); the collocation and template condition "{apos}" asks for it, the modifier order keeps it
+    // with the name, and the Polish late moves put it before the name
+    FeatNameApposition = 246,
     // a number that names an item, no cardinal ("table 5")
     FeatNumberOfItem = 247,
     FeatAddressToken = 248,

@@ -127,7 +127,7 @@ void TBaseExprWord::SelectTranslation(int candidate) {
                 (Category == CatAdverb || Category == CatNumeral || HasFeature(FeatNumeralMark)) &&
                 WordList && WordList->IsRealGroup(group) && group->GroupType == GroupTypeNoun &&
                 !HasAnyFeature(FeatureSetOf({FeatOrdinalOrDotMoved, FeatWithDotOrNoNounAfter, FeatDate,
-                                             FeatYearOrCommaCandidate, FeatNoPolishNumberFormOrDegree})) &&
+                                             FeatYearOrCommaCandidate, FeatNoPolishNumberForm})) &&
                 (!HasFeature(FeatSplitPart) || HasFeature(FeatSplitLastPart))) {
                 double value = GetNumberValue();
                 QString joined;

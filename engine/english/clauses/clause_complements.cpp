@@ -292,7 +292,7 @@ bool TExpressionEn::LinkReportedClause(int& i) {
     if ((feeling || (reporting && IsVerbReading(i))) && IsBareNounNotWho(c) &&
         IsFiniteVerb(SkipAdverbials(cg->Last + 1))) {
         if (textIs(c, u"which") || (textIn(c, HowMuchWords) && baseFormIn(i, u"<see><know>"_tags))) {
-            if (polish || TargetLanguage == TargetGerman) wordOf(c)->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+            if (polish || TargetLanguage == TargetGerman) wordOf(c)->AddFeature(FeatCommaClauseStart);
             wordOf(c)->AddFeature(FeatClauseStart);
             cg->SetKind(KindSubject);
             knowTakesNoObject();
@@ -309,7 +309,7 @@ bool TExpressionEn::LinkReportedClause(int& i) {
     const auto markClause = [&](int k) {
         wordOf(k)->AddFeature(FeatClauseStart);
         wordOf(k)->AddFeature(FeatReportedClauseOpener);
-        wordOf(k)->AddFeature(FeatNoClauseCommaOrPhraseStart);
+        wordOf(k)->AddFeature(FeatNoClauseComma);
     };
     // he knew there was a way
     if (reporting && IsVerbalWord(i) && IsThereWithBe(c)) {
@@ -399,7 +399,7 @@ bool TExpressionEn::LinkWhatClause(int i) {
     SetGroupHead(i);
     GetWords()->GetGroup(g)->SetKind(be ? KindPredicativeNoun : KindObject);
     wordOf(i + 1)->AddFeature(FeatClauseStart);
-    wordOf(i + 1)->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+    wordOf(i + 1)->AddFeature(FeatCommaClauseStart);
     return true;
 }
 

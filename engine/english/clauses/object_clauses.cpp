@@ -149,17 +149,17 @@ void TExpressionEn::RenderPretendToAsThatClause() {
         if (polish) {
             verb->AddTextBefore(u", że"_s);
             verb->AddFeature(FeatReportedClauseOpener);
-            verb->AddFeature(FeatNoClauseCommaOrPhraseStart);
+            verb->AddFeature(FeatNoClauseComma);
         }
         if (verb->Aspect == AspectPerfectInfinitive) {
             if (polish) verb->TargetFormCode = PolishPastForm;
-            verb->AddFeature(FeatClauseTense2OrTenseTaken);
+            verb->AddFeature(FeatPersonFromVerbBefore);
         } else if (!polish || wordOf(i)->FormCode != TensePastForm) {
-            verb->AddFeature(FeatClauseTense1OrTakesTense);
-            verb->AddFeature(FeatClauseTense2OrTenseTaken);
+            verb->AddFeature(FeatTenseFromVerbBefore);
+            verb->AddFeature(FeatPersonFromVerbBefore);
         } else {
             verb->TargetFormCode = PolishPresentForm;
-            verb->AddFeature(FeatClauseTense2OrTenseTaken);
+            verb->AddFeature(FeatPersonFromVerbBefore);
         }
     }
 }

@@ -180,7 +180,7 @@ void TExpressionEn::InsertRelativeSubjects() {
         }
         TBaseExprWord* pronoun = wordOf(i);
         pronoun->AddFeature(FeatVerbConnectorOrRelativeVerb);
-        if (german) pronoun->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+        if (german) pronoun->AddFeature(FeatCommaClauseStart);
         // German: the relative clause is a clause of its own, verb-final, and the main clause goes on at its verb
         // ("Der Mann, der an der Tür steht, ist mein Onkel").
         if (german) {
@@ -191,7 +191,7 @@ void TExpressionEn::InsertRelativeSubjects() {
         ing->TargetFormCode = MapCaseCodeDefault(LanguageEnglish, Owner ? Owner->TargetLanguage : LanguageGerman,
                                                  clauseTense == TensePast ? 2 : 1, 0);
         ing->AddFeature(FeatPersonFromSubjectNumber);
-        ing->AddFeature(FeatInvertedOrderOrParticipleClause);
+        ing->AddFeature(FeatRenderedAsVerb);
         i += 1; // on after the -ing form
     }
 }

@@ -346,17 +346,17 @@ void TExpressionEn::ApplyLateWordRules() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
         // Tense and person from the nearest earlier verb that is output.
-        if (w->HasFeature(FeatClauseTense1OrTakesTense) || w->HasFeature(FeatClauseTense2OrTenseTaken)) {
+        if (w->HasFeature(FeatTenseFromVerbBefore) || w->HasFeature(FeatPersonFromVerbBefore)) {
             int v = i - 1;
             while (v >= 0 && !(IsVerbWord(v) && wordOf(v)->ProducesOutput))
                 --v;
             if (v >= 0) {
                 TBaseExprWord* verb = wordOf(v);
-                if (w->HasFeature(FeatClauseTense1OrTakesTense)) {
+                if (w->HasFeature(FeatTenseFromVerbBefore)) {
                     w->FormCode = verb->FormCode;
                     w->TargetFormCode = verb->TargetFormCode;
                 }
-                if (w->HasFeature(FeatClauseTense2OrTenseTaken)) {
+                if (w->HasFeature(FeatPersonFromVerbBefore)) {
                     w->PersonNumber = verb->PersonNumber;
                     w->TargetPersonNumber = verb->TargetPersonNumber;
                 }

@@ -217,9 +217,9 @@ void TExpressionEn::ApplyPolishTargetRules() {
         if (w->HasFeature(FeatClockTime)) {
             w->TargetGender = 3;
             w->TargetNumber = 1;
-            w->AddFeature(FeatPolishOrdinalOrClockTime);
+            w->AddFeature(FeatPolishOrdinal);
         }
-        if (textIn(i, u"<RELAT1><RELAT1co><RELAT1kto><RELAT2>"_tags)) w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+        if (textIn(i, u"<RELAT1><RELAT1co><RELAT1kto><RELAT2>"_tags)) w->AddFeature(FeatCommaClauseStart);
         // 5. "In ..., " before the subject: no comma.
         if (textIs(i, u",") && WordHasFeature(i - 1, FeatYearOrCommaCandidate) && textIs(i - 2, u"in") &&
             IsAtClauseStart(i - 2, TCategorySet(), false)) {
@@ -235,7 +235,7 @@ void TExpressionEn::ApplyPolishTargetRules() {
             w->AddFeature(FeatNumeralMark);
         if (textIn(i, u"<more><most><less><least><the least><the most><themost1><the more><the less>"_tags) &&
             (IsAdjectivalWord(i + 1) || IsAdjectivalNoun(i + 1)))
-            w->AddFeature(FeatNoPolishNumberFormOrDegree);
+            w->AddFeature(FeatNoPolishNumberForm);
         // 8. "something new": the genitive.
         if (IsGroupFirst(i) && GroupKindIs(i, KindPostposedAttribute) &&
             textIn(i - 1, u"<nothing><anything><something>"_tags)) {
@@ -265,7 +265,7 @@ void TExpressionEn::ApplyPolishTargetRules() {
         // 11.
         if (w->TargetFormCode <= 0 && tenseOf(i) == TenseInfinitive2 &&
             baseFormIs(FindClauseMainVerb(i, false), u"customize"))
-            w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+            w->AddFeature(FeatCommaClauseStart);
     }
 }
 
@@ -419,7 +419,7 @@ void TExpressionEn::ApplyHungarianTargetRules() {
     // 11.
     for (int i = 0; i < words->GetCount(); ++i)
         if (textIn(i, u"<RELAT1><RELAT1co><RELAT1kto><RELAT2>"_tags))
-            wordOf(i)->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+            wordOf(i)->AddFeature(FeatCommaClauseStart);
 }
 
 } // namespace wf

@@ -229,7 +229,7 @@ void TExpressionEn::ResolveLittle(int a) {
             w->ReplaceTranslations(small, true);
         } else if (!IsNounGroupLast(a)) {
             w->ReplaceTranslations(QStringLiteral("+ trochę / + mały *5"), true);
-            if (IsAdjectivalGroup(a)) w->AddFeature(FeatNoPolishNumberFormOrDegree);
+            if (IsAdjectivalGroup(a)) w->AddFeature(FeatNoPolishNumberForm);
         } else {
             w->ReplaceTranslations(QStringLiteral("trochę"), true);
         }

@@ -422,7 +422,7 @@ void TExpressionEn::SelectVerbTranslations() {
                 w->TargetVoice = TargetVoiceImpersonal;
                 w->AddFeature(FeatImpersonalVerb);
                 w->TargetFormCode =
-                    MapCaseCode(SourceLanguage, TargetLanguage, 0, w->HasFeature(FeatCaseMappingOrPassiveAgent),
+                    MapCaseCode(SourceLanguage, TargetLanguage, 0, w->HasFeature(FeatCaseMappingVariant),
                                 wordOf(f)->FormCode, wordOf(f)->Aspect, 0);
                 wordOf(f)->ProducesOutput = 0;
                 if (IsValidIndex(i + 2)) wordOf(i + 2)->FormCode = TenseCodeInfinitive;

@@ -256,8 +256,8 @@ void TExpressionEn::JoinNumberUnitCompounds() {
             third()->HasFeature(FeatSplitLastPart) && WordInList(i + 2, UnitNouns, true) && isNumber(w)) {
             // A. Number, hyphen and unit: "5-day".
             treatHyphen(w, next());
-            w->AddFeature(FeatNoPolishNumberFormOrDegree);
-            third()->AddFeature(FeatUnitAfterNumberOrWholeCompound);
+            w->AddFeature(FeatNoPolishNumberForm);
+            third()->AddFeature(FeatUnitAfterNumber);
             if (polish) {
                 w->AddFeature(FeatJoinedCompoundPart);
                 third()->SetWordClass(ClassEnModifier);
@@ -281,7 +281,7 @@ void TExpressionEn::JoinNumberUnitCompounds() {
             // B. A unit written with its number as one token.
             TBaseExprWord* number = w->Parts->GetWord(0);
             number->AddFeature(FeatJoinedCompoundPart);
-            number->AddFeature(FeatNoPolishNumberFormOrDegree);
+            number->AddFeature(FeatNoPolishNumberForm);
             treatHyphen(number, w->Parts->GetWord(1));
             if (polish) {
                 w->SetWordClass(ClassEnModifier);
@@ -295,7 +295,7 @@ void TExpressionEn::JoinNumberUnitCompounds() {
             w->AddFeature(FeatSplitFirstPart);
             next()->AddFeature(FeatSplitPart);
             next()->AddFeature(FeatSplitLastPart);
-            next()->AddFeature(FeatUnitAfterNumberOrWholeCompound);
+            next()->AddFeature(FeatUnitAfterNumber);
             if (polish) {
                 w->AddFeature(FeatJoinedCompoundPart);
                 next()->AddFeature(FeatJoinedCompoundPart);

@@ -90,7 +90,7 @@ void TExpressionEn::ExpandParticiplePhrase() {
         participle->TargetVoice = VoiceStatePassive;
         participle->TargetFormCode = TargetFormPresent;
         participle->AddFeature(FeatPersonFromSubjectNumber);
-        participle->AddFeature(FeatInvertedOrderOrParticipleClause);
+        participle->AddFeature(FeatRenderedAsVerb);
         // the relative clause ends after the agent: the word after it opens the main clause again
         if (TBaseExprGroup* agent = realGroupOf(i + 4)) {
             const int after = agent->Last + 1;

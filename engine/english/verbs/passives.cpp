@@ -206,13 +206,13 @@ void TExpressionEn::RestructurePassives() {
                     if (IsValidIndex(h)) wordOf(h)->TargetVoice = VoiceImpersonal;
                     infinitive->FormCode = verb->FormCode;
                     infinitive->PersonNumber = verb->PersonNumber;
-                    infinitive->AddFeature(FeatClauseTense2OrTenseTaken);
+                    infinitive->AddFeature(FeatPersonFromVerbBefore);
                     int k = FindChainPartner(inf, true);
                     if (!IsValidIndex(k)) k = inf;
                     if (categoryOf(k - 1) == CatPreposition) --k;
                     if (GetWords()->InsertWord(k, u"CONJ1"_s, QString(), false, false, false)) {
                         wordOf(k)->AddFeature(FeatVerbFinalClauseStart);
-                        wordOf(k)->AddFeature(polish ? FeatSubordinateClauseStartOrAlsOfSowohl : FeatClauseStart);
+                        wordOf(k)->AddFeature(polish ? FeatCommaClauseStart : FeatClauseStart);
                         ++next; // the clause end moved one word on
                         if (sg) {
                             if (!polish) {
@@ -266,10 +266,10 @@ void TExpressionEn::RestructurePassives() {
                         infinitive->FormCode = verb->FormCode;
                         infinitive->PersonNumber = verb->PersonNumber;
                         infinitive->TargetFormCode = TargetFormFinite;
-                        infinitive->AddFeature(FeatClauseTense2OrTenseTaken);
+                        infinitive->AddFeature(FeatPersonFromVerbBefore);
                         infinitive->AddTextBefore(u", że "_s);
                         infinitive->AddFeature(FeatReportedClauseOpener);
-                        infinitive->AddFeature(FeatNoClauseCommaOrPhraseStart);
+                        infinitive->AddFeature(FeatNoClauseComma);
                         if (sg) {
                             placeBefore(sg, u"od"_s);
                             sg->IncludeFlag(GFlagAdjectiveMoveOrSpanishA);

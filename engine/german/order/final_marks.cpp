@@ -350,7 +350,7 @@ void polishRules(TExpressionDe& s) {
                                           {ClassDePresentParticiple, ClassDeLastPastParticipleClass},
                                           {ClassDeZuParticipleE, ClassDeZuParticipleEmOrPrefixKey},
                                           {ClassDeWerdenPassiveParticiple, ClassDeStatePassiveParticiple}})))
-            words->GetWord(i)->AddFeature(FeatNoPolishNumberFormOrDegree);
+            words->GetWord(i)->AddFeature(FeatNoPolishNumberForm);
         else if (s.WordClassInSet(i,
                                   DeClassSetOf({ClassDeAdjective, ClassDeComparative, ClassDeSuperlative})) &&
                  s.IsCompoundStart(i) && s.WordIs(i + 1, u"-"_s) &&

@@ -197,7 +197,7 @@ void TExpressionDe::ApplyPrepositionGovernment() {
                 // teilnehmen").
                 const bool date = WordIs(g, u"an"_s, false, true) &&
                                   (WordHasFeature(i, FeatDate) || WordHasFeature(i + 1, FeatDate));
-                const bool lookUp = !p->HasFeature(FeatNoGovernmentLookupOrNachBeforePlace) && !date;
+                const bool lookUp = !p->HasFeature(FeatNoGovernmentLookup) && !date;
                 QString t = p->Text;
                 // A government names the singular case ("$um4"): a plural group matches it by its
                 // paired digits ("sich um die Kinder kümmern" take care of the children).
@@ -393,7 +393,7 @@ TCase predicateCase(TExpressionDe& s, int i) {
             s.WordHasAnyFeature(head, FeatureSetOf({FeatFirstName, FeatLastName, FeatProperName})) &&
             !main.isEmpty() && main.front().isLower())
             return CaseInstrumental;
-        if (s.WordHasFeature(head, FeatPlaceWordOrDative) && s.BaseFormIs(v, u"sein"_s) &&
+        if (s.WordHasFeature(head, FeatTownName) && s.BaseFormIs(v, u"sein"_s) &&
             s.BaseFormInList(ih, u"<Stadt><Hauptstadt><Zentrum><Sitz>"_tags))
             return CaseInstrumental;
     }

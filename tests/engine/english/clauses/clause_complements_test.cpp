@@ -466,7 +466,7 @@ TEST(EnglishClauseComplements, PolishWhatClauseTakesThat2) {
         EXPECT_EQ(t.word(2)->GetGroup()->First, 2);
         EXPECT_EQ(t.word(2)->GetGroup()->Last, 2);
         EXPECT_TRUE(t.word(3)->HasFeature(FeatClauseStart));
-        EXPECT_TRUE(t.word(3)->HasFeature(FeatSubordinateClauseStartOrAlsOfSowohl));
+        EXPECT_TRUE(t.word(3)->HasFeature(FeatCommaClauseStart));
     }
 }
 

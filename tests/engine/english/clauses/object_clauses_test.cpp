@@ -37,7 +37,7 @@ QString clauseState(EnglishBuilder& b) {
         QString line = w->WordsBefore + w->Text;
         QStringList bits;
         for (TFeature f :
-             {FeatReportedClauseOpener, FeatNoClauseCommaOrPhraseStart, FeatClauseTense1OrTakesTense, FeatClauseTense2OrTenseTaken})
+             {FeatReportedClauseOpener, FeatNoClauseComma, FeatTenseFromVerbBefore, FeatPersonFromVerbBefore})
             if (w->HasFeature(f)) bits << QString::number(FeatureCode(f));
         if (!bits.isEmpty()) line += u'{' + bits.join(u',') + u'}';
         if (w->PersonNumber > 0) line += u" p"_s + QString::number(w->PersonNumber);

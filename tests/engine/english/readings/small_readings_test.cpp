@@ -365,7 +365,7 @@ TEST(EnglishLittleAndTheWay, PolishOnly) {
             text, {{u"a little", ClassEnAdverb, CatAdverb}, {u"tired", ClassEnAdjective, CatAdjective}},
             {{0, 1, 18}});
         tired.s->ResolveLittle(0);
-        EXPECT_EQ(tired.word(0)->HasFeature(FeatNoPolishNumberFormOrDegree), polish);
+        EXPECT_EQ(tired.word(0)->HasFeature(FeatNoPolishNumberForm), polish);
         if (polish) {
             QString main;
             tired.word(0)->GetMainTranslation(true, main);

@@ -61,7 +61,7 @@ TEST(EnglishConditionals, ParticiplePhraseBecomesRelativeClause) {
     EXPECT_EQ(participle->TargetVoice, 3);
     EXPECT_EQ(participle->TargetFormCode, 1);
     EXPECT_TRUE(participle->HasFeature(FeatPersonFromSubjectNumber) &&
-                participle->HasFeature(FeatInvertedOrderOrParticipleClause) &&
+                participle->HasFeature(FeatRenderedAsVerb) &&
                 participle->HasFeature(FeatFormDecidedOrSayingVerb));
     // the list's shared empty group is left as it was
     EXPECT_EQ(empty->TargetVerbForm, 0);

@@ -129,7 +129,7 @@ TEST(EnglishPassives, SayingVerbGerman) {
     EXPECT_TRUE(t.word(3)->HasFeature(FeatVerbFinalClauseStart));
     EXPECT_TRUE(t.word(3)->HasFeature(FeatClauseStart));
     EXPECT_EQ(t.word(5)->FormCode, 1); // "be" takes the tense of "is"
-    EXPECT_TRUE(t.word(5)->HasFeature(FeatClauseTense2OrTenseTaken));
+    EXPECT_TRUE(t.word(5)->HasFeature(FeatPersonFromVerbBefore));
     // the silent "is"
     EXPECT_EQ(t.word(0)->ProducesOutput, 0);
 }
@@ -149,7 +149,7 @@ TEST(EnglishPassives, SayingVerbPolishAndNegation) {
     const TBaseExprGroup* subject = t.word(0)->GetGroup();
     EXPECT_EQ(subject->TargetCase, CaseGenitive);
     EXPECT_EQ(subject->TextsBefore.join(u'|'), u"od");
-    EXPECT_TRUE(t.word(4)->HasFeature(FeatSubordinateClauseStartOrAlsOfSowohl));
+    EXPECT_TRUE(t.word(4)->HasFeature(FeatCommaClauseStart));
     EXPECT_FALSE(t.word(2)->HasFeature(FeatGermanMan));
     // the passive "be" is silent and hands its negation to the verb
     EXPECT_EQ(t.word(1)->ProducesOutput, 0);

@@ -84,7 +84,7 @@ TEST(GermanGovernment, VerbGovernmentRetriedWithoutDigit) {
     // Feature 207 on the preposition keeps it from the verb's government.
     TExpressionDe& marked = buildGermanClauseSentence(g, layout);
     wordAt(marked, 1)->LookUp(u"warten"_s, false, false);
-    wordAt(marked, 2)->AddFeature(FeatNoGovernmentLookupOrNachBeforePlace);
+    wordAt(marked, 2)->AddFeature(FeatNoGovernmentLookup);
     g.runStep(marked, StepApplyPrepositionGovernment);
     EXPECT_NE(wordAt(marked, 2)->FixedRendering, u"for"_s);
     EXPECT_NE(groupAt(marked, 3)->TargetCase, CaseAccusative);
