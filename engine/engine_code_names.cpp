@@ -237,7 +237,7 @@ const TCodeName featureNames[] = {
 
 const TCodeName groupKindNames[] = {
     {0, u"NoFunction"},
-    {4, u"AppositionOrNoRole"},
+    {4, u"NoClauseRole"},
     {5, u"Prepositional"},
     {6, u"CoordinatedPrepositional"},
     {7, u"Subject"},
@@ -272,8 +272,8 @@ const TCodeName groupKindNames[] = {
     {38, u"EnglishPassive"},
     {41, u"VerbalObject"},
     {42, u"NominalObject"},
-    {43, u"VerbalPredicateOrPredicativeAttribute"},
-    {44, u"NominalPredicateOrGenitiveAttribute"},
+    {43, u"VerbalPredicative"},
+    {44, u"NominalPredicative"},
     {45, u"CoordinatedI"},
     {46, u"CoordinatedGI"},
     {47, u"Vocative"},

@@ -1100,10 +1100,12 @@ inline FeatureSet DoNotTranslateFeatures() {
 // ---- Entry options (bits 0-31 of a word's EntryOptions) ----
 
 inline constexpr int EntryOptionCount = 32;
-// Bit 26 has two uses that never meet, as the dictionary of each language pair sets it: with a German
-// target the word is the first part of a hyphenated compound (the German target rules and word generation
-// join it to the next word with "-"); with a Romance target it is an adjective that may move before or
-// after its noun.
+// Bit 26 has two uses, as the dictionary of each language pair sets it: with a German target the word is
+// the first part of a hyphenated compound (the German target rules and word generation join it to the next
+// word with "-", word generation only before a word of the hyphen-joining classes in the same group); with
+// a Romance target it is an adjective that may move before or after its noun (Romance word order). The two
+// meet only where the English prefix rule of "anti-" sets the bit for every target: with a Romance target
+// the word order then reads the "anti-" word as movable (observed use).
 inline constexpr int EntryOptionHyphenStartOrMovableAdjective = 26;
 
 // The affix rules of the reference dictionaries mark what a derived word was made from and what it is:
@@ -1143,10 +1145,13 @@ inline constexpr int GroupTypePlain = 2;
 inline constexpr int GroupKindCount = 64;
 enum class TGroupKind : quint8 {
     KindNoFunction = 0, // "-"
-    // "X". uses: Apposition (English); NoRole: the German kind of a group without a role in its clause
-    // (group kinds, conjunction and preposition senses, clause subjects) and of a quantity group the
-    // noun group repairs join to its noun
-    KindAppositionOrNoRole = 4,
+    // "X": a noun group without a role of its own in its clause: an apposition set off by commas after the
+    // subject, a coordinated predicative noun made one (English subjects, group cases: the nominative); a
+    // genitive after a silent "von", a group after "als" or "wie" with no object before it, a second group
+    // before the verb of a main clause, a group of "es gibt", a quantity group joined to its noun (German
+    // group kinds, clause subjects, preposition, conjunction and pronoun senses, noun group repairs); the
+    // German word order and reflexives read it, and the German target rules count it with no object
+    KindNoClauseRole = 4,
     KindPrepositional = 5,               // "P"
     KindCoordinatedPrepositional = 6,    // "PD"
     KindSubject = 7,                     // "S"
@@ -1183,12 +1188,12 @@ enum class TGroupKind : quint8 {
     KindVerbalObject = 41,
     // "GI": English target rule sets, ing forms, the Romance pronoun rules
     KindNominalObject = 42,
-    // "AI". uses: VerbalPredicate (adjectival complement of a verbal form, English ing forms);
-    // PredicativeAttribute (English group cases)
-    KindVerbalPredicateOrPredicativeAttribute = 43,
-    // "AGI". uses: NominalPredicate (adjectival complement of a nominal verb form, English ing forms);
-    // GenitiveAttribute (English group cases)
-    KindNominalPredicateOrGenitiveAttribute = 44,
+    // "AI": an adjectival group after a verbal -ing form ("being happy": English ing forms); the group cases
+    // give it the accusative and a predicative's agreement, the clause boundaries count it with the objects
+    KindVerbalPredicative = 43,
+    // "AGI": an adjectival group after a nominal -ing form (English ing forms); the group cases give it the
+    // genitive for a German or Polish target and a predicative's agreement
+    KindNominalPredicative = 44,
     KindCoordinatedI = 45,                 // coordinated counterpart of 41
     KindCoordinatedGI = 46,                // coordinated counterpart of 42
     KindVocative = 47,                     // "V"
@@ -1248,8 +1253,10 @@ enum class TGroupFlag : int {
     GFlagSubjectAfterVerb = 3,
     GFlagSkipGermanArticle = 5,
     GFlagEnglishEmphatic = 7, // read by English word generation
-    // uses: NoAuxiliaryInversion; QuestionWordNotSubject
-    GFlagNoInversionOrQuestionWord = 10,
+    // the group a question word asks about when it is not the subject ("what did he see": English
+    // questions); the English helpers count it with the object groups, and the English target rules do not
+    // put the auxiliary before it
+    GFlagQuestionWordNotSubject = 10,
     GFlagSubjectCountsPlural = 12,
     GFlagGermanCommaEnclosed = 13, // German, stored for the transfer (so are 14, 23, 26, 31, 33)
     // German source: a participle that took the tense, person and voice of the one it is coordinated with
@@ -1333,12 +1340,14 @@ enum class TGroupFlag : int {
     GFlagSubjectSearchForward = 40,
     GFlagSubjectBeforeClause = 41,
     // a word, mostly a target preposition, stands before the group (its TextsBefore) and gives it its case;
-    // the Polish rules and target sets read it with GFlagAdjectiveMoveOrSpanishA
+    // the Polish rules and target sets read it with GFlagTargetPreposition
     GFlagWordPlacedBefore = 43,
-    // uses: PolishAdjectiveMove2; SpanishA; SpecialPronoun2; KeepsFirstWord44 (Polish rules); PrepositionA
-    // (Spanish rules); Von (target sets); PlacedBefore (passives); TargetPreposition (target cases);
-    // AfterLaut (preposition senses)
-    GFlagAdjectiveMoveOrSpanishA = 44,
+    // a target preposition in the group's TextsBefore, or a rule, gives the group its case: "von" (English
+    // target sets), Polish "od" (passives, with GFlagWordPlacedBefore), the German source's target
+    // prepositions (target cases) and "laut" with the genitive (preposition senses); the Spanish rules take
+    // it off with the "a" of a pronoun they move. The German target cases then give the group no preposition
+    // or "'s" of their own; the Polish rules and target sets read it with GFlagWordPlacedBefore
+    GFlagTargetPreposition = 44,
     // an object group before its verb ("what he said", small marks); governments give it the verb's case
     GFlagFrontedObject = 46,
     // the chain search goes on through this group whatever flag it asks for: a group that the late moves and

@@ -1346,7 +1346,7 @@ int trailingPosition(TBaseExpression& s, int i, int p) {
         int reached;
         if (s.IsInNounGroup(k) && s.NounGroupEffectiveCaseIn(k, middleCases) &&
             !s.WordCategoryIs(s.GetNounGroupHead(k), CatPronoun) &&
-            !s.GroupKindInSet(k, GroupKindSetOf({KindAppositionOrNoRole, KindPredicative, KindM})))
+            !s.GroupKindInSet(k, GroupKindSetOf({KindNoClauseRole, KindPredicative, KindM})))
             reached = s.GetGroupLast(k);
         else if (s.WordCategoryIs(k, CatAdverb) || s.WordCategoryIs(k, CatPrepositionalLocution))
             reached = k;

@@ -253,7 +253,7 @@ void TExpressionEn::assignSubjectKind(TBaseExprGroup& g) {
         return;
     if (!WordHasFeature(b, FeatClauseStart) && textIs(b - 1, u",") && IsInSubjectGroup(b - 2, false) &&
         textIs(c + 1, u",") && IsFiniteVerb(c + 2)) {
-        g.SetKind(KindAppositionOrNoRole);
+        g.SetKind(KindNoClauseRole);
         return;
     }
     if (IsInBareNounGroup(b - 1) && baseFormIs(GetGroupFirst(b - 1) - 1, u"give")) return;

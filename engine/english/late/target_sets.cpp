@@ -375,7 +375,7 @@ void TExpressionEn::SetGermanArticleCodes() {
         if (!guessedHead && !afterForm50) continue;
         if (!g->TextsBefore.contains(u"von"_s)) g->TextsBefore << u"von"_s;
         g->TargetCase = CaseDative;
-        g->IncludeFlag(GFlagAdjectiveMoveOrSpanishA);
+        g->IncludeFlag(GFlagTargetPreposition);
         if (!guessedHead) g->ArticleKind = ArticleNone;
     }
     // A meal after a preposition takes the article in German ("before dinner": vor dem Abendessen, "for
@@ -908,10 +908,10 @@ void TExpressionEn::WriteGermanGerundObjects() {
         const bool determined = object->ArticleKind != ArticleNone || categoryOf(i + 1) == CatDeterminer;
         if (determined) {
             object->TargetCase = CaseGenitive;
-        } else if (!object->HasFlag(GFlagAdjectiveMoveOrSpanishA)) {
+        } else if (!object->HasFlag(GFlagTargetPreposition)) {
             if (!object->TextsBefore.contains(u"von"_s)) object->TextsBefore << u"von"_s;
             object->TargetCase = CaseDative;
-            object->IncludeFlag(GFlagAdjectiveMoveOrSpanishA);
+            object->IncludeFlag(GFlagTargetPreposition);
         }
     }
 }

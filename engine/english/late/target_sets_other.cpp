@@ -389,7 +389,7 @@ void TExpressionEn::ApplyHungarianTargetRules() {
         if (!IsFiniteVerb(i) || !w->ProducesOutput) continue;
         const int h = SkipAdverbialsAndNot(i + 1);
         TBaseExprGroup* g = realGroupOf(h);
-        const bool bothFlags = g && g->HasFlag(GFlagWordPlacedBefore) && g->HasFlag(GFlagAdjectiveMoveOrSpanishA);
+        const bool bothFlags = g && g->HasFlag(GFlagWordPlacedBefore) && g->HasFlag(GFlagTargetPreposition);
         const bool definite =
             (GroupKindIs(h, KindObject) &&
              baseFormIn(h, u"<the><my><your><thy><his><her><her1><its><our><their>"_tags)) ||

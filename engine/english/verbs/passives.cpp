@@ -225,7 +225,7 @@ void TExpressionEn::RestructurePassives() {
                                 if (GetWords()->MoveGroupOfWord(s, k + 1) && s < c) c -= size;
                             } else {
                                 placeBefore(sg, u"od"_s);
-                                sg->IncludeFlag(GFlagAdjectiveMoveOrSpanishA);
+                                sg->IncludeFlag(GFlagTargetPreposition);
                                 sg->TargetCase = CaseGenitive;
                             }
                         }
@@ -272,7 +272,7 @@ void TExpressionEn::RestructurePassives() {
                         infinitive->AddFeature(FeatNoClauseComma);
                         if (sg) {
                             placeBefore(sg, u"od"_s);
-                            sg->IncludeFlag(GFlagAdjectiveMoveOrSpanishA);
+                            sg->IncludeFlag(GFlagTargetPreposition);
                             sg->TargetCase = CaseGenitive;
                         }
                     }

@@ -195,7 +195,7 @@ void moveVerbAfterSubject(TExpressionDe& s, int v, int b, int clauseEnd, int p, 
         const bool attribute = s.IsInNounGroup(w) &&
                                s.GroupKindInSet(w, GroupKindSetOf({KindAttribute, KindGC})) &&
                                !(s.IsOneWordGroup(w) && s.BaseFormIs(w, u"der"_s));
-        const bool apposition = s.IsInNounGroup(w) && s.GroupKindIs(w, KindAppositionOrNoRole) &&
+        const bool apposition = s.IsInNounGroup(w) && s.GroupKindIs(w, KindNoClauseRole) &&
                                 s.IsInNounGroup(s.GetGroupFirst(w) - 1) &&
                                 (s.GetWords()->GetWord(w)->Guessed || s.WordHasFeature(w, FeatProperName));
         if (attribute || apposition) {

@@ -107,7 +107,7 @@ private:
         word(i)->ProducesOutput = 0;
         if (s.IsWordInGroup(i + 1)) {
             group(i + 1)->TargetCase = CaseGenitive;
-            group(i + 1)->SetKind(KindAppositionOrNoRole);
+            group(i + 1)->SetKind(KindNoClauseRole);
         }
         word(i)->AddDebugMarker(u"[VON1]"_s);
     }
@@ -424,7 +424,7 @@ bool SenseChooser::branchLaut(int i) {
             TBaseExprGroup* g = group(i + 1);
             g->TargetCase = CaseGenitive;
             g->SetKind(KindAttribute);
-            g->IncludeFlag(GFlagAdjectiveMoveOrSpanishA);
+            g->IncludeFlag(GFlagTargetPreposition);
         }
     }
     return true;

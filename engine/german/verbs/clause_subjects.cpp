@@ -231,7 +231,7 @@ void TExpressionDe::MarkFormsOfAddress() {
             }
             i = e;
         } else if (IsNounGroupFirst(i) && GroupKindIs(i, KindObject) && WordIs(i - 1, u"Herr"_s)) {
-            words->GetWord(i)->GetGroup()->SetKind(KindAppositionOrNoRole);
+            words->GetWord(i)->GetGroup()->SetKind(KindNoClauseRole);
         }
     }
 }

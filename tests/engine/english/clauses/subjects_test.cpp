@@ -122,7 +122,7 @@ TEST(EnglishSubjects, SubjectKinds) {
                  .word(u","_s);
              b.word(u"left"_s, ClassEnPastForm, CatVerb).tense(2);
          },
-         2, KindAppositionOrNoRole},
+         2, KindNoClauseRole},
         {"me is object-like",
          [](EnglishBuilder& b) {
              b.word(u"me"_s, ClassEnPronoun, CatPronoun).group(0, 0).word(u"too"_s, ClassEnAdverb, CatAdverb);

@@ -250,7 +250,7 @@ TEST(EnglishGermanTargetRules, VonBeforeAVerbalObjectGroup) {
         TBaseExprGroup* g = group(b, 1);
         EXPECT_EQ(g->TextsBefore.contains(u"von"_s), r.von);
         EXPECT_EQ(g->TargetCase == CaseDative, r.von);
-        EXPECT_EQ(g->HasFlag(GFlagAdjectiveMoveOrSpanishA), r.von);
+        EXPECT_EQ(g->HasFlag(GFlagTargetPreposition), r.von);
         EXPECT_EQ(g->ArticleKind, r.articleKind);
     }
 }
