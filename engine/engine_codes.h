@@ -778,24 +778,37 @@ enum class TFeature : int {
     // uses: RelatedGenderCaseNumberBack (103-110: related-word search directions); AgentParticiple (English
     // modifier order)
     FeatRelatedBackOrAgentParticiple = 103,
-    // uses: RelatedGenderCaseNumberForward; Throughout (English rules of the other targets);
-    // RetainedObjectVerb (English passives)
-    FeatRelatedForwardOrRetainedObject = 104,
+    // the word takes its gender, case and number from the noun group after it (word generation's related
+    // words, FindRelatedWords): set on "throughout" before a prepositional group (Polish target sets) and on
+    // the verb of a passive whose retained object becomes its subject (English passives: a giving verb, an
+    // object before "by"); the contact-clause check of the English relative clauses passes over such a verb
+    FeatRelatedForward = 104,
     FeatRelatedGenderBack = 105,
-    // uses: RelatedGenderForward; HostOf
-    FeatRelatedGenderForwardOrHostOf = 106,
+    // the word takes its gender from the noun group after it (word generation's related words): set on "a
+    // host of" before its noun group (English noun groups)
+    FeatRelatedGenderForward = 106,
     FeatRelatedCaseBack = 107,
     FeatRelatedCaseForward = 108,
     FeatRelatedNumberBack = 109,
     FeatRelatedNumberForward = 110,
-    // uses: PersonFromSubjectNumber; RelativeSubjectVerb (English infinitives); RelativeParticiple (English
-    // conditionals)
-    FeatPersonFromSubjectOrRelativeVerb = 111,
-    // uses: ReportingVerb; VerbBeforeSubject (English late word rules); ChainPersonSet (English passives)
-    FeatReportingVerbOrVerbBeforeSubject = 112,
+    // word generation gives the word the person of its subject's number (third singular or plural), as
+    // GFlagPersonFromSubjectNumber does for a group: set on a verb whose subject is a relative word, a
+    // collective or an inserted relative pronoun (English subjects, infinitives, clause complements,
+    // conditionals, late rules, late word rules, the target sets of the other targets) and on an Italian or
+    // Spanish impersonal verb before its object (object group words)
+    FeatPersonFromSubjectNumber = 111,
+    // a verb whose subject follows it: a reporting verb after a quotation ("..., said John": English subject
+    // agreement), "be" or "was" before the subject of "there is" and a finite verb before its subject (late
+    // word rules), the chain heads of a passive whose retained object is the subject (passives); the
+    // agreement subject search (FindAgreementSubject) looks forward from it, the coordination shares no verb
+    // features to it, the contact-clause check passes over it, and the German target puts the verb of a
+    // question after "or" or "and" before its subject
+    FeatSubjectAfterVerb = 112,
     FeatSubjectSearchForward = 113,
-    // uses: SubjectSearchStopAtGroup; ConjointDirectObject
-    FeatSubjectStopOrConjointObject = 114,
+    // the agreement subject search (FindAgreementSubject) takes any noun group, not only a subject, for the
+    // word: set on a French or Italian verb whose direct object pronoun the target rules put before it (its
+    // participle agrees with that object)
+    FeatAgreesWithNounGroup = 114,
     FeatHabLabel = 115,
     FeatSeiLabel = 116,
     FeatWerLabel = 117,
@@ -858,19 +871,33 @@ enum class TFeature : int {
     // subject search skips one
     FeatClauseResumesEarlier = 143,
     FeatSharedSubject = 144,
-    // uses: MarkCandidate111; ExperiencerVerb (English renderings); NoOwnSubject (English passives);
-    // GermanImpersonalMan (German clause subjects)
-    FeatMarkCandidateOrNoOwnSubject = 145,
-    // uses: KeepsSplitHyphen; PolishCompound; NoModifierCase (English modifier order); LanguagePairFirst
-    // (English names)
-    FeatKeepsHyphenOrNoModifierCase = 146,
-    // uses: InfinitiveAsZeClause; ReportedOpener (English late rules, late word rules); ThatClauseVerb
-    // (English passives)
-    FeatClauseInfinitiveOrReportedOpener = 147,
+    // a verb without a personal subject of its own (German "man", "one must", a Polish impersonal passive or
+    // a verb of a dative experiencer): set by the English passives, renderings and small readings and by the
+    // German clause subjects; the Italian and Spanish object group words give such a verb before its object
+    // group the object's person (FeatPersonFromSubjectNumber, FeatSubjectSearchForward), and word generation
+    // notes it in the word's generation record
+    FeatImpersonalVerb = 145,
+    // a part of a hyphenated compound that the target writes as one unit: set on the parts of a number and
+    // unit compound ("5-day", "5km": English token repairs, Polish and German targets), on a language name
+    // before "-" and another ("English-German": English names) and on the first part of a German hyphenated
+    // adjective compound (German final marks, Polish target); a hyphen that writes nothing then leaves no
+    // blank (translation rendering), the modifier order gives the part no genitive and the Polish unit
+    // renderings read it
+    FeatJoinedCompoundPart = 146,
+    // the word opens a reported clause without "that" ("he said he would come", "he knew there was a way",
+    // an infinitive made a Polish "że" clause): set by the English clause complements, object clauses and
+    // passives; the reported-clause scan of the late rules opens the clause at it, the clause links make no
+    // contact relative clause of it, and the late word rules keep its "there"
+    FeatReportedClauseOpener = 147,
     FeatEnglishPossessiveS = 149,
-    // uses: ClauseEndWord; UmBeforeInfinitive (English target rule sets); InfinitiveOfUmClause (German
-    // preposition senses)
-    FeatClauseEndOrUmInfinitive = 150,
+    // Two uses, one for each source language, that never meet: the German target's rules run only for an
+    // English source and the German analysis only for a German one.
+    // UmOpener (English source, German target): the "to" or purpose word rendered "um" that opens an
+    // infinitive clause (English target sets, German target rules); the German target rules end the clause
+    // before at it.
+    // UmInfinitive (German source): the infinitive of an "um", "ohne" or "statt ... zu" clause (preposition
+    // senses); the German verb searches pass over it.
+    FeatUmOpenerOrUmInfinitive = 150,
     FeatGermanVerbReadingForTransfer = 151, // verb reading set for the transfer
     FeatGermanDamitVerb = 152,              // verb of a "damit" clause, for the transfer
     FeatGermanLinkingS = 153,
@@ -881,22 +908,29 @@ enum class TFeature : int {
     FeatSplitPart = 157, // part of a split token or compound run
     FeatSplitFirstPart = 158,
     FeatSplitLastPart = 159,
-    // uses: AfterPrefixSplit; NounContext
-    FeatAfterPrefixSplitOrNounContext = 160,
-    // uses: UnitAfterNumber; WholeCompound (English modifier order)
-    FeatUnitAfterNumberOrWholeCompound = 161,
+    // a word split off at a prefix that keeps its noun readings (English word splitting); the noun-verb
+    // homographs read it in a nominal context
+    FeatPrefixSplitPart = 160,
+    // a unit after a number in a compound ("5-day", "5 km road": English token repairs); the modifier order
+    // moves the compound as one, and the noun-verb homographs read it as a modifier before a noun
+    FeatUnitAfterNumber = 161,
     FeatHyphenatedFoundJoined = 162,
-    // uses: GermanGeneratorFlag; AfterNoun (English target rule sets)
-    FeatGeneratorFlagOrAfterNoun = 163,
+    // word generation writes the German form undeclined (the German generator's predicative flag): set by
+    // the English target sets on a modifier after the noun of its noun group and on an adverb inside a noun
+    // group, taken off "most" of "most of"
+    FeatUndeclinedForm = 163,
     FeatEndsWithHyphen = 164,
     // PartitiveAfterMeasure (noun group repairs: a noun after a measure word ("ein Liter Milch"))
     FeatPartitiveAfterMeasure = 165,
     // AfterQuantity (noun group repairs: a noun after "Hunderte", "Millionen" ...)
     FeatAfterQuantity = 166,
-    // uses: WomenAndMenRenderings; GermanInnenPlural (plural written with "Innen")
-    FeatWomenAndMenOrInnenPlural = 167,
-    // uses: SeparablePartLast; StoreOutputAnew
-    FeatSeparableLastOrStoreAnew = 168,
+    // a German plural written with "Innen" ("LehrerInnen", German words): its noun readings take the class
+    // of the double form, and translation building adds "(women and men)" to the rendering
+    FeatInnenPlural = 167,
+    // the auxiliary of the verb's form goes after its other parts ("angefangen hat"): set by the German
+    // target rules on a verb they move to its clause's end, which then store its text anew; word generation
+    // writes the auxiliary last
+    FeatAuxiliaryLast = 168,
     FeatUnitStaysSingular = 169,
     FeatPerson = 170,
     FeatThing = 171,
@@ -921,9 +955,10 @@ enum class TFeature : int {
     FeatLastName = 184,
     FeatNameRelated = 185,
     FeatInitialAfterName = 187,
-    // uses: Dative188 (word order); PlaceWord188 (preposition senses); City (names); PlaceBefore (word
-    // readings)
-    FeatPlaceWordOrDative = 188,
+    // a town or city name: set by the dictionaries' qualifiers ("miasto", "city", "town", "departament") and
+    // by the German names; the German word readings ("nach" before it), preposition senses, word order and
+    // target cases read it
+    FeatTownName = 188,
     // PlaceWord189 (preposition senses)
     FeatPlaceWordSecond = 189,
     FeatPlaceName = 190,
@@ -931,42 +966,60 @@ enum class TFeature : int {
     // a country name (names: the land category; the modifier order marks a country word before a title)
     FeatCountryName = 192,
     FeatInitial = 193,
-    // uses: MonthBeforeYear; NoModifierAgreement (English modifier order); RankBeforeName (English names)
-    FeatMonthBeforeYearOrRankBeforeName = 194,
-    // uses: NoClauseComma; WhomAfterOf (English relative clauses); PartitiveGroup (English quantifiers);
-    // ComplementStart (English passives)
-    FeatNoClauseCommaOrPhraseStart = 195,
+    // a noun before a noun that is no modifier of it (a month before its year: English dates; a rank before a
+    // name: English names): the modifier order gives it no agreement with the noun after it
+    FeatNoModifierAgreement = 194,
+    // the target punctuation puts no comma before the clause the word opens: set on "whom" and "which" after
+    // "some of" and "many of" (English relative clauses, quantifiers) and on a reported clause opener that
+    // brings its own comma (English clause complements, object clauses, passives)
+    FeatNoClauseComma = 195,
     // a rule fixed the word's rendering (also "nach" read as "according to"): later rendering rules leave it
     FeatRenderingFixedByRule = 196,
-    // uses: SubordinateClauseStart; AlsOfSowohl (German word renderings)
-    FeatSubordinateClauseStartOrAlsOfSowohl = 197,
+    // the word opens a target clause that the target punctuation sets off with a comma: set by the English
+    // passes that shape a German or Polish clause (clause complements, relative clauses, passives,
+    // conjunction commas, late rules, target sets) and by the German target rules; for a German source on the
+    // "als" of "sowohl ... als auch" with a Polish target (German word renderings), which takes the comma of
+    // Polish "jak i"; the German target's word order reads it as a subordinate clause's start
+    FeatCommaClauseStart = 197,
     FeatGroupHead = 198,
     FeatSecondGroupHead = 199,
     FeatTranslationSetByRule = 200,
-    // uses: LanguageName (names); Nationality (any either)
-    FeatLanguageOrNationality = 201,
+    // a word of the dictionary's language category: a language name, also read as the nationality
+    // adjective or noun ("English", "the Chinese"; English names); the any/either rules resolve it, and the
+    // German target sets write it as an adjective before a noun
+    FeatNationalityWord = 201,
     FeatPolishLanguageAdverb = 202,
-    // uses: ClauseTense1; TakesTense (English late word rules)
-    FeatClauseTense1OrTakesTense = 203,
-    // uses: ClauseTense2; TakesPerson (English late word rules); TenseTaken (English believed, passives)
-    FeatClauseTense2OrTenseTaken = 204,
-    // uses: NoGovernmentLookup (target cases); NachBeforePlace (word readings)
-    FeatNoGovernmentLookupOrNachBeforePlace = 207,
-    // uses: ToCaseMapping; GermanPassiveAgent (English renderings)
-    FeatCaseMappingOrPassiveAgent = 211,
+    // the word takes the form codes of the nearest verb before it that is output (English late word rules):
+    // set on a Polish "że" clause's verb (English object clauses)
+    FeatTenseFromVerbBefore = 203,
+    // the word takes the person of the nearest verb before it that is output (English late word rules): set
+    // on an infinitive made finite (English object clauses, passives, "believed")
+    FeatPersonFromVerbBefore = 204,
+    // a preposition whose reading fixed its case ("nach" before a place: German word readings); the target
+    // cases look up no government for it
+    FeatNoGovernmentLookup = 207,
+    // the key of the case mappings' feature column (MapCaseCode: English renderings, governments, word
+    // generation); no pass sets it today
+    FeatCaseMappingVariant = 211,
     FeatEnglishImperative = 212,
     FeatEnglishPassive = 214,
     FeatEnglishPassive2 = 215,
     FeatNoAdjectiveMove = 216,
-    // uses: PolishOrdinalRenderings; PolishClockTime (English rules of the other targets)
-    FeatPolishOrdinalOrClockTime = 217,
+    // translation building writes the Polish ordinal of the number ("o piątej"): set on a clock time (Polish
+    // target sets)
+    FeatPolishOrdinal = 217,
     FeatPolishCollectiveNumeral = 218,
     FeatNumeralMark = 219,
-    // uses: NoPolishNumberForm; PolishDegree (English rules of the other targets)
-    FeatNoPolishNumberFormOrDegree = 220,
-    // uses: GermanInvertedOrder; RelativeIngForm (English late rules); MergedPassive (English target rule
-    // sets); ParticipleClause (English conditionals)
-    FeatInvertedOrderOrParticipleClause = 221,
+    // the Polish numeral rules pass over the word (no number form, no numeral case): set on a degree word
+    // before an adjective ("more", "most", "a little", "pretty", "still"; German "viel"), on the number of a
+    // number and unit compound and on "million" after an amount (English target sets, particles, small
+    // readings, token repairs, quantities; German final marks)
+    FeatNoPolishNumberForm = 220,
+    // a non-finite word that the target writes as a finite verb (an -ing form or participle rendered as a
+    // relative clause's verb, a passive participle that took its "be" or that stands for a German passive):
+    // set by the English late rules, conditionals and target sets; word generation and the German target
+    // rules place it as a verb
+    FeatRenderedAsVerb = 221,
     FeatKeepAllReadings = 223,
     FeatNoProsze = 224,
     // word generation reads the word as after a preposition (target sets: the word after "of")
@@ -986,8 +1039,10 @@ enum class TFeature : int {
     FeatNoContactRelative = 243,      // a clause start that opens no contact relative clause
     FeatClassDecidedByRule = 244,
     FeatConditionPrep = 245,
-    // uses: ConditionApos; BeforeName (English late moves, modifier order)
-    FeatConditionAposOrBeforeName = 246,
+    // an apposition word that joins the name before it and heads its group ("Kent County": English name
+    // particles); the collocation and template condition "{apos}" asks for it, the modifier order keeps it
+    // with the name, and the Polish late moves put it before the name
+    FeatNameApposition = 246,
     // a number that names an item, no cardinal ("table 5")
     FeatNumberOfItem = 247,
     FeatAddressToken = 248,
@@ -1045,10 +1100,12 @@ inline FeatureSet DoNotTranslateFeatures() {
 // ---- Entry options (bits 0-31 of a word's EntryOptions) ----
 
 inline constexpr int EntryOptionCount = 32;
-// Bit 26 has two uses that never meet, as the dictionary of each language pair sets it: with a German
-// target the word is the first part of a hyphenated compound (the German target rules and word generation
-// join it to the next word with "-"); with a Romance target it is an adjective that may move before or
-// after its noun.
+// Bit 26 has two uses, as the dictionary of each language pair sets it: with a German target the word is
+// the first part of a hyphenated compound (the German target rules and word generation join it to the next
+// word with "-", word generation only before a word of the hyphen-joining classes in the same group); with
+// a Romance target it is an adjective that may move before or after its noun (Romance word order). The two
+// meet only where the English prefix rule of "anti-" sets the bit for every target: with a Romance target
+// the word order then reads the "anti-" word as movable (observed use).
 inline constexpr int EntryOptionHyphenStartOrMovableAdjective = 26;
 
 // The affix rules of the reference dictionaries mark what a derived word was made from and what it is:
@@ -1088,10 +1145,13 @@ inline constexpr int GroupTypePlain = 2;
 inline constexpr int GroupKindCount = 64;
 enum class TGroupKind : quint8 {
     KindNoFunction = 0, // "-"
-    // "X". uses: Apposition (English); NoRole: the German kind of a group without a role in its clause
-    // (group kinds, conjunction and preposition senses, clause subjects) and of a quantity group the
-    // noun group repairs join to its noun
-    KindAppositionOrNoRole = 4,
+    // "X": a noun group without a role of its own in its clause: an apposition set off by commas after the
+    // subject, a coordinated predicative noun made one (English subjects, group cases: the nominative); a
+    // genitive after a silent "von", a group after "als" or "wie" with no object before it, a second group
+    // before the verb of a main clause, a group of "es gibt", a quantity group joined to its noun (German
+    // group kinds, clause subjects, preposition, conjunction and pronoun senses, noun group repairs); the
+    // German word order and reflexives read it, and the German target rules count it with no object
+    KindNoClauseRole = 4,
     KindPrepositional = 5,               // "P"
     KindCoordinatedPrepositional = 6,    // "PD"
     KindSubject = 7,                     // "S"
@@ -1128,12 +1188,12 @@ enum class TGroupKind : quint8 {
     KindVerbalObject = 41,
     // "GI": English target rule sets, ing forms, the Romance pronoun rules
     KindNominalObject = 42,
-    // "AI". uses: VerbalPredicate (adjectival complement of a verbal form, English ing forms);
-    // PredicativeAttribute (English group cases)
-    KindVerbalPredicateOrPredicativeAttribute = 43,
-    // "AGI". uses: NominalPredicate (adjectival complement of a nominal verb form, English ing forms);
-    // GenitiveAttribute (English group cases)
-    KindNominalPredicateOrGenitiveAttribute = 44,
+    // "AI": an adjectival group after a verbal -ing form ("being happy": English ing forms); the group cases
+    // give it the accusative and a predicative's agreement, the clause boundaries count it with the objects
+    KindVerbalPredicative = 43,
+    // "AGI": an adjectival group after a nominal -ing form (English ing forms); the group cases give it the
+    // genitive for a German or Polish target and a predicative's agreement
+    KindNominalPredicative = 44,
     KindCoordinatedI = 45,                 // coordinated counterpart of 41
     KindCoordinatedGI = 46,                // coordinated counterpart of 42
     KindVocative = 47,                     // "V"
@@ -1193,8 +1253,10 @@ enum class TGroupFlag : int {
     GFlagSubjectAfterVerb = 3,
     GFlagSkipGermanArticle = 5,
     GFlagEnglishEmphatic = 7, // read by English word generation
-    // uses: NoAuxiliaryInversion; QuestionWordNotSubject
-    GFlagNoInversionOrQuestionWord = 10,
+    // the group a question word asks about when it is not the subject ("what did he see": English
+    // questions); the English helpers count it with the object groups, and the English target rules do not
+    // put the auxiliary before it
+    GFlagQuestionWordNotSubject = 10,
     GFlagSubjectCountsPlural = 12,
     GFlagGermanCommaEnclosed = 13, // German, stored for the transfer (so are 14, 23, 26, 31, 33)
     // German source: a participle that took the tense, person and voice of the one it is coordinated with
@@ -1278,12 +1340,14 @@ enum class TGroupFlag : int {
     GFlagSubjectSearchForward = 40,
     GFlagSubjectBeforeClause = 41,
     // a word, mostly a target preposition, stands before the group (its TextsBefore) and gives it its case;
-    // the Polish rules and target sets read it with flag 44
+    // the Polish rules and target sets read it with GFlagTargetPreposition
     GFlagWordPlacedBefore = 43,
-    // uses: PolishAdjectiveMove2; SpanishA; SpecialPronoun2; KeepsFirstWord44 (Polish rules); PrepositionA
-    // (Spanish rules); Von (target sets); PlacedBefore (passives); TargetPreposition (target cases);
-    // AfterLaut (preposition senses)
-    GFlagAdjectiveMoveOrSpanishA = 44,
+    // a target preposition in the group's TextsBefore, or a rule, gives the group its case: "von" (English
+    // target sets), Polish "od" (passives, with GFlagWordPlacedBefore), the German source's target
+    // prepositions (target cases) and "laut" with the genitive (preposition senses); the Spanish rules take
+    // it off with the "a" of a pronoun they move. The German target cases then give the group no preposition
+    // or "'s" of their own; the Polish rules and target sets read it with GFlagWordPlacedBefore
+    GFlagTargetPreposition = 44,
     // an object group before its verb ("what he said", small marks); governments give it the verb's case
     GFlagFrontedObject = 46,
     // the chain search goes on through this group whatever flag it asks for: a group that the late moves and

@@ -499,7 +499,7 @@ bool TExprWordEn::SplitCompoundPrefix() {
         word->Meanings.KeepClasses(compoundPartClasses());
         if (word->Meanings.GetCount() > 0) word->ApplyFirstMeaning();
         word->AddFeature(FeatSplitPart);
-        word->AddFeature(FeatAfterPrefixSplitOrNounContext);
+        word->AddFeature(FeatPrefixSplitPart);
     };
     keepNounReadings(this);
     if (anchor < 0) return true;

@@ -249,7 +249,7 @@ int TExpressionDe::FindClauseVerbComplement(int i, const TWordClassSet& classes,
     const int from = start >= first && start <= last ? start : first;
     const auto scan = [&](TFeature feature) {
         for (int j = from; j <= last; ++j)
-            if (WordHasFeature(j, feature) && !WordHasFeature(j, FeatClauseEndOrUmInfinitive)) return j;
+            if (WordHasFeature(j, feature) && !WordHasFeature(j, FeatUmOpenerOrUmInfinitive)) return j;
         return -1;
     };
     if (const int j = scan(*wanted); j >= 0) r = j;

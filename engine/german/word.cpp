@@ -190,7 +190,7 @@ void TExprWordDe::Normalize() {
     }
     // 5. "LehrerInnen" is read as "Lehrer" with the mark of the double form.
     if (Text.size() > 5 && Text.endsWith(u"Innen"_s) && std::as_const(Text).front().isLetter()) {
-        AddFeature(FeatWomenAndMenOrInnenPlural);
+        AddFeature(FeatInnenPlural);
         Text.chop(5);
     }
     // 6. The dictionaries, then "geht's"; otherwise punctuation and splits.
@@ -471,7 +471,7 @@ void TExprWordDe::CleanReadings() {
 
 void TExprWordDe::FilterWordMarks() {
     // 6. "LehrerInnen": the noun readings take the class of the double form.
-    if (HasFeature(FeatWomenAndMenOrInnenPlural))
+    if (HasFeature(FeatInnenPlural))
         for (int i = 0; i < Meanings.GetCount(); ++i) {
             TMeaning& m = Meanings.GetItem(i);
             if (InSet(german::NounClasses(), m.WordClass)) m.WordClass = ClassDeInnenPlural;

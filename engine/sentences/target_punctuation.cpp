@@ -250,11 +250,11 @@ void TBaseExpression::FinishTargetPunctuation() {
     const bool fixSpacing = !SkipsSpacingFix(Settings().WorkMode);
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* word = words->WordAt(i);
-        bool opens = word->HasFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+        bool opens = word->HasFeature(FeatCommaClauseStart);
         if (!opens && TargetLanguage == LanguagePolish && word->ProducesOutput)
             opens = IsWordInTagList(MainTranslationOf(i), PolishClauseWords, false, false);
         if (!opens) continue;
-        if (word->HasFeature(FeatNoClauseCommaOrPhraseStart) || WordIs(i - 1, u","_s) ||
+        if (word->HasFeature(FeatNoClauseComma) || WordIs(i - 1, u","_s) ||
             WordCategoryIs(i - 1, CatConjunction))
             continue;
         int a = IsInPrepositionalGroup(i) ? GetGroupFirst(i) : i;

@@ -180,7 +180,7 @@ bool TBaseExpression::MatchTemplateConditions(int i, const TCollocation& entry) 
     if (hasTag(tags, u"{compar}") && w->DerivedValue != 1) return false;
     if (hasTag(tags, u"{superl}") && w->DerivedValue != 2) return false;
     if (hasTag(tags, u"{prep}") && !w->HasFeature(FeatConditionPrep)) return false;
-    if (hasTag(tags, u"{apos}") && !w->HasFeature(FeatConditionAposOrBeforeName)) return false;
+    if (hasTag(tags, u"{apos}") && !w->HasFeature(FeatNameApposition)) return false;
     if (hasTag(tags, u"{plur}") && !(w->Number != 1 && (w->Number == 2 || g->Number == 2))) return false;
     if (hasTag(tags, u"{sing}") && !(w->Number != 2 && (w->Number == 1 || g->Number != 2))) return false;
     if (hasTag(tags, u"U") && !w->HasFeature(FeatConditionU)) return false;

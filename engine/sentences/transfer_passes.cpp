@@ -378,11 +378,11 @@ void TBaseExpression::MarkObjectGroupWords() {
     TBaseExprWords* words = GetWords();
     const TGroupTypeSet nounGroups = TGroupTypeSet().set(GroupTypeNoun);
     for (int i = 0; i < words->GetCount(); ++i) {
-        if (!WordHasFeature(i, FeatMarkCandidateOrNoOwnSubject)) continue;
+        if (!WordHasFeature(i, FeatImpersonalVerb)) continue;
         const int g =
             IsInNounGroup(i) ? i : FindGroupByKind(i, nounGroups, TGroupKindSet(), false, false, false);
         if (!IsValidIndex(g) || !GroupKindIs(g, KindObject)) continue;
-        words->WordAt(i)->AddFeature(FeatPersonFromSubjectOrRelativeVerb);
+        words->WordAt(i)->AddFeature(FeatPersonFromSubjectNumber);
         words->WordAt(i)->AddFeature(FeatSubjectSearchForward);
     }
 }

@@ -197,7 +197,7 @@ void InvertEnglishQuestion(TBaseExpression& s) {
         const int next = s.FindOutputWord(i + 1, false);
         if (!inList(auxiliary, QuestionAuxiliaries, true)) continue;
         if (s.IsInBareNounGroup(j) && !s.BaseFormInList(j, PolishQuestionWords) &&
-            !s.WordHasFeature(j, FeatQuestionWord) && !s.GroupHasFlag(j, GFlagNoInversionOrQuestionWord)) {
+            !s.WordHasFeature(j, FeatQuestionWord) && !s.GroupHasFlag(j, GFlagQuestionWordNotSubject)) {
             // The subject stands before the verb: the auxiliary goes in front of the subject's group.
             word->OutputText = withoutFirstToken(text, auxiliary);
             dropOutputIfEmpty(*word);

@@ -150,7 +150,7 @@ void PlaceFrenchPronouns(TBaseExpression& sentence) {
         }
         if (sentence.GroupKindIs(i, KindObject) &&
             !sentence.NounGroupEffectiveCaseIn(i, CaseSetOf({CaseDative}))) {
-            verb.AddFeature(FeatSubjectStopOrConjointObject);
+            verb.AddFeature(FeatAgreesWithNounGroup);
             verb.AddFeature(FeatObjectBeforeVerb);
         }
         words.MoveGroupOfWord(i, a);

@@ -72,8 +72,7 @@ int FindSubjectAfterFrontedClause(TBaseExpression& s, int i) {
     if (k == i && k >= 3 && s.WordIs(k - 1, u"there"_s) && isCommaWord(s, k - 2)) k = k - 1;
     if (k < 2 || !isCommaWord(s, k - 1)) return -1;
     // The main clause itself is neither verb-final nor a question.
-    if (s.WordHasAnyFeature(
-            k, FeatureSetOf({FeatVerbFinalClauseStart, FeatSubordinateClauseStartOrAlsOfSowohl})) ||
+    if (s.WordHasAnyFeature(k, FeatureSetOf({FeatVerbFinalClauseStart, FeatCommaClauseStart})) ||
         s.WordHasFeature(i, FeatQuestionVerb))
         return -1;
     // Everything before the comma is verb-final clauses, the first of them opening the sentence.

@@ -254,8 +254,7 @@ QString counterfactualModal(TBaseExpression& s, int k) {
 
 bool governsInfinitive(TBaseExpression& s, int k) {
     return s.IsVerb(k) || s.WordInList(k, ImpersonalWords) ||
-           s.WordHasAnyFeature(
-               k, FeatureSetOf({FeatPerfect, FeatProgressive, FeatInvertedOrderOrParticipleClause}));
+           s.WordHasAnyFeature(k, FeatureSetOf({FeatPerfect, FeatProgressive, FeatRenderedAsVerb}));
 }
 
 // "as" opening a clause of its own with a subject and its verb tells what happened meanwhile ("Sie lächelte,
@@ -326,15 +325,13 @@ void MarkGermanSubordinateClauses(TBaseExpression& s) {
               (w->Category == CatConjunction && !s.WordInList(i, u"<as><than>"_tags)) || temporalAs(s, i)));
         if (!opens) continue;
         w->AddFeature(FeatVerbFinalClauseStart);
-        if (inTags(m, MarkedQuestionTranslations) || temporalAs(s, i))
-            w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
-        if (inTags(m, MarkedQuestionPronouns) && i > 0)
-            w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+        if (inTags(m, MarkedQuestionTranslations) || temporalAs(s, i)) w->AddFeature(FeatCommaClauseStart);
+        if (inTags(m, MarkedQuestionPronouns) && i > 0) w->AddFeature(FeatCommaClauseStart);
         // "how" opening a clause in the sentence asks indirectly ("Ich weiß nicht, wie es zu öffnen ist");
         // the "wie" of a comparison opens no clause.
         if (englishSource(s) && i > 0 && m == u"wie"_s && s.WordIs(i, u"how"_s) &&
             w->HasFeature(FeatClauseStart))
-            w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+            w->AddFeature(FeatCommaClauseStart);
     }
 }
 
@@ -388,8 +385,7 @@ bool HasGermanVerbParts(TBaseExpression& s, int i) {
     const int recorded = w->GenerationRecord.VerbFormCode;
     if (s.IsVerb(i) || inFormSet(w->TargetFormCode)) return true;
     if (w->TargetFormCode < 1 && inFormSet(recorded)) return true;
-    if (w->HasFeature(FeatInvertedOrderOrParticipleClause) &&
-        !(recorded >= FormInfinitive && recorded <= FormLastNonFinite))
+    if (w->HasFeature(FeatRenderedAsVerb) && !(recorded >= FormInfinitive && recorded <= FormLastNonFinite))
         return true;
     return s.IsFiniteVerb(i) && s.IsWordInGroup(i) && s.WordCategoryIs(s.GetGroupFirst(i), CatVerb);
 }
@@ -427,14 +423,14 @@ bool fieldEndsAfter(TBaseExpression& s, int verb, int a) {
     // A dash or a semicolon after a closes its clause ("Du kannst ... nicht haben und essen – entweder ...").
     if (english && (s.WordIs(n, u"–"_s) || s.WordIs(n, u"—"_s) || s.WordIs(n, u";"_s))) return true;
     // 1.
-    if (s.WordHasAnyFeature(n, FeatureSetOf({FeatVerbConnectorOrRelativeVerb, FeatClauseEndOrUmInfinitive,
+    if (s.WordHasAnyFeature(n, FeatureSetOf({FeatVerbConnectorOrRelativeVerb, FeatUmOpenerOrUmInfinitive,
                                              FeatBeforeZuInfinitive})))
         return true;
     const bool commaNext = isComma(s, n);
     // 2. a clause break
     if (commaNext && !s.WordHasFeature(verb, FeatMovedInfinitiveVerb) &&
         (s.WordCategoryIs(s.SkipAdverbs(m, false), CatConjunction) ||
-         s.WordHasFeature(m, FeatClauseEndOrUmInfinitive)) &&
+         s.WordHasFeature(m, FeatUmOpenerOrUmInfinitive)) &&
         !(english && s.WordIs(m, u"and"_s)))
         return true;
     // 3.
@@ -492,12 +488,12 @@ bool fieldEndsAfter(TBaseExpression& s, int verb, int a) {
     if (!english) return false;
     if (s.WordCategoryIs(n, CatPreposition) && s.WordClassIs(m, ClassEnIngForm) &&
         s.BaseFormInList(m, FailContinueSucceed) && s.WordIs(a + 3, u"to"_s) &&
-        (s.WordHasFeature(a + 3, FeatClauseEndOrUmInfinitive) || s.IsInfinitive(a + 4)))
+        (s.WordHasFeature(a + 3, FeatUmOpenerOrUmInfinitive) || s.IsInfinitive(a + 4)))
         return true;
     if (s.WordIs(n, u"without"_s) && s.IsInPrepositionalGroup(m)) {
         const int after = s.GetGroupLast(m) + 1;
         if (s.WordClassIs(after, ClassEnIngForm) &&
-            (s.WordHasFeature(after + 1, FeatClauseEndOrUmInfinitive) ||
+            (s.WordHasFeature(after + 1, FeatUmOpenerOrUmInfinitive) ||
              s.IsInfinitive(s.FindOutputWord(after + 1, false))))
             return true;
     }
@@ -524,12 +520,12 @@ void MoveGermanWordToClauseEnd(TBaseExpression& s, int a, int b) {
             nounFollows = nounFollows || s.IsInNounGroup(k);
         const int first = s.FindOutputWord(a + 1, false);
         if (nounFollows && first < b && s.IsValidIndex(first))
-            words->WordAt(first)->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+            words->WordAt(first)->AddFeature(FeatCommaClauseStart);
     }
     TBaseExprWord* w = words->WordAt(a);
     if (s.IsValidIndex(b - 1)) w->TakeSubExpressions(words->WordAt(b - 1));
     if (s.IsValidIndex(a + 1)) {
-        for (const TFeature feature : {FeatSubordinateClauseStartOrAlsOfSowohl, FeatBeforeZuInfinitive}) {
+        for (const TFeature feature : {FeatCommaClauseStart, FeatBeforeZuInfinitive}) {
             if (!w->HasFeature(feature)) continue;
             w->ExcludeFeature(feature);
             words->WordAt(a + 1)->AddFeature(feature);
@@ -564,8 +560,7 @@ bool placeZuInfinitive(TBaseExpression& s, int a, int clauseFirst) {
         else if (english && s.IsValidIndex(a - 1) && s.IsVerb(a - 1) && producesOutput(s, a - 1) &&
                  wordAt(s, a - 1)->Text.endsWith(u" to"_s))
             marked = words->WordAt(next);
-        marked->IncludeFeatures(
-            FeatureSetOf({FeatBeforeZuInfinitive, FeatSubordinateClauseStartOrAlsOfSowohl}));
+        marked->IncludeFeatures(FeatureSetOf({FeatBeforeZuInfinitive, FeatCommaClauseStart}));
     }
     const auto isPurpose = [&](int k) {
         return (english && s.WordInList(k, PurposeWords)) || wordAt(s, k)->FixedRendering == FixedUm;
@@ -603,16 +598,13 @@ bool placeZuInfinitive(TBaseExpression& s, int a, int clauseFirst) {
                                !s.GroupKindIs(k + 1, KindCoordinatedPrepositional);
         const bool subjectStart = s.IsGroupFirst(k) && s.IsInSubjectGroup(k, false);
         if (breakWord || (s.WordCategoryIs(k, CatPreposition) && !s.WordIs(k, u"of"_s)) ||
-            s.WordHasFeature(k, FeatClauseEndOrUmInfinitive) || subjectStart)
+            s.WordHasFeature(k, FeatUmOpenerOrUmInfinitive) || subjectStart)
             e = k;
         if (s.IsVerb(k) || s.IsInfinitive(k) || breakWord) break;
     }
     if (a >= e) return false;
-    if (marked)
-        marked->ExcludeFeatures(
-            FeatureSetOf({FeatBeforeZuInfinitive, FeatSubordinateClauseStartOrAlsOfSowohl}));
-    words->WordAt(stop)->IncludeFeatures(
-        FeatureSetOf({FeatClauseEndOrUmInfinitive, FeatSubordinateClauseStartOrAlsOfSowohl}));
+    if (marked) marked->ExcludeFeatures(FeatureSetOf({FeatBeforeZuInfinitive, FeatCommaClauseStart}));
+    words->WordAt(stop)->IncludeFeatures(FeatureSetOf({FeatUmOpenerOrUmInfinitive, FeatCommaClauseStart}));
     if (s.IsValidIndex(e)) words->WordAt(a)->TakeSubExpressions(words->WordAt(e));
     words->MoveWord(a, e, true, true);
     return true;
@@ -647,9 +639,8 @@ void placeAfterPhrase(TBaseExpression& s, int a) {
         // schließen, überraschte alle") is closed by a comma before the verb that follows it.
         if (englishSource(s) && g < count && s.IsFiniteVerb(g) && s.IsValidIndex(a - 1) &&
             s.WordHasFeature(a - 1, FeatBeforeZuInfinitive) &&
-            s.WordHasFeature(a - 1, FeatSubordinateClauseStartOrAlsOfSowohl) &&
-            s.IsInSubjectGroup(a - 2, false))
-            wordAt(s, g)->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+            s.WordHasFeature(a - 1, FeatCommaClauseStart) && s.IsInSubjectGroup(a - 2, false))
+            wordAt(s, g)->AddFeature(FeatCommaClauseStart);
         words->MoveWord(a, std::min(g, count), true, true);
         return;
     }
@@ -675,7 +666,7 @@ bool extraposeZuInfinitive(TBaseExpression& s, int d, int a, int opening, int en
     TBaseExprWord* first = wordAt(s, opening);
     first->AddFeature(FeatBeforeZuInfinitive);
     if (!own) return true;
-    if (!first->GetOutputText().contains(u',')) first->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+    if (!first->GetOutputText().contains(u',')) first->AddFeature(FeatCommaClauseStart);
     wordAt(s, a)->TakeSubExpressions(wordAt(s, end));
     s.GetWords()->MoveWord(a, end + 1, true, true);
     return true;
@@ -832,8 +823,7 @@ void PlaceGermanInfinitives(TBaseExpression& s) {
         if (d >= 0) {
             const QString v = s.MainTranslationOf(d);
             const TTranslation* first = w->Translations.At(0);
-            if (d < a && first && !first->Info.Auxiliary.isEmpty())
-                w->AddFeature(FeatSeparableLastOrStoreAnew);
+            if (d < a && first && !first->Info.Auxiliary.isEmpty()) w->AddFeature(FeatAuxiliaryLast);
             bool bare = false;
             // The English analysis made a modal of what did not happen "hätte": the verb is an infinitive
             // followed by the modal's own ("hätte ... sagen sollen").
@@ -857,7 +847,7 @@ void PlaceGermanInfinitives(TBaseExpression& s) {
                 w->TargetFormCode = perfectInfinitive ? FormPerfectInfinitive : FormInfinitive;
                 bare = true;
             }
-            if (bare || w->HasFeature(FeatSeparableLastOrStoreAnew)) {
+            if (bare || w->HasFeature(FeatAuxiliaryLast)) {
                 w->StoreTranslationText();
                 dropReflexive();
             }
@@ -902,7 +892,7 @@ void PlaceGermanInfinitives(TBaseExpression& s) {
                 if (zuAfterMarker && !verbFinalClause(s, d) &&
                     !words->WordAt(d)->TranslationInfo.TrailingPart.isEmpty()) {
                     words->WordAt(marker)->IncludeFeatures(
-                        FeatureSetOf({FeatBeforeZuInfinitive, FeatSubordinateClauseStartOrAlsOfSowohl}));
+                        FeatureSetOf({FeatBeforeZuInfinitive, FeatCommaClauseStart}));
                     placeAfterPhrase(s, a);
                     continue;
                 }
@@ -1159,8 +1149,7 @@ int participleClauseComma(TBaseExpression& s, int i) {
     for (int k = p + 1; k < i; ++k) {
         if (isComma(s, k)) return k > p + 1 && s.GetClauseFirst(k + 1) == s.GetClauseFirst(i) ? k : -1;
         if (s.IsFiniteVerb(k) ||
-            s.WordHasAnyFeature(
-                k, FeatureSetOf({FeatVerbFinalClauseStart, FeatSubordinateClauseStartOrAlsOfSowohl})))
+            s.WordHasAnyFeature(k, FeatureSetOf({FeatVerbFinalClauseStart, FeatCommaClauseStart})))
             return -1;
     }
     return -1;
@@ -1170,7 +1159,7 @@ int participleClauseComma(TBaseExpression& s, int i) {
 // ..."), or -1.
 int afterPurposeClause(TBaseExpression& s, int i) {
     const int first = s.FindOutputWord(0, false);
-    if (first < 0 || !s.WordHasFeature(first, FeatSubordinateClauseStartOrAlsOfSowohl) ||
+    if (first < 0 || !s.WordHasFeature(first, FeatCommaClauseStart) ||
         !s.WordInList(first, u"<to><in order to>"_tags))
         return -1;
     for (int k = first + 1; k < i; ++k)
@@ -1305,7 +1294,7 @@ int finitePosition(TBaseExpression& s, int i, bool verbFinal, bool& fronted, boo
         const int j = c + 1;
         if (c > 0 && j < i && s.WordCategoryIs(c, CatConjunction) &&
             s.WordInList(c, u"<or><and><but>"_tags) && s.WordCategoryIs(j, CatVerb) &&
-            s.WordHasFeature(j, FeatReportingVerbOrVerbBeforeSubject)) {
+            s.WordHasFeature(j, FeatSubjectAfterVerb)) {
             const int k = s.FindOutputWord(j + 1, false);
             if (!producesOutput(s, j) && k > j && k < i && s.IsWordInGroup(k) &&
                 s.FindOutputWord(s.GetGroupFirst(k), false) == k &&
@@ -1357,7 +1346,7 @@ int trailingPosition(TBaseExpression& s, int i, int p) {
         int reached;
         if (s.IsInNounGroup(k) && s.NounGroupEffectiveCaseIn(k, middleCases) &&
             !s.WordCategoryIs(s.GetNounGroupHead(k), CatPronoun) &&
-            !s.GroupKindInSet(k, GroupKindSetOf({KindAppositionOrNoRole, KindPredicative, KindM})))
+            !s.GroupKindInSet(k, GroupKindSetOf({KindNoClauseRole, KindPredicative, KindM})))
             reached = s.GetGroupLast(k);
         else if (s.WordCategoryIs(k, CatAdverb) || s.WordCategoryIs(k, CatPrepositionalLocution))
             reached = k;

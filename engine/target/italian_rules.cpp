@@ -170,7 +170,7 @@ void PlaceItalianPronouns(TBaseExpression& sentence) {
         target::HandOverNegation(pronoun, verb);
         if (sentence.GroupKindIs(i, KindObject) &&
             !sentence.NounGroupEffectiveCaseIn(i, CaseSetOf({CaseDative}))) {
-            verb.AddFeature(FeatSubjectStopOrConjointObject);
+            verb.AddFeature(FeatAgreesWithNounGroup);
             verb.AddFeature(FeatObjectBeforeVerb);
         }
         words.MoveGroupOfWord(i, a);

@@ -50,7 +50,7 @@ void PlacePolishPrepositionalAdjectives(TBaseExpression& sentence) {
         if (!leads) continue;
         if (adjective.HasFeature(FeatKeptInPlace) || noun.HasFeature(FeatKeptInPlace)) continue;
         TBaseExprGroup* group = adjective.GetGroup();
-        if ((group->HasFlag(GFlagWordPlacedBefore) || group->HasFlag(GFlagAdjectiveMoveOrSpanishA)) &&
+        if ((group->HasFlag(GFlagWordPlacedBefore) || group->HasFlag(GFlagTargetPreposition)) &&
             adjective.IsFirstOutputOfGroup(false))
             continue;
         if (!target::InTagList(target::FirstToken(adjective.OutputText), prepositions)) continue;

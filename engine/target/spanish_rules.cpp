@@ -130,7 +130,7 @@ void PlaceSpanishPronouns(TBaseExpression& sentence) {
         pronoun.AddFeature(FeatMovedByRule);
         target::HandOverNegation(pronoun, verb);
         TBaseExprGroup* group = pronoun.GetGroup();
-        if (group->TextsBefore.removeAll(u"a"_s) > 0) group->ExcludeFlag(GFlagAdjectiveMoveOrSpanishA);
+        if (group->TextsBefore.removeAll(u"a"_s) > 0) group->ExcludeFlag(GFlagTargetPreposition);
         words.MoveGroupOfWord(i, a);
     }
 }

@@ -165,7 +165,7 @@ int TBaseExprWord::GetTargetFormCode() {
     TBaseExprGroup* group = GetGroup();
     if (group && group->TargetVerbForm > 0) return group->TargetVerbForm;
     const int source = group && group->VerbForm > 0 ? group->VerbForm : FormCode;
-    return MapCaseCode(SourceLanguage, TargetLanguage, source, HasFeature(FeatCaseMappingOrPassiveAgent),
+    return MapCaseCode(SourceLanguage, TargetLanguage, source, HasFeature(FeatCaseMappingVariant),
                        MappingValue, Aspect, source);
 }
 

@@ -137,7 +137,7 @@ TAgreementSubject FindAgreementSubject(TBaseExprWords& list, int i) {
     const bool ownReal = list.IsRealGroup(own);
     const int count = list.GetCount();
     const bool nounGroupsToo =
-        w->HasFeature(FeatSubjectSearchForward) || w->HasFeature(FeatSubjectStopOrConjointObject);
+        w->HasFeature(FeatSubjectSearchForward) || w->HasFeature(FeatAgreesWithNounGroup);
     const auto gives = [&](int k) {
         const TBaseExprGroup* g = relatedWordOf(list, k)->AssignedGroup();
         if (!list.IsRealGroup(g)) return false;
@@ -154,8 +154,7 @@ TAgreementSubject FindAgreementSubject(TBaseExprWords& list, int i) {
     };
 
     const bool forward = (ownReal && own->HasFlag(GFlagSubjectSearchForward)) ||
-                         w->HasFeature(FeatReportingVerbOrVerbBeforeSubject) ||
-                         w->HasFeature(FeatSubjectSearchForward);
+                         w->HasFeature(FeatSubjectAfterVerb) || w->HasFeature(FeatSubjectSearchForward);
     int start = i;
     if (ownReal && own->HasFlag(GFlagSubjectBeforeClause)) start = sentence->GetClauseFirst(i) - 1;
     int reached = -1;

@@ -203,7 +203,7 @@ void TBaseExprWord::AdjustTranslationList(QStringList& lines) {
             if (!numeral.isEmpty()) lines[k] = numeral + u" *53"_s;
         }
     }
-    if (polish && HasFeature(FeatPolishOrdinalOrClockTime)) {
+    if (polish && HasFeature(FeatPolishOrdinal)) {
         double previous = -1;
         for (int k = int(lines.size()) - 1; k >= 0; --k) {
             if (previous >= 10) break;
@@ -260,7 +260,7 @@ void TBaseExprWord::AdjustTranslationList(QStringList& lines) {
         lines.first() = lines.first().chopped(4) + u'u';
         lines.prepend(u"po"_s);
     }
-    if (SourceLanguage == LanguageGerman && HasFeature(FeatWomenAndMenOrInnenPlural)) {
+    if (SourceLanguage == LanguageGerman && HasFeature(FeatInnenPlural)) {
         if (polish)
             lines << u"("_s << u"kobiety *41"_s << u"i *76"_s << u"mężczyźni *40"_s << u")"_s;
         else if (TargetLanguage == LanguageEnglish)

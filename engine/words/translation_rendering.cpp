@@ -127,7 +127,7 @@ void TBaseExprWord::SelectTranslation(int candidate) {
                 (Category == CatAdverb || Category == CatNumeral || HasFeature(FeatNumeralMark)) &&
                 WordList && WordList->IsRealGroup(group) && group->GroupType == GroupTypeNoun &&
                 !HasAnyFeature(FeatureSetOf({FeatOrdinalOrDotMoved, FeatWithDotOrNoNounAfter, FeatDate,
-                                             FeatYearOrCommaCandidate, FeatNoPolishNumberFormOrDegree})) &&
+                                             FeatYearOrCommaCandidate, FeatNoPolishNumberForm})) &&
                 (!HasFeature(FeatSplitPart) || HasFeature(FeatSplitLastPart))) {
                 double value = GetNumberValue();
                 QString joined;
@@ -169,9 +169,8 @@ void TBaseExprWord::GetTranslationText(int candidate, QString& text) {
         }
     }
     if (!ProducesOutput) {
-        text = Text == u"-"_s && HasFeature(FeatSplitPart) && !HasFeature(FeatKeepsHyphenOrNoModifierCase)
-                   ? u" "_s
-                   : QString();
+        text = Text == u"-"_s && HasFeature(FeatSplitPart) && !HasFeature(FeatJoinedCompoundPart) ? u" "_s
+                                                                                                  : QString();
         return;
     }
     const auto generate = [&](int n) {

@@ -132,7 +132,7 @@ void appendSpaced(QString& text, const QString& part) {
 
 bool isInvertedVerb(TBaseExprWords& list, int i) {
     TBaseExprWord* w = wordOf(list, i);
-    if (w->HasFeature(FeatInvertedOrderOrParticipleClause)) return true;
+    if (w->HasFeature(FeatRenderedAsVerb)) return true;
     if (list.Expression && list.Expression->IsVerb(i)) return true;
     const int f = w->TargetFormCode;
     return (f >= 1 && f <= 16) || f == 61 || f == 62 || f == 71 || f == 72;
@@ -185,14 +185,14 @@ QString generateGermanVerb(TBaseExprWords& list, int i, const QStringList& lines
     word.replace(QChar(0x00A0), u' ');
     const TDeuCzasRozbior form = BuildGermanVerbForm(
         word, cutVerbCode(code), g.FormCode, g.TargetVoice, g.PersonNumber, CaseCode(g.Case), g.Number,
-        g.Gender, g.DeclensionKind, g.Comparison, g.Negation, w->HasFeature(FeatGeneratorFlagOrAfterNoun));
+        g.Gender, g.DeclensionKind, g.Comparison, g.Negation, w->HasFeature(FeatUndeclinedForm));
     info.Auxiliary = form.Auxiliary;
     info.MainForm = w->HasFeature(FeatGermanMan) ? u"man "_s + form.MainForm : form.MainForm;
     info.TrailingPart = form.TrailingPart;
     info.MiddlePart = form.MiddlePart;
     const bool hasAux = !info.Auxiliary.isEmpty();
     QString text;
-    if (hasAux && w->HasFeature(FeatSeparableLastOrStoreAnew)) {
+    if (hasAux && w->HasFeature(FeatAuxiliaryLast)) {
         text = copied;
         appendPart(text, info.MiddlePart);
         appendPart(text, info.MainForm);
@@ -323,7 +323,7 @@ public:
             QString form =
                 GenerateGermanForm(line, g.Gender, g.Number, g.PersonNumber, CaseCode(g.Case), g.FormCode,
                                    g.TargetVoice, g.SubjectGender, g.SubjectNumber, g.DeclensionKind,
-                                   g.Comparison, g.Negation, w->HasFeature(FeatGeneratorFlagOrAfterNoun),
+                                   g.Comparison, g.Negation, w->HasFeature(FeatUndeclinedForm),
                                    g.Category == 3, compound, nameFlag && k == lines.size() - 1);
             if (k + 2 == lines.size() && !isSet(g.Comparison))
                 form = reinflectedCitationAdjective(word, code, lastCode, form);
@@ -700,7 +700,7 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
     const bool subjectPlainNumber =
         !(subjectNumberGroup && subjectNumberGroup->HasFlag(GFlagSubjectCountsPlural));
     if (((group && group->HasFlag(GFlagPersonFromSubjectNumber)) ||
-         w->HasFeature(FeatPersonFromSubjectOrRelativeVerb)) &&
+         w->HasFeature(FeatPersonFromSubjectNumber)) &&
         subjectPlainNumber && isSet(g.SubjectNumber) &&
         (g.PersonNumber == 0 || g.PersonNumber == 3 || g.PersonNumber == 6 || g.PersonNumber == 36))
         g.PersonNumber = g.SubjectNumber >= 2 ? 6 : 3;
@@ -724,9 +724,8 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
     g.FormCode =
         firstSet({info.TargetFormCode, w->TargetFormCode, formGroup ? formGroup->TargetVerbForm : 0});
     if (!isSet(g.FormCode) && isSet(g.SourceVerbForm))
-        g.FormCode =
-            MapCaseCode(source, target, g.SourceVerbForm, w->HasFeature(FeatCaseMappingOrPassiveAgent),
-                        w->MappingValue, w->Aspect, g.SourceVerbForm);
+        g.FormCode = MapCaseCode(source, target, g.SourceVerbForm, w->HasFeature(FeatCaseMappingVariant),
+                                 w->MappingValue, w->Aspect, g.SourceVerbForm);
 
     // 5. Voice.
     g.TargetVoice = w->TargetVoice > 0 ? w->TargetVoice : PairFormAdjustment(source, target, w->Voice);
@@ -913,7 +912,7 @@ void storeGenerationRecord(TBaseExprWords& list, int i, const TWordGrammar& g) {
     const bool romance = source == LanguageFrench || source == LanguageItalian || source == LanguageSpanish;
     r.Marks[0] = (i > 0 && wordOf(list, i - 1)->Category == CatPreposition) ||
                  w->HasFeature(FeatAfterPreposition) || (romance && w->NumberKnown == CatPreposition);
-    r.Marks[1] = w->HasFeature(FeatMarkCandidateOrNoOwnSubject);
+    r.Marks[1] = w->HasFeature(FeatImpersonalVerb);
     r.Marks[2] = w->ConjugationForm != 0;
 }
 

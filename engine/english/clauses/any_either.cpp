@@ -157,7 +157,7 @@ void TExpressionEn::resolveNationality(int i) {
     if (textIs(i - 1, u"the") && IsNounGroupLast(i) && (textIn(i, PeopleWords) || w->Text.endsWith(u"ese"))) {
         w->SetWordClass(ClassEnNounPlural);
         nounGroupOf(i)->Number = GroupNumberPlural;
-        w->ExcludeFeature(FeatLanguageOrNationality);
+        w->ExcludeFeature(FeatNationalityWord);
         w->AddFeature(FeatPerson);
         return;
     }
@@ -170,7 +170,7 @@ void TExpressionEn::resolveNationality(int i) {
         w->SetWordClass(ClassEnNounSingular);
         if (TargetLanguage == TargetPolish && !Settings().NationalityPredicateCase)
             nounGroupOf(i)->TargetCase = CaseInstrumental;
-        w->ExcludeFeature(FeatLanguageOrNationality);
+        w->ExcludeFeature(FeatNationalityWord);
         w->AddFeature(FeatPerson);
         w->AddFeature(FeatPersonPredicateOrAdjectiveCollocations);
     } else if (baseFormIn(v, u"<speak><talk>"_tags)) {
@@ -309,7 +309,7 @@ void TExpressionEn::ResolveAnyEitherNeitherIf() {
                 (textIn(i - 1, u"<unclear><curious><interesting>"_tags) &&
                  GroupKindIs(i - 1, KindPredicative)))
                 SetWordText(i, u"if1"_s, false);
-        } else if (WordHasFeature(i, FeatLanguageOrNationality)) {
+        } else if (WordHasFeature(i, FeatNationalityWord)) {
             resolveNationality(i);
         }
     }

@@ -83,7 +83,7 @@ bool TExpressionEn::LinkFailComplement(int i) {
             subject->TargetCase = CaseDative;
             w->ReplaceTranslations(u"nie udać *9 się"_s, false);
             w->TargetPersonNumber = ThirdPerson;
-            w->AddFeature(FeatPersonFromSubjectOrRelativeVerb);
+            w->AddFeature(FeatPersonFromSubjectNumber);
             w->AddFeature(FeatSubjectSearchForward);
             wordOf(c)->ProducesOutput = 0;
             eg->TargetCase = CaseNominative;
@@ -194,7 +194,7 @@ bool TExpressionEn::LinkSucceedComplement(int i) {
     subject->TargetCase = CaseDative;
     w->ReplaceTranslations(u"udać *9 się"_s, false);
     w->TargetPersonNumber = ThirdPerson;
-    w->AddFeature(FeatPersonFromSubjectOrRelativeVerb);
+    w->AddFeature(FeatPersonFromSubjectNumber);
     w->AddFeature(FeatSubjectSearchForward);
     cg->TargetCase = CaseNominative;
     if (IngUseOf(wordOf(c)) == IngUseNominal) wordOf(c)->AddFeature(FeatFirstPairingOrPerfective);
@@ -292,15 +292,14 @@ bool TExpressionEn::LinkReportedClause(int& i) {
     if ((feeling || (reporting && IsVerbReading(i))) && IsBareNounNotWho(c) &&
         IsFiniteVerb(SkipAdverbials(cg->Last + 1))) {
         if (textIs(c, u"which") || (textIn(c, HowMuchWords) && baseFormIn(i, u"<see><know>"_tags))) {
-            if (polish || TargetLanguage == TargetGerman)
-                wordOf(c)->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+            if (polish || TargetLanguage == TargetGerman) wordOf(c)->AddFeature(FeatCommaClauseStart);
             wordOf(c)->AddFeature(FeatClauseStart);
             cg->SetKind(KindSubject);
             knowTakesNoObject();
             return true;
         }
         cg->SetKind(KindSubject);
-        wordOf(c)->AddFeature(FeatClauseInfinitiveOrReportedOpener);
+        wordOf(c)->AddFeature(FeatReportedClauseOpener);
         wordOf(c)->ExcludeFeature(FeatClauseStart);
         GetWords()->InsertWord(c, u"CONJ1"_s, QString(), false, false, false);
         wordOf(c)->AddFeature(FeatClauseStart);
@@ -309,8 +308,8 @@ bool TExpressionEn::LinkReportedClause(int& i) {
     }
     const auto markClause = [&](int k) {
         wordOf(k)->AddFeature(FeatClauseStart);
-        wordOf(k)->AddFeature(FeatClauseInfinitiveOrReportedOpener);
-        wordOf(k)->AddFeature(FeatNoClauseCommaOrPhraseStart);
+        wordOf(k)->AddFeature(FeatReportedClauseOpener);
+        wordOf(k)->AddFeature(FeatNoClauseComma);
     };
     // he knew there was a way
     if (reporting && IsVerbalWord(i) && IsThereWithBe(c)) {
@@ -400,7 +399,7 @@ bool TExpressionEn::LinkWhatClause(int i) {
     SetGroupHead(i);
     GetWords()->GetGroup(g)->SetKind(be ? KindPredicativeNoun : KindObject);
     wordOf(i + 1)->AddFeature(FeatClauseStart);
-    wordOf(i + 1)->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+    wordOf(i + 1)->AddFeature(FeatCommaClauseStart);
     return true;
 }
 

@@ -120,7 +120,7 @@ bool TExpressionEn::IsContactRelativeClause(int n) {
     const int f = GetNounGroupHead(a);
     const int g = FindClauseStart(n);
 
-    if (!IsFiniteVerb(b) || WordHasFeature(a, FeatClauseInfinitiveOrReportedOpener) ||
+    if (!IsFiniteVerb(b) || WordHasFeature(a, FeatReportedClauseOpener) ||
         WordHasFeature(a, FeatNoContactRelative))
         return false; // 1
     if (WordHasFeature(e, FeatTimeExpression) || WordHasFeature(f, FeatTimeExpression) ||

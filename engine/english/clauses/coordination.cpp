@@ -210,8 +210,7 @@ void TExpressionEn::shareVerbFeatures(int i) {
     TBaseExprWord* w = wordOf(i);
     const bool modal = textIn(i, CoordinationModals);
     if (hasAnyChainMark(w) && !modal) return;
-    if (IsThereWithBe(SkipAdverbials(i - 1, true)) || w->HasFeature(FeatReportingVerbOrVerbBeforeSubject))
-        return;
+    if (IsThereWithBe(SkipAdverbials(i - 1, true)) || w->HasFeature(FeatSubjectAfterVerb)) return;
     // 1. The connector.
     int connector = SkipAdverbials(i - 1, true);
     if (!textIn(connector, VerbConnectors)) {

@@ -148,18 +148,18 @@ void TExpressionEn::RenderPretendToAsThatClause() {
         TBaseExprWord* verb = wordOf(c);
         if (polish) {
             verb->AddTextBefore(u", że"_s);
-            verb->AddFeature(FeatClauseInfinitiveOrReportedOpener);
-            verb->AddFeature(FeatNoClauseCommaOrPhraseStart);
+            verb->AddFeature(FeatReportedClauseOpener);
+            verb->AddFeature(FeatNoClauseComma);
         }
         if (verb->Aspect == AspectPerfectInfinitive) {
             if (polish) verb->TargetFormCode = PolishPastForm;
-            verb->AddFeature(FeatClauseTense2OrTenseTaken);
+            verb->AddFeature(FeatPersonFromVerbBefore);
         } else if (!polish || wordOf(i)->FormCode != TensePastForm) {
-            verb->AddFeature(FeatClauseTense1OrTakesTense);
-            verb->AddFeature(FeatClauseTense2OrTenseTaken);
+            verb->AddFeature(FeatTenseFromVerbBefore);
+            verb->AddFeature(FeatPersonFromVerbBefore);
         } else {
             verb->TargetFormCode = PolishPresentForm;
-            verb->AddFeature(FeatClauseTense2OrTenseTaken);
+            verb->AddFeature(FeatPersonFromVerbBefore);
         }
     }
 }

@@ -193,7 +193,7 @@ void TExpressionEn::analyzeQuestionWord(int a, bool prepositional) {
         return;
     }
 
-    if (group) group->IncludeFlag(GFlagNoInversionOrQuestionWord);
+    if (group) group->IncludeFlag(GFlagQuestionWordNotSubject);
     if (TargetLanguage == TargetFrench) {
         if (WordIs(a, u"what"_s, true)) wordOf(a)->ReplaceTranslations(u"que"_s, true);
         if (WordIs(a, u"when"_s, true)) wordOf(a)->ReplaceTranslations(u"quand"_s, true);
@@ -276,7 +276,7 @@ void TExpressionEn::setQuestionGroupKind(int a, int c, TBaseExprGroup& questionG
         if (WordIs(a, u"who"_s, true)) {
             traceQuestionRule(a, u"'who' before a full 'have': the subject");
             group->SetKind(KindSubject);
-            group->ExcludeFlag(GFlagNoInversionOrQuestionWord);
+            group->ExcludeFlag(GFlagQuestionWordNotSubject);
             SetSubjectAgreement(group->GetIndex());
         } else {
             traceQuestionRule(a, u"a question word before a full 'have': the object");

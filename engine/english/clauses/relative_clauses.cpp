@@ -87,7 +87,7 @@ void TExpressionEn::analyzeRelativePronoun(int& i) {
         } else if (textIs(i, u"whom")) {
             const bool afterOf = textIs(i - 1, u"of") && IsInNounGroup(i - 2);
             SetWordText(i, u"whom1"_s, false);
-            if (afterOf) wordOf(i)->AddFeature(FeatNoClauseCommaOrPhraseStart);
+            if (afterOf) wordOf(i)->AddFeature(FeatNoClauseComma);
             traceRule(i, afterOf ? u"after a noun group and 'of' (\"some of whom\"): no clause comma -> whom1"
                                  : u"after a noun group: the relative -> whom1");
         } else if (textIs(i, u"which")) {
@@ -171,8 +171,7 @@ void TExpressionEn::analyzeRelativePronoun(int& i) {
             }
             if (TargetLanguage == TargetGerman) {
                 const int comma = categoryOf(b) == CatPreposition ? b : i;
-                if (comma != 0 && !textIs(comma - 1, u","))
-                    wordOf(comma)->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+                if (comma != 0 && !textIs(comma - 1, u",")) wordOf(comma)->AddFeature(FeatCommaClauseStart);
             }
         }
         if (f < 0 && textIn(i, u"<that3><that5><what>"_tags)) own->Gender = GenderNeuter;
@@ -209,11 +208,11 @@ void TExpressionEn::analyzeRelativePronoun(int& i) {
         if (IsValidIndex(v) && categoryOf(p) == CatPreposition && !IsInNounGroup(p + 1) &&
             !(textIs(p, u"to") && IsValidIndex(FindInfinitiveVerb(p)))) {
             // The stranded preposition goes before the pronoun, and with it the comma before the clause.
-            const bool comma = WordHasFeature(i, FeatSubordinateClauseStartOrAlsOfSowohl);
+            const bool comma = WordHasFeature(i, FeatCommaClauseStart);
             if (ws.MoveWord(p, i, true, true)) {
                 if (comma) {
-                    wordOf(i + 1)->ExcludeFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
-                    wordOf(i)->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+                    wordOf(i + 1)->ExcludeFeature(FeatCommaClauseStart);
+                    wordOf(i)->AddFeature(FeatCommaClauseStart);
                 }
                 if (TBaseExprGroup* moved = nounGroupOf(i + 1)) moved->SetKind(KindPrepositional);
                 ++i;
@@ -235,8 +234,7 @@ void TExpressionEn::MarkRelativeClauseBounds() {
     // A contact clause ("the book I read is ..."): the verb after it resumes the main clause.
     for (int i = 1; i < count; ++i) {
         if (!IsFiniteVerb(i) || !WordHasFeature(i, FeatClauseStart)) continue;
-        if (WordHasFeature(i, FeatRelatedForwardOrRetainedObject) ||
-            WordHasFeature(i, FeatReportingVerbOrVerbBeforeSubject) ||
+        if (WordHasFeature(i, FeatRelatedForward) || WordHasFeature(i, FeatSubjectAfterVerb) ||
             WordHasFeature(i, FeatClauseResumesEarlier) || categoryOf(i - 1) == CatConjunction)
             continue;
         const int c = FindClauseStart(i - 1);

@@ -147,7 +147,7 @@ void TExpressionEn::MarkInvertedSubjects() {
             !IsValidIndex(FindFiniteVerb(GetGroupLast(i + 1) + 1, false))) {
             comma->AddFeature(FeatClauseStart);
             comma->ExcludeFeature(FeatSubjectFromPreviousClause);
-            words->GetWord(i)->AddFeature(FeatReportingVerbOrVerbBeforeSubject);
+            words->GetWord(i)->AddFeature(FeatSubjectAfterVerb);
             subject = true;
         } else if (IsValidIndex(i - 2) && isQuotationMark(words->GetWord(i - 2)->GetTrailingText())) {
             comma->AddFeature(FeatClauseStart);

@@ -253,7 +253,7 @@ void TExpressionEn::assignSubjectKind(TBaseExprGroup& g) {
         return;
     if (!WordHasFeature(b, FeatClauseStart) && textIs(b - 1, u",") && IsInSubjectGroup(b - 2, false) &&
         textIs(c + 1, u",") && IsFiniteVerb(c + 2)) {
-        g.SetKind(KindAppositionOrNoRole);
+        g.SetKind(KindNoClauseRole);
         return;
     }
     if (IsInBareNounGroup(b - 1) && baseFormIs(GetGroupFirst(b - 1) - 1, u"give")) return;
@@ -437,11 +437,11 @@ void TExpressionEn::resolveVerbPerson(int i) {
         if (code == PersonThirdPlural) {
             if (WordHasFeature(head, FeatPluralReadingOrCollective) || baseFormIn(head, CollectiveHeads) ||
                 textIn(head, CollectiveHeads))
-                w->AddFeature(FeatPersonFromSubjectOrRelativeVerb);
+                w->AddFeature(FeatPersonFromSubjectNumber);
             if (wordClassOf(head) == ClassEnCollectiveNoun) sg->Number = 2;
         } else if (code == PersonUndecidedThird && WordHasFeature(s, FeatRelativePronounOrVerbFieldEnd)) {
             if (sg->HasFlag(GFlagChainNumber1))
-                w->AddFeature(FeatPersonFromSubjectOrRelativeVerb);
+                w->AddFeature(FeatPersonFromSubjectNumber);
             else if (sg->Number == 2)
                 w->PersonNumber = PersonThirdPlural;
             else if (sg->Number == 1)

@@ -239,7 +239,7 @@ bool TExpressionEnHelpers::IsObjectLikeGroup(int i) {
     if (textIn(f, u"<all2><both2>"_tags) && IsNounGroupLast(f)) return true;
     if (IsOneWordNounGroup(f) && textIn(f, ReflexiveList)) return true;
     if (TBaseExprGroup* group = realGroupOf(f);
-        group && (group->HasFlag(GFlagNoInversionOrQuestionWord) || group->HasFlag(GFlagObjectRelative)))
+        group && (group->HasFlag(GFlagQuestionWordNotSubject) || group->HasFlag(GFlagObjectRelative)))
         return true;
     if (textIs(l + 1, u"ago")) return true;
     return textIn(l, u"<you2><it2>"_tags) && wordClassOf(f - 1) == ClassEnIngForm &&

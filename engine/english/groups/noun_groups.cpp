@@ -1135,10 +1135,10 @@ void TNounGroupBuilder::FinishGroups() {
             }
         }
         if (s.WordIs(i, u"a host of") && s.IsInNounGroup(i + 1))
-            words->GetWord(i)->AddFeature(FeatRelatedGenderForwardOrHostOf);
+            words->GetWord(i)->AddFeature(FeatRelatedGenderForward);
         else if (s.WordIs(i, u"a") && s.WordIs(i + 1, u"host") && s.WordIs(i + 2, u"of") &&
                  s.IsInNounGroup(i + 3))
-            words->GetWord(i + 1)->AddFeature(FeatRelatedGenderForwardOrHostOf);
+            words->GetWord(i + 1)->AddFeature(FeatRelatedGenderForward);
     }
 }
 

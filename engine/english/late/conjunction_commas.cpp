@@ -29,7 +29,7 @@ void MarkGermanConjunctionCommas(TBaseExpression& s) {
         // "than", "as" compare ("älter als ich"): no clause of their own.
         if (!s.WordCategoryIs(i, CatConjunction) || s.WordInList(i, u"<than><as>"_tags)) continue;
         if (IsWordInTagList(s.MainTranslationOf(i), CommaConjunctions, false, false))
-            words->GetWord(i)->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+            words->GetWord(i)->AddFeature(FeatCommaClauseStart);
     }
 }
 

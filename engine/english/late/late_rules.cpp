@@ -54,7 +54,7 @@ static int reportedClauseVerb(TExpressionEn& s, int i, bool stopAtClose, int& st
     TBaseExprWords* words = s.GetWords();
     for (int j = i + 1; j < words->GetCount(); ++j) {
         TBaseExprWord* w = words->GetWord(j);
-        if (s.WordInList(j, ThatWords) || w->HasFeature(FeatClauseInfinitiveOrReportedOpener)) {
+        if (s.WordInList(j, ThatWords) || w->HasFeature(FeatReportedClauseOpener)) {
             open = true;
             continue;
         }
@@ -180,7 +180,7 @@ void TExpressionEn::InsertRelativeSubjects() {
         }
         TBaseExprWord* pronoun = wordOf(i);
         pronoun->AddFeature(FeatVerbConnectorOrRelativeVerb);
-        if (german) pronoun->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+        if (german) pronoun->AddFeature(FeatCommaClauseStart);
         // German: the relative clause is a clause of its own, verb-final, and the main clause goes on at its verb
         // ("Der Mann, der an der Tür steht, ist mein Onkel").
         if (german) {
@@ -190,8 +190,8 @@ void TExpressionEn::InsertRelativeSubjects() {
         ing = wordOf(i + 1);
         ing->TargetFormCode = MapCaseCodeDefault(LanguageEnglish, Owner ? Owner->TargetLanguage : LanguageGerman,
                                                  clauseTense == TensePast ? 2 : 1, 0);
-        ing->AddFeature(FeatPersonFromSubjectOrRelativeVerb);
-        ing->AddFeature(FeatInvertedOrderOrParticipleClause);
+        ing->AddFeature(FeatPersonFromSubjectNumber);
+        ing->AddFeature(FeatRenderedAsVerb);
         i += 1; // on after the -ing form
     }
 }

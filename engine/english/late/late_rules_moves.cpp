@@ -40,7 +40,7 @@ void TExpressionEn::MoveWordBeforeName() {
     if (TargetLanguage != TargetPolish || !Owner || !Owner->Settings().MoveWordsBeforeNames) return;
     TBaseExprWords* words = GetWords();
     for (int i = 1; i < words->GetCount(); ++i) {
-        if (!WordHasFeature(i, FeatConditionAposOrBeforeName)) continue;
+        if (!WordHasFeature(i, FeatNameApposition)) continue;
         TBaseExprGroup* group = realGroupOf(i);
         int n = i - 1;
         if (!group || realGroupOf(n) != group || !wordOf(n)->IsUntranslatedCapitalized()) continue;

@@ -99,8 +99,7 @@ void TExpressionEn::ApplyLateWordRules() {
         } else if (polish) {
             int e = SkipAdverbials(d + 1);
             TBaseExprGroup* g = nonPrepositionalGroup(e);
-            if (g && g->First == e && !textIs(e, u"no2") &&
-                !there->HasFeature(FeatClauseInfinitiveOrReportedOpener)) {
+            if (g && g->First == e && !textIs(e, u"no2") && !there->HasFeature(FeatReportedClauseOpener)) {
                 const int after = SkipAdverbials(g->Last + 1);
                 const bool place = (textIn(after, PlaceBeforeGroup) && realGroupOf(after + 1) &&
                                     realGroupOf(after + 1)->InKindSet0()) ||
@@ -108,8 +107,7 @@ void TExpressionEn::ApplyLateWordRules() {
                 if (place) {
                     there->ProducesOutput = 0;
                     g->SetKind(KindSubject);
-                    if (be->PersonNumber == PersonUndecidedThird)
-                        be->AddFeature(FeatReportingVerbOrVerbBeforeSubject);
+                    if (be->PersonNumber == PersonUndecidedThird) be->AddFeature(FeatSubjectAfterVerb);
                     return;
                 }
             }
@@ -132,7 +130,7 @@ void TExpressionEn::ApplyLateWordRules() {
                     (textIn(d, u"<was><were>"_tags) && be->TargetFormCode == 1))
                     be->ReplaceTranslations(u"mieć *8"_s, false);
             }
-            if (!there->HasFeature(FeatClauseInfinitiveOrReportedOpener)) {
+            if (!there->HasFeature(FeatReportedClauseOpener)) {
                 there->ProducesOutput = 0;
                 if (TBaseExprGroup* eg = realGroupOf(e)) eg->SetKind(KindSubject);
             }
@@ -209,7 +207,7 @@ void TExpressionEn::ApplyLateWordRules() {
                 TBaseExprWord* was = wordOf(i + 1);
                 TBaseExprGroup* g = realGroupOf(i + 2);
                 if (g && g->InKindSet1()) {
-                    was->AddFeature(FeatReportingVerbOrVerbBeforeSubject);
+                    was->AddFeature(FeatSubjectAfterVerb);
                 } else if (polish) {
                     was->RuleValue8 = GenderNeuter;
                     was->RuleValue7 = 1;
@@ -283,7 +281,7 @@ void TExpressionEn::ApplyLateWordRules() {
             }
             LookUpWordAs(i, u"like1a"_s, QString(), ClassNotSet);
             TBaseExprWord* like = wordOf(i);
-            like->AddFeature(FeatPersonFromSubjectOrRelativeVerb);
+            like->AddFeature(FeatPersonFromSubjectNumber);
             like->AddFeature(FeatSubjectSearchForward);
             like->TargetPersonNumber = PersonUndecidedThird;
             int k = i + 1;
@@ -348,17 +346,17 @@ void TExpressionEn::ApplyLateWordRules() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
         // Tense and person from the nearest earlier verb that is output.
-        if (w->HasFeature(FeatClauseTense1OrTakesTense) || w->HasFeature(FeatClauseTense2OrTenseTaken)) {
+        if (w->HasFeature(FeatTenseFromVerbBefore) || w->HasFeature(FeatPersonFromVerbBefore)) {
             int v = i - 1;
             while (v >= 0 && !(IsVerbWord(v) && wordOf(v)->ProducesOutput))
                 --v;
             if (v >= 0) {
                 TBaseExprWord* verb = wordOf(v);
-                if (w->HasFeature(FeatClauseTense1OrTakesTense)) {
+                if (w->HasFeature(FeatTenseFromVerbBefore)) {
                     w->FormCode = verb->FormCode;
                     w->TargetFormCode = verb->TargetFormCode;
                 }
-                if (w->HasFeature(FeatClauseTense2OrTenseTaken)) {
+                if (w->HasFeature(FeatPersonFromVerbBefore)) {
                     w->PersonNumber = verb->PersonNumber;
                     w->TargetPersonNumber = verb->TargetPersonNumber;
                 }
@@ -430,7 +428,7 @@ void TExpressionEn::ApplyLateWordRules() {
         if (IsFiniteVerb(i) && !(w->PersonNumber == 2 && w->FormCode == TenseFiniteUnlessDependent)) {
             const int subject = FindClauseSubject(i, false);
             TBaseExprGroup* g = realGroupOf(SkipAdverbialsAndNot(i + 1));
-            if (subject > i && g && g->InKindSet1()) w->AddFeature(FeatReportingVerbOrVerbBeforeSubject);
+            if (subject > i && g && g->InKindSet1()) w->AddFeature(FeatSubjectAfterVerb);
         }
     }
 

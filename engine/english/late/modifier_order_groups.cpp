@@ -168,7 +168,7 @@ private:
         if (!nounish(H)) {
             add(k, FeatKeptInPlace);
         } else if (!S.IsCompoundPart(k) || S.IsHyphenCompound(k) || has(k, FeatPlaceName) ||
-                   has(k, FeatConditionAposOrBeforeName)) {
+                   has(k, FeatNameApposition)) {
             if (S.IngFormUseIs(k, IngUseAdjectival) || S.IngFormUseIs(k, IngUseAdverbial)) {
                 drop(k, FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined);
             } else if (S.IsAdjectivalNoun(k)) {
@@ -203,14 +203,12 @@ private:
                                                          category(S.GetCompoundFirst(k) + 2) == CatNoun);
         const bool slash =
             n == L && (w->TrailingText.contains(u'/') || W.GetBeforeAfter(k).GetAfter().contains(u'/'));
-        if (nounish(k) && nextNoun && !has(k, FeatMonthBeforeYearOrRankBeforeName) &&
-            !has(k, FeatGroupHead) && !(firstNameOrTitle(k) && personName(n)) &&
-            !(has(k, FeatTitle) && has(n, FeatTitle)) && !slash)
+        if (nounish(k) && nextNoun && !has(k, FeatNoModifierAgreement) && !has(k, FeatGroupHead) &&
+            !(firstNameOrTitle(k) && personName(n)) && !(has(k, FeatTitle) && has(n, FeatTitle)) && !slash)
             CaseAndAgreement(k);
 
         // The parts of a hyphen compound go behind together or not at all.
-        if (S.IsHyphenCompound(k) && S.GetCompoundLast(k) == k &&
-            !(Romance && has(k, FeatUnitAfterNumberOrWholeCompound))) {
+        if (S.IsHyphenCompound(k) && S.GetCompoundLast(k) == k && !(Romance && has(k, FeatUnitAfterNumber))) {
             const int first = S.GetCompoundFirst(k);
             bool together = has(k, FeatNounAsModifierOrJoined) && !has(k, FeatKeptInPlace);
             for (int p = first; p < k; ++p)
@@ -267,8 +265,8 @@ private:
                     drop(k, FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined);
             }
         }
-        if (w->RuleValue2 <= CaseNone && !has(k, FeatOwnNumberFixed) &&
-            !has(k, FeatKeepsHyphenOrNoModifierCase) && !has(H, FeatFirstName) && !has(H, FeatLastName) &&
+        if (w->RuleValue2 <= CaseNone && !has(k, FeatOwnNumberFixed) && !has(k, FeatJoinedCompoundPart) &&
+            !has(H, FeatFirstName) && !has(H, FeatLastName) &&
             !(textIs(k, u"year") && has(n, FeatYearOrCommaCandidate)) &&
             !(w->CapitalizedMark && capitalised(n) && guessed(n)))
             w->RuleValue2 = CaseGenitive;
@@ -395,7 +393,7 @@ private:
                                     S.IsAdjectivalWord(v - 1));
                 if (!opens && Polish) continue;
                 r = F;
-            } else if (has(w, FeatUnitAfterNumberOrWholeCompound) || has(w, FeatPlaceName) ||
+            } else if (has(w, FeatUnitAfterNumber) || has(w, FeatPlaceName) ||
                        (S.IsHyphenCompoundWord(w) && guessed(w) && guessed(w - 2))) {
                 r = S.GetCompoundFirst(w);
             } else if (textIn(w, u"<speed><level>"_tags) && w != F &&

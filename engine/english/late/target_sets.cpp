@@ -375,7 +375,7 @@ void TExpressionEn::SetGermanArticleCodes() {
         if (!guessedHead && !afterForm50) continue;
         if (!g->TextsBefore.contains(u"von"_s)) g->TextsBefore << u"von"_s;
         g->TargetCase = CaseDative;
-        g->IncludeFlag(GFlagAdjectiveMoveOrSpanishA);
+        g->IncludeFlag(GFlagTargetPreposition);
         if (!guessedHead) g->ArticleKind = ArticleNone;
     }
     // A meal after a preposition takes the article in German ("before dinner": vor dem Abendessen, "for
@@ -479,7 +479,7 @@ void TExpressionEn::MarkGermanPostnominalWords() {
                 } else if (neuterHead)
                     w->TargetGender = GenderNeuterGerman;
                 else if (!standsAsNoun)
-                    w->AddFeature(FeatGeneratorFlagOrAfterNoun);
+                    w->AddFeature(FeatUndeclinedForm);
             }
             if ((c == CatNoun || c == CatPronoun) && w->ProducesOutput) break;
         }
@@ -487,7 +487,7 @@ void TExpressionEn::MarkGermanPostnominalWords() {
     for (int i = 0; i < words->GetCount(); ++i) {
         if (!nounGroupOf(i) || IsGroupLast(i)) continue;
         if (categoryOf(i) == CatAdverb || IngUseOf(wordOf(i)) == IngUseAdverbial)
-            wordOf(i)->AddFeature(FeatGeneratorFlagOrAfterNoun);
+            wordOf(i)->AddFeature(FeatUndeclinedForm);
     }
 }
 
@@ -525,7 +525,7 @@ void TExpressionEn::MarkGermanClauseOpeners() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         if (textIn(i, RelativeList) ||
             (categoryOf(i) == CatConjunction && textIn(i, u"<after><before>"_tags)))
-            wordOf(i)->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+            wordOf(i)->AddFeature(FeatCommaClauseStart);
     }
 }
 
@@ -685,7 +685,7 @@ void TExpressionEn::WriteGermanNationalityAdjectives() {
     const int count = GetWords()->GetCount();
     for (int i = 0; i + 1 < count; ++i) {
         TBaseExprWord* w = wordOf(i);
-        if (!w->HasFeature(FeatLanguageOrNationality) || categoryOf(i) != CatNoun || !IsInNounGroup(i) ||
+        if (!w->HasFeature(FeatNationalityWord) || categoryOf(i) != CatNoun || !IsInNounGroup(i) ||
             GetNounGroupHead(i) == i || !InSameGroup(i, i + 1) || categoryOf(i + 1) != CatNoun)
             continue;
         if (!w->ChooseMeaningOfCategory(CatAdjective)) continue;
@@ -908,10 +908,10 @@ void TExpressionEn::WriteGermanGerundObjects() {
         const bool determined = object->ArticleKind != ArticleNone || categoryOf(i + 1) == CatDeterminer;
         if (determined) {
             object->TargetCase = CaseGenitive;
-        } else if (!object->HasFlag(GFlagAdjectiveMoveOrSpanishA)) {
+        } else if (!object->HasFlag(GFlagTargetPreposition)) {
             if (!object->TextsBefore.contains(u"von"_s)) object->TextsBefore << u"von"_s;
             object->TargetCase = CaseDative;
-            object->IncludeFlag(GFlagAdjectiveMoveOrSpanishA);
+            object->IncludeFlag(GFlagTargetPreposition);
         }
     }
 }
@@ -931,7 +931,7 @@ void TExpressionEn::SetGermanPurposeUm() {
         TBaseExprWord* w = wordOf(i);
         w->ProducesOutput = 1;
         w->FixedRendering = u"um"_s;
-        w->AddFeature(FeatClauseEndOrUmInfinitive);
+        w->AddFeature(FeatUmOpenerOrUmInfinitive);
     }
 }
 
@@ -949,7 +949,7 @@ void TExpressionEn::ApplyGermanPhraseRules() {
     for (int j = 0; j < GetWords()->GetCount(); ++j) {
         TBaseExprWord* w = wordOf(j);
         if (j > 0 && textIn(j, ClauseJoinList) && !textIs(j - 1, u",")) {
-            w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+            w->AddFeature(FeatCommaClauseStart);
             continue;
         }
         // The rules below start from a nominal -ing word or one of these texts: other words are passed
@@ -960,7 +960,7 @@ void TExpressionEn::ApplyGermanPhraseRules() {
         } else if (textIs(j, u"most") && textIs(j + 1, u"of") && nounGroupOf(j + 2)) {
             TBaseExprGroup* g = realGroupOf(j);
             if (g) g->IncludeFlag(GFlagChainGender2);
-            w->ExcludeFeature(FeatGeneratorFlagOrAfterNoun);
+            w->ExcludeFeature(FeatUndeclinedForm);
             renderWord(j, u"meist *75"_s);
             setArticleCodes(j, ArticleDefinite);
             // Declined after its article: "die meisten von ihnen", "das meiste davon".
@@ -1016,7 +1016,7 @@ void TExpressionEn::MergePassiveAuxiliary() {
         if (!w->ProducesOutput || !w->HasFeature(FeatPassiveParticiple)) continue;
         if (!IsVerb(i)) {
             if (TargetLanguage != TargetGerman) continue;
-            w->AddFeature(FeatInvertedOrderOrParticipleClause);
+            w->AddFeature(FeatRenderedAsVerb);
         }
         const int a = FindChainPartner(i, true);
         if (a == i || !IsValidIndex(a) || !WordHasFeature(a, FeatBeOfPassiveOrChainTail)) continue;
@@ -1030,7 +1030,7 @@ void TExpressionEn::MergePassiveAuxiliary() {
         if (w->TargetPersonNumber <= 0) w->TargetPersonNumber = be->TargetPersonNumber;
         if (w->TargetVoice <= 0) w->TargetVoice = be->TargetVoice;
         if (w->MappingValue <= 0) w->MappingValue = be->MappingValue;
-        if (!nounGroupOf(a)) w->AddFeature(FeatInvertedOrderOrParticipleClause);
+        if (!nounGroupOf(a)) w->AddFeature(FeatRenderedAsVerb);
     }
 }
 

@@ -177,7 +177,7 @@ void TExpressionEn::ApplyPolishTargetRules() {
             for (int k = i + 1; k <= GetGroupLast(i); ++k)
                 wordOf(k)->RuleValue2 = CaseGenitive;
         } else if (textIs(i, u"throughout") && IsInPrepositionalGroup(i + 1)) {
-            wordOf(i)->AddFeature(FeatRelatedForwardOrRetainedObject);
+            wordOf(i)->AddFeature(FeatRelatedForward);
         }
     }
     // 2. Pronouns.
@@ -217,10 +217,9 @@ void TExpressionEn::ApplyPolishTargetRules() {
         if (w->HasFeature(FeatClockTime)) {
             w->TargetGender = 3;
             w->TargetNumber = 1;
-            w->AddFeature(FeatPolishOrdinalOrClockTime);
+            w->AddFeature(FeatPolishOrdinal);
         }
-        if (textIn(i, u"<RELAT1><RELAT1co><RELAT1kto><RELAT2>"_tags))
-            w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+        if (textIn(i, u"<RELAT1><RELAT1co><RELAT1kto><RELAT2>"_tags)) w->AddFeature(FeatCommaClauseStart);
         // 5. "In ..., " before the subject: no comma.
         if (textIs(i, u",") && WordHasFeature(i - 1, FeatYearOrCommaCandidate) && textIs(i - 2, u"in") &&
             IsAtClauseStart(i - 2, TCategorySet(), false)) {
@@ -236,7 +235,7 @@ void TExpressionEn::ApplyPolishTargetRules() {
             w->AddFeature(FeatNumeralMark);
         if (textIn(i, u"<more><most><less><least><the least><the most><themost1><the more><the less>"_tags) &&
             (IsAdjectivalWord(i + 1) || IsAdjectivalNoun(i + 1)))
-            w->AddFeature(FeatNoPolishNumberFormOrDegree);
+            w->AddFeature(FeatNoPolishNumberForm);
         // 8. "something new": the genitive.
         if (IsGroupFirst(i) && GroupKindIs(i, KindPostposedAttribute) &&
             textIn(i - 1, u"<nothing><anything><something>"_tags)) {
@@ -266,7 +265,7 @@ void TExpressionEn::ApplyPolishTargetRules() {
         // 11.
         if (w->TargetFormCode <= 0 && tenseOf(i) == TenseInfinitive2 &&
             baseFormIs(FindClauseMainVerb(i, false), u"customize"))
-            w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+            w->AddFeature(FeatCommaClauseStart);
     }
 }
 
@@ -368,7 +367,7 @@ void TExpressionEn::ApplyHungarianTargetRules() {
             const int tail = FindChainTail(i, true);
             if (tail > i) {
                 wordOf(tail)->TargetFormCode = 33;
-                wordOf(tail)->AddFeature(FeatPersonFromSubjectOrRelativeVerb);
+                wordOf(tail)->AddFeature(FeatPersonFromSubjectNumber);
             }
         } else if (baseFormIn(i, u"<may><mayest><mayst><can><canst><cannot><could><couldest><couldst><might>"
                                  u"<mightest><mightst><be able to><be able>"_tags) &&
@@ -380,7 +379,7 @@ void TExpressionEn::ApplyHungarianTargetRules() {
             t->FormCode = w->FormCode;
             t->Aspect = w->Aspect;
             t->PersonNumber = w->PersonNumber;
-            t->AddFeature(FeatPersonFromSubjectOrRelativeVerb);
+            t->AddFeature(FeatPersonFromSubjectNumber);
             t->ConjugationForm = ConjugationPotential;
         }
     }
@@ -390,8 +389,7 @@ void TExpressionEn::ApplyHungarianTargetRules() {
         if (!IsFiniteVerb(i) || !w->ProducesOutput) continue;
         const int h = SkipAdverbialsAndNot(i + 1);
         TBaseExprGroup* g = realGroupOf(h);
-        const bool bothFlags =
-            g && g->HasFlag(GFlagWordPlacedBefore) && g->HasFlag(GFlagAdjectiveMoveOrSpanishA);
+        const bool bothFlags = g && g->HasFlag(GFlagWordPlacedBefore) && g->HasFlag(GFlagTargetPreposition);
         const bool definite =
             (GroupKindIs(h, KindObject) &&
              baseFormIn(h, u"<the><my><your><thy><his><her><her1><its><our><their>"_tags)) ||
@@ -421,7 +419,7 @@ void TExpressionEn::ApplyHungarianTargetRules() {
     // 11.
     for (int i = 0; i < words->GetCount(); ++i)
         if (textIn(i, u"<RELAT1><RELAT1co><RELAT1kto><RELAT2>"_tags))
-            wordOf(i)->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+            wordOf(i)->AddFeature(FeatCommaClauseStart);
 }
 
 } // namespace wf

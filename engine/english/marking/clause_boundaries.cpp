@@ -43,7 +43,7 @@ const FeatureSet ClauseStartAndLink = FeatureSetOf({FeatClauseStart, FeatSubject
 const TGroupKindSet TimeOrMeasureKinds = GroupKindSetOf({KindTimeAdverbial, KindMeasureAdverbial});
 const TGroupKindSet VerbalObjectKinds =
     GroupKindSetOf({KindAttribute, KindPostposedAttribute, KindVerbalObject, KindNominalObject,
-                    KindVerbalPredicateOrPredicativeAttribute, KindNominalPredicateOrGenitiveAttribute});
+                    KindVerbalPredicative, KindNominalPredicative});
 // Tense codes with which "lay" is never the past of "lie".
 const FeatureSet LayPresentTenses = CodeSetOf({3, 4, 7, 9, 11});
 

@@ -208,7 +208,7 @@ void TExpressionEn::RenderInfinitiveComplements() {
                    !WordIs(i - 1, u"RELAT1"_s)) {
             TBaseExprWord* w = words->GetWord(i);
             w->TargetFormCode = 1;
-            w->AddFeature(FeatPersonFromSubjectOrRelativeVerb);
+            w->AddFeature(FeatPersonFromSubjectNumber);
             if (words->InsertWord(i, u"RELAT1"_s, QString(), false, false, false)) {
                 const int g = words->AddGroup(i, GroupTypeNoun);
                 if (g >= 0) {

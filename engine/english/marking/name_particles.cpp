@@ -52,7 +52,7 @@ void TExpressionEn::MarkNameParticles() {
             words->GetWord(i + 1)->AddFeature(FeatKeptInPlace);
         } else if (BaseFormInCategory(i, u"zzzapposition$"_s) && untranslatedCapital(i - 1)) {
             // "Kent County": the apposition joins the name's group and heads it.
-            w->AddFeature(FeatConditionAposOrBeforeName);
+            w->AddFeature(FeatNameApposition);
             if (IsNounGroupLast(i - 1)) {
                 RemoveFromNounGroup(i);
                 if (TBaseExprGroup* group = nounGroupOf(i - 1)) {

@@ -215,19 +215,17 @@ void TExpressionEn::MarkPersonsAndNames() {
             if (in(ProfessionCategory)) add({FeatPerson, FeatTitle});
             if (in(LanguageCategory) && w->WordClass != ClassEnNounPlural) {
                 w->ExcludeFeature(FeatPerson);
-                add({FeatLanguageOrNationality});
+                add({FeatNationalityWord});
                 if (!WordHasFeature(i, FeatSplitPart) && WordIs(i - 1, u"-"_s) &&
-                    WordHasFeature(i - 2, FeatLanguageOrNationality) &&
-                    !WordHasFeature(i - 2, FeatSplitPart)) {
+                    WordHasFeature(i - 2, FeatNationalityWord) && !WordHasFeature(i - 2, FeatSplitPart)) {
                     words->GetWord(i - 2)->IncludeFeatures(FeatureSetOf({FeatSplitPart, FeatSplitFirstPart}));
                     words->GetWord(i - 1)->AddFeature(FeatSplitPart);
                     add({FeatSplitPart, FeatSplitLastPart});
                 }
                 if (WordHasFeature(i, FeatSplitLastPart) && WordIs(i - 1, u"-"_s) &&
-                    WordHasFeature(i - 2, FeatSplitFirstPart) &&
-                    WordHasFeature(i - 2, FeatLanguageOrNationality)) {
+                    WordHasFeature(i - 2, FeatSplitFirstPart) && WordHasFeature(i - 2, FeatNationalityWord)) {
                     words->GetWord(i - 1)->ProducesOutput = 1;
-                    words->GetWord(i - 2)->AddFeature(FeatKeepsHyphenOrNoModifierCase);
+                    words->GetWord(i - 2)->AddFeature(FeatJoinedCompoundPart);
                 }
             }
         }
@@ -359,7 +357,7 @@ void TExpressionEn::JoinTitlesAndNames() {
                          (StartsWithUpper(next->Text) && WordHasFeature(i + 1, FeatNoReadingOrFreshText)) ||
                          (WordIs(i, u"host"_s) && WordHasFeature(i + 1, FeatFirstName)))) {
                 w->SetWordClass(ClassEnNounSingular);
-                w->IncludeFeatures(FeatureSetOf({FeatTitle, FeatMonthBeforeYearOrRankBeforeName}));
+                w->IncludeFeatures(FeatureSetOf({FeatTitle, FeatNoModifierAgreement}));
                 w->ExcludeFeature(FeatNounAsModifierOrJoined);
                 SetGroupHead(i, true);
                 next->AddFeature(FeatLastName);

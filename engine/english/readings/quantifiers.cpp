@@ -88,7 +88,7 @@ bool TExpressionEn::resolvePartitive(int i) {
         if (TargetLanguage == TargetPolish) {
             w->ReplaceTranslations(u"niektórzy *405"_s, false);
             if (own) own->Number = GroupNumberPlural;
-            wordOf(i + 2)->AddFeature(FeatNoClauseCommaOrPhraseStart);
+            wordOf(i + 2)->AddFeature(FeatNoClauseComma);
         }
     } else if (after->Number == GroupNumberPlural) {
         if (own) own->Number = GroupNumberPlural;
@@ -392,7 +392,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
     if (textIs(i, u"which") && textIs(i - 1, u"of") &&
         textIn(i - 2, u"<many><some><some3><any><few><much>"_tags)) {
         if (!textIs(i - 2, u"much")) wordOf(i)->TargetNumber = GroupNumberPlural;
-        wordOf(i)->AddFeature(FeatNoClauseCommaOrPhraseStart);
+        wordOf(i)->AddFeature(FeatNoClauseComma);
         return fired(u"7f 'many of which'");
     }
     // 7g

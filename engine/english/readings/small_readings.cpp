@@ -154,7 +154,7 @@ void TExpressionEn::ResolveOne(int a) {
         if (TargetLanguage == TargetPolish && !HasNominalGroupHead(a + 2, false, false))
             SetWordText(a, QStringLiteral("one1"), true);
     } else if (one && (textIn(a + 1, ModalsAfterOne) || wordClassOf(a + 1) == ClassEnVerbThirdPerson)) {
-        wordOf(a + 1)->AddFeature(FeatMarkCandidateOrNoOwnSubject);
+        wordOf(a + 1)->AddFeature(FeatImpersonalVerb);
         SetWordText(a, QStringLiteral("one1"), true);
         switch (TargetLanguage) {
         case TargetPolish:
@@ -229,7 +229,7 @@ void TExpressionEn::ResolveLittle(int a) {
             w->ReplaceTranslations(small, true);
         } else if (!IsNounGroupLast(a)) {
             w->ReplaceTranslations(QStringLiteral("+ trochę / + mały *5"), true);
-            if (IsAdjectivalGroup(a)) w->AddFeature(FeatNoPolishNumberFormOrDegree);
+            if (IsAdjectivalGroup(a)) w->AddFeature(FeatNoPolishNumberForm);
         } else {
             w->ReplaceTranslations(QStringLiteral("trochę"), true);
         }

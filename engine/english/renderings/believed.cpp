@@ -30,7 +30,7 @@ void TExpressionEn::RenderBelievedAsParenthesis() {
             be->ProducesOutput = 0;
             TBaseExprWord* infinitive = wordOf(i + 2);
             infinitive->TargetFormCode = MapCaseCodePolishEnglish(be->FormCode, be->Aspect);
-            infinitive->AddFeature(FeatClauseTense2OrTenseTaken);
+            infinitive->AddFeature(FeatPersonFromVerbBefore);
         }
     }
 }

@@ -187,7 +187,7 @@ int CollocationMatcher::category(int i, const TCollocation& c) {
         if (hasTag(tags, u"THE") && !(w->HasFeature(FeatDefiniteGroupHead) && g->Number == 1)) return -1;
         if (hasTag(tags, u"Praed") && !s.GroupKindIs(i, KindPredicativeNoun)) return -1;
         if (hasTag(tags, u"{prep}") && !w->HasFeature(FeatConditionPrep)) return -1;
-        if (hasTag(tags, u"{apos}") && !w->HasFeature(FeatConditionAposOrBeforeName)) return -1;
+        if (hasTag(tags, u"{apos}") && !w->HasFeature(FeatNameApposition)) return -1;
         const bool literalFirst = !c.Parts.isEmpty() && c.Parts.front().startsWith(u"W:");
         if (!literalFirst && !c.Parts.isEmpty() && !w->HasFeature(FeatGroupHead)) return -1;
         return CatNoun;

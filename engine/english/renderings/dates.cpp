@@ -342,8 +342,7 @@ void TExpressionEn::RenderDatesAndClockTimes() {
             if (w->HasFeature(FeatYearOrCommaCandidate) && WordHasFeature(b, FeatMonthName)) {
                 // May 1990.
                 wordOf(b)->SetWordClass(ClassEnNounSingular);
-                wordOf(b)->IncludeFeatures(
-                    FeatureSetOf({FeatMonthBeforeYearOrRankBeforeName, FeatGroupHead}));
+                wordOf(b)->IncludeFeatures(FeatureSetOf({FeatNoModifierAgreement, FeatGroupHead}));
             } else if (IsCardinalNumeral(i) && IsNounGroupLast(i)) {
                 renderClockTime(i);
             }

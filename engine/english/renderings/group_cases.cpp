@@ -120,15 +120,14 @@ void TExpressionEn::AssignGroupCases() {
                 comparison = true;
             } else if (kind == KindNoFunction && textIn(i, GroupCasesObjectPronouns)) {
                 c = CaseAccusative;
-            } else if (isIn(kind, {KindAppositionOrNoRole, KindSubject, KindInfinitiveClauseSubject,
+            } else if (isIn(kind, {KindNoClauseRole, KindSubject, KindInfinitiveClauseSubject,
                                    KindItPredicate, KindRetainedObject})) {
                 c = CaseNominative;
             } else if (kind == KindAttribute) {
                 c = CaseGenitive;
-            } else if (kind == KindNominalObject || kind == KindNominalPredicateOrGenitiveAttribute) {
+            } else if (kind == KindNominalObject || kind == KindNominalPredicative) {
                 if (polish || TargetLanguage == TargetGerman) c = CaseGenitive;
-            } else if (isIn(kind, {KindPolishZebySubject, KindVerbalObject,
-                                   KindVerbalPredicateOrPredicativeAttribute})) {
+            } else if (isIn(kind, {KindPolishZebySubject, KindVerbalObject, KindVerbalPredicative})) {
                 c = CaseAccusative;
             } else if (kind == KindObject) {
                 if (negation < 1 || WordHasFeature(i, FeatPassiveParticiple) ||
@@ -168,9 +167,8 @@ void TExpressionEn::AssignGroupCases() {
             } else if (kind == KindVocative) {
                 c = CaseVocative;
             } else if (kind == KindNoFunction && IsAdjectivalGroup(i)) {
-                const std::initializer_list<TGroupKind> sources = {KindPredicative, KindPostposedAttribute,
-                                                                   KindVerbalPredicateOrPredicativeAttribute,
-                                                                   KindNominalPredicateOrGenitiveAttribute};
+                const std::initializer_list<TGroupKind> sources = {
+                    KindPredicative, KindPostposedAttribute, KindVerbalPredicative, KindNominalPredicative};
                 if (textIn(p, CoordinatorsOrComma) && groupKindIn(pp, sources)) {
                     c = nounGroupOf(pp)->TargetCase;
                     g->IncludeFlag(GFlagChainCase1);
@@ -202,8 +200,7 @@ void TExpressionEn::AssignGroupCases() {
         }
 
         // 5. agreement of predicative groups
-        if (isIn(kind, {KindPredicative, KindVerbalPredicateOrPredicativeAttribute,
-                        KindNominalPredicateOrGenitiveAttribute})) {
+        if (isIn(kind, {KindPredicative, KindVerbalPredicative, KindNominalPredicative})) {
             agreePredicativeGroup(i);
         } else if (kind == KindPostposedAttribute) {
             if (TBaseExprGroup* before = groupBefore(i)) takeAgreement(g, before);
@@ -324,7 +321,7 @@ TCase TExpressionEn::nominalPredicateCase(int i) {
     const int end = IsValidIndex(next) ? next : GetWords()->GetCount();
     for (int n = g ? g->Last + 1 : i + 1; n < end; ++n)
         if (TBaseExprGroup* other = nounGroupOf(n); other && other->Kind == KindCoordinatedPredicativeNoun)
-            other->SetKind(KindAppositionOrNoRole);
+            other->SetKind(KindNoClauseRole);
     return CaseInstrumental;
 }
 

@@ -232,7 +232,7 @@ void TExpressionEn::RenderQuantitiesAndAges() {
 
         // 6. Numerals inside their group.
         if (IsInNounGroup(i) && !IsNounGroupLast(i) && w->ProducesOutput &&
-            !w->HasFeature(FeatNoPolishNumberFormOrDegree)) {
+            !w->HasFeature(FeatNoPolishNumberForm)) {
             if (yearOldGroup && group == yearOldGroup) {
                 w->TargetNumber = NumberSingular;
             } else if (!w->HasFeature(FeatOrdinalOrDotMoved) && !w->HasFeature(FeatYearOrCommaCandidate) &&
@@ -240,7 +240,7 @@ void TExpressionEn::RenderQuantitiesAndAges() {
                 if (IsCardinalNumeral(i)) {
                     w->AddFeature(FeatNumeralMark);
                     if (polish && w->HasFeature(FeatCurrencyOrBeforeMillion) && textIn(next, MillionWords)) {
-                        wordOf(next)->AddFeature(FeatNoPolishNumberFormOrDegree);
+                        wordOf(next)->AddFeature(FeatNoPolishNumberForm);
                         if (value(i) >= 2) wordOf(next)->TargetNumber = NumberPlural;
                     }
                 } else if (PolishNumberForm(MainTranslationOf(i), w->GetNumberValue()) > 0) {

@@ -336,7 +336,7 @@ void TExpressionEn::SelectVerbTranslations() {
                 if (person) {
                     groupCase(s, CaseDative);
                     w->AddFeature(FeatStatePassiveOrSubjectless);
-                    w->AddFeature(FeatMarkCandidateOrNoOwnSubject);
+                    w->AddFeature(FeatImpersonalVerb);
                 }
                 continue;
             }
@@ -345,7 +345,7 @@ void TExpressionEn::SelectVerbTranslations() {
             if (person) {
                 groupCase(s, CaseDative);
                 w->AddFeature(FeatStatePassiveOrSubjectless);
-                w->AddFeature(FeatMarkCandidateOrNoOwnSubject);
+                w->AddFeature(FeatImpersonalVerb);
             }
             continue;
         }
@@ -420,10 +420,10 @@ void TExpressionEn::SelectVerbTranslations() {
                 wordOf(subject)->RuleValue2 = CaseDative;
                 w->PersonNumber = PersonCodeThird;
                 w->TargetVoice = TargetVoiceImpersonal;
-                w->AddFeature(FeatMarkCandidateOrNoOwnSubject);
-                w->TargetFormCode = MapCaseCode(SourceLanguage, TargetLanguage, 0,
-                                                w->HasFeature(FeatCaseMappingOrPassiveAgent),
-                                                wordOf(f)->FormCode, wordOf(f)->Aspect, 0);
+                w->AddFeature(FeatImpersonalVerb);
+                w->TargetFormCode =
+                    MapCaseCode(SourceLanguage, TargetLanguage, 0, w->HasFeature(FeatCaseMappingVariant),
+                                wordOf(f)->FormCode, wordOf(f)->Aspect, 0);
                 wordOf(f)->ProducesOutput = 0;
                 if (IsValidIndex(i + 2)) wordOf(i + 2)->FormCode = TenseCodeInfinitive;
             }

@@ -287,7 +287,7 @@ int TNounVerbContext::beforeAndNot(int a) {
 
 bool TNounVerbContext::HasNominalLeftContext(int a) {
     const int b = a - 1, c = a + 1;
-    if (s.WordHasFeature(a, FeatAfterPrefixSplitOrNounContext)) return true;
+    if (s.WordHasFeature(a, FeatPrefixSplitPart)) return true;
     if (s.WordClassInSet(b, ArticleClassesA) || s.WordHasFeature(b, FeatNumberOfItem)) return true;
     if (s.WordClassInSet(b, PreNounClassesC) || s.WordHasFeature(b, FeatNumberOfItem)) {
         if (!s.WordInList(b, InfinitiveMarkers)) return true;
@@ -299,7 +299,7 @@ bool TNounVerbContext::HasNominalLeftContext(int a) {
         (s.WordClassInSet(b, WordClassSetOf({ClassEnNounOrAdjective, ClassEnNounVerbOrAdjective,
                                              ClassEnAdjectiveOrVerb, ClassEnAdjectiveOrAdverb})) &&
          bw && bw->GetPrimaryCategory() == CatAdjective) ||
-        s.WordHasFeature(b, FeatUnitAfterNumberOrWholeCompound) ||
+        s.WordHasFeature(b, FeatUnitAfterNumber) ||
         (s.WordClassInSet(a - 2, WordClassSetOf({ClassEnSingularPronounOrDeterminer, ClassEnIndefiniteArticle,
                                                  ClassEnProperAdjective})) &&
          s.WordClassIs(a, ClassEnPluralNounOrThirdPerson)) ||
@@ -499,7 +499,7 @@ bool TNounVerbContext::HasVerbalContext(int a) {
 
 bool TNounVerbContext::IsPluralNounContext(int a) {
     const int b = a - 1;
-    if (s.WordHasFeature(a, FeatAfterPrefixSplitOrNounContext)) return true;
+    if (s.WordHasFeature(a, FeatPrefixSplitPart)) return true;
     if (s.WordInList(b, InfinitiveMarkers) || s.WordInList(b, u"<these><those>"_tags) ||
         s.WordClassIs(b, ClassEnPluralPronoun))
         return true;

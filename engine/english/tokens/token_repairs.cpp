@@ -235,7 +235,7 @@ void TExpressionEn::JoinNumberUnitCompounds() {
         } else {
             hyphen->FixedRendering.clear();
             hyphen->ProducesOutput = 0;
-            hyphen->AddFeature(FeatKeepsHyphenOrNoModifierCase);
+            hyphen->AddFeature(FeatJoinedCompoundPart);
         }
     };
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -256,12 +256,12 @@ void TExpressionEn::JoinNumberUnitCompounds() {
             third()->HasFeature(FeatSplitLastPart) && WordInList(i + 2, UnitNouns, true) && isNumber(w)) {
             // A. Number, hyphen and unit: "5-day".
             treatHyphen(w, next());
-            w->AddFeature(FeatNoPolishNumberFormOrDegree);
-            third()->AddFeature(FeatUnitAfterNumberOrWholeCompound);
+            w->AddFeature(FeatNoPolishNumberForm);
+            third()->AddFeature(FeatUnitAfterNumber);
             if (polish) {
-                w->AddFeature(FeatKeepsHyphenOrNoModifierCase);
+                w->AddFeature(FeatJoinedCompoundPart);
                 third()->SetWordClass(ClassEnModifier);
-                third()->AddFeature(FeatKeepsHyphenOrNoModifierCase);
+                third()->AddFeature(FeatJoinedCompoundPart);
             } else if (TargetLanguage >= TargetFrench && TargetLanguage <= TargetPortuguese) {
                 if (IsNumberAboveOne(i)) third()->TargetNumber = 2;
             } else if (german) {
@@ -273,20 +273,20 @@ void TExpressionEn::JoinNumberUnitCompounds() {
                 if (!w->HasFeature(FeatNumberLikeOrNoArticleDecision)) {
                     next()->FixedRendering.clear();
                     next()->ProducesOutput = 0;
-                    next()->AddFeature(FeatKeepsHyphenOrNoModifierCase);
+                    next()->AddFeature(FeatJoinedCompoundPart);
                 }
             }
         } else if (w->Parts && w->Parts->GetCount() == 2 && WordInList(i, UnitNouns, true) &&
                    w->Parts->GetWord(1)->IsText(u"-"_s) && isNumber(w->Parts->GetWord(0))) {
             // B. A unit written with its number as one token.
             TBaseExprWord* number = w->Parts->GetWord(0);
-            number->AddFeature(FeatKeepsHyphenOrNoModifierCase);
-            number->AddFeature(FeatNoPolishNumberFormOrDegree);
+            number->AddFeature(FeatJoinedCompoundPart);
+            number->AddFeature(FeatNoPolishNumberForm);
             treatHyphen(number, w->Parts->GetWord(1));
             if (polish) {
                 w->SetWordClass(ClassEnModifier);
-                w->AddFeature(FeatKeepsHyphenOrNoModifierCase);
-                number->AddFeature(FeatKeepsHyphenOrNoModifierCase);
+                w->AddFeature(FeatJoinedCompoundPart);
+                number->AddFeature(FeatJoinedCompoundPart);
             }
         } else if (WordClassInSet(i + 2, NounsAfterUnit) && WordInList(i + 1, UnitNouns, true) &&
                    w->Meanings.FindGrammarCode(CatDeterminer) == u"55"_s) {
@@ -295,10 +295,10 @@ void TExpressionEn::JoinNumberUnitCompounds() {
             w->AddFeature(FeatSplitFirstPart);
             next()->AddFeature(FeatSplitPart);
             next()->AddFeature(FeatSplitLastPart);
-            next()->AddFeature(FeatUnitAfterNumberOrWholeCompound);
+            next()->AddFeature(FeatUnitAfterNumber);
             if (polish) {
-                w->AddFeature(FeatKeepsHyphenOrNoModifierCase);
-                next()->AddFeature(FeatKeepsHyphenOrNoModifierCase);
+                w->AddFeature(FeatJoinedCompoundPart);
+                next()->AddFeature(FeatJoinedCompoundPart);
                 words->GetBeforeAfter(i).After.clear();
                 words->GetBeforeAfter(i + 1).Before.clear();
                 next()->SetWordClass(ClassEnModifier);
@@ -323,7 +323,7 @@ void TExpressionEn::JoinNumberUnitCompounds() {
             }
         }
         // E. Polish renderings of units in compounds.
-        if (polish && w->HasFeature(FeatKeepsHyphenOrNoModifierCase) && w->HasFeature(FeatSplitLastPart))
+        if (polish && w->HasFeature(FeatJoinedCompoundPart) && w->HasFeature(FeatSplitLastPart))
             for (const auto& r : PolishUnitRenderings)
                 if (WordIs(i, QStringView(r.Unit), true))
                     w->ReplaceTranslations(QString::fromUtf16(r.Rendering), true);

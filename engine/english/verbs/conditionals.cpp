@@ -89,8 +89,8 @@ void TExpressionEn::ExpandParticiplePhrase() {
         TBaseExprWord* participle = wordOf(i + 2);
         participle->TargetVoice = VoiceStatePassive;
         participle->TargetFormCode = TargetFormPresent;
-        participle->AddFeature(FeatPersonFromSubjectOrRelativeVerb);
-        participle->AddFeature(FeatInvertedOrderOrParticipleClause);
+        participle->AddFeature(FeatPersonFromSubjectNumber);
+        participle->AddFeature(FeatRenderedAsVerb);
         // the relative clause ends after the agent: the word after it opens the main clause again
         if (TBaseExprGroup* agent = realGroupOf(i + 4)) {
             const int after = agent->Last + 1;

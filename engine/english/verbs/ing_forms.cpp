@@ -476,8 +476,7 @@ void TExpressionEn::applyIngCommonSteps(int i) {
     }
     const int after = IsInNounGroup(i) ? GetGroupLast(i) + 1 : i + 1;
     if (use() == IngUseNominal && IsNounGroupLast(i) &&
-        (GroupKindIs(after, KindNominalObject) ||
-         GroupKindIs(after, KindNominalPredicateOrGenitiveAttribute)) &&
+        (GroupKindIs(after, KindNominalObject) || GroupKindIs(after, KindNominalPredicative)) &&
         w->HasFeature(FeatTransitive)) {
         w->AddFeature(FeatFormDecidedOrSayingVerb);
         w->ExcludeFeature(FeatIntransitive);
@@ -501,7 +500,7 @@ void TExpressionEn::SetVerbalFormObjectKind(int i) {
     }
     if (textIn(i + 1, IngFormsSubjectPronouns)) return;
     const bool adjectival = IsAdjectivalGroup(i + 1);
-    const TGroupKind f = adjectival ? KindVerbalPredicateOrPredicativeAttribute : KindVerbalObject;
+    const TGroupKind f = adjectival ? KindVerbalPredicative : KindVerbalObject;
     if (IsNominalVerbForm(i)) {
         if (textIn(i, u"<being><be>"_tags)) {
             g->SetKind(f);
@@ -510,7 +509,7 @@ void TExpressionEn::SetVerbalFormObjectKind(int i) {
             g->SetKind(KindFirstObject);
             if (TBaseExprGroup* second = nounGroupOf(g->Last + 1)) second->SetKind(KindNominalObject);
         } else {
-            g->SetKind(adjectival ? KindNominalPredicateOrGenitiveAttribute : KindNominalObject);
+            g->SetKind(adjectival ? KindNominalPredicative : KindNominalObject);
         }
     } else if (IngFormUseIs(i, IngUseAdverbial) || IngFormUseIs(i, IngUseAdjectival)) {
         g->SetKind(f);

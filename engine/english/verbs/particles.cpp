@@ -188,7 +188,7 @@ void TParticleRules::Word(int i) {
     if (cls(i) == ClassEnAdjective && s.IsInNounGroup(i) && !s.IsNounGroupLast(i) &&
         s.WordInList(i, u"<pretty><still>"_tags) && s.WordClassInSet(n, ModifiedByPrettyStill)) {
         setClass(i, ClassEnAdverb);
-        w(i)->AddFeature(FeatNoPolishNumberFormOrDegree);
+        w(i)->AddFeature(FeatNoPolishNumberForm);
         return;
     }
     TExprWordEn* en = s.EnglishWord(i);

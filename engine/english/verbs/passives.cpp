@@ -133,7 +133,7 @@ void TExpressionEn::RestructurePassives() {
                 // 1. giving verbs: the retained object is the subject, the English subject a dative
                 eg->TargetCase = CaseNominative;
                 eg->SetKind(KindRetainedObject);
-                verb->AddFeature(FeatRelatedForwardOrRetainedObject);
+                verb->AddFeature(FeatRelatedForward);
                 if (TBaseExprGroup* sg = IsValidIndex(s) ? realGroupOf(s) : nullptr) {
                     if (target == TargetPolish || target == TargetGerman || target == TargetFrench ||
                         target == TargetItalian)
@@ -158,7 +158,7 @@ void TExpressionEn::RestructurePassives() {
                 verb->PersonNumber = digits;
                 for (int n = c - 1; n >= f; --n)
                     if (HasChainHeadFeature(n)) {
-                        wordOf(n)->AddFeature(FeatReportingVerbOrVerbBeforeSubject);
+                        wordOf(n)->AddFeature(FeatSubjectAfterVerb);
                         wordOf(n)->PersonNumber = digits;
                     }
             } else if (categoryOf(e) == CatPreposition && !nounGroupOf(e + 1) &&
@@ -181,14 +181,14 @@ void TExpressionEn::RestructurePassives() {
                     wordOf(e + 1)->ProducesOutput = 0;
                     nounGroupOf(e + 2)->SetKind(KindRetainedObject);
                     verb->AddFeature(FeatAgentByGroupOrEdKept);
-                    verb->AddFeature(FeatRelatedForwardOrRetainedObject);
+                    verb->AddFeature(FeatRelatedForward);
                     if (TBaseExprGroup* cg = realGroupOf(c)) cg->IncludeFlag(GFlagPersonFromSubjectNumber);
                     const int partner = FindChainPartner(c, true);
                     if (TBaseExprGroup* pg = realGroupOf(partner))
                         pg->IncludeFlag(GFlagPersonFromSubjectNumber);
                 } else {
                     verb->AddFeature(FeatStatePassiveOrSubjectless);
-                    verb->AddFeature(FeatMarkCandidateOrNoOwnSubject);
+                    verb->AddFeature(FeatImpersonalVerb);
                 }
                 if (polish && joined == u"refer to") renderWord(c, u"odnosić *8 < odnieść *9 > się $to:do2"_s);
             } else if (const int inf = baseFormIn(c, SayingVerbs) ? FindInfinitiveAfterTo(e) : -1; inf > 0) {
@@ -201,19 +201,18 @@ void TExpressionEn::RestructurePassives() {
                 TBaseExprGroup* sg = IsValidIndex(s) ? realGroupOf(s) : nullptr;
                 if (kind == 1) {
                     verb->AddFeature(FeatStatePassiveOrSubjectless);
-                    verb->AddFeature(FeatMarkCandidateOrNoOwnSubject);
+                    verb->AddFeature(FeatImpersonalVerb);
                     if (target == TargetGerman) verb->AddFeature(FeatGermanMan);
                     if (IsValidIndex(h)) wordOf(h)->TargetVoice = VoiceImpersonal;
                     infinitive->FormCode = verb->FormCode;
                     infinitive->PersonNumber = verb->PersonNumber;
-                    infinitive->AddFeature(FeatClauseTense2OrTenseTaken);
+                    infinitive->AddFeature(FeatPersonFromVerbBefore);
                     int k = FindChainPartner(inf, true);
                     if (!IsValidIndex(k)) k = inf;
                     if (categoryOf(k - 1) == CatPreposition) --k;
                     if (GetWords()->InsertWord(k, u"CONJ1"_s, QString(), false, false, false)) {
                         wordOf(k)->AddFeature(FeatVerbFinalClauseStart);
-                        wordOf(k)->AddFeature(polish ? FeatSubordinateClauseStartOrAlsOfSowohl
-                                                     : FeatClauseStart);
+                        wordOf(k)->AddFeature(polish ? FeatCommaClauseStart : FeatClauseStart);
                         ++next; // the clause end moved one word on
                         if (sg) {
                             if (!polish) {
@@ -226,7 +225,7 @@ void TExpressionEn::RestructurePassives() {
                                 if (GetWords()->MoveGroupOfWord(s, k + 1) && s < c) c -= size;
                             } else {
                                 placeBefore(sg, u"od"_s);
-                                sg->IncludeFlag(GFlagAdjectiveMoveOrSpanishA);
+                                sg->IncludeFlag(GFlagTargetPreposition);
                                 sg->TargetCase = CaseGenitive;
                             }
                         }
@@ -234,7 +233,7 @@ void TExpressionEn::RestructurePassives() {
                 } else if (kind == 2) {
                     verb->AddFeature(FeatStatePassiveOrSubjectless);
                     if (polish) {
-                        verb->AddFeature(FeatMarkCandidateOrNoOwnSubject);
+                        verb->AddFeature(FeatImpersonalVerb);
                         infinitive->TargetFormCode = TargetFormConditionalInfinitive;
                         infinitive->AddTextBefore(u"by "_s);
                         if (sg) sg->TargetCase = CaseDative;
@@ -250,7 +249,7 @@ void TExpressionEn::RestructurePassives() {
                         }
                         if (IsValidIndex(s) && categoryOf(s) == CatPronoun) wordOf(s)->PronounPosition = 4;
                         if (IsValidIndex(h)) wordOf(h)->TargetVoice = VoiceImpersonal;
-                        verb->AddFeature(FeatMarkCandidateOrNoOwnSubject);
+                        verb->AddFeature(FeatImpersonalVerb);
                     } else if (target >= TargetItalian && target <= TargetPortuguese) {
                         if (sg) sg->TargetCase = CaseDative;
                         if (sg && target == TargetItalian) placeBefore(sg, u"a"_s);
@@ -263,17 +262,17 @@ void TExpressionEn::RestructurePassives() {
                 } else {
                     verb->AddFeature(FeatStatePassiveOrSubjectless);
                     if (polish) {
-                        verb->AddFeature(FeatMarkCandidateOrNoOwnSubject);
+                        verb->AddFeature(FeatImpersonalVerb);
                         infinitive->FormCode = verb->FormCode;
                         infinitive->PersonNumber = verb->PersonNumber;
                         infinitive->TargetFormCode = TargetFormFinite;
-                        infinitive->AddFeature(FeatClauseTense2OrTenseTaken);
+                        infinitive->AddFeature(FeatPersonFromVerbBefore);
                         infinitive->AddTextBefore(u", że "_s);
-                        infinitive->AddFeature(FeatClauseInfinitiveOrReportedOpener);
-                        infinitive->AddFeature(FeatNoClauseCommaOrPhraseStart);
+                        infinitive->AddFeature(FeatReportedClauseOpener);
+                        infinitive->AddFeature(FeatNoClauseComma);
                         if (sg) {
                             placeBefore(sg, u"od"_s);
-                            sg->IncludeFlag(GFlagAdjectiveMoveOrSpanishA);
+                            sg->IncludeFlag(GFlagTargetPreposition);
                             sg->TargetCase = CaseGenitive;
                         }
                     }
@@ -284,7 +283,7 @@ void TExpressionEn::RestructurePassives() {
                 if (polish) {
                     if (TBaseExprGroup* sg = realGroupOf(s)) sg->TargetCase = CaseDative;
                     verb->AddFeature(FeatStatePassiveOrSubjectless);
-                    verb->AddFeature(FeatMarkCandidateOrNoOwnSubject);
+                    verb->AddFeature(FeatImpersonalVerb);
                 }
             }
 
@@ -303,10 +302,10 @@ void TExpressionEn::RestructurePassives() {
                     const int p = FindChainPartner(c, true);
                     if (!IsValidIndex(p) || p >= n) continue;
                     if (WordHasFeature(p, FeatModalGoverningOrChainHead) && wordOf(p)->ProducesOutput) {
-                        for (TFeature feature : {FeatStatePassiveOrSubjectless, FeatAgentByGroupOrEdKept,
-                                                 FeatMarkCandidateOrNoOwnSubject})
+                        for (TFeature feature :
+                             {FeatStatePassiveOrSubjectless, FeatAgentByGroupOrEdKept, FeatImpersonalVerb})
                             if (verb->HasFeature(feature)) wordOf(p)->AddFeature(feature);
-                        verb->ExcludeFeature(FeatMarkCandidateOrNoOwnSubject);
+                        verb->ExcludeFeature(FeatImpersonalVerb);
                     }
                     n = p + 1; // on backwards from the partner
                 }

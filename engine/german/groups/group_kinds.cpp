@@ -177,8 +177,8 @@ void KindAssigner::kindsFromCodes() {
         TBaseExprGroup* g = group(i);
         const bool prepositional = g->Kind == KindPrepositional || g->Kind == KindCoordinatedPrepositional;
         if (prepositional && !s.WordInList(i - 1, u"<als><wie>"_tags)) continue;
-        if (g->HasFlag(GFlagChainContinuesLater) || g->Kind == KindAppositionOrNoRole ||
-            g->Kind == KindObject || g->Kind == KindPredicative)
+        if (g->HasFlag(GFlagChainContinuesLater) || g->Kind == KindNoClauseRole || g->Kind == KindObject ||
+            g->Kind == KindPredicative)
             continue;
         TGroupKind kind = KindNone;
         if (s.WordInList(i, u"<ihrer><Ihrer>"_tags) && g->First == g->Last)
@@ -369,7 +369,7 @@ void KindAssigner::settleClause(int f, int l) {
         if (g->Kind == KindSD) {
             const bool subordinate = firstSubordinator >= 0 && firstSubordinator < j;
             if (s0 >= 0 && s0 < v && j < v && !subordinate) {
-                g->SetKind(KindAppositionOrNoRole);
+                g->SetKind(KindNoClauseRole);
                 fired(j, u"a second group before the verb of a main clause: no role");
             }
             if (g->Kind == KindSD && j != s0) {
@@ -400,7 +400,7 @@ void KindAssigner::predicateNouns(int f, int l) {
         for (int k = group(j)->Last + 1; s.IsValidIndex(k) && !verbAfter; ++k)
             verbAfter = s.IsInVerbGroup(k);
         if (!objectBefore && !verbAfter) {
-            group(j)->SetKind(KindAppositionOrNoRole);
+            group(j)->SetKind(KindNoClauseRole);
             fired(j, u"'als' or 'wie' + group with no object before, no verb after: no role");
         }
     }

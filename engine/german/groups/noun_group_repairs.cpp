@@ -194,7 +194,7 @@ void TExpressionDe::AdjustNounGroups() {
             const QString code = IntersectCaseCodes(g->CaseText, u"5"_s);
             g->CaseText = code.isEmpty() ? u"5"_s : code;
             g->Number = NumberPlural;
-            g->Kind = KindAppositionOrNoRole;
+            g->Kind = KindNoClauseRole;
             if (TargetLanguage == LanguagePolish) {
                 noun->RuleValue2 = CaseGenitive;
                 noun->TargetNumber = 2;

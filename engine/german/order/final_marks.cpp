@@ -350,7 +350,7 @@ void polishRules(TExpressionDe& s) {
                                           {ClassDePresentParticiple, ClassDeLastPastParticipleClass},
                                           {ClassDeZuParticipleE, ClassDeZuParticipleEmOrPrefixKey},
                                           {ClassDeWerdenPassiveParticiple, ClassDeStatePassiveParticiple}})))
-            words->GetWord(i)->AddFeature(FeatNoPolishNumberFormOrDegree);
+            words->GetWord(i)->AddFeature(FeatNoPolishNumberForm);
         else if (s.WordClassInSet(i,
                                   DeClassSetOf({ClassDeAdjective, ClassDeComparative, ClassDeSuperlative})) &&
                  s.IsCompoundStart(i) && s.WordIs(i + 1, u"-"_s) &&
@@ -361,7 +361,7 @@ void polishRules(TExpressionDe& s) {
                          ClassRanges({{ClassDePresentParticiple, ClassDeLastPresentParticipleClass},
                                       {ClassDePastParticipleE, ClassDeLastPastParticipleClass},
                                       {ClassDeZuParticipleE, ClassDeZuParticipleEmOrPrefixKey}})))
-            words->GetWord(i)->AddFeature(FeatKeepsHyphenOrNoModifierCase);
+            words->GetWord(i)->AddFeature(FeatJoinedCompoundPart);
     }
     // The second scan's sentence-specific moves ("deshalb", "stark"/"aggressiv" with "senken").
     for (int i = 0; i < words->GetCount(); ++i) {

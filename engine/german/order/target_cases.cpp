@@ -50,7 +50,7 @@ TBaseExprGroup* groupOf(TExpressionDe& s, int i) {
 
 void addTargetPreposition(TBaseExprGroup* group, const QString& text) {
     group->TextsBefore.append(text);
-    group->IncludeFlag(GFlagAdjectiveMoveOrSpanishA);
+    group->IncludeFlag(GFlagTargetPreposition);
 }
 
 // The government of word w for the preposition text (empty: a bare group), with the group's code when
@@ -197,7 +197,7 @@ void TExpressionDe::ApplyPrepositionGovernment() {
                 // teilnehmen").
                 const bool date = WordIs(g, u"an"_s, false, true) &&
                                   (WordHasFeature(i, FeatDate) || WordHasFeature(i + 1, FeatDate));
-                const bool lookUp = !p->HasFeature(FeatNoGovernmentLookupOrNachBeforePlace) && !date;
+                const bool lookUp = !p->HasFeature(FeatNoGovernmentLookup) && !date;
                 QString t = p->Text;
                 // A government names the singular case ("$um4"): a plural group matches it by its
                 // paired digits ("sich um die Kinder kümmern" take care of the children).
@@ -393,7 +393,7 @@ TCase predicateCase(TExpressionDe& s, int i) {
             s.WordHasAnyFeature(head, FeatureSetOf({FeatFirstName, FeatLastName, FeatProperName})) &&
             !main.isEmpty() && main.front().isLower())
             return CaseInstrumental;
-        if (s.WordHasFeature(head, FeatPlaceWordOrDative) && s.BaseFormIs(v, u"sein"_s) &&
+        if (s.WordHasFeature(head, FeatTownName) && s.BaseFormIs(v, u"sein"_s) &&
             s.BaseFormInList(ih, u"<Stadt><Hauptstadt><Zentrum><Sitz>"_tags))
             return CaseInstrumental;
     }
@@ -487,7 +487,7 @@ void TExpressionDe::AssignTargetCases() {
             bool plural = false;
             switch (group->Kind) {
             case KindNoFunction:
-            case KindAppositionOrNoRole:
+            case KindNoClauseRole:
             case KindSubject:
             case KindSE:
             case KindSD:
@@ -561,13 +561,13 @@ void TExpressionDe::AssignTargetCases() {
         if (group->TargetCase > CaseNominative && !afterRenderedPreposition &&
             group->Kind != KindCoordinatedPrepositional && group->Kind != KindCoordinatedWithPrepositional &&
             !(IsInPrepositionalGroup(i) && group->HasFlag(GFlagChainContinuesEarlier)) &&
-            !group->HasFlag(GFlagWordPlacedBefore) && !group->HasFlag(GFlagAdjectiveMoveOrSpanishA)) {
+            !group->HasFlag(GFlagWordPlacedBefore) && !group->HasFlag(GFlagTargetPreposition)) {
             if (group->TargetCase == CaseGenitive) {
                 const int after = GetGroupLast(i) + 1;
                 const int before = FindOutputWord(i - 1, true);
                 if (target == LanguageEnglish && IsInNounGroup(after) && !IsInNounGroup(before) &&
                     !GroupHasFlag(after, GFlagWordPlacedBefore) &&
-                    !GroupHasFlag(after, GFlagAdjectiveMoveOrSpanishA))
+                    !GroupHasFlag(after, GFlagTargetPreposition))
                     words->GetWord(GetGroupLast(i))->AddFeature(FeatEnglishPossessiveS);
                 else if (target == LanguageEnglish)
                     addTargetPreposition(group, u"of"_s);
@@ -626,7 +626,7 @@ void TExpressionDe::AssignTargetCases() {
     for (int i = words->GetCount() - 1; i >= 0; --i) {
         if (!WordHasFeature(i, FeatEnglishPossessiveS) || !IsWordInGroup(i)) continue;
         const int after = GetGroupLast(i) + 1;
-        if (!GroupHasFlag(after, GFlagWordPlacedBefore) && !GroupHasFlag(after, GFlagAdjectiveMoveOrSpanishA))
+        if (!GroupHasFlag(after, GFlagWordPlacedBefore) && !GroupHasFlag(after, GFlagTargetPreposition))
             continue;
         words->GetWord(i)->ExcludeFeature(FeatEnglishPossessiveS);
         addTargetPreposition(groupOf(*this, i), u"of"_s);

@@ -195,7 +195,7 @@ void moveVerbAfterSubject(TExpressionDe& s, int v, int b, int clauseEnd, int p, 
         const bool attribute = s.IsInNounGroup(w) &&
                                s.GroupKindInSet(w, GroupKindSetOf({KindAttribute, KindGC})) &&
                                !(s.IsOneWordGroup(w) && s.BaseFormIs(w, u"der"_s));
-        const bool apposition = s.IsInNounGroup(w) && s.GroupKindIs(w, KindAppositionOrNoRole) &&
+        const bool apposition = s.IsInNounGroup(w) && s.GroupKindIs(w, KindNoClauseRole) &&
                                 s.IsInNounGroup(s.GetGroupFirst(w) - 1) &&
                                 (s.GetWords()->GetWord(w)->Guessed || s.WordHasFeature(w, FeatProperName));
         if (attribute || apposition) {
@@ -555,12 +555,12 @@ bool moveClauseFinalVerb(TExpressionDe& s, int cf, int cl, int a, int i) {
     if (a == i && a >= 0 && s.WordIs(a - 1, u","_s) && s.IsOneWordGroup(a) && s.IsInVerbGroup(a)) {
         TBaseExprWord* verb = words->GetWord(a);
         if (isSubjectStart(s, a + 1) && s.IsOneWordNounGroup(a + 1) &&
-            s.WordHasFeature(a + 1, FeatPlaceWordOrDative)) {
+            s.WordHasFeature(a + 1, FeatTownName)) {
             moveWordTo(s, verb, afterGroup(s, a + 1));
             return true;
         }
         if (isSubjectStart(s, a + 2) && s.IsOneWordNounGroup(a + 2) &&
-            s.WordHasFeature(a + 2, FeatPlaceWordOrDative) &&
+            s.WordHasFeature(a + 2, FeatTownName) &&
             s.WordInList(a + 1, u"<sich><mir><mich><dir><dich><uns><euch>"_tags) &&
             !words->GetWord(a + 1)->ProducesOutput) {
             moveGroupTo(s, words->GetWord(a + 2), a);

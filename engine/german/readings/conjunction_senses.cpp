@@ -206,7 +206,7 @@ void TExpressionDe::ChooseConjunctionSenses() {
                     words->GetWord(i)->FixedRendering = u"za"_s;
                     g->TargetCase = CaseAccusative;
                 }
-                g->SetKind(KindAppositionOrNoRole);
+                g->SetKind(KindNoClauseRole);
             } else if (WordCategoryIs(i - 1, CatNoun) &&
                        (BaseFormInList(i - 2, u"<größer><besser><mehr>"_tags) ||
                         (IsValidIndex(i - 2) && words->GetWord(i - 2)->DerivedValue == DegreeComparative))) {

@@ -107,7 +107,7 @@ private:
         word(i)->ProducesOutput = 0;
         if (s.IsWordInGroup(i + 1)) {
             group(i + 1)->TargetCase = CaseGenitive;
-            group(i + 1)->SetKind(KindAppositionOrNoRole);
+            group(i + 1)->SetKind(KindNoClauseRole);
         }
         word(i)->AddDebugMarker(u"[VON1]"_s);
     }
@@ -137,8 +137,8 @@ bool SenseChooser::branchVon(int i) {
     if (!s.WordIs(i, u"von"_s)) return false;
     if (s.WordIs(i + 1, u"dem"_s) && s.WordHasFeature(i + 2, FeatDate) && s.WordCategoryIs(i - 1, CatNoun)) {
         renderFrom(i);
-    } else if (s.WordHasAnyFeature(i + 1, FeatureSetOf({FeatPlaceWordOrDative, FeatPlaceWordSecond})) &&
-               s.WordHasAnyFeature(i + 3, FeatureSetOf({FeatPlaceWordOrDative, FeatPlaceWordSecond})) &&
+    } else if (s.WordHasAnyFeature(i + 1, FeatureSetOf({FeatTownName, FeatPlaceWordSecond})) &&
+               s.WordHasAnyFeature(i + 3, FeatureSetOf({FeatTownName, FeatPlaceWordSecond})) &&
                s.WordIs(i + 2, u"nach"_s)) {
         setText(i, u"von3"_s);
         setText(i + 2, u"nach6"_s);
@@ -213,7 +213,7 @@ bool SenseChooser::branchUmOhneStatt(int i) {
     if (atZu || s.WordClassIs(r, ClassDeOneWordZuInfinitive)) {
         const int infinitive = s.WordClassIs(r, ClassDeOneWordZuInfinitive) ? r : r + 1;
         setText(i, s.WordIs(i, u"statt"_s) ? u"statt4"_s : text(i) + u'2');
-        word(infinitive)->AddFeature(FeatClauseEndOrUmInfinitive);
+        word(infinitive)->AddFeature(FeatUmOpenerOrUmInfinitive);
     }
     if (s.WordIs(i, u"um"_s)) {
         // The difference of a change: "um (durchschnittlich) sechs Prozent gestiegen", "eine Erhöhung um zwei
@@ -424,7 +424,7 @@ bool SenseChooser::branchLaut(int i) {
             TBaseExprGroup* g = group(i + 1);
             g->TargetCase = CaseGenitive;
             g->SetKind(KindAttribute);
-            g->IncludeFlag(GFlagAdjectiveMoveOrSpanishA);
+            g->IncludeFlag(GFlagTargetPreposition);
         }
     }
     return true;

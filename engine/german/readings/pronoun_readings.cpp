@@ -301,7 +301,7 @@ void TExpressionDe::ChooseSieReadings() {
                 if (IsNounGroupFirst(k) && !IsInPrepositionalGroup(k)) {
                     const QString code = words->GetWord(k)->GetGroup()->CaseText;
                     if (code.contains(u'1') || code.contains(u'4') || code.contains(u'8'))
-                        words->GetWord(k)->GetGroup()->SetKind(KindAppositionOrNoRole);
+                        words->GetWord(k)->GetGroup()->SetKind(KindNoClauseRole);
                 }
         } else if (BaseFormInList(i, u"<ihr5><ihr0>"_tags)) {
             GetClauseBounds(i, c0, c1);

@@ -97,7 +97,7 @@ const TTagList CopulasAndNaming{
                 w->ReplaceTranslations(u"za *75 $4"_s, true);
         } else if (WordIs(i, u"auch"_s) && WordIs(i - 1, u"als"_s)) {
             if (TargetLanguage == LanguagePolish && FindWordInRange(GetClauseFirst(i), i - 2, u"<sowohl>"_s) >= 0) {
-                words->GetWord(i - 1)->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+                words->GetWord(i - 1)->AddFeature(FeatCommaClauseStart);
                 w->ReplaceTranslations(u"też *6"_s, true);
             }
         } else if (BaseFormIs(i, u"zählen"_s) && TargetLanguage == LanguagePolish) {

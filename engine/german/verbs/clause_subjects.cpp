@@ -231,7 +231,7 @@ void TExpressionDe::MarkFormsOfAddress() {
             }
             i = e;
         } else if (IsNounGroupFirst(i) && GroupKindIs(i, KindObject) && WordIs(i - 1, u"Herr"_s)) {
-            words->GetWord(i)->GetGroup()->SetKind(KindAppositionOrNoRole);
+            words->GetWord(i)->GetGroup()->SetKind(KindNoClauseRole);
         }
     }
 }
@@ -444,7 +444,7 @@ void TExpressionDe::MarkImpersonalMan() {
             const int mapped = MapCaseCodePolishGerman(verb->GetGroup()->VerbForm, verb->FormCode);
             if (mapped < 1 || mapped > 4) continue;
         }
-        words->GetWord(v)->AddFeature(FeatMarkCandidateOrNoOwnSubject);
+        words->GetWord(v)->AddFeature(FeatImpersonalVerb);
         if (TargetLanguage == LanguageEnglish && IsInNounGroup(s)) renderManForEnglish(s, c0);
         if (TargetLanguage == LanguagePolish || TargetLanguage == LanguageFrench ||
             TargetLanguage == LanguageItalian || TargetLanguage == LanguageSpanish)

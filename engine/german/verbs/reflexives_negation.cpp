@@ -472,8 +472,7 @@ void TExpressionDe::ChooseLexicalReadings() {
                 if (GroupKindIs(k, KindFirstObject) ||
                     (WordIs(k, u"zu"_s) && IsInPrepositionalGroup(k + 1)) || WordIs(k, u"wem"_s, true))
                     dative = true;
-                if (IsInNounGroup(k) &&
-                    (GroupKindIs(k, KindAppositionOrNoRole) || GroupKindIs(k, KindObject)))
+                if (IsInNounGroup(k) && (GroupKindIs(k, KindNoClauseRole) || GroupKindIs(k, KindObject)))
                     object = true;
                 if (zu < 0 && WordIs(k, u"zu"_s) && IsPrepositionBeforeGroup(k, false)) zu = k;
             }

@@ -257,7 +257,7 @@ void TExpressionDe::MarkNameCategory(int a) {
     } else if (word->Text == u"etwas"_s) {
         word->AddFeature(FeatThing);
     } else if (baseIn(City)) {
-        word->AddFeature(FeatPlaceWordOrDative);
+        word->AddFeature(FeatTownName);
         word->AddFeature(FeatProperName);
     }
 }

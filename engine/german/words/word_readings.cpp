@@ -209,9 +209,9 @@ void TExpressionDe::MarkWordReadings() {
         } else if (word->Text == u"nach"_s) {
             TExprWordDe* next = words->GetWord(i + 1);
             QString reading;
-            if (next->HasFeature(FeatPlaceWordOrDative) || next->HasFeature(FeatPlaceName)) {
+            if (next->HasFeature(FeatTownName) || next->HasFeature(FeatPlaceName)) {
                 reading = u"nach6"_s;
-                word->AddFeature(FeatNoGovernmentLookupOrNachBeforePlace);
+                word->AddFeature(FeatNoGovernmentLookup);
             } else if (WordClassInSet(i + 1, german::NounClasses()) || next->CapitalizedMark ||
                        next->UpperCaseMark ||
                        (!next->Text.isEmpty() && std::as_const(next->Text).front().isUpper())) {

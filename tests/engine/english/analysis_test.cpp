@@ -422,7 +422,7 @@ TEST(EnglishTokenRepairs, NumberUnitCompounds) {
         testing::runEnglishStep(b, u"JoinNumberUnitCompounds");
         EXPECT_FALSE(b.words()->WordAt(1)->ProducesOutput);
         EXPECT_EQ(b.words()->WordAt(2)->WordClass, ClassEnModifier);
-        EXPECT_TRUE(b.words()->WordAt(2)->HasFeature(FeatKeepsHyphenOrNoModifierCase));
+        EXPECT_TRUE(b.words()->WordAt(2)->HasFeature(FeatJoinedCompoundPart));
     }
     // German: "5-day": "tägig", the hyphen written.
     {

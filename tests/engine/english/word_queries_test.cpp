@@ -22,7 +22,7 @@ QString splitParts(TBaseExprWords* words) {
     for (int i = 0; words && i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->WordAt(i);
         out += w->Text + u'{';
-        for (TFeature f : {FeatSplitPart, FeatAfterPrefixSplitOrNounContext, FeatHyphenatedFoundJoined})
+        for (TFeature f : {FeatSplitPart, FeatPrefixSplitPart, FeatHyphenatedFoundJoined})
             if (w->HasFeature(f)) out += QString::number(FeatureCode(f)) + u',';
         out += u"} "_s;
     }

@@ -30,7 +30,7 @@ QString describeEnglish(const QString& text, const QStringList& mainLines = {}) 
                                      FeatSplitPart,
                                      FeatSplitFirstPart,
                                      FeatSplitLastPart,
-                                     FeatAfterPrefixSplitOrNounContext,
+                                     FeatPrefixSplitPart,
                                      FeatHyphenatedFoundJoined,
                                      FeatPerson,
                                      FeatLastName};

@@ -218,7 +218,7 @@ TEST(EnglishRules, QuestionInversionGroupFlagBlocksIt) {
                {W{u"x"_s, u"so"_s, CatAdverb}, pronoun(u"er"_s, u"he"_s),
                 verb(u"ist"_s, u"has been"_s, {FeatNeedsInversion})},
                {{1, 1}, {2, 2, GroupTypeVerb, 0}});
-    s.word(1)->GetGroup()->IncludeFlag(GFlagNoInversionOrQuestionWord);
+    s.word(1)->GetGroup()->IncludeFlag(GFlagQuestionWordNotSubject);
     InvertEnglishQuestion(s.sentence());
     EXPECT_EQ(s.outputs(), u"So|he|has been"_s);
 }

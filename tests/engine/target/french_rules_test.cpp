@@ -223,7 +223,7 @@ TEST(FrenchRules, PronounPositions) {
     EXPECT_TRUE(s.word(1).HasFeature(FeatNoNegationParticle));
     EXPECT_EQ(s.word(0).RuleList1, QStringList{u"en "_s});
     EXPECT_EQ(s.word(1).TargetFormCode, 9);
-    EXPECT_TRUE(s.word(1).HasFeature(FeatSubjectStopOrConjointObject));
+    EXPECT_TRUE(s.word(1).HasFeature(FeatAgreesWithNounGroup));
 }
 
 TEST(FrenchRules, Questions) {

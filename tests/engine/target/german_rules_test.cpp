@@ -210,7 +210,7 @@ TEST(GermanSubordinateClauses, MarksByList) {
         MarkGermanSubordinateClauses(*b.sentence());
         TBaseExprWord* w = b.words()->GetWord(row.word);
         EXPECT_EQ(w->HasFeature(FeatVerbFinalClauseStart), row.f133) << row.name;
-        EXPECT_EQ(w->HasFeature(FeatSubordinateClauseStartOrAlsOfSowohl), row.f197) << row.name;
+        EXPECT_EQ(w->HasFeature(FeatCommaClauseStart), row.f197) << row.name;
     }
 }
 
@@ -544,8 +544,8 @@ TEST(GermanInfinitives, PurposeClauseWithUm) {
     buy->GenerationRecord.VerbFormCode = 19;
     PlaceGermanInfinitives(*b.sentence());
     EXPECT_EQ(text(*b.words()), u"um das Brot zu kaufen"_s);
-    EXPECT_TRUE(b.words()->GetWord(0)->HasFeature(FeatClauseEndOrUmInfinitive));
-    EXPECT_TRUE(b.words()->GetWord(0)->HasFeature(FeatSubordinateClauseStartOrAlsOfSowohl));
+    EXPECT_TRUE(b.words()->GetWord(0)->HasFeature(FeatUmOpenerOrUmInfinitive));
+    EXPECT_TRUE(b.words()->GetWord(0)->HasFeature(FeatCommaClauseStart));
     EXPECT_FALSE(buy->HasFeature(FeatBeforeZuInfinitive));
 }
 

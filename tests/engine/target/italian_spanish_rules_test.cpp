@@ -221,14 +221,14 @@ TEST(SpanishRules, PronounPositionsAndQuestions) {
     RuleSentence s(
         LanguageEnglish, LanguageSpanish,
         {{u"I"_s, u"yo"_s}, {u"see"_s, u"veo"_s, CatVerb}, {u"him"_s, u"lo"_s, CatPronoun, {}, el}},
-        {{2, 2, GroupTypeNoun, KindObject, {GFlagAdjectiveMoveOrSpanishA}, [](TBaseExprGroup& g) {
+        {{2, 2, GroupTypeNoun, KindObject, {GFlagTargetPreposition}, [](TBaseExprGroup& g) {
               g.TextsBefore << u"a"_s;
           }}});
     PlaceSpanishPronouns(s.sentence());
     EXPECT_EQ(s.order(), u"I him see"_s);
     EXPECT_EQ(s.word(1).PronounPosition, 4);
     EXPECT_TRUE(s.word(1).GetGroup()->TextsBefore.isEmpty());
-    EXPECT_FALSE(s.word(1).GetGroup()->HasFlag(GFlagAdjectiveMoveOrSpanishA));
+    EXPECT_FALSE(s.word(1).GetGroup()->HasFlag(GFlagTargetPreposition));
     // After a gerund the pronoun keeps its place (it is joined to the verb later).
     RuleSentence g(LanguageEnglish, LanguageSpanish,
                    {{u"seeing"_s, u"viendo"_s, CatVerb, {}, [](TBaseExprWord& w) { w.TargetFormCode = 32; }},

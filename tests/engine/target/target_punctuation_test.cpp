@@ -94,7 +94,7 @@ W conj(const QString& text, std::vector<TFeature> features = {}) {
     return W{text, CatConjunction, std::move(features)};
 }
 W opens(const QString& text, int category = CatConjunction) {
-    return W{text, category, {FeatSubordinateClauseStartOrAlsOfSowohl}};
+    return W{text, category, {FeatCommaClauseStart}};
 }
 
 TEST(TargetPunctuation, ClauseCommas) {
@@ -121,10 +121,7 @@ TEST(TargetPunctuation, ClauseCommas) {
          {W{u"Ich"_s}, W{u"weiß"_s}, W{u","_s}, opens(u"dass"_s), W{u"er"_s}, W{u"kommt"_s}},
          u"Ich weiß, dass er kommt."_s},
         {"feature 195 suppresses it",
-         {W{u"Ich"_s}, W{u"weiß"_s},
-          W{u"dass"_s,
-            CatConjunction,
-            {FeatSubordinateClauseStartOrAlsOfSowohl, FeatNoClauseCommaOrPhraseStart}},
+         {W{u"Ich"_s}, W{u"weiß"_s}, W{u"dass"_s, CatConjunction, {FeatCommaClauseStart, FeatNoClauseComma}},
           W{u"er"_s}, W{u"kommt"_s}},
          u"Ich weiß dass er kommt."_s},
         {"a last word without output leaves no blank before the sentence's end",
@@ -173,9 +170,7 @@ TEST(TargetPunctuation, TransferRunsItInEveryMode) {
         testing::PairFactoryGuard guard(LanguageEnglish, LanguageGerman);
         TExpressions list(LanguageEnglish, LanguageGerman, nullptr, testing::snapshotForMode(mode));
         SentenceBuilder b(list);
-        b.word(u"know"_s)
-            .word(u"that"_s, ClassNotSet, CatConjunction)
-            .features({FeatSubordinateClauseStartOrAlsOfSowohl});
+        b.word(u"know"_s).word(u"that"_s, ClassNotSet, CatConjunction).features({FeatCommaClauseStart});
         b.sentence()->Transfer();
         EXPECT_EQ(b.words()->WordAt(1)->WordsBefore, u", "_s);
     }

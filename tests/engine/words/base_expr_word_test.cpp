@@ -203,7 +203,7 @@ TEST(BaseExprWord, FeaturesAndEntryOptions) {
     EXPECT_FALSE(w.HasAnyFeature(FeatureSet()));
     w.IncludeFeatures(FeatureSetOf({FeatPredicativeForm, FeatTranslationSetByRule}));
     EXPECT_TRUE(w.HasAllFeatures(FeatureSetOf({FeatPredicativeForm, FeatTranslationSetByRule})));
-    EXPECT_FALSE(w.HasAllFeatures(FeatureSetOf({FeatPredicativeForm, FeatLanguageOrNationality})));
+    EXPECT_FALSE(w.HasAllFeatures(FeatureSetOf({FeatPredicativeForm, FeatNationalityWord})));
     w.ExcludeFeatures(FeatureSetOf({FeatPredicativeForm}));
     w.AddFeature(FeatureFromCode(256));
     w.ExcludeFeature(FeatureFromCode(-1));

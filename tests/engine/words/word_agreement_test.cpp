@@ -57,7 +57,7 @@ TEST(RelatedWords, FlagChainsAndRepeatedSearch) {
         {"form only", {GFlagVerbChainForm2}, {}, {2, 2, 2, 2, 3}},
         {"depth 2: gender from the group before", {}, {FeatRelatedGenderBack}, {0, 2, 2, 2, 2}},
         {"depth 2: all three", {}, {FeatRelatedBackOrAgentParticiple}, {0, 0, 0, 2, 2}},
-        {"depth 2: nothing after", {}, {FeatRelatedForwardOrRetainedObject}, {2, 2, 2, 2, 2}},
+        {"depth 2: nothing after", {}, {FeatRelatedForward}, {2, 2, 2, 2, 2}},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -199,7 +199,7 @@ TEST(GatherWordGrammar, SubjectAndRelatedWordValues) {
     // Flag 12: a singular subject counts as plural; flag 39 then makes the person-number plural.
     subject.IncludeFlag(GFlagSubjectCountsPlural);
     f.word(2).PersonNumber = 3;
-    f.word(2).AddFeature(FeatPersonFromSubjectOrRelativeVerb);
+    f.word(2).AddFeature(FeatPersonFromSubjectNumber);
     EXPECT_EQ(GatherWordGrammar(f.words(), 2, nullptr).SubjectNumber, 2);
     EXPECT_EQ(GatherWordGrammar(f.words(), 2, nullptr).PersonNumber, 3); // flag 12 keeps it
     subject.ExcludeFlag(GFlagSubjectCountsPlural);

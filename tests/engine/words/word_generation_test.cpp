@@ -174,7 +174,7 @@ TEST(GenerateWord, GermanVerbPartsInPlainAndInvertedOrder) {
         else
             f.groupOf(0).TargetVerbForm = c.formCode;
         w.TargetPersonNumber = 3;
-        if (c.auxiliaryLast) w.AddFeature(FeatSeparableLastOrStoreAnew);
+        if (c.auxiliaryLast) w.AddFeature(FeatAuxiliaryLast);
         EXPECT_EQ(GenerateTargetWord(f.words(), 0, 0), c.expected) << c.formCode << " " << c.inverted;
         EXPECT_EQ(w.TranslationInfo.FixedWords, u"gleich "_s);
         EXPECT_EQ(w.TranslationInfo.Auxiliary, c.formCode == 6 ? u"hat"_s : QString());

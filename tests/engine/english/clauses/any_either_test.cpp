@@ -297,7 +297,7 @@ TEST(EnglishAnyEither, NeitherNor) {
 
 TEST(EnglishAnyEither, NationalityWords) {
     const auto person = [](TExprWordEn& w) { w.AddFeature(FeatPerson); };
-    const auto nationality = [](TExprWordEn& w) { w.AddFeature(FeatLanguageOrNationality); };
+    const auto nationality = [](TExprWordEn& w) { w.AddFeature(FeatNationalityWord); };
     {
         SCOPED_TRACE("Polish He is English: a person noun in the instrumental, unless the switch is on");
         for (bool on : {false, true}) {
@@ -311,7 +311,7 @@ TEST(EnglishAnyEither, NationalityWords) {
             t.s->ResolveAnyEitherNeitherIf();
             EXPECT_EQ(t.word(2)->WordClass, ClassEnNounSingular);
             EXPECT_TRUE(t.word(2)->HasFeature(FeatPerson));
-            EXPECT_FALSE(t.word(2)->HasFeature(FeatLanguageOrNationality));
+            EXPECT_FALSE(t.word(2)->HasFeature(FeatNationalityWord));
             EXPECT_EQ(t.word(2)->GetGroup()->TargetCase, on ? CaseNone : CaseInstrumental);
         }
     }

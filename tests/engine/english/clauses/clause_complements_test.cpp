@@ -97,7 +97,7 @@ TEST(EnglishClauseComplements, FailAtAndFailTo) {
         if (at) {
             EXPECT_EQ(t.groupCase(3), r.polishParts ? CaseNominative : CaseNone);
         }
-        EXPECT_EQ(t.word(1)->HasFeature(FeatPersonFromSubjectOrRelativeVerb), r.polishParts);
+        EXPECT_EQ(t.word(1)->HasFeature(FeatPersonFromSubjectNumber), r.polishParts);
         EXPECT_EQ(t.word(3)->HasFeature(FeatFirstPairingOrPerfective),
                   r.polishParts); // the nominal -ing object is perfective
     }
@@ -466,7 +466,7 @@ TEST(EnglishClauseComplements, PolishWhatClauseTakesThat2) {
         EXPECT_EQ(t.word(2)->GetGroup()->First, 2);
         EXPECT_EQ(t.word(2)->GetGroup()->Last, 2);
         EXPECT_TRUE(t.word(3)->HasFeature(FeatClauseStart));
-        EXPECT_TRUE(t.word(3)->HasFeature(FeatSubordinateClauseStartOrAlsOfSowohl));
+        EXPECT_TRUE(t.word(3)->HasFeature(FeatCommaClauseStart));
     }
 }
 

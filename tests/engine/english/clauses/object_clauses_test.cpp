@@ -36,8 +36,8 @@ QString clauseState(EnglishBuilder& b) {
         const TBaseExprWord* w = b.words().WordAt(i);
         QString line = w->WordsBefore + w->Text;
         QStringList bits;
-        for (TFeature f : {FeatClauseInfinitiveOrReportedOpener, FeatNoClauseCommaOrPhraseStart,
-                           FeatClauseTense1OrTakesTense, FeatClauseTense2OrTenseTaken})
+        for (TFeature f :
+             {FeatReportedClauseOpener, FeatNoClauseComma, FeatTenseFromVerbBefore, FeatPersonFromVerbBefore})
             if (w->HasFeature(f)) bits << QString::number(FeatureCode(f));
         if (!bits.isEmpty()) line += u'{' + bits.join(u',') + u'}';
         if (w->PersonNumber > 0) line += u" p"_s + QString::number(w->PersonNumber);

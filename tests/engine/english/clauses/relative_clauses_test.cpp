@@ -140,7 +140,7 @@ TEST(EnglishRelativePronouns, SubjectAndObjectOfTheClause) {
     // The clause start moves from "we" to the pronoun.
     EXPECT_FALSE(word(b, 3)->HasFeature(FeatClauseStart));
     EXPECT_TRUE(word(b, 2)->HasFeature(FeatClauseStart));
-    EXPECT_TRUE(word(b, 2)->HasFeature(FeatSubordinateClauseStartOrAlsOfSowohl));
+    EXPECT_TRUE(word(b, 2)->HasFeature(FeatCommaClauseStart));
 }
 
 TEST(EnglishRelativePronouns, NumberFromTheVerbAfterThePronoun) {
@@ -188,8 +188,8 @@ TEST(EnglishRelativePronouns, StrandedPrepositionMovesBeforeThePronoun) {
     EXPECT_EQ(groupOf(b, 4)->Kind, KindSubject);
     EXPECT_EQ(word(b, 5)->Text, u"spoke"_s);
     // The comma before the clause goes before the preposition.
-    EXPECT_TRUE(word(b, 2)->HasFeature(FeatSubordinateClauseStartOrAlsOfSowohl));
-    EXPECT_FALSE(word(b, 3)->HasFeature(FeatSubordinateClauseStartOrAlsOfSowohl));
+    EXPECT_TRUE(word(b, 2)->HasFeature(FeatCommaClauseStart));
+    EXPECT_FALSE(word(b, 3)->HasFeature(FeatCommaClauseStart));
 }
 
 TEST(EnglishRelativePronouns, CommaOnlyWhereNoneIs) {
@@ -200,7 +200,7 @@ TEST(EnglishRelativePronouns, CommaOnlyWhereNoneIs) {
         if (comma) b.word(u","_s);
         b.word(u"who"_s, ClassEnPronoun, CatPronoun).word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
         en(b).AnalyzeRelativePronouns();
-        EXPECT_EQ(word(b, comma ? 3 : 2)->HasFeature(FeatSubordinateClauseStartOrAlsOfSowohl), !comma);
+        EXPECT_EQ(word(b, comma ? 3 : 2)->HasFeature(FeatCommaClauseStart), !comma);
     }
     // Other targets get no comma mark.
     EnglishText text(TargetPolish, {.Main = Lexicon});
@@ -208,7 +208,7 @@ TEST(EnglishRelativePronouns, CommaOnlyWhereNoneIs) {
     theNoun(b, u"man"_s);
     b.word(u"who"_s, ClassEnPronoun, CatPronoun).word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
     en(b).AnalyzeRelativePronouns();
-    EXPECT_FALSE(word(b, 2)->HasFeature(FeatSubordinateClauseStartOrAlsOfSowohl));
+    EXPECT_FALSE(word(b, 2)->HasFeature(FeatCommaClauseStart));
 }
 
 TEST(EnglishRelativePronouns, QuestionsAndSentenceStartsAreLeft) {

@@ -123,7 +123,7 @@ TEST(EnglishInvertedSubjects, SaidJohnAfterAQuotation) {
         EXPECT_EQ(b.sentence().GroupKindIs(3, KindSubject), row.subject);
         EXPECT_EQ(b.words().WordAt(1)->HasFeature(FeatClauseStart), row.subject);
         EXPECT_EQ(b.words().WordAt(1)->HasFeature(FeatSubjectFromPreviousClause), !row.person);
-        EXPECT_EQ(b.words().WordAt(2)->HasFeature(FeatReportingVerbOrVerbBeforeSubject), row.person);
+        EXPECT_EQ(b.words().WordAt(2)->HasFeature(FeatSubjectAfterVerb), row.person);
     }
 }
 

@@ -122,7 +122,7 @@ TEST(EnglishSubjects, SubjectKinds) {
                  .word(u","_s);
              b.word(u"left"_s, ClassEnPastForm, CatVerb).tense(2);
          },
-         2, KindAppositionOrNoRole},
+         2, KindNoClauseRole},
         {"me is object-like",
          [](EnglishBuilder& b) {
              b.word(u"me"_s, ClassEnPronoun, CatPronoun).group(0, 0).word(u"too"_s, ClassEnAdverb, CatAdverb);
@@ -291,7 +291,7 @@ TEST(EnglishVerbAgreement, PersonCodes) {
         en(b).ResolveVerbPersonAgreement();
         TBaseExprWord* verb = b.words().WordAt(row.verb);
         EXPECT_EQ(verb->PersonNumber, row.person) << testing::englishState(b.sentence()).toStdString();
-        EXPECT_EQ(verb->HasFeature(FeatPersonFromSubjectOrRelativeVerb), row.collective);
+        EXPECT_EQ(verb->HasFeature(FeatPersonFromSubjectNumber), row.collective);
     }
 }
 

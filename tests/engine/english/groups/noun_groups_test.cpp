@@ -326,7 +326,7 @@ TEST(EnglishNounGroups, QuantifierBeforeOfTakesTheNextGroup) {
                     {u"houses", ClassEnNounPlural, CatNoun}},
                    {});
         t.s->BuildNounGroups();
-        EXPECT_TRUE(t.word(0)->HasFeature(FeatRelatedGenderForwardOrHostOf));
+        EXPECT_TRUE(t.word(0)->HasFeature(FeatRelatedGenderForward));
     }
 }
 

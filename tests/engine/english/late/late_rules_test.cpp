@@ -216,7 +216,7 @@ TEST(EnglishLateRules, ThereWasAgreement) {
         t.s().ApplyLateWordRules();
         EXPECT_EQ(t.w(1)->RuleValue8, r.gender) << r.target;
         EXPECT_EQ(t.w(1)->RuleValue7, r.before ? -1 : 1) << r.target;
-        EXPECT_EQ(t.w(1)->HasFeature(FeatReportingVerbOrVerbBeforeSubject), r.before) << r.target;
+        EXPECT_EQ(t.w(1)->HasFeature(FeatSubjectAfterVerb), r.before) << r.target;
     }
 }
 
@@ -258,7 +258,7 @@ TEST(EnglishLateRules, PolishThereIsGivesSubjectOrNoOutput) {
         t.s().ApplyLateWordRules();
         EXPECT_EQ(t.w(0)->ProducesOutput, 0);
         EXPECT_EQ(t.g(3)->Kind, KindSubject);
-        EXPECT_TRUE(t.w(1)->HasFeature(FeatReportingVerbOrVerbBeforeSubject));
+        EXPECT_TRUE(t.w(1)->HasFeature(FeatSubjectAfterVerb));
     }
     // "there is no time": genitive, neuter agreement.
     {
@@ -389,7 +389,7 @@ TEST(EnglishLateRules, ILikeBecomesPleasesMe) {
             << r.subject.toStdString();
         EXPECT_EQ(t.g(0)->TargetCase, r.changed ? CaseDative : CaseNone) << r.subject.toStdString();
         EXPECT_EQ(t.w(1)->TargetPersonNumber, r.changed ? 36 : 0) << r.subject.toStdString();
-        EXPECT_EQ(t.w(1)->HasFeature(FeatPersonFromSubjectOrRelativeVerb) &&
+        EXPECT_EQ(t.w(1)->HasFeature(FeatPersonFromSubjectNumber) &&
                       t.w(1)->HasFeature(FeatSubjectSearchForward),
                   r.changed)
             << r.subject.toStdString();
@@ -403,7 +403,7 @@ TEST(EnglishLateRules, ClauseTenseWordsAndParticipleTenses) {
     Sentence t(text);
     t.b.word(u"went"_s, ClassEnPastForm, CatVerb).tense(2).targetForm(5).person(3).targetPerson(3);
     t.b.word(u"and"_s, ClassEnConjunction, CatConjunction)
-        .features({FeatClauseTense1OrTakesTense, FeatClauseTense2OrTenseTaken});
+        .features({FeatTenseFromVerbBefore, FeatPersonFromVerbBefore});
     const struct {
         int ed, ing;
         std::initializer_list<TFeature> features;
@@ -577,9 +577,9 @@ TEST(EnglishLateRules, RelativeSubjectBeforeAnIngPhraseAfterAPerson) {
         EXPECT_EQ(t.g(2)->TargetCase, CaseNominative);
         EXPECT_TRUE(t.g(2)->HasFlag(GFlagChainGender1) && t.g(2)->HasFlag(GFlagChainNumber1));
         EXPECT_TRUE(t.w(2)->HasFeature(FeatVerbConnectorOrRelativeVerb));
-        EXPECT_EQ(t.w(2)->HasFeature(FeatSubordinateClauseStartOrAlsOfSowohl), r.target == TargetGerman);
-        EXPECT_TRUE(t.w(3)->HasFeature(FeatPersonFromSubjectOrRelativeVerb) &&
-                    t.w(3)->HasFeature(FeatInvertedOrderOrParticipleClause));
+        EXPECT_EQ(t.w(2)->HasFeature(FeatCommaClauseStart), r.target == TargetGerman);
+        EXPECT_TRUE(t.w(3)->HasFeature(FeatPersonFromSubjectNumber) &&
+                    t.w(3)->HasFeature(FeatRenderedAsVerb));
         EXPECT_GT(t.w(3)->TargetFormCode, 0);
         EXPECT_TRUE(t.w(7)->HasFeature(FeatVerbConnectorOrRelativeVerb)); // the clause verb "is"
     }
@@ -728,7 +728,7 @@ TEST(EnglishLateRules, PolishWordMovesBeforeAnUntranslatedNameWhileTheSwitchIsOn
                 .guessed()
                 .set([](TExprWordEn& w) { w.SurfaceText = w.SourceToken = u"Hudson"_s; });
             t.b.word(u"river"_s, ClassEnNounSingular, CatNoun)
-                .features({FeatConditionAposOrBeforeName})
+                .features({FeatNameApposition})
                 .group(1, 2, GroupTypeNoun, KindSubject);
             t.s().MoveWordBeforeName();
             const bool moved = on && target == TargetPolish;

@@ -250,7 +250,7 @@ TEST(EnglishGermanTargetRules, VonBeforeAVerbalObjectGroup) {
         TBaseExprGroup* g = group(b, 1);
         EXPECT_EQ(g->TextsBefore.contains(u"von"_s), r.von);
         EXPECT_EQ(g->TargetCase == CaseDative, r.von);
-        EXPECT_EQ(g->HasFlag(GFlagAdjectiveMoveOrSpanishA), r.von);
+        EXPECT_EQ(g->HasFlag(GFlagTargetPreposition), r.von);
         EXPECT_EQ(g->ArticleKind, r.articleKind);
     }
 }
@@ -269,10 +269,10 @@ TEST(EnglishGermanTargetRules, WordsBehindTheNoun) {
     word(b, 2)->AddFeature(FeatGroupHead);
     word(b, 5)->AddFeature(FeatGroupHead);
     en(b).ApplyTargetRules();
-    EXPECT_FALSE(word(b, 1)->HasFeature(FeatGeneratorFlagOrAfterNoun));
-    EXPECT_TRUE(word(b, 3)->HasFeature(FeatGeneratorFlagOrAfterNoun));
-    EXPECT_TRUE(word(b, 6)->HasFeature(FeatGeneratorFlagOrAfterNoun));
-    EXPECT_FALSE(word(b, 5)->HasFeature(FeatGeneratorFlagOrAfterNoun));
+    EXPECT_FALSE(word(b, 1)->HasFeature(FeatUndeclinedForm));
+    EXPECT_TRUE(word(b, 3)->HasFeature(FeatUndeclinedForm));
+    EXPECT_TRUE(word(b, 6)->HasFeature(FeatUndeclinedForm));
+    EXPECT_FALSE(word(b, 5)->HasFeature(FeatUndeclinedForm));
 }
 
 // An adjective that stands as a neuter noun after "something" heads its own group and is declined ("etwas
@@ -285,7 +285,7 @@ TEST(EnglishGermanTargetRules, AdjectiveStandingAsANounIsDeclined) {
     word(b, 1)->AddFeature(FeatGroupHead);
     word(b, 1)->TargetGender = 3;
     en(b).ApplyTargetRules();
-    EXPECT_FALSE(word(b, 1)->HasFeature(FeatGeneratorFlagOrAfterNoun));
+    EXPECT_FALSE(word(b, 1)->HasFeature(FeatUndeclinedForm));
 }
 
 TEST(EnglishGermanTargetRules, UmBeforeAPurposeInfinitive) {
@@ -315,7 +315,7 @@ TEST(EnglishGermanTargetRules, UmBeforeAPurposeInfinitive) {
         b.word(u"earn"_s, ClassEnVerbBase, CatVerb).tense(r.infinitiveTense).dependent(1);
         en(b).ApplyTargetRules();
         EXPECT_EQ(word(b, 2)->FixedRendering == u"um"_s, r.um);
-        EXPECT_EQ(word(b, 2)->HasFeature(FeatClauseEndOrUmInfinitive), r.um);
+        EXPECT_EQ(word(b, 2)->HasFeature(FeatUmOpenerOrUmInfinitive), r.um);
         EXPECT_EQ(word(b, 2)->ProducesOutput == 1, r.um);
     }
 }
@@ -500,7 +500,7 @@ TEST(EnglishGermanTargetRules, PassiveBeMergesIntoItsParticiple) {
         EXPECT_EQ(seen->Negation1, 1);
         EXPECT_EQ(seen->TargetFormCode, r.mergedTargetForm);
         EXPECT_EQ(seen->TargetPersonNumber, 3);
-        EXPECT_TRUE(seen->HasFeature(FeatInvertedOrderOrParticipleClause));
+        EXPECT_TRUE(seen->HasFeature(FeatRenderedAsVerb));
     }
 }
 

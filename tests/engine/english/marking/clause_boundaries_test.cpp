@@ -288,8 +288,8 @@ TEST(EnglishVerbValency, BareGroupAfterTransitiveEntryBecomesObject) {
         {"kind 0 becomes the object", true, KindNoFunction, KindObject, {FeatTransitive}},
         {"another kind is kept, the verb still has its object",
          true,
-         KindAppositionOrNoRole,
-         KindAppositionOrNoRole,
+         KindNoClauseRole,
+         KindNoClauseRole,
          {FeatTransitive}},
         {"no transitive entry: no object", false, KindNoFunction, KindNoFunction, {FeatIntransitive}},
     };

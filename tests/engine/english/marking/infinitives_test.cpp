@@ -136,7 +136,7 @@ TEST(EnglishInfinitiveComplements, ItalianRelativeSubjectInsertedOnce) {
     EXPECT_TRUE(b.sentence().GroupKindIs(1, KindSubject));
     EXPECT_FALSE(b.sentence().InSameGroup(1, 2));
     EXPECT_EQ(b.words().WordAt(2)->TargetFormCode, 1);
-    EXPECT_TRUE(b.words().WordAt(2)->HasFeature(FeatPersonFromSubjectOrRelativeVerb));
+    EXPECT_TRUE(b.words().WordAt(2)->HasFeature(FeatPersonFromSubjectNumber));
 }
 
 // "It is the teachers that ...": it1, is, the teachers (a plural group), that.

@@ -79,7 +79,7 @@ TEST(EnglishNameParticles, CountyAfterNameJoinsAndMarksPlace) {
     b.word(u"County"_s, ClassEnNounSingular, CatNoun).base(u"county"_s).capital().group(2, 2);
     TExpressionEn& s = englishSentence(b);
     s.MarkNameParticles();
-    EXPECT_TRUE(b.words().WordAt(2)->HasFeature(FeatConditionAposOrBeforeName));
+    EXPECT_TRUE(b.words().WordAt(2)->HasFeature(FeatNameApposition));
     EXPECT_TRUE(b.words().WordAt(1)->HasFeature(FeatPlaceName));
     EXPECT_EQ(s.GetGroupFirst(2), 1);
     EXPECT_EQ(s.GetGroupLast(1), 2);

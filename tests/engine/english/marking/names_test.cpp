@@ -109,7 +109,7 @@ TEST(EnglishNames, PersonsTitlesAndNames) {
         {"it1", TargetGerman, {FeatThing}, {FeatPerson}, -1},
         {"John", TargetPolish, {FeatPerson, FeatFirstName, FeatMaleFirstName}, {}, 0},
         {"Smith", TargetGerman, {FeatPerson, FeatLastName}, {FeatFirstName}, -1},
-        {"English", TargetGerman, {FeatLanguageOrNationality}, {FeatPerson}, -1},
+        {"English", TargetGerman, {FeatNationalityWord}, {FeatPerson}, -1},
         {"General", TargetGerman, {}, {FeatPerson, FeatTitle}, -1},
         {"baker", TargetGerman, {FeatPerson, FeatTitle}, {}, -1},
     };
@@ -209,7 +209,7 @@ TEST(EnglishNames, RankBeforeSurname) {
     englishSentence(b).JoinTitlesAndNames();
     TBaseExprWord* rank = b.words().WordAt(0);
     EXPECT_TRUE(rank->HasFeature(FeatTitle));
-    EXPECT_TRUE(rank->HasFeature(FeatMonthBeforeYearOrRankBeforeName));
+    EXPECT_TRUE(rank->HasFeature(FeatNoModifierAgreement));
     EXPECT_EQ(rank->WordClass, ClassEnNounSingular);
 }
 

@@ -328,7 +328,7 @@ TEST(EnglishBelievedParenthesis, PolishParenthesis) {
     EXPECT_EQ(t.word(1)->ProducesOutput, 0);
     EXPECT_EQ(t.word(4)->TargetFormCode, MapCaseCodePolishEnglish(2, 4));
     EXPECT_NE(t.word(4)->TargetFormCode, 0);
-    EXPECT_TRUE(t.word(4)->HasFeature(FeatClauseTense2OrTenseTaken));
+    EXPECT_TRUE(t.word(4)->HasFeature(FeatPersonFromVerbBefore));
 
     // ", believed to be": no passive, but the comma and the infinitive
     Sentence comma(polish,
@@ -344,7 +344,7 @@ TEST(EnglishBelievedParenthesis, PolishParenthesis) {
     comma.s->RenderBelievedAsParenthesis();
     EXPECT_EQ(comma.word(3)->FixedRendering, u", jak się uważa, ");
     EXPECT_EQ(comma.word(5)->TargetFormCode, form) << "no chain partner \"be\": the infinitive keeps its form";
-    EXPECT_FALSE(comma.word(5)->HasFeature(FeatClauseTense2OrTenseTaken));
+    EXPECT_FALSE(comma.word(5)->HasFeature(FeatPersonFromVerbBefore));
 
     // an active "believed" is left alone
     Sentence active(polish,

@@ -282,7 +282,7 @@ TEST(EnglishOne, Readings) {
         t.s().ResolveOne(0);
         EXPECT_EQ(t.w(0)->Text, r.text);
         EXPECT_EQ(t.w(0)->ProducesOutput, r.output);
-        EXPECT_EQ(t.w(1)->HasFeature(FeatMarkCandidateOrNoOwnSubject), r.marked);
+        EXPECT_EQ(t.w(1)->HasFeature(FeatImpersonalVerb), r.marked);
     }
 }
 
@@ -365,7 +365,7 @@ TEST(EnglishLittleAndTheWay, PolishOnly) {
             text, {{u"a little", ClassEnAdverb, CatAdverb}, {u"tired", ClassEnAdjective, CatAdjective}},
             {{0, 1, 18}});
         tired.s->ResolveLittle(0);
-        EXPECT_EQ(tired.word(0)->HasFeature(FeatNoPolishNumberFormOrDegree), polish);
+        EXPECT_EQ(tired.word(0)->HasFeature(FeatNoPolishNumberForm), polish);
         if (polish) {
             QString main;
             tired.word(0)->GetMainTranslation(true, main);

@@ -152,7 +152,7 @@ TEST(EnglishGroupCases, CasesByKind) {
           {u"John", ClassEnNounSingular, CatNoun},
           {u"week", ClassEnNounSingular, CatNoun}},
          {{0, 0, KindNoFunction},
-          {1, 1, KindAppositionOrNoRole},
+          {1, 1, KindNoClauseRole},
           {2, 2, KindAttribute},
           {3, 3, KindVocative},
           {4, 4, KindTimeAdverbial}},
@@ -196,7 +196,7 @@ TEST(EnglishGroupCases, CasesByKind) {
          {{u"we", ClassEnPronoun, CatPronoun},
           {u"saw", ClassEnPastForm, CatVerb, finite(2)},
           {u"us", ClassEnPronoun, CatPronoun}},
-         {{0, 0, KindObject}, {2, 2, KindAppositionOrNoRole}},
+         {{0, 0, KindObject}, {2, 2, KindNoClauseRole}},
          {0, 2},
          u"1-4"},
     };
@@ -281,7 +281,7 @@ TEST(EnglishGroupCases, InstrumentalTurnsCoordinatedPredicatesIntoAppositions) {
                {{0, 0, KindSubject}, {2, 3, KindPredicativeNoun}, {5, 6, KindCoordinatedPredicativeNoun}});
     t.s->AssignGroupCases();
     EXPECT_EQ(t.groupCase(2), CaseInstrumental);
-    EXPECT_EQ(t.word(5)->GetGroup()->Kind, KindAppositionOrNoRole);
+    EXPECT_EQ(t.word(5)->GetGroup()->Kind, KindNoClauseRole);
 }
 
 TEST(EnglishGroupCases, PredicativeAgreement) {

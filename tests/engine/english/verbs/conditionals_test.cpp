@@ -60,8 +60,8 @@ TEST(EnglishConditionals, ParticiplePhraseBecomesRelativeClause) {
     const TBaseExprWord* participle = t.word(4);
     EXPECT_EQ(participle->TargetVoice, 3);
     EXPECT_EQ(participle->TargetFormCode, 1);
-    EXPECT_TRUE(participle->HasFeature(FeatPersonFromSubjectOrRelativeVerb) &&
-                participle->HasFeature(FeatInvertedOrderOrParticipleClause) &&
+    EXPECT_TRUE(participle->HasFeature(FeatPersonFromSubjectNumber) &&
+                participle->HasFeature(FeatRenderedAsVerb) &&
                 participle->HasFeature(FeatFormDecidedOrSayingVerb));
     // the list's shared empty group is left as it was
     EXPECT_EQ(empty->TargetVerbForm, 0);

@@ -425,7 +425,7 @@ TEST(EnglishParticles, AdjectiveOrAdverbWords) {
         .word(u"house"_s, ClassEnNounSingular, CatNoun)
         .group(0, 3);
     englishSentence(b).ResolveParticles();
-    EXPECT_TRUE(b.words().WordAt(1)->HasFeature(FeatNoPolishNumberFormOrDegree));
+    EXPECT_TRUE(b.words().WordAt(1)->HasFeature(FeatNoPolishNumberForm));
 }
 
 TEST(EnglishParticles, OwnAsAVerb) {

@@ -79,7 +79,7 @@ TEST(EnglishPassives, GivingVerbByTarget) {
         EXPECT_EQ(subject->TargetCase, row.subjectCase) << row.target;
         EXPECT_EQ(t.word(2)->PersonNumber, row.verbPerson) << row.target;
         EXPECT_EQ(t.word(2)->TargetVoice, row.voice) << row.target;
-        EXPECT_TRUE(t.word(2)->HasFeature(FeatRelatedForwardOrRetainedObject)) << row.target;
+        EXPECT_TRUE(t.word(2)->HasFeature(FeatRelatedForward)) << row.target;
         EXPECT_EQ(subject->TextsBefore.join(u'|'), row.before) << row.target;
     }
 }
@@ -125,11 +125,11 @@ TEST(EnglishPassives, SayingVerbGerman) {
     EXPECT_EQ(said->Text, u"said");
     EXPECT_TRUE(said->HasFeature(FeatGermanMan));
     EXPECT_TRUE(said->HasFeature(FeatStatePassiveOrSubjectless));
-    EXPECT_TRUE(said->HasFeature(FeatMarkCandidateOrNoOwnSubject));
+    EXPECT_TRUE(said->HasFeature(FeatImpersonalVerb));
     EXPECT_TRUE(t.word(3)->HasFeature(FeatVerbFinalClauseStart));
     EXPECT_TRUE(t.word(3)->HasFeature(FeatClauseStart));
     EXPECT_EQ(t.word(5)->FormCode, 1); // "be" takes the tense of "is"
-    EXPECT_TRUE(t.word(5)->HasFeature(FeatClauseTense2OrTenseTaken));
+    EXPECT_TRUE(t.word(5)->HasFeature(FeatPersonFromVerbBefore));
     // the silent "is"
     EXPECT_EQ(t.word(0)->ProducesOutput, 0);
 }
@@ -149,7 +149,7 @@ TEST(EnglishPassives, SayingVerbPolishAndNegation) {
     const TBaseExprGroup* subject = t.word(0)->GetGroup();
     EXPECT_EQ(subject->TargetCase, CaseGenitive);
     EXPECT_EQ(subject->TextsBefore.join(u'|'), u"od");
-    EXPECT_TRUE(t.word(4)->HasFeature(FeatSubordinateClauseStartOrAlsOfSowohl));
+    EXPECT_TRUE(t.word(4)->HasFeature(FeatCommaClauseStart));
     EXPECT_FALSE(t.word(2)->HasFeature(FeatGermanMan));
     // the passive "be" is silent and hands its negation to the verb
     EXPECT_EQ(t.word(1)->ProducesOutput, 0);

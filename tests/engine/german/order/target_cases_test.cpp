@@ -84,7 +84,7 @@ TEST(GermanGovernment, VerbGovernmentRetriedWithoutDigit) {
     // Feature 207 on the preposition keeps it from the verb's government.
     TExpressionDe& marked = buildGermanClauseSentence(g, layout);
     wordAt(marked, 1)->LookUp(u"warten"_s, false, false);
-    wordAt(marked, 2)->AddFeature(FeatNoGovernmentLookupOrNachBeforePlace);
+    wordAt(marked, 2)->AddFeature(FeatNoGovernmentLookup);
     g.runStep(marked, StepApplyPrepositionGovernment);
     EXPECT_NE(wordAt(marked, 2)->FixedRendering, u"for"_s);
     EXPECT_NE(groupAt(marked, 3)->TargetCase, CaseAccusative);
@@ -146,7 +146,7 @@ TEST(GermanGovernment, DativeObjectsAndEnglishTo) {
     TExpressionDe& to = buildGermanClauseSentence(g, u"{ er:231 }@1:7 gibt:111 { dem:247 Mann:11 }@3m:17 { das:247 Buch:13 }@4n:12"_s);
     g.runStep(to, StepAddEnglishDativeTo);
     EXPECT_EQ(groupAt(to, 2)->TextsBefore, QStringList{u"to"_s});
-    EXPECT_TRUE(groupAt(to, 2)->HasFlag(GFlagAdjectiveMoveOrSpanishA));
+    EXPECT_TRUE(groupAt(to, 2)->HasFlag(GFlagTargetPreposition));
     // Polish has no such preposition.
     GermanSentences polish(nullptr, nullptr, LanguagePolish);
     TExpressionDe& p = buildGermanClauseSentence(polish, u"{ er:231 }@1:7 gibt:111 { dem:247 Mann:11 }@3m:17"_s);
@@ -222,7 +222,7 @@ TEST(GermanTargetCases, GenitiveBetweenGroupsIsDeferred) {
     TExpressionDe& t = buildGermanClauseSentence(
         g, u"sieht:111 { des:247 Mannes:11 }@2m:21 { dem:247 Haus:13 }@3n:24"_s);
     groupAt(t, 3)->TextsBefore.append(u"to"_s);
-    groupAt(t, 3)->IncludeFlag(GFlagAdjectiveMoveOrSpanishA);
+    groupAt(t, 3)->IncludeFlag(GFlagTargetPreposition);
     g.runStep(t, StepAssignTargetCases);
     EXPECT_FALSE(t.WordHasFeature(2, FeatEnglishPossessiveS));
     EXPECT_EQ(groupAt(t, 1)->TextsBefore, QStringList{u"of"_s});

@@ -143,7 +143,7 @@ TEST(GermanPrepositionSenses, ConjunctionSensesOpenClauses) {
     // The infinitive of an um-clause is marked.
     TExpressionDe& um = buildGermanClauseSentence(g, u"er:231 kam:120 , um:241#4 zu:243 helfen:100"_s);
     g.runStep(um, StepChoosePrepositionSenses);
-    EXPECT_TRUE(um.WordHasFeature(5, FeatClauseEndOrUmInfinitive));
+    EXPECT_TRUE(um.WordHasFeature(5, FeatUmOpenerOrUmInfinitive));
 }
 
 TEST(GermanPrepositionSenses, LautAndTheCapitalLaut) {

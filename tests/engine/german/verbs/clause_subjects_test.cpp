@@ -155,13 +155,13 @@ TEST(GermanClauseSubjects, ImpersonalMan) {
     TExpressionDe& s = buildGermanClauseSentence(english, u"{ man:231 }@1:7 sagt:111"_s);
     s.GetWords()->GetWord(1)->PersonNumber = 3;
     english.runStep(s, StepMarkImpersonalMan);
-    EXPECT_TRUE(s.WordHasFeature(1, FeatMarkCandidateOrNoOwnSubject));
+    EXPECT_TRUE(s.WordHasFeature(1, FeatImpersonalVerb));
     EXPECT_TRUE(s.GetWords()->GetWord(0)->ProducesOutput);
     GermanSentences french(nullptr, nullptr, LanguageFrench);
     TExpressionDe& f = buildGermanClauseSentence(french, u"{ man:231 }@1:7 sagt:111"_s);
     f.GetWords()->GetWord(1)->PersonNumber = 3;
     french.runStep(f, StepMarkImpersonalMan);
-    EXPECT_TRUE(f.WordHasFeature(1, FeatMarkCandidateOrNoOwnSubject));
+    EXPECT_TRUE(f.WordHasFeature(1, FeatImpersonalVerb));
     EXPECT_FALSE(f.GetWords()->GetWord(0)->ProducesOutput);
 }
 

@@ -377,7 +377,7 @@ TEST(GermanPronounReadings, EsGibtWithAPluralOrNegativeObject) {
     GermanSentences g;
     TExpressionDe& s = buildGermanClauseSentence(g, u"es_gibt:111+154 { keine:220 Hunde:11 }@58:16"_s);
     g.runStep(s, StepChooseSieReadings);
-    EXPECT_EQ(wordAt(s, 1)->GetGroup()->Kind, KindAppositionOrNoRole);
+    EXPECT_EQ(wordAt(s, 1)->GetGroup()->Kind, KindNoClauseRole);
     EXPECT_EQ(wordAt(s, 0)->FixedRendering, u"there are"_s);
     EXPECT_EQ(wordAt(s, 0)->TargetPersonNumber, 6);
     EXPECT_EQ(wordAt(s, 0)->Negation1, 6);
