@@ -688,3 +688,17 @@ BENCHMARK(BM_ResidentBothPairsOpen)->Unit(benchmark::kMillisecond)->Iterations(1
 // 10 % (2.1 a lookup besides the search's), the retry 11 %. Still under a million a second: what remains is
 // the folded walks' comparisons with non-ASCII entries, which the walk prefixes cannot tell (an entry's
 // prefix is that of its text as written, not as folded).
+//
+// A later round (load average 26-40; instructions a lookup under callgrind, the loop alone, main -> this build):
+// a German key index holds the walk prefixes of each key outside ASCII as the folding writes it (ä as ae, ß as
+// ss), which tell such entries in the folded passes; and a relaxed pass is neither prepared for nor walked where
+// the prefixes of the entry it starts at and of its neighbours show an ASCII word's walk ending there without
+// a hit (every pass of one folding compares alike there). German transcribed 9,936 -> 7,313 (-26 %), missing
+// 7,775 -> 6,055 (-22 %), plain 2,427 -> 2,441, accented 2,994 -> 3,002. Three alternating runs (CPU time a
+// lookup): transcribed 1,878-2,011 ns -> 1,660-1,927 ns, missing 1,555-1,612 ns -> 1,189-1,368 ns (0.63 M ->
+// 0.73-0.84 M a second); the English kinds and the German plain and accented ones unchanged (0.42-0.72 us).
+// The German key-index files grow by a tenth (deu1.so.keys 51.7 -> 57.7 MB, deueng1.sg.keys 9.0 -> 10.0 MB).
+// Still under a million a second: the transcribed spellings the passes do not find (their umlaut retry
+// searches a second time) and the words whose neighbours the prefixes cannot tell (ß spellings, keys sharing
+// their first seven letters) still run up to five preparations and walks, and the retry's word, which is
+// not ASCII, has its passes walked in full.

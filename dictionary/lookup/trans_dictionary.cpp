@@ -128,8 +128,21 @@ TPreparedTexts& preparedTexts() {
     const quint64 rewritten = RewrittenKeyPrefix(keys, index, next);
     return prepared.ComparePrefix(QStringView(), rewritten, traits, nextPrefixes ? next : 0);
 }
-[[gnu::always_inline]] inline int comparePrefixes(const TPreparedCompare& prepared, const TKeyIndex& keys, int index,
-                                                  unsigned traits, QStringView text, bool nextPrefixes) {
+// Whether the folded prefixes of the key tell it (comparePrefixes) under a pass whose prepared text takes
+// them (foldedPrefixes: TPreparedCompare::TakesFoldedPrefix, with the index's folded prefixes in its
+// language): a key outside ASCII that no rewriting step changes.
+[[gnu::always_inline]] inline bool takesFoldedPrefix(bool foldedPrefixes, unsigned traits) {
+    return foldedPrefixes && (traits & (TPreparedCompare::NonAsciiTrait |
+                                        TPreparedCompare::RewrittenTrait)) == TPreparedCompare::NonAsciiTrait;
+}
+[[gnu::always_inline]] inline int comparePrefixes(const TPreparedCompare& prepared, const TKeyIndex& keys,
+                                                  int index, unsigned traits, QStringView text,
+                                                  bool nextPrefixes, bool foldedPrefixes) {
+    if (takesFoldedPrefix(foldedPrefixes, traits)) {
+        quint64 next = 0;
+        const quint64 folded = keys.FoldedPrefix(index, next);
+        return prepared.CompareFoldedPrefix(folded, next);
+    }
     const quint64 prefix = keys.Prefix(index);
     if (prefix == 0 && (traits & (TPreparedCompare::RewrittenTrait | TPreparedCompare::SharpSTrait)))
         [[unlikely]] return compareRewrittenPrefixes(prepared, keys, index, traits, nextPrefixes);
@@ -725,6 +738,58 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
             }
             return false;
         };
+        // Whether the walk of a pass would compare the entry where it starts and its neighbours by their walk
+        // prefixes alone and end there without a hit: then the pass is neither prepared for nor walked (it
+        // leaves n as it is). An ASCII key has the walk prefixes of its search under every case option and
+        // the German folding (WalksAsciiAlikeUnder), so the search's preparation tells each entry as the
+        // pass's would: an entry outside ASCII by its folded prefixes under that folding, by its own
+        // elsewhere.
+        const bool prefixesDecide =
+            keyPrefixes && searched && asciiKey() && Store->CompareLanguage == CompareLanguage &&
+            keys->PrefixLanguage == CompareLanguage && searched->Language() == CompareLanguage;
+        // What walkEndsByPrefixes found without the folding and with it, and where (-1: not yet).
+        std::array<int, 2> decidedAt = {-1, -1};
+        std::array<bool, 2> decided = {false, false};
+        const auto walkEndsByPrefixes = [&](unsigned passOptions) {
+            if (!prefixesDecide || !searched->WalksAsciiAlikeUnder(DefaultCompareOptions | passOptions))
+                return false;
+            constexpr unsigned germanFolding = coSharpSToSs | coUmlautToDigraph;
+            const bool folds = (passOptions & germanFolding) && CollationFoldsGerman(CompareLanguage);
+            // (The folding of ß alone compares the keys outside ASCII by their text.)
+            if (folds && (!(passOptions & coUmlautToDigraph) || !keys->HasFoldedPrefixes())) return false;
+            // Every pass of the same folding compares alike here.
+            if (decidedAt[folds] == n) return decided[folds];
+            // The sign of the comparison of the key with an entry when the prefixes tell it, else 0.
+            const auto sign = [&](int index) {
+                const unsigned traits = keys->Traits(index);
+                if (!folds)
+                    return comparePrefixes(*searched, *keys, index, traits, QStringView(), keyNextPrefixes,
+                                           false);
+                if (traits & TPreparedCompare::RewrittenTrait) return 0;
+                if (traits & TPreparedCompare::NonAsciiTrait) {
+                    quint64 next = 0;
+                    const quint64 folded = keys->FoldedPrefix(index, next);
+                    return searched->CompareFoldedPrefix(folded, next);
+                }
+                return searched->ComparePrefix(QStringView(), keys->Prefix(index), traits,
+                                               keyNextPrefixes ? keys->NextPrefix(index) : 0);
+            };
+            // The walk below, where no comparison is 0 (a prefix never tells two texts equal) and none moves
+            // it.
+            const auto ends = [&] {
+                const int at = n == count ? count - 1 : n;
+                const int here = sign(at);
+                if (here == 0) return false;
+                if (here < 0) {
+                    if (at == 0) return true;
+                    if (sign(at - 1) <= 0) return false;
+                }
+                return at + 1 >= count || sign(at + 1) < 0;
+            };
+            decidedAt[folds] = n;
+            decided[folds] = ends();
+            return decided[folds];
+        };
         const auto lowersAlikeHere = [&](const TPreparedCompare& prepared) {
             const int first = std::max(n - 1, 0);
             const int last = std::min(n + 1, count - 1);
@@ -755,6 +820,7 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
                 const unsigned caseOptions = pass == 2 ? coLowerFirstCapital : pass == 3 ? coLowerIfCapital : 0u;
                 unsigned options = caseOptions;
                 if (series == 2) options |= foldOptions(request);
+                if (keys && walkEndsByPrefixes(options)) continue;
                 if (keys && walkEndCount > 0 && endsAlikeHere(options)) continue;
                 if (keys && !(current && current->ComparesAlikeUnder(DefaultCompareOptions | options))) {
                     // Prepared anew (or kept from an earlier lookup of the text), from the key as prepared
@@ -785,6 +851,9 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
                 const bool prefixes =
                     keys && keys->HasPrefixes() && keys->PrefixLanguage == current->Language();
                 const bool nextPrefixes = prefixes && keys->HasNextPrefixes();
+                // Under the German folding the keys outside ASCII are told by their folded prefixes.
+                const bool foldedPrefixes =
+                    prefixes && current->TakesFoldedPrefix() && keys->HasFoldedPrefixes();
                 TKeyText headword; // the text of the entry compared last
                 const auto compareKeyAt = [&](int index) {
                     const unsigned traits = keys->Traits(index);
@@ -792,9 +861,10 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
                     bool read = false;
                     if (prefixes) {
                         // The entry's text is read only where the prefixes alone cannot tell.
-                        read = current->PrefixNeedsText(traits);
+                        read = current->PrefixNeedsText(traits) && !takesFoldedPrefix(foldedPrefixes, traits);
                         if (read) text = keys->Key(index, headword);
-                        if (const int sign = comparePrefixes(*current, *keys, index, traits, text, nextPrefixes))
+                        if (const int sign = comparePrefixes(*current, *keys, index, traits, text,
+                                                             nextPrefixes, foldedPrefixes))
                             return sign;
                     }
                     int result = 0;
@@ -1062,7 +1132,8 @@ bool TTransDictionary::findNextMatchInIndex(TDictFindOptions& request, int& posi
             // The key's text is read only where the prefixes alone cannot tell.
             read = word.PrefixNeedsText(traits);
             if (read) text = keys->Key(index, headwordText);
-            if (const int sign = comparePrefixes(word, *keys, index, traits, text, nextPrefixes)) return sign;
+            if (const int sign = comparePrefixes(word, *keys, index, traits, text, nextPrefixes, false))
+                return sign;
         }
         return word.Compare(read ? text : keys->Key(index, headwordText), traits);
     };

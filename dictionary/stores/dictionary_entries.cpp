@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -331,6 +332,35 @@ void TKeyIndex::PrefixRange(int first, int count, quint64* out) const {
                   out);
     else
         std::copy_n(Prefixes.data() + first, count, out);
+}
+
+quint64 TKeyIndex::FoldedPrefix(int index, quint64& next) const {
+    next = 0;
+    if (index < 0 || index >= Count()) return 0;
+    const auto block = static_cast<std::size_t>(index / FoldedBlockKeys);
+    const quint64 bit = quint64(1) << (index % FoldedBlockKeys);
+    quint64 pair[2] = {0, 0}; // the block's keys, and the keys with folded prefixes before it
+    quint64 count = 0;
+    if (IsPaged()) {
+        ReadPaged(Paged.FoldedBlocksAt + static_cast<qint64>(block * sizeof pair), sizeof pair, pair);
+        count = Paged.FoldedCount;
+    } else {
+        if (2 * block + 1 >= FoldedBlocks.size()) return 0;
+        pair[0] = FoldedBlocks[2 * block];
+        pair[1] = FoldedBlocks[2 * block + 1];
+        count = FoldedPrefixes.size() / 2;
+    }
+    if (!(pair[0] & bit)) return 0;
+    // (A damaged file's count may point past the prefixes: none then.)
+    const quint64 at = pair[1] + static_cast<quint64>(std::popcount(pair[0] & (bit - 1)));
+    if (at >= count) return 0;
+    if (IsPaged()) {
+        ReadPaged(Paged.FoldedPrefixesAt + static_cast<qint64>(at * sizeof pair), sizeof pair, pair);
+        next = pair[1];
+        return pair[0];
+    }
+    next = FoldedPrefixes[2 * at + 1];
+    return FoldedPrefixes[2 * at];
 }
 
 QStringView TKeyIndex::Key(int index, TKeyText& into) const {

@@ -101,6 +101,15 @@ struct TKeyIndex {
     // Count or none: CollationWalkPrefixNext of each key, for the probes whose prefix is the text's.
     std::span<const quint64> NextPrefixes;
     int PrefixLanguage = -1;
+    // Only in a language the German folding folds (CollationFoldsGerman), or none: the keys outside ASCII
+    // with their CollationGermanFoldedWalkPrefix in PrefixLanguage, so that a walk under the folding tells
+    // most such keys by numbers instead of folding and comparing their text. FoldedBlocks: two numbers for
+    // each 64 keys (block b: keys 64 b .. 64 b + 63), the keys of the block that have folded prefixes (bit
+    // k for key 64 b + k) and the number of such keys in the blocks before; FoldedPrefixes: the folded
+    // prefix and the next one of each such key, in the order of the keys.
+    static constexpr int FoldedBlockKeys = 64;
+    std::span<const quint64> FoldedBlocks;
+    std::span<const quint64> FoldedPrefixes;
     // ProbeNodes or none: the prefixes of the keys a search probes on its first levels, in the order of
     // the probe tree (the children of node k are 2k + 1, probed when the text sorts before node k's key,
     // and 2k + 2; 0 where the search never comes): every search probes the same keys first, and here their
@@ -117,6 +126,9 @@ struct TKeyIndex {
         qint64 EntriesAt = 0;
         qint64 PrefixesAt = 0;
         qint64 NextPrefixesAt = 0;
+        qint64 FoldedBlocksAt = -1; // -1: none
+        qint64 FoldedPrefixesAt = 0;
+        quint64 FoldedCount = 0; // keys with folded prefixes
         qint64 TextAt = 0;
         quint64 TextLength = 0;
     };
@@ -151,6 +163,7 @@ struct TKeyIndex {
     bool HasNextPrefixes() const {
         return IsPaged() || NextPrefixes.size() == static_cast<std::size_t>(Count());
     }
+    bool HasFoldedPrefixes() const { return IsPaged() ? Paged.FoldedBlocksAt >= 0 : !FoldedBlocks.empty(); }
     bool HasProbeTree() const { return ProbePrefixes.size() == ProbeNodes; }
     // The bytes of the keys' text.
     std::size_t TextSize() const { return IsPaged() ? Paged.TextLength : Text.size(); }
@@ -183,6 +196,9 @@ struct TKeyIndex {
         return IsPaged() ? pagedWord<quint64>(Paged.NextPrefixesAt, static_cast<std::size_t>(index))
                          : NextPrefixes[static_cast<std::size_t>(index)];
     }
+    // The folded prefix of a key (where HasFoldedPrefixes), and its next prefix; 0 (both) for a key
+    // without them.
+    quint64 FoldedPrefix(int index, quint64& next) const;
     // The prefixes of the keys first .. first + count - 1 into out (read at once where read in place).
     void PrefixRange(int first, int count, quint64* out) const;
     // The probe tree of a search over prefixes (one per key), as ProbePrefixes holds it.

@@ -30,7 +30,9 @@ constexpr qint64 TripleSize = 12;
 // (UTF-16), padded to four bytes; Count + 1 entries of TKeyIndex (quint32); four bytes of padding when
 // the entries end off a multiple of eight; Count walk prefixes (quint64, CollationWalkPrefix in the
 // header's PrefixLanguage); Count next walk prefixes (quint64, CollationWalkPrefixNext); the probe tree of
-// the prefixes (TKeyIndex::ProbeNodes quint64); the store's record bounds (TRecordBounds::Section of the
+// the prefixes (TKeyIndex::ProbeNodes quint64); in a language the German folding folds the blocks of the
+// folded prefixes (TKeyIndex::FoldedBlocks, FoldedBlockCount pairs of quint64) and the FoldedKeyCount pairs
+// of folded prefixes (TKeyIndex::FoldedPrefixes); the store's record bounds (TRecordBounds::Section of the
 // store's index triples, BoundsSize bytes), padded to eight bytes; the key text (TKeyIndex::Text: Latin-1,
 // or UTF-16 for a key marked TKeyIndex::WideKey). The record bounds name the store only, not the key
 // handling: a store takes them from a file written for it whatever its key handling.
@@ -38,7 +40,7 @@ constexpr char KeyFileMagic[8] = {'W', 'F', 'K', 'E', 'Y', 'I', 'D', 'X'};
 // Raised whenever the layout, the normalised keys, their collation traits, their prefixes or the record
 // bounds would come out otherwise: files of another version are not read (the store decodes its keys and
 // reads its record bounds as without a file, and the importer writes the file again).
-constexpr quint32 KeyFileVersion = 5;
+constexpr quint32 KeyFileVersion = 6;
 
 struct KeyFileHeader {
     char Magic[8];
@@ -57,8 +59,15 @@ struct KeyFileHeader {
     quint32 TextLength; // bytes
     qint32 PrefixLanguage; // the collation language number of the prefixes
     quint64 BoundsSize;    // bytes of the record bounds
+    quint64 FoldedBlockCount; // 0 (no folded prefixes), or one for each TKeyIndex::FoldedBlockKeys keys
+    quint64 FoldedKeyCount;   // the keys with folded prefixes
 };
-static_assert(sizeof(KeyFileHeader) == 80);
+static_assert(sizeof(KeyFileHeader) == 96);
+
+// The blocks of folded prefixes of a key index of count keys (TKeyIndex::FoldedBlocks).
+quint64 foldedBlockCount(quint32 count) {
+    return (quint64(count) + TKeyIndex::FoldedBlockKeys - 1) / TKeyIndex::FoldedBlockKeys;
+}
 
 // Where the parts of a key-index file lie by its header; Size is the size of the whole file.
 struct KeyFileLayout {
@@ -66,6 +75,8 @@ struct KeyFileLayout {
     quint64 PrefixesAt;
     quint64 NextPrefixesAt;
     quint64 TreeAt;
+    quint64 FoldedBlocksAt;
+    quint64 FoldedAt;
     quint64 BoundsAt;
     quint64 TextAt;
     quint64 Size;
@@ -78,7 +89,10 @@ KeyFileLayout keyFileLayout(const KeyFileHeader& header) {
     layout.PrefixesAt = (quint64(header.HeaderSize) + entriesBytes + 7) / 8 * 8;
     layout.NextPrefixesAt = layout.PrefixesAt + 8 * quint64(header.Count);
     layout.TreeAt = layout.NextPrefixesAt + 8 * quint64(header.Count);
-    layout.BoundsAt = layout.TreeAt + 8 * quint64(TKeyIndex::ProbeNodes);
+    layout.FoldedBlocksAt = layout.TreeAt + 8 * quint64(TKeyIndex::ProbeNodes);
+    // (Both counts are checked against Count before the layout is used.)
+    layout.FoldedAt = layout.FoldedBlocksAt + 16 * std::min<quint64>(header.FoldedBlockCount, header.Count);
+    layout.BoundsAt = layout.FoldedAt + 16 * std::min<quint64>(header.FoldedKeyCount, header.Count);
     // BoundsSize comes from the file: held far below the overflow of the sums.
     layout.TextAt = layout.BoundsAt + (std::min<quint64>(header.BoundsSize, quint64(1) << 40) + 7) / 8 * 8;
     layout.Size = layout.TextAt + quint64(header.TextLength);
@@ -96,6 +110,8 @@ bool openKeyFileFor(QFile& file, quint64 storeSize, int count, KeyFileHeader& he
     if (std::memcmp(header.Magic, KeyFileMagic, sizeof KeyFileMagic) != 0 ||
         header.Version != KeyFileVersion || header.StoreSize != storeSize ||
         header.Count != static_cast<quint32>(count) || header.TextLength > TKeyIndex::MaxText ||
+        (header.FoldedBlockCount != 0 && header.FoldedBlockCount != foldedBlockCount(header.Count)) ||
+        header.FoldedKeyCount > (header.FoldedBlockCount != 0 ? header.Count : 0) ||
         header.HeaderSize % 4 != 0)
         return false;
     layout = keyFileLayout(header);
@@ -106,6 +122,14 @@ bool openKeyFileFor(QFile& file, quint64 storeSize, int count, KeyFileHeader& he
 // Keys of a mapped index compared with the store's own records at open: a file that does not say what
 // the store says is not used.
 constexpr int KeyFileSamples = 64;
+// The folded prefixes a key-index file holds for a key (TKeyIndex::FoldedPrefixes): those of a key outside
+// ASCII; none (0) for an ASCII key, which no folding changes.
+quint64 foldedKeyPrefix(QStringView key, int language, quint64& next) {
+    next = 0;
+    if (!(CollationTextTraits(key) & TPreparedCompare::NonAsciiTrait)) return 0;
+    return CollationGermanFoldedWalkPrefix(key, language, next);
+}
+
 // Records whose bounds in a key-index file are compared with the store's own index triples at open.
 constexpr int BoundsSamples = 16;
 
@@ -280,6 +304,12 @@ std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() 
         keys->NextPrefixes =
             std::span(reinterpret_cast<const quint64*>(data + layout.NextPrefixesAt), header.Count);
         keys->Text = std::span(reinterpret_cast<const char*>(data + layout.TextAt), header.TextLength);
+        if (header.FoldedBlockCount != 0) {
+            keys->FoldedBlocks = std::span(reinterpret_cast<const quint64*>(data + layout.FoldedBlocksAt),
+                                           2 * header.FoldedBlockCount);
+            keys->FoldedPrefixes = std::span(reinterpret_cast<const quint64*>(data + layout.FoldedAt),
+                                             2 * header.FoldedKeyCount);
+        }
     }
     // Read in place (see TKeyIndex): the probe tree is read now, the rest as searches ask for it.
     keys->Paged.Handle = file->handle();
@@ -289,6 +319,11 @@ std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() 
     keys->Paged.NextPrefixesAt = static_cast<qint64>(layout.NextPrefixesAt);
     keys->Paged.TextAt = static_cast<qint64>(layout.TextAt);
     keys->Paged.TextLength = header.TextLength;
+    if (header.FoldedBlockCount != 0) {
+        keys->Paged.FoldedBlocksAt = static_cast<qint64>(layout.FoldedBlocksAt);
+        keys->Paged.FoldedPrefixesAt = static_cast<qint64>(layout.FoldedAt);
+        keys->Paged.FoldedCount = header.FoldedKeyCount;
+    }
     keys->PrefixLanguage = header.PrefixLanguage;
     keys->OwnProbePrefixes.resize(TKeyIndex::ProbeNodes);
     const auto treeBytes = static_cast<qint64>(TKeyIndex::ProbeNodes * sizeof(quint64));
@@ -313,6 +348,13 @@ std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() 
             sample.Prefix != CollationWalkPrefix(key, keys->PrefixLanguage) ||
             sample.NextPrefix != CollationWalkPrefixNext(key, keys->PrefixLanguage))
             return nullptr;
+        if (keys->HasFoldedPrefixes()) {
+            quint64 next = 0;
+            quint64 expectedNext = 0;
+            const quint64 folded = keys->FoldedPrefix(i, next);
+            const quint64 expected = foldedKeyPrefix(key, keys->PrefixLanguage, expectedNext);
+            if (folded != expected || next != expectedNext) return nullptr;
+        }
     }
     // The first levels of the probe tree as the prefixes give them.
     std::size_t lo = 0;
@@ -353,14 +395,29 @@ bool TDictionaryEntriesLocalFile::WriteKeyIndexFile() {
     header.PrefixLanguage = CompareLanguage;
     std::vector<quint64> prefixes;
     std::vector<quint64> nextPrefixes;
+    std::vector<quint64> foldedBlocks;
+    std::vector<quint64> folded;
+    const bool foldedPrefixes = CollationFoldsGerman(CompareLanguage);
     prefixes.reserve(static_cast<std::size_t>(keys.Count()));
     nextPrefixes.reserve(static_cast<std::size_t>(keys.Count()));
+    if (foldedPrefixes) foldedBlocks.assign(2 * foldedBlockCount(static_cast<quint32>(keys.Count())), 0);
     TKeyText text;
     for (int i = 0; i < keys.Count(); ++i) {
         const QStringView key = keys.Key(i, text);
         prefixes.push_back(CollationWalkPrefix(key, CompareLanguage));
         nextPrefixes.push_back(CollationWalkPrefixNext(key, CompareLanguage));
+        const auto block = static_cast<std::size_t>(i / TKeyIndex::FoldedBlockKeys);
+        if (foldedPrefixes && i % TKeyIndex::FoldedBlockKeys == 0)
+            foldedBlocks[2 * block + 1] = folded.size() / 2;
+        if (foldedPrefixes && (keys.Traits(i) & TPreparedCompare::NonAsciiTrait)) {
+            quint64 next = 0;
+            folded.push_back(CollationGermanFoldedWalkPrefix(key, CompareLanguage, next));
+            folded.push_back(next);
+            foldedBlocks[2 * block] |= quint64(1) << (i % TKeyIndex::FoldedBlockKeys);
+        }
     }
+    header.FoldedBlockCount = foldedBlocks.size() / 2;
+    header.FoldedKeyCount = folded.size() / 2;
     const std::vector<quint64> tree = TKeyIndex::BuildProbePrefixes(prefixes);
     if (tree.size() != static_cast<std::size_t>(TKeyIndex::ProbeNodes)) return false;
     const QByteArray bounds = TRecordBounds::Section(m_data + 4, RecordCount.load(std::memory_order_relaxed));
@@ -385,6 +442,8 @@ bool TDictionaryEntriesLocalFile::WriteKeyIndexFile() {
         !write(prefixes.data(), static_cast<qint64>(prefixes.size() * sizeof(quint64))) ||
         !write(nextPrefixes.data(), static_cast<qint64>(nextPrefixes.size() * sizeof(quint64))) ||
         !write(tree.data(), static_cast<qint64>(tree.size() * sizeof(quint64))) ||
+        !write(foldedBlocks.data(), static_cast<qint64>(foldedBlocks.size() * sizeof(quint64))) ||
+        !write(folded.data(), static_cast<qint64>(folded.size() * sizeof(quint64))) ||
         !write(bounds.constData(), bounds.size()) ||
         !write(boundsPadding.constData(), boundsPadding.size()) ||
         !write(keys.Text.data(), static_cast<qint64>(keys.Text.size_bytes()))) {

@@ -1051,6 +1051,19 @@ quint64 CollationRewrittenWalkPrefix(QStringView text, int c, quint64& next) {
     return walkPrefixes(QStringView(units.data(), units.size()), c, false, next);
 }
 
+bool CollationFoldsGerman(int c) {
+    return (c == 3 || c == 8) && plainRewritingLanguage(c);
+}
+
+quint64 CollationGermanFoldedWalkPrefix(QStringView text, int c, quint64& next) {
+    next = 0;
+    if (!CollationFoldsGerman(c)) return 0;
+    // What TPreparedCompare::foldOther makes of the other text under coUmlautToDigraph.
+    QString folded;
+    if (!expandGermanInto(text, true, folded)) return walkPrefixes(text, c, false, next);
+    return walkPrefixes(folded, c, false, next);
+}
+
 bool CollationWeighsAsFirstLetter(QChar ch, int c) {
     const char16_t unit = ch.unicode();
     if (c < 0 || c > 20 || unit >= FlatLimit || !plainRewritingLanguage(c)) return false;
@@ -1098,6 +1111,7 @@ void TPreparedCompare::prepare(const TPreparedCompare* sameText) {
                !hasOption(o, 0x1000) && rowKeepsAscii;
     if (!m_simple) return;
     m_folds = foldRow || german;
+    m_foldsUmlauts = german && hasOption(o, 0x0020);
     // Folding and lowering map ASCII to ASCII: an ASCII text is searched for no ß and no capital ß, and
     // without a capital it has nothing to lower.
     const bool ascii = !(m_traits & HasNonAscii);

@@ -58,6 +58,14 @@ quint64 CollationWalkPrefixNext(QStringView text, int languageNumber);
 // hyphens removed, quotes and apostrophes made plain and each ß written out as "ss"; next its
 // CollationWalkPrefixNext. 0 (both) when the text keeps a character some rewriting step changes.
 quint64 CollationRewrittenWalkPrefix(QStringView text, int languageNumber, quint64& next);
+// CollationWalkPrefix (and in next CollationWalkPrefixNext) of a text as the German folding with umlauts
+// (coUmlautToDigraph: each ß written as ss, ä ö ü as ae oe ue) writes the other text of a comparison, in
+// German and Dutch (the languages that fold so); 0 (both) in other languages and for a text some rewriting
+// step changes. For a text outside ASCII, which a folding comparison walks as folded: where this number and
+// the prepared text's differ (TPreparedCompare::CompareFoldedPrefix), neither 0, they tell the comparison.
+quint64 CollationGermanFoldedWalkPrefix(QStringView text, int languageNumber, quint64& next);
+// Whether CollationGermanFoldedWalkPrefix gives a number for texts of the language.
+bool CollationFoldsGerman(int languageNumber);
 // Whether the walk prefix of a text that begins with ch weighs ch as its first letter (a letter of the
 // language with a weight, no dash, and nothing a rewriting step changes). False from U+0300 on.
 bool CollationWeighsAsFirstLetter(QChar ch, int languageNumber);
@@ -94,6 +102,18 @@ public:
     // PrefixNeedsText (otherTraits): elsewhere it may be left empty.
     bool PrefixNeedsText(unsigned otherTraits) const {
         return m_prefix != 0 && m_folds && (otherTraits & NonAsciiTrait);
+    }
+    // Whether Compare folds another text outside ASCII by the German folding with umlauts, so that such a
+    // text is told by its CollationGermanFoldedWalkPrefix (CompareFoldedPrefix) instead of its own.
+    bool TakesFoldedPrefix() const { return m_foldsUmlauts && m_prefix != 0; }
+    // Where TakesFoldedPrefix: the sign of Compare (other, otherTraits) for another text outside ASCII
+    // without RewrittenTrait when its CollationGermanFoldedWalkPrefix (folded, and next, 0 when not known)
+    // tells it; 0 when it does not.
+    int CompareFoldedPrefix(quint64 folded, quint64 foldedNext) const {
+        if (folded == 0) return 0;
+        if (folded != m_prefix) return m_prefix < folded ? -1 : 1;
+        if (m_prefixNext == 0 || foldedNext == 0 || foldedNext == m_prefixNext) return 0;
+        return m_prefixNext < foldedNext ? -1 : 1;
     }
     int ComparePrefix(QStringView other, quint64 otherPrefix, unsigned otherTraits, quint64 otherNext = 0) const {
         if (m_prefix == 0 || otherPrefix == 0) return 0;
@@ -170,6 +190,7 @@ private:
     unsigned m_traits = 0;
     bool m_simple = false;  // the rewriting of the other text does not depend on this one
     bool m_folds = false;   // the options fold (accents, ß, umlauts) both texts
+    bool m_foldsUmlauts = false; // ... by the German folding with umlauts
     bool m_lowered = false; // the lowering step lowered the whole text
     bool m_caseless = false; // the folded text is Latin-1 without a capital: no case option changes it
     bool m_finalHasSharpS = false;

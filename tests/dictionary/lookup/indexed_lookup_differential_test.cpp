@@ -334,6 +334,8 @@ TEST(IndexedLookupDifferential, GeneratedSetGivesTheSameResultsAsTheStoreRead) {
             ASSERT_TRUE(twin.Indexed.KeyIndexMapped());
             ASSERT_EQ(twin.Indexed.KeyIndex()->IsPaged(), inPlace);
             ASSERT_TRUE(twin.Indexed.KeyIndex()->HasPrefixes());
+            // German keys outside ASCII are told under the folding by their folded prefixes.
+            ASSERT_EQ(twin.Indexed.KeyIndex()->HasFoldedPrefixes(), language == LanguageGerman);
             compareTwin(twin, fullRun() ? 0 : 400, 6, mismatches);
         }
     }

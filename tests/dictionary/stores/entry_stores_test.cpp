@@ -1073,6 +1073,79 @@ TEST_P(IndexedStore, KeyIndexHoldsLatin1AndWideKeys) {
     }
 }
 
+// A German store's key-index file holds the folded prefixes of its keys outside ASCII (those that the German
+// folding writes with ae, oe, ue and ss, and the others), more than one block of them, read mapped and in
+// place; an English store's holds none. A file whose folded prefixes do not say what the keys say is not
+// used.
+TEST_P(IndexedStore, KeyIndexFileHoldsTheFoldedPrefixesOfGermanKeys) {
+    QStringList lines;
+    const QStringList stems = {u"Bäcker"_s, u"Haus"_s,      u"Straße"_s,  u"Mühle"_s, u"Café"_s,
+                               u"Ärger"_s,  u"Mühlenrad"_s, u"„Zitat“"_s, u"Öl"_s,    u"Zuckerbäckerei"_s};
+    for (int i = 0; i < 30; ++i)
+        for (const QString& stem : stems)
+            lines.append(stem + QString::number(i) + u"|x"_s);
+    for (const int language : {3, English}) {
+        SCOPED_TRACE(language);
+        const QString path = dir.filePath(u"folded%1.sg"_s.arg(language));
+        ASSERT_TRUE(testing::writeIndexedLines(path, lines, language));
+        const auto open = [&](TDictionaryEntriesLocalFile& store) {
+            configure(store);
+            store.SetKeyNormalization(language, QString(), QString(), false);
+            return store.Open(path, false, inMemory());
+        };
+        {
+            TDictionaryEntriesLocalFile writer;
+            configure(writer);
+            writer.SetKeyNormalization(language, QString(), QString(), false);
+            ASSERT_TRUE(writer.Open(path, false, true));
+            ASSERT_TRUE(writer.WriteKeyIndexFile());
+        }
+        for (const bool inPlace : {false, true}) {
+            const TKeysReadInPlace scope(inPlace);
+            TDictionaryEntriesLocalFile store;
+            ASSERT_TRUE(open(store));
+            ASSERT_TRUE(store.KeyIndexMapped());
+            const TKeyIndex* keys = store.KeyIndex();
+            ASSERT_NE(keys, nullptr);
+            ASSERT_GT(keys->Count(), 2 * TKeyIndex::FoldedBlockKeys);
+            ASSERT_EQ(keys->HasFoldedPrefixes(), language == 3);
+            if (language != 3) continue;
+            int told = 0;
+            for (int i = 0; i < keys->Count(); ++i) {
+                const QString key = keys->KeyString(i);
+                quint64 next = 0;
+                quint64 expectedNext = 0;
+                const quint64 folded = keys->FoldedPrefix(i, next);
+                const bool ascii = !(keys->Traits(i) & TPreparedCompare::NonAsciiTrait);
+                const quint64 expected = ascii ? 0 : CollationGermanFoldedWalkPrefix(key, 3, expectedNext);
+                EXPECT_EQ(folded, expected) << key.toStdString();
+                EXPECT_EQ(next, expectedNext) << key.toStdString();
+                told += folded != 0 ? 1 : 0;
+            }
+            EXPECT_GT(told, keys->Count() / 2);
+        }
+        if (language != 3) continue;
+        // The folded prefix of the first key (one of the Ärger keys, which sort first) damaged.
+        const QString keysFile = TDictionaryEntriesLocalFile::KeyIndexFileName(path);
+        QByteArray bytes = readBytes(keysFile);
+        const QByteArray folded = [&] {
+            TDictionaryEntriesLocalFile store;
+            quint64 next = 0;
+            const quint64 prefix =
+                open(store) && store.KeyIndex() ? store.KeyIndex()->FoldedPrefix(0, next) : 0;
+            return QByteArray(reinterpret_cast<const char*>(&prefix), 8);
+        }();
+        ASSERT_NE(folded, QByteArray(8, '\0'));
+        const qsizetype at = bytes.indexOf(folded);
+        ASSERT_GE(at, 0);
+        bytes[at + 7] = static_cast<char>(bytes[at + 7] ^ 0x01);
+        writeBytes(keysFile, bytes);
+        TDictionaryEntriesLocalFile store;
+        ASSERT_TRUE(open(store));
+        EXPECT_FALSE(store.KeyIndexMapped());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(FileAndMemory, IndexedStore, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "InMemory" : "FromFile"; });
 

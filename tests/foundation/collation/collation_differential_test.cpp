@@ -446,15 +446,26 @@ void checkPrepared(const QString& a, const QString& b, int language, unsigned op
             const quint64 rewritten = CollationRewrittenWalkPrefix(b, language, next);
             rewrittenSign = p->ComparePrefix(QStringView(), rewritten, CollationTextTraits(b), next);
         }
+        // Under the German folding, the prefixes of the other text as folded (an index holds them for its
+        // keys outside ASCII): where they tell the order, it is the comparison's.
+        int foldedSign = 0;
+        const unsigned traits = CollationTextTraits(b);
+        if (p->TakesFoldedPrefix() && (traits & TPreparedCompare::NonAsciiTrait) &&
+            !(traits & TPreparedCompare::RewrittenTrait)) {
+            quint64 next = 0;
+            const quint64 folded = CollationGermanFoldedWalkPrefix(b, language, next);
+            foldedSign = p->CompareFoldedPrefix(folded, next);
+        }
         const auto contradicts = [&](int s) { return s != 0 && (expected == 0 || (expected < 0) != (s < 0)); };
-        if (contradicts(sign) || contradicts(rewrittenSign) || fromActual != expected) {
+        if (contradicts(sign) || contradicts(rewrittenSign) || contradicts(foldedSign) ||
+            fromActual != expected) {
             if (mismatch.count++ < 20)
                 mismatch.first += "  lang " + std::to_string(language) + " options 0x" +
                                   QString::number(options, 16).toStdString() + ": \"" + show(a) + "\" vs \"" +
                                   show(b) + "\" reference " + std::to_string(expected) + " prefixes " +
                                   std::to_string(sign) + " rewritten " + std::to_string(rewrittenSign) +
-                                  " from the search's " + std::to_string(fromActual) +
-                                  "\n";
+                                  " folded " + std::to_string(foldedSign) + " from the search's " +
+                                  std::to_string(fromActual) + "\n";
         }
     }
 }
