@@ -135,7 +135,8 @@ TEST(CoreLexiconMerge, AMarkedCoreMeaningStandsForTheSameMeaningOfTheLexicon) {
         {u"charge_1 +52 Gebühr *27;Ladung *27"_s, u"charge_1 +8 Gebühr *27;+30 Anklage *27"_s,
          u"charge_1 +8 Gebühr *27;+30 Anklage *27;Ladung *27"_s},
         // An unmarked core meaning keeps the lexicon's marked one after it (the mark is the lexicon's word).
-        {u"Neustart_14 +19 restart *1"_s, u"Neustart_14 restart *1"_s, u"Neustart_14 restart *1;+19 restart *1"_s},
+        {u"Neustart_14 +19 restart *1"_s, u"Neustart_14 restart *1"_s,
+         u"Neustart_14 restart *1;+19 restart *1"_s},
         // Another rendering is another meaning.
         {u"bill_1 Rechnungen *03"_s, u"bill_1 +8 Rechnung *27"_s, u"bill_1 +8 Rechnung *27;Rechnungen *03"_s},
     };

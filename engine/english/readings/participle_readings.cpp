@@ -104,9 +104,9 @@ void TExpressionEn::ChooseAmbiguousFormReadings() {
                               !w->HasFeature(FeatPassiveParticiple) && EdUseOf(w) != EdUseVerbal &&
                               !(textIs(i, u"advanced") && w->HasFeature(FeatTranslationSetByRule)) &&
                               !keptVerb;
-            // A participle with its agent ("written by Tom") or the year of the event ("written in 1850") names
-            // the event, the verb's participle (geschrieben), not an adjective of another sense (schriftlich);
-            // an adjective that is the participle itself ("built" erbaut) stays.
+            // A participle with its agent ("written by Tom") or the year of the event ("written in 1850")
+            // names the event, the verb's participle (geschrieben), not an adjective of another sense
+            // (schriftlich); an adjective that is the participle itself ("built" erbaut) stays.
             const bool eventParticiple =
                 (textIs(i + 1, u"by") || (textIs(i + 1, u"in") && WordHasFeature(i + 2, FeatDate))) &&
                 adjectiveOfOtherSense(w);
