@@ -122,6 +122,31 @@ TEST(CoreLexiconMerge, VarietyMarksNeverLetAnotherSenseOvertakeTheFirst) {
         EXPECT_EQ(DropStrayVarietyMarks(c.line).toStdString(), c.expected.toStdString());
 }
 
+TEST(CoreLexiconMerge, AMarkedCoreMeaningStandsForTheSameMeaningOfTheLexicon) {
+    // The core marks a meaning for a subject: the lexicon's unmarked or otherwise marked copy of it is not
+    // appended, so that no unmarked "Rechnung" stays to speak for every subject.
+    const struct {
+        QString lexicon;
+        QString core;
+        QString expected;
+    } cases[] = {
+        {u"bill_1 Rechnung *27;Schein *113"_s, u"bill_1 +8 Rechnung *27;+29 Gesetzentwurf *115"_s,
+         u"bill_1 +8 Rechnung *27;+29 Gesetzentwurf *115;Schein *113"_s},
+        {u"charge_1 +52 Gebühr *27;Ladung *27"_s, u"charge_1 +8 Gebühr *27;+30 Anklage *27"_s,
+         u"charge_1 +8 Gebühr *27;+30 Anklage *27;Ladung *27"_s},
+        // An unmarked core meaning keeps the lexicon's marked one after it (the mark is the lexicon's word).
+        {u"Neustart_14 +19 restart *1"_s, u"Neustart_14 restart *1"_s,
+         u"Neustart_14 restart *1;+19 restart *1"_s},
+        // Another rendering is another meaning.
+        {u"bill_1 Rechnungen *03"_s, u"bill_1 +8 Rechnung *27"_s, u"bill_1 +8 Rechnung *27;Rechnungen *03"_s},
+    };
+    for (const auto& c : cases) {
+        const QStringList merged = MergeCoreLines({c.lexicon}, {c.core}, false);
+        ASSERT_EQ(merged.size(), 1);
+        EXPECT_EQ(merged.first().toStdString(), c.expected.toStdString());
+    }
+}
+
 TEST(CoreLexiconMerge, GermanClosedClassesAndVerbCodes) {
     // German 50s is a verb code, 60-65 (with a letter) the closed classes.
     const QStringList lexicon = {u"sein_50s be *8;exist *7#60 his *56;its *56"_s, u"mit_61 with *51 $3"_s};

@@ -161,6 +161,18 @@ QString meaningKey(const QString& meaning) {
     return meaning.simplified();
 }
 
+// A meaning's text without the subject and variety marks at its head: a core meaning the core marks for a
+// subject ("+8 Rechnung *27") stands for the lexicon's meaning of the same text, whatever its marks.
+QString unmarkedKey(const QString& meaning) {
+    QString key = meaning.simplified();
+    while (key.startsWith(u'+')) {
+        const qsizetype blank = key.indexOf(u' ');
+        if (blank < 0) break;
+        key.remove(0, blank + 1);
+    }
+    return key;
+}
+
 // The English variety marks (British, American and two more): the engine takes a meaning with the
 // chosen variety's mark before the unmarked meanings of its subentry.
 bool isVarietyMark(QStringView token) {
@@ -213,10 +225,13 @@ Line mergeInto(Line core, const Line& lexicon, bool germanSource, TCoreMergeStat
             continue;
         }
         QSet<QString> present;
-        for (const QString& m : target->Meanings)
+        QSet<QString> markedByCore;
+        for (const QString& m : target->Meanings) {
             present.insert(meaningKey(m));
+            if (m.startsWith(u'+')) markedByCore.insert(unmarkedKey(m));
+        }
         for (const QString& m : l.Meanings) {
-            if (present.contains(meaningKey(m))) {
+            if (present.contains(meaningKey(m)) || markedByCore.contains(unmarkedKey(m))) {
                 ++stats.DroppedDuplicates;
                 continue;
             }

@@ -32,6 +32,24 @@ bool isParticipleMeaningClass(TWordClass c) {
            c == ClassEnPastParticiple || c == ClassEnFiniteOrParticiple || c == ClassEnBaseOrParticiple;
 }
 
+// Whether the word's adjective reading is rendered by a German word of its own kind (schriftlich for
+// "written"), not by a participle (erbaut for "built", class 75, or any word ending as a German participle
+// does, in "t" or "en": gegründet, verloren), so that its verb reading says something else.
+bool adjectiveOfOtherSense(TBaseExprWord* w) {
+    for (int m = 0; m < w->Meanings.GetCount(); ++m) {
+        const TMeaning& reading = w->Meanings.GetItem(m);
+        const int code = ClassCode(reading.WordClass);
+        if (code < 0 || !WordTypeFeatures(quint16(code), LanguageEnglish).test(CatAdjective)) continue;
+        const TTransDictionarySubentry* sub = reading.Entry.Subentries.Items(0);
+        if (!sub || sub->Meanings.Count() == 0) return false;
+        const TTransDictionaryMeaning* first = sub->Meanings.Items(0);
+        const QString rendering = first->Translations.value(0).section(u' ', 0, 0);
+        if (rendering.isEmpty() || rendering.endsWith(u't') || rendering.endsWith(u"en")) return false;
+        return first->Grammars.isEmpty() || !first->Grammars.front().startsWith(u"75");
+    }
+    return false;
+}
+
 } // namespace
 
 void TExpressionEn::ChooseAmbiguousFormReadings() {
@@ -86,7 +104,13 @@ void TExpressionEn::ChooseAmbiguousFormReadings() {
                               !w->HasFeature(FeatPassiveParticiple) && EdUseOf(w) != EdUseVerbal &&
                               !(textIs(i, u"advanced") && w->HasFeature(FeatTranslationSetByRule)) &&
                               !keptVerb;
-            if (!open) {
+            // A participle with its agent ("written by Tom") or the year of the event ("written in 1850")
+            // names the event, the verb's participle (geschrieben), not an adjective of another sense
+            // (schriftlich); an adjective that is the participle itself ("built" erbaut) stays.
+            const bool eventParticiple =
+                (textIs(i + 1, u"by") || (textIs(i + 1, u"in") && WordHasFeature(i + 2, FeatDate))) &&
+                adjectiveOfOtherSense(w);
+            if (!open || eventParticiple) {
                 choose(CatVerb);
             } else if (textIn(SkipAdverbialsAndNot(i - 1, true), HaveForms)) {
                 const TWordClass before = w->WordClass;
