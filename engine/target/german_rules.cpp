@@ -61,7 +61,7 @@ const QString SubordinatingTranslations =
 const QString ConjunctionTranslations = u"<bis><da><damit><Ehe><je><seit><ungeachtet><während><zumal>"_s;
 const QString QuestionAndRelativeTranslations =
     u"<was><wer><wessen><wem><wen><was für ein><was für><welcher><wo><woher><wohin><wobei><wann><um wie viel Uhr><warum>"
-    "<weshalb><weswegen><wieso><wieviel><wie><wie lange><denen><dessen><deren><derer>"_s;
+    "<weshalb><weswegen><wieso><wieviel><wie><wie lange><wie viel><wie viele><wie weit><wie oft><denen><dessen><deren><derer>"_s;
 const QString MarkedQuestionTranslations =
     u"<wo><woher><wohin><wobei><wann><warum><weshalb><weswegen><wieso><wieviel><wenn>"_s;
 // Question pronouns that open a dependent clause set off by a comma ("Ich weiß nicht, was er will").
@@ -332,7 +332,8 @@ void MarkGermanSubordinateClauses(TBaseExpression& s) {
             w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
         // "how" opening a clause in the sentence asks indirectly ("Ich weiß nicht, wie es zu öffnen ist");
         // the "wie" of a comparison opens no clause.
-        if (englishSource(s) && i > 0 && m == u"wie"_s && s.WordIs(i, u"how"_s) &&
+        if (englishSource(s) && i > 0 && m.startsWith(u"wie"_s) &&
+            s.WordInList(i, u"<how><how much><how many><how long><how far><how often>"_tags) &&
             w->HasFeature(FeatClauseStart))
             w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
     }
