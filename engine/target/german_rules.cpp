@@ -60,7 +60,8 @@ const QString SubordinatingTranslations =
     "<wohingegen><zumal da>"_s;
 const QString ConjunctionTranslations = u"<bis><da><damit><Ehe><je><seit><ungeachtet><während><zumal>"_s;
 const QString QuestionAndRelativeTranslations =
-    u"<was><wer><wessen><wem><wen><was für ein><was für><welcher><wo><woher><wohin><wobei><wann><um wie viel Uhr><warum>"
+    u"<was><wer><wessen><wem><wen><was für ein><was für><welcher><wo><woher><wohin><wobei><wann><um wie viel "
+    u"Uhr><warum>"
     "<weshalb><weswegen><wieso><wieviel><wie><wie lange><wie viel><wie viele><wie weit><wie oft><denen><dessen><deren><derer>"_s;
 const QString MarkedQuestionTranslations =
     u"<wo><woher><wohin><wobei><wann><warum><weshalb><weswegen><wieso><wieviel><wenn>"_s;

@@ -260,8 +260,8 @@ void TExpressionEnHelpers::MarkClauseStart(int i) {
     if (TBaseExprGroup* group = nounGroupOf(i)) {
         const int a = group->First;
         b = SkipAdverbials(a - 1, true);
-        // "how", "why" or "how much" right before the subject, or "how" with its adjective or adverb ("how old he is",
-        // "how quickly she ran"), asks indirectly: the clause opens with the question word.
+        // "how", "why" or "how much" right before the subject, or "how" with its adjective or adverb ("how
+        // old he is", "how quickly she ran"), asks indirectly: the clause opens with the question word.
         if ((textIn(a - 1, u"<how><why>"_tags) && categoryOf(a - 1) == CatAdverb) ||
             textIn(a - 1, u"<how much><how many><how long><how far><how often>"_tags)) {
             b = a - 1;
