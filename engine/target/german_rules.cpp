@@ -274,6 +274,15 @@ bool temporalAs(TBaseExpression& s, int i) {
 
 } // namespace
 
+QString GermanWhereCompound(const QString& preposition) {
+    static const TTagList formsOne{
+        u"<an><auf><aus><bei><durch><für><gegen><hinter><in><mit><nach><neben><über><um>"
+        u"<unter><von><vor><zu><zwischen>"};
+    if (!IsWordInTagList(preposition, formsOne, false, false)) return QString();
+    const bool vowel = QStringView(u"aeiouäöü").contains(preposition.front());
+    return (vowel ? u"wor"_s : u"wo"_s) + preposition;
+}
+
 // ---- 1. verb-final clauses ----
 
 void MarkGermanSubordinateClauses(TBaseExpression& s) {
