@@ -62,9 +62,9 @@ const QString ConjunctionTranslations = u"<bis><da><damit><Ehe><je><seit><ungeac
 const QString QuestionAndRelativeTranslations =
     u"<was><wer><wessen><wem><wen><was für ein><was für><welcher><wo><woher><wohin><wobei><wann><um wie viel "
     u"Uhr><warum>"
-    "<weshalb><weswegen><wieso><wieviel><wie><wie lange><wie viel><wie viele><wie weit><wie oft><denen><dessen><deren><derer>"_s;
+    "<weshalb><weswegen><wieso><wieviel><wie><wie lange><wie viel><wie viele><wie weit><wie oft><wann immer><wo immer><was auch immer><wer auch immer><denen><dessen><deren><derer>"_s;
 const QString MarkedQuestionTranslations =
-    u"<wo><woher><wohin><wobei><wann><warum><weshalb><weswegen><wieso><wieviel><wenn>"_s;
+    u"<wo><woher><wohin><wobei><wann><warum><weshalb><weswegen><wieso><wieviel><wenn><wann immer><wo immer>"_s;
 // Question pronouns that open a dependent clause set off by a comma ("Ich weiß nicht, was er will").
 const QString MarkedQuestionPronouns = u"<was><wer><wen><wem><wessen>"_s;
 const QString ImpersonalWords =
