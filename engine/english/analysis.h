@@ -284,6 +284,7 @@ public:
     bool isPlainVerbAfter(int k);
     void rewriteFailToAsNegation();
     void rewriteLeaveToAsLet();
+    void rewriteAllOfPronoun();
     void readHadBetter(int i);
     void SetFrenchArticles();
     void MoveWordBeforeName();

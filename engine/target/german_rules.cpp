@@ -60,10 +60,11 @@ const QString SubordinatingTranslations =
     "<wohingegen><zumal da>"_s;
 const QString ConjunctionTranslations = u"<bis><da><damit><Ehe><je><seit><ungeachtet><während><zumal>"_s;
 const QString QuestionAndRelativeTranslations =
-    u"<was><wer><wessen><wem><wen><was für ein><was für><welcher><wo><woher><wohin><wobei><wann><um wie viel Uhr><warum>"
-    "<weshalb><weswegen><wieso><wieviel><wie><wie lange><denen><dessen><deren><derer>"_s;
+    u"<was><wer><wessen><wem><wen><was für ein><was für><welcher><wo><woher><wohin><wobei><wann><um wie viel "
+    u"Uhr><warum>"
+    "<weshalb><weswegen><wieso><wieviel><wie><wie lange><wie viel><wie viele><wie weit><wie oft><wann immer><wo immer><was auch immer><wer auch immer><denen><dessen><deren><derer>"_s;
 const QString MarkedQuestionTranslations =
-    u"<wo><woher><wohin><wobei><wann><warum><weshalb><weswegen><wieso><wieviel><wenn>"_s;
+    u"<wo><woher><wohin><wobei><wann><warum><weshalb><weswegen><wieso><wieviel><wenn><wann immer><wo immer>"_s;
 // Question pronouns that open a dependent clause set off by a comma ("Ich weiß nicht, was er will").
 const QString MarkedQuestionPronouns = u"<was><wer><wen><wem><wessen>"_s;
 const QString ImpersonalWords =
@@ -272,6 +273,15 @@ bool temporalAs(TBaseExpression& s, int i) {
 
 } // namespace
 
+QString GermanWhereCompound(const QString& preposition) {
+    static const TTagList formsOne{
+        u"<an><auf><aus><bei><durch><für><gegen><hinter><in><mit><nach><neben><über><um>"
+        u"<unter><von><vor><zu><zwischen>"};
+    if (!IsWordInTagList(preposition, formsOne, false, false)) return QString();
+    const bool vowel = QStringView(u"aeiouäöü").contains(preposition.front());
+    return (vowel ? u"wor"_s : u"wo"_s) + preposition;
+}
+
 // ---- 1. verb-final clauses ----
 
 void MarkGermanSubordinateClauses(TBaseExpression& s) {
@@ -329,7 +339,8 @@ void MarkGermanSubordinateClauses(TBaseExpression& s) {
         if (inTags(m, MarkedQuestionPronouns) && i > 0) w->AddFeature(FeatCommaClauseStart);
         // "how" opening a clause in the sentence asks indirectly ("Ich weiß nicht, wie es zu öffnen ist");
         // the "wie" of a comparison opens no clause.
-        if (englishSource(s) && i > 0 && m == u"wie"_s && s.WordIs(i, u"how"_s) &&
+        if (englishSource(s) && i > 0 && m.startsWith(u"wie"_s) &&
+            s.WordInList(i, u"<how><how much><how many><how long><how far><how often>"_tags) &&
             w->HasFeature(FeatClauseStart))
             w->AddFeature(FeatCommaClauseStart);
     }
@@ -966,7 +977,8 @@ TVerbParts buildVerbParts(TBaseExpression& s, int i, bool verbFinal, bool negati
         } else {
             parts.F = info.Auxiliary;
             parts.P = info.ReflexiveText;
-            parts.E = joinParts({info.MiddlePart, info.FixedWords, info.MainForm});
+            parts.E =
+                joinParts({negationApart ? QString() : info.MiddlePart, info.FixedWords, info.MainForm});
             parts.ClauseEndBuilt = true;
         }
     } else if (const int form = wordAt(s, i)->GenerationRecord.VerbFormCode;
@@ -1325,11 +1337,37 @@ int finitePosition(TBaseExpression& s, int i, bool verbFinal, bool& fronted, boo
 }
 
 // A two-way preposition with the accusative names where something goes: "nicht" stays before it ("Legen Sie
-// die Pfanne nicht in den Ofen").
+// die Pfanne nicht in den Ofen"). So does an English "to", "into" or "towards" rendered by a German
+// preposition of direction ("Sie geht nicht zur Schule", "Wir reisten nicht nach Spanien").
 bool isGoalPhrase(TBaseExpression& s, int k) {
-    return englishSource(s) &&
-           inTags(s.MainTranslationOf(k), u"<in><auf><an><unter><hinter><neben><über><vor><zwischen>"_s) &&
-           s.NounGroupEffectiveCaseIn(k + 1, CaseSetOf({CaseAccusative}));
+    if (!englishSource(s)) return false;
+    const QString m = s.MainTranslationOf(k);
+    if (inTags(m, u"<in><auf><an><unter><hinter><neben><über><vor><zwischen>"_s) &&
+        s.NounGroupEffectiveCaseIn(k + 1, CaseSetOf({CaseAccusative})))
+        return true;
+    return s.WordInList(k, u"<to><into><onto><towards><toward>"_tags, true) &&
+           inTags(m, u"<zu><nach><in><an><auf><bis>"_s);
+}
+
+// A one-word adverb of direction the lexicon renders from "to" or "into" with its noun, a preposition and a
+// noun in German too ("to school": zur Schule, "to bed": ins Bett).
+bool isGoalAdverb(TBaseExpression& s, int k) {
+    if (!englishSource(s) || !s.WordCategoryIs(k, CatAdverb) || s.IsWordInGroup(k)) return false;
+    const QString& text = wordAt(s, k)->Text;
+    // A preposition and its noun in German too: "to each other" (zueinander) names no place.
+    return (text.startsWith(u"to "_s, Qt::CaseInsensitive) ||
+            text.startsWith(u"into "_s, Qt::CaseInsensitive)) &&
+           s.MainTranslationOf(k).contains(u' ');
+}
+
+// The first word of a phrase of direction in the middle field of verb word i, from word p to word e, or -1:
+// the clause's "nicht" goes before it ("Wir sind nicht in die Stadt gefahren").
+int goalPhraseInField(TBaseExpression& s, int p, int e) {
+    for (int k = p + 1; k <= e && s.IsValidIndex(k); ++k) {
+        if (s.WordHasFeature(k, FeatClauseStart)) return -1;
+        if (isGoalAdverb(s, k) || (s.IsPrepositionBeforeGroup(k, false) && isGoalPhrase(s, k))) return k;
+    }
+    return -1;
 }
 
 int trailingPosition(TBaseExpression& s, int i, int p) {
@@ -1342,7 +1380,7 @@ int trailingPosition(TBaseExpression& s, int i, int p) {
            s.WordCategoryIs(q + 1, CatPronoun) && s.NounGroupEffectiveCaseIn(q + 1, objectCases))
         q = s.GetGroupLast(q + 1);
     for (int k = q + 1; s.IsValidIndex(k);) {
-        if (s.WordHasFeature(k, FeatClauseStart)) break;
+        if (s.WordHasFeature(k, FeatClauseStart) || isGoalAdverb(s, k)) break;
         int reached;
         if (s.IsInNounGroup(k) && s.NounGroupEffectiveCaseIn(k, middleCases) &&
             !s.WordCategoryIs(s.GetNounGroupHead(k), CatPronoun) &&
@@ -1439,6 +1477,15 @@ void placeVerbParts(TBaseExpression& s, int i, bool verbFinal) {
     }
     const int q = parts.Q.isEmpty() ? p : trailingPosition(s, i, p);
     const int e = FindGermanVerbFieldEnd(s, i, p, s.GetClauseLast(i));
+    // The "nicht" of a verb bracket goes before a phrase of direction in the middle field, not to the clause
+    // end ("Wir sind nicht in die Stadt gefahren").
+    if (englishSource(s) && parts.ClauseEndBuilt &&
+        words->WordAt(i)->TranslationInfo.MiddlePart == u"nicht"_s && parts.E.startsWith(u"nicht "_s)) {
+        if (const int goal = goalPhraseInField(s, p, e); goal >= 0) {
+            parts = buildVerbParts(s, i, verbFinal, true);
+            words->WordAt(goal)->AddTextBefore(u"nicht"_s);
+        }
+    }
 
     TBaseExprWord* w = words->WordAt(i);
     parts.F = caseOfSource(w, collapseBlanks(parts.F));

@@ -25,6 +25,10 @@ void MoveGermanWordToClauseEnd(TBaseExpression& sentence, int a, int b);
 // Word i asks where to (English "where" with a motion verb j): it is rendered "wohin".
 void UseWohinWithMotionVerb(TBaseExpression& sentence, int i, int j);
 
+// The compound of "wo" that asks about a thing after a German preposition ("auf": worauf, "mit": womit), or
+// an empty text for a preposition that forms none.
+QString GermanWhereCompound(const QString& preposition);
+
 // The first word of the subject a main clause behind a fronted subordinate clause opens with, which its
 // finite verb goes before ("Wenn er kommt, werde ich gehen"); -1 when verb word i's clause is none such.
 int FindSubjectAfterFrontedClause(TBaseExpression& sentence, int i);

@@ -101,6 +101,14 @@ void MoveTimeAdverbsForwardGerman(TBaseExpression& s) {
         while (v >= first && v >= 0 && !isVerbWord(s, v))
             --v;
         if (v < first || v < 0) continue;
+        int infinitive = -1;
+        // "having the windows replaced next month": the infinitive of having something done goes to the
+        // clause end; the time goes behind "lassen", before the object.
+        if (v > first && s.IsInNounGroup(v - 1) && s.GetGroupFirst(v - 1) - 1 >= first &&
+            s.MainTranslationOf(s.GetGroupFirst(v - 1) - 1).startsWith(u"lassen"_s)) {
+            infinitive = v;
+            v = s.GetGroupFirst(v - 1) - 1;
+        }
         // Behind the verb words, the subject and the pronoun objects after them.
         int p = v + 1;
         while (p < t && (isVerbWord(s, p) || staysBefore(s, p) ||
@@ -109,7 +117,7 @@ void MoveTimeAdverbsForwardGerman(TBaseExpression& s) {
         if (p >= t) continue;
         bool free = true;
         for (int k = p; k < t && free; ++k)
-            free = passable(s, k) && !isVerbWord(s, k);
+            free = k == infinitive || (passable(s, k) && !isVerbWord(s, k));
         if (!free) continue;
         words->WordAt(t)->AddFeature(FeatMovedByRule);
         words->MoveWordRange(t, end, p);

@@ -317,8 +317,29 @@ void TExpressionEn::setQuestionGroupKind(int a, int c, TBaseExprGroup& questionG
         QString text;
         TRection governed;
         if (lastVerb >= 0 && wordOf(lastVerb)->GetRection(text, governed) && governed.First > CaseNone &&
-            !governed.TwoObjects())
-            group->TargetCase = governed.First;
+            !governed.TwoObjects()) {
+            // A verb joined with its preposition ("wait for": warten auf) puts the German preposition
+            // before the question word ("Auf wen wartest du?").
+            if (!text.isEmpty() && TargetLanguage == TargetGerman) {
+                const QString compound =
+                    oneWord && WordIs(a, u"what"_s, true) ? GermanWhereCompound(text) : QString();
+                if (!compound.isEmpty()) {
+                    // "What are you waiting for?": "was" after a preposition is the compound of "wo" ("Worauf
+                    // wartest du?").
+                    wordOf(a)->ReplaceTranslations(compound, false);
+                    wordOf(a)->AddFeature(FeatTranslationSetByRule);
+                    traceQuestionRule(a,
+                                      u"'what' with the preposition the verb governs: the compound of 'wo'");
+                    return;
+                }
+                SetObjectCase(group->First, governed.First, text);
+                // The preposition opens the sentence now: the question word loses its capital ("Auf wen").
+                wordOf(group->First)->CapitalizedMark = 0;
+                traceQuestionRule(a, u"the verb governs a preposition: it goes before the question word");
+            } else {
+                group->TargetCase = governed.First;
+            }
+        }
     }
 }
 

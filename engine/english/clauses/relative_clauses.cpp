@@ -217,6 +217,11 @@ void TExpressionEn::analyzeRelativePronoun(int& i) {
                 if (TBaseExprGroup* moved = nounGroupOf(i + 1)) moved->SetKind(KindPrepositional);
                 ++i;
             }
+        } else if (TargetLanguage == TargetGerman && IsValidIndex(v) && wordOf(v)->Text.contains(u' ')) {
+            // A verb joined with its preposition ("the bus that we are waiting for") governs the pronoun
+            // before it as a fronted object: its German preposition goes before it ("auf den wir warten").
+            own->IncludeFlag(GFlagFrontedObject);
+            traceRule(i, u"the object of a verb joined with its preposition: governed as a fronted object");
         }
     }
 }

@@ -260,7 +260,15 @@ void TExpressionEnHelpers::MarkClauseStart(int i) {
     if (TBaseExprGroup* group = nounGroupOf(i)) {
         const int a = group->First;
         b = SkipAdverbials(a - 1, true);
-        if (!(categoryOf(b) == CatConjunction || textIs(b, u"as"))) {
+        // "how", "why" or "how much" right before the subject, or "how" with its adjective or adverb ("how
+        // old he is", "how quickly she ran"), asks indirectly: the clause opens with the question word.
+        if ((textIn(a - 1, u"<how><why>"_tags) && categoryOf(a - 1) == CatAdverb) ||
+            textIn(a - 1, u"<how much><how many><how long><how far><how often>"_tags)) {
+            b = a - 1;
+        } else if (textIs(a - 2, u"how") && categoryOf(a - 2) == CatAdverb &&
+                   (categoryOf(a - 1) == CatAdjective || categoryOf(a - 1) == CatAdverb)) {
+            b = a - 2;
+        } else if (!(categoryOf(b) == CatConjunction || textIs(b, u"as"))) {
             TBaseExprGroup* before = nounGroupOf(b);
             if (textIn(a, u"<many><much>"_tags) && textIs(a - 1, u"how"))
                 b = a - 1;

@@ -183,7 +183,13 @@ void TExpressionEn::MarkClauseBoundaries() {
                 }
             }
             if (!found && textIn(i - 1, Coordinators)) {
-                words->GetWord(i - 1)->IncludeFeatures(ClauseStartAndLink);
+                // "..., or shall we walk?": an auxiliary put before its own subject pronoun opens a question
+                // with that subject; the clause takes no subject from the one before.
+                const TExprWordEn* verb = EnglishWord(i);
+                if (verb && verb->InvertedMark && textIn(i + 1, ClauseBoundariesSubjectPronouns))
+                    words->GetWord(i - 1)->AddFeature(FeatClauseStart);
+                else
+                    words->GetWord(i - 1)->IncludeFeatures(ClauseStartAndLink);
                 found = true;
             }
             if (!found && textIs(i - 2, u","_s) && textIs(i - 1, u"so"_s)) {

@@ -565,6 +565,7 @@ void TExpressionEn::ResolveContractions() {
             if (TExprWordEn* had = EnglishWord(2)) had->ComputeConjugationForm();
         }
     }
+    if (TargetLanguage == TargetGerman) rewriteAllOfPronoun();
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
         // "I've", "we'll", "you're": the split-off part written as a word of its own gets its blank ("Ich
@@ -713,6 +714,46 @@ void TExpressionEn::rewriteLeaveToAsLet() {
         SetWordText(i, u"let"_s, false);
         words->DeleteWord(to);
         words->GetWord(to)->ChooseMeaningOfClass(WordClassSetOf({ClassEnVerbBase}), false);
+    }
+}
+
+// "All of us were tired", "I invited all of them": "all" or "both" with "of" and a personal pronoun is the
+// pronoun with "all" or "both" after it ("Wir alle waren müde", "Ich habe sie alle eingeladen"). Where it
+// opens its clause the pronoun is the subject, else the object form the English wrote. Before a determiner
+// the "of" goes: "all of the guests" as "all the guests".
+void TExpressionEn::rewriteAllOfPronoun() {
+    TBaseExprWords* words = GetWords();
+    for (int i = 0; i + 1 < words->GetCount(); ++i) {
+        int p = -1;
+        if (WordInList(i, u"<all of><both of>"_tags, true))
+            p = i + 1;
+        else if (WordInList(i, u"<all><both>"_tags, true) && WordIs(i + 1, u"of"_s, true))
+            p = i + 2;
+        if (p < 0) continue;
+        // "All of the guests", "both of my sisters": the determiner's group as after "all" alone ("Alle
+        // Gäste").
+        if (WordInList(p, u"<the><these><those><my><your><his><her><our><their>"_tags, true)) {
+            const bool both = words->GetWord(i)->Text.startsWith(u"both"_s, Qt::CaseInsensitive);
+            if (p == i + 2)
+                words->DeleteWord(i + 1);
+            else
+                SetWordText(i, both ? u"both"_s : u"all"_s, false);
+            continue;
+        }
+        if (!WordInList(p, u"<us><them><you>"_tags, true)) continue;
+        // "all of them" before a noun or "of" is no pronoun phrase of its own ("all of them who ...").
+        if (IsValidIndex(p + 1) && WordInList(p + 1, u"<of><who><that><which>"_tags, true)) continue;
+        const bool both = words->GetWord(i)->Text.startsWith(u"both"_s, Qt::CaseInsensitive);
+        const bool opens =
+            i == 0 ||
+            WordInList(i - 1, u"<,><;><:><and><but><or><that><because><when><if><while><as>"_tags, true);
+        const QString written = words->GetWord(p)->Text.toLower();
+        QString pronoun = written;
+        if (opens) pronoun = written == u"us"_s ? u"we"_s : written == u"them"_s ? u"they"_s : written;
+        SetWordText(p, both ? u"both"_s : u"all"_s, false);
+        if (p == i + 2) words->DeleteWord(i + 1);
+        SetWordText(i, pronoun, false);
+        ++i;
     }
 }
 

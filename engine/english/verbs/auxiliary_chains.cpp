@@ -517,6 +517,18 @@ int TExpressionEn::AnalyzeHave(int a) {
         have->FormCode = TensePresent;
     }
     if (variant == 2) return r + 1;
+    // German has something done with "lassen" and the bare infinitive at the clause end ("Wir ließen das Auto
+    // reparieren"), not the participle.
+    if (variant == 3 && TargetLanguage == TargetGerman) {
+        const int after = GetGroupLast(r) + 1;
+        if (IsValidIndex(after) && wordOf(after)->HasMeaningOfCategory(CatVerb)) {
+            wordOf(after)->SetWordClass(ClassEnVerbBase);
+            SetGovernedInfinitive(after);
+            if (TracingRules())
+                TraceRule(u"AnalyzeHave", *this, after,
+                          u"the causative's participle: the German bare infinitive");
+        }
+    }
     if (IsInNounGroup(r)) return GetGroupLast(r) + 1;
     return qMax(r, a + 1);
 }
