@@ -628,95 +628,110 @@ enum class TFeature : int {
     // uses: SplitMultiWordToken (multi-word token split back into words); TimeOrMeasureAfterGroup (ago, away,
     // long ...; "times")
     FeatSplitTokenOrTimeAfterGroup = 6,
-    // uses: Predeterminer (predeterminer before the article); ArticleBelongsToNext (the article belongs to
-    // the next output word)
-    FeatPredeterminerOrArticleToNext = 7,
-    // uses: InfinitivePrepositionChosen (preposition of the infinitive chosen); WordAddedToRuleList1 (a word
-    // was added to RuleList1)
-    FeatPrepositionChosenOrRuleListAdded = 9,
-    // uses: AdjectiveCollocations (collocations: a word that adjective lines may take whatever its category);
-    // PersonPredicate (any either)
-    FeatPersonPredicateOrAdjectiveCollocations = 10,
-    // uses: DecidedByFinalResolution (undecided word decided by the final pass); UndecidedNounOrVerb
-    FeatUndecidedNounOrVerb = 11,
+    // a predeterminer before its group's article ("all", "tout", "tutto"): set by the common transfer passes;
+    // word generation then writes the group's article on the next output word, not on this one
+    FeatPredeterminer = 7,
+    // the infinitive's preposition is in the first rule list already ("per", "a" of "going to": English
+    // auxiliary chains; Italian "di" before a number: German word renderings; the Romance infinitive
+    // preposition itself): read by the Romance infinitive preposition choice, which adds none then
+    FeatPrepositionInRuleList = 9,
+    // a nationality adjective the predicate made a person noun ("she is Polish": English any/either rules);
+    // the collocations of both sources still apply its adjective lines
+    FeatNationalityAsPersonNoun = 10,
+    // a noun-or-verb homograph the remaining-homograph rules decided (English agreement); the late
+    // noun-or-verb decisions (verb forms) look at it again
+    FeatRemainingHomograph = 11,
     FeatQuestionWord = 12,             // interrogative, opens an inverted question
     FeatNoProszeBeforeImperative = 13, // Polish polite imperative without "proszę"
     FeatPluralYou = 14,                // all of you, you all
     // ReflexivePossessive (target codes: "your" refers back to the clause's own subject)
     FeatReflexivePossessive = 15,
-    // uses: VerbFeature16 (late rules words); SayingVerb (passives); FormDecided (target codes); GerundObject
-    // (target codes: nominal -ing form taking an object)
-    FeatFormDecidedOrSayingVerb = 16,
+    // a rule decided the verbal form of an -ed or -ing word (a target form code, a verbal reading): set by
+    // the quantifiers, ing forms and conditionals, and read by the form readings the conditionals run last,
+    // which keep it a verb; the passives (a saying verb before an infinitive) and the late word rules (a
+    // nominal -ing after "continue") set it after that reading, for the record
+    FeatVerbFormDecided = 16,
     // an -ing form read as a noun, also the -ing first part of a compound noun (ing forms); the late word
     // rules and the conditionals read it
     FeatNominalIng = 17,
     // a word merged into a neighbour (quantifiers): the quantifiers step over it and the small marks delete
     // it
     FeatMarkedForDeletion = 18,
-    // uses: AdverbAfterPreposition (preposition-adverb word taken as adverb); MayBePrepositionBeforeGroup;
-    // PrepositionReading (English target rule sets)
-    FeatPrepositionOrAdverb = 19,
+    // a preposition-or-adverb word taken as adverb for now (English homographs, particles): the preposition
+    // readings make it a preposition before a noun group and clear the mark; the English target rules give a
+    // word still marked its prepositional reading
+    FeatAdverbMayBePreposition = 19,
     FeatSecondPerson = 20, // verb-form features of the lexicon (20-23)
     FeatSecondPersonPast = 21,
     FeatThirdPerson = 22,
     FeatPast = 23,
-    // uses: TakeNextOnFirstPairing (next dictionary meaning on its first pairing flag);
-    // GermanSpecialInfinitive (special infinitive rendering, for the transfer); Perfective (English clause
-    // complements, late rules)
-    FeatFirstPairingOrPerfective = 24,
-    // uses: TakeNextOnSecondPairing (next dictionary meaning on its second pairing flag);
-    // GovernedAfterUsedTo; Imperfective (English late rules, late word rules, infinitives); AfterBeing
-    // (English ing forms)
-    FeatSecondPairingOrImperfective = 25,
+    // the word takes the first meaning of the dictionary's pair (alternative A: for a Polish verb its
+    // perfective): set by the English aspect choice (late rules) and clause complements, and by the German
+    // final marks, reflexives and collocations; read by meaning pruning, and the aspect choice leaves a word
+    // with 24 or 25
+    FeatPerfectiveOfPair = 24,
+    // the word takes the second meaning of the dictionary's pair (alternative B: for a Polish verb its
+    // imperfective): set by the English aspect choice (late rules, late word rules), auxiliary chains, ing
+    // forms and infinitives; read by meaning pruning
+    FeatImperfectiveOfPair = 25,
     // uses: NumberLike (number-like token (every number recogniser)); NoArticleDecision (on the word before a
     // German head noun); Number (English modifier order)
     FeatNumberLikeOrNoArticleDecision = 26,
-    // uses: Ordinal (ordinal; ends with "."); DotMovedToSentenceEnd (removed with 28 when the dot moved)
-    FeatOrdinalOrDotMoved = 27,
-    // uses: AbbreviationDot (abbreviation keeping its dot); NumberWithDot; GermanNoNounAfter (a capitalised
-    // word after this one is no noun)
-    FeatWithDotOrNoNounAfter = 28,
+    // a number read as an ordinal ("3.", "3rd", "1er", a Roman numeral): set by the number recognisers of
+    // token normalisation, dropped by the splitter when the dot moves to the sentence's end and by the token
+    // repairs (a Roman numeral that is a product code); read by the date, quantity and number renderings
+    FeatOrdinal = 27,
+    // a number token written with its dot ("3."; set by token normalisation with 27): outside German source
+    // the dot may end the sentence and the splitter moves it there, dropping 27 and 28; after it a
+    // capitalised German word opens a clause and is no noun (German early passes, noun group repairs); the
+    // quantity and number renderings leave it
+    FeatNumberWithDot = 28,
     FeatNumberWord = 29, // number word; token of digits only
     FeatNumberEndingHyphen = 30,
-    // uses: CurrencyAmount; BeforeMillion
-    FeatCurrencyOrBeforeMillion = 31,
+    // a currency amount token ("$5"; token normalisation): read by the template matcher (money), the English
+    // token repairs (a numeral before "million") and the quantity renderings
+    FeatCurrencyAmount = 31,
     FeatPercentage = 33,
     FeatRomanNumeral = 34,
     FeatDate = 35, // year 1800-2050 or date
     FeatClockTime = 36,
     FeatDayName = 37,
     FeatMonthName = 38,
-    // uses: Year; CommaCandidate (English rules of the other targets)
-    FeatYearOrCommaCandidate = 39,
+    // a year (a number 1800-2050: token normalisation; a year after "by": appositions); read by the date,
+    // time and number rules of both sources and the targets
+    FeatYear = 39,
     FeatProductCode = 40,
-    // uses: ParticipleAfterHaving; IngVerbal (English rules of the other targets); IngReading (English ing
-    // forms)
-    FeatHavingParticipleOrIngReading = 41,
+    // the participle after "having" (English auxiliary chains): the pair reads as one -ing form (participle
+    // and ing readings, quantifiers, late word rules, the English rules of the other targets)
+    FeatParticipleAfterHaving = 41,
     FeatPerfect = 42,     // perfect aspect / participle after have
     FeatProgressive = 43, // progressive aspect / participle after be
     // English source: the participle of a passive (verb passes, coordination); the English passes, the target
     // rules and word generation read it
     FeatPassiveParticiple = 44,
-    // uses: GovernedModalInfinitive; HardlyAfter (English late word rules)
-    FeatModalInfinitiveOrHardlyAfter = 45,
+    // the infinitive a modal governs (auxiliary chains, small readings; the modal has 51): a link of the verb
+    // chain, read by the verb passes and the late word rules ("hardly" goes before the modal)
+    FeatGovernedByModal = 45,
     FeatGovernedWillWould = 46,
     FeatGovernedByDo = 47,
     FeatHaveOfPerfect = 48, // with 49: variant modes output
     FeatBeOfProgressive = 49,
-    // uses: BeOfPassive; ChainTailMatch (English late word rules); NoSubjectAgreement (English passives)
-    FeatBeOfPassiveOrChainTail = 50,
-    // uses: ModalGoverning; BlocksAdverbMove; HardlyBefore (English late word rules); ChainHeadOwnOutput
-    // (English passives)
-    FeatModalGoverningOrChainHead = 51,
+    // the "be" of a passive (auxiliary chains; its participle has 44): the head of that chain link
+    FeatBeOfPassive = 50,
+    // a modal that governs an infinitive (auxiliary chains, small readings; the infinitive has 45): the head
+    // of that chain link, read by the English passes and the German target's verb order and adverb placement
+    FeatModalGoverning = 51,
     FeatWillWouldGoverning = 52,
     FeatAuxiliaryDo = 53,
-    // uses: QuestionAuxiliary; FiniteSlotStart
-    FeatQuestionAuxiliaryOrSlotStart = 54,
+    // the auxiliary that opens a question (English questions; the main verb has 55): read by the negation and
+    // by the German target's verb order, for which it holds the finite place
+    FeatQuestionAuxiliary = 54,
     FeatQuestionVerb = 55,
     FeatComplexInversion = 56,
     FeatStativeVerb = 57,
-    // uses: RelativePronoun; EndsGermanVerbField
-    FeatRelativePronounOrVerbFieldEnd = 58,
+    // a relative pronoun (English relative clauses, clause links): read by the English clause passes and by
+    // the German target's middle-field walk, which ends at a group it heads
+    FeatRelativePronoun = 58,
     // the word opens a clause (the sentence's first word included)
     FeatClauseStart = 59,
     // NoClauseCommaStart (conditionals)
@@ -732,8 +747,9 @@ enum class TFeature : int {
     // uses: ProperNameInGroup; NounModifier (English late moves, modifier order); ModifierBefore (English
     // modifier order)
     FeatNameInGroupOrModifierBefore = 68,
-    // uses: NotRedeclined; ArticleKept (English target rule sets, rules of the other targets)
-    FeatNotRedeclinedOrArticleKept = 69,
+    // an article with a fixed rendering ("eine" before "Million": English quantities): the target rules and
+    // word generation leave it as written; the Romance adjective order also tests it
+    FeatArticleKeptAsWritten = 69,
     // uses: NounAsModifier; ModifierBehind (English modifier order); JoinedNoun (English names)
     FeatNounAsModifierOrJoined = 70,
     // WrittenForm (modifier order groups)
@@ -751,15 +767,17 @@ enum class TFeature : int {
     // uses: IndefiniteArticle; PredicativeUse (German word renderings)
     FeatIndefiniteArticleOrPredicative = 80,
     FeatReflexiveSubentry = 82,
-    FeatMarkedCOrTSubentry = 83,
+    // the verb wants the subentry marked "*C" or "*T" (subentry choice, French "se")
+    FeatWantsCTSubentry = 83,
     FeatGermanMan = 85,
     // uses: EnglishOne; StatePassive (English late rules); EdAdjectivalKept (English late word rules, rules
     // of the other targets); NoNominativeSubject (English group cases); DativeExperiencer (English
     // renderings); Subjectless (English passives)
     FeatStatePassiveOrSubjectless = 86,
     FeatFrenchPasAtEnd = 87,
-    // uses: EdAdjectivalKept2 (late rules words); AgentByGroup (passives)
-    FeatAgentByGroupOrEdKept = 88,
+    // a passive whose "by" group became the retained object (English passives, with 104): like 86 it keeps
+    // the participle verbal in the late word rules and the English rules of the other targets
+    FeatPassiveWithAgent = 88,
     FeatIndependentPossessive = 90,
     // German source: the verb's English rendering puts the subject after it (a question, "there is"): set by
     // the final marks and the English clause order, read by the English target rules

@@ -461,9 +461,9 @@ bool TBaseExpression::MatchTemplateToken(int i, const QString& t) {
     case NamedToken::Ordinal: return IsOrdinal(i);
     case NamedToken::Time:
         return WordHasFeature(i, FeatTimeExpression) || WordHasFeature(i, FeatDateTimeExpression);
-    case NamedToken::Year: return WordHasFeature(i, FeatYearOrCommaCandidate);
+    case NamedToken::Year: return WordHasFeature(i, FeatYear);
     case NamedToken::Hour: return WordHasFeature(i, FeatClockTime);
-    case NamedToken::Money: return WordHasFeature(i, FeatCurrencyOrBeforeMillion);
+    case NamedToken::Money: return WordHasFeature(i, FeatCurrencyAmount);
     case NamedToken::Numeral: return WordCategoryIs(i, CatNumeral) && !IsOrdinal(i);
     case NamedToken::Sb:
     case NamedToken::SbC: return WordHasFeature(i, FeatPerson);

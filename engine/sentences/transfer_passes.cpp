@@ -469,7 +469,7 @@ void TBaseExpression::MarkPredeterminers() {
         TBaseExprGroup* group = word->GetGroup();
         if (group->ArticleKind <= 0 || !word->IsFirstOutputOfGroup(false)) continue;
         if (TargetLanguage == LanguageEnglish && group->ArticleKind != ArticleIndefinite) continue;
-        if (inTagList(list, MainTranslationOf(i))) word->AddFeature(FeatPredeterminerOrArticleToNext);
+        if (inTagList(list, MainTranslationOf(i))) word->AddFeature(FeatPredeterminer);
     }
 }
 

@@ -251,14 +251,14 @@ bool TBaseExprWord::RecognizeNumber() {
             FixedRendering = digits + u'.';
         }
         SetWordClass(ClassFrenchOrdinal);
-        AddFeature(FeatOrdinalOrDotMoved);
+        AddFeature(FeatOrdinal);
         done = true;
     } else if (SourceLanguage == LanguageEnglish && t.size() >= 3 &&
                (t.endsWith(u"st"_s) || t.endsWith(u"nd"_s) || t.endsWith(u"rd"_s) || t.endsWith(u"th"_s))) {
         if (!allDigits(QStringView(t).chopped(2))) return false;
         FixedRendering = t.chopped(2) + u'.';
         SetWordClass(numeral);
-        AddFeature(FeatOrdinalOrDotMoved);
+        AddFeature(FeatOrdinal);
         done = true;
     }
     if (!done && SourceLanguage == LanguageGerman) {
@@ -390,12 +390,12 @@ bool TBaseExprWord::RecognizeNumber() {
         if (IsYearInRange(t, 1800, 2050)) {
             SetWordClass(noun);
             AddFeature(FeatDate);
-            AddFeature(FeatYearOrCommaCandidate);
+            AddFeature(FeatYear);
             AddFeature(FeatKeptInPlace);
         } else if (IsCurrencyAmount(t)) {
             SetWordClass(noun);
             AddFeature(FeatNumberLikeOrNoArticleDecision);
-            AddFeature(FeatCurrencyOrBeforeMillion);
+            AddFeature(FeatCurrencyAmount);
             AddFeature(FeatKeptInPlace);
         } else if (IsDateText(t)) {
             SetWordClass(noun);
@@ -411,8 +411,8 @@ bool TBaseExprWord::RecognizeNumber() {
         } else {
             SetWordClass(numeral);
             if (t.endsWith(u'.')) {
-                AddFeature(FeatOrdinalOrDotMoved);
-                AddFeature(FeatWithDotOrNoNounAfter);
+                AddFeature(FeatOrdinal);
+                AddFeature(FeatNumberWithDot);
             }
             if (t.endsWith(u'%')) AddFeature(FeatPercentage);
         }
@@ -421,8 +421,8 @@ bool TBaseExprWord::RecognizeNumber() {
     NumberKnown = 0;
     SetNumberValue(ParseNumberText(Text, SourceLanguage, -1));
     if (Text.endsWith(u'.')) {
-        AddFeature(FeatOrdinalOrDotMoved);
-        AddFeature(FeatWithDotOrNoNounAfter);
+        AddFeature(FeatOrdinal);
+        AddFeature(FeatNumberWithDot);
     } else if (allDigits(Text)) {
         AddFeature(FeatNumberWord);
     }
@@ -451,7 +451,7 @@ bool TBaseExprWord::RecognizeRomanNumeral(bool allowSuffix) {
     for (QChar ch : d)
         if (!u"mdclxviMDCLXVI"_s.contains(ch)) return false;
     AddFeature(FeatNumberLikeOrNoArticleDecision);
-    AddFeature(FeatOrdinalOrDotMoved);
+    AddFeature(FeatOrdinal);
     AddFeature(FeatRomanNumeral);
     SetWordClass(SourceLanguage == LanguageFrench
                      ? ClassFrenchRomanNumeral

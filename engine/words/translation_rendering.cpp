@@ -126,8 +126,8 @@ void TBaseExprWord::SelectTranslation(int candidate) {
             if (TargetLanguage == LanguagePolish && group &&
                 (Category == CatAdverb || Category == CatNumeral || HasFeature(FeatNumeralMark)) &&
                 WordList && WordList->IsRealGroup(group) && group->GroupType == GroupTypeNoun &&
-                !HasAnyFeature(FeatureSetOf({FeatOrdinalOrDotMoved, FeatWithDotOrNoNounAfter, FeatDate,
-                                             FeatYearOrCommaCandidate, FeatNoPolishNumberFormOrDegree})) &&
+                !HasAnyFeature(FeatureSetOf(
+                    {FeatOrdinal, FeatNumberWithDot, FeatDate, FeatYear, FeatNoPolishNumberFormOrDegree})) &&
                 (!HasFeature(FeatSplitPart) || HasFeature(FeatSplitLastPart))) {
                 double value = GetNumberValue();
                 QString joined;

@@ -343,7 +343,7 @@ void TExpressionEn::resolveVerbPerson(int i) {
     if (!sg) {
         const bool thereBe = baseFormIs(i, u"be") && IsBeAfterThere(i);
         const bool thereVerb =
-            (WordHasFeature(i, FeatModalGoverningOrChainHead) || WordHasFeature(i, FeatWillWouldGoverning)) &&
+            (WordHasFeature(i, FeatModalGoverning) || WordHasFeature(i, FeatWillWouldGoverning)) &&
             IsThereWithBe(i - 1);
         if (thereBe || thereVerb) d = PersonUndecidedThird;
     } else {
@@ -439,7 +439,7 @@ void TExpressionEn::resolveVerbPerson(int i) {
                 textIn(head, CollectiveHeads))
                 w->AddFeature(FeatPersonFromSubjectOrRelativeVerb);
             if (wordClassOf(head) == ClassEnCollectiveNoun) sg->Number = 2;
-        } else if (code == PersonUndecidedThird && WordHasFeature(s, FeatRelativePronounOrVerbFieldEnd)) {
+        } else if (code == PersonUndecidedThird && WordHasFeature(s, FeatRelativePronoun)) {
             if (sg->HasFlag(GFlagChainNumber1))
                 w->AddFeature(FeatPersonFromSubjectOrRelativeVerb);
             else if (sg->Number == 2)
@@ -449,7 +449,7 @@ void TExpressionEn::resolveVerbPerson(int i) {
         }
     }
     // 8. The passive auxiliary's person goes to its participle.
-    if (w->HasFeature(FeatBeOfPassiveOrChainTail)) {
+    if (w->HasFeature(FeatBeOfPassive)) {
         const int p = FindChainTail(i, true);
         if (p != i && WordHasFeature(p, FeatPassiveParticiple)) wordOf(p)->PersonNumber = w->PersonNumber;
     }

@@ -100,7 +100,7 @@ bool TExpressionEnHelpers::IsCardinalNumeral(int i) {
         return false;
     const bool english = typeid(*w) == typeid(TExprWordEn);
     if (!((english && static_cast<const TExprWordEn*>(w)->IsNumeral()) || isOne())) return false;
-    if (w->HasFeature(FeatOrdinalOrDotMoved) || w->HasFeature(FeatNumberOfItem)) return false;
+    if (w->HasFeature(FeatOrdinal) || w->HasFeature(FeatNumberOfItem)) return false;
     return w->Meanings.FindGrammarCode(w->Category) != u"455";
 }
 
@@ -113,7 +113,7 @@ bool TExpressionEnHelpers::IsOrdinal(int i) {
     const TExprWordEn* en = englishWordOf(i);
     TBaseExprWord* w = wordOf(i);
     if (en && en->IsNumeral() &&
-        (w->HasFeature(FeatOrdinalOrDotMoved) || w->Meanings.FindGrammarCode(w->Category) == u"455"))
+        (w->HasFeature(FeatOrdinal) || w->Meanings.FindGrammarCode(w->Category) == u"455"))
         return true;
     return w->Category == CatAdjective && textIn(i, u"<first><the first><the First><second><last>"_tags);
 }

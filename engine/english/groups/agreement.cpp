@@ -639,7 +639,7 @@ bool TAgreementRules::RemainingWord(int i) {
         if (before == ClassEnNounOrVerb && cls(i) == ClassEnBaseOrParticiple) setClass(i, ClassEnVerbBase);
         if (cls(i) == ClassEnVerbBase && alt(i) == ClassEnNounOrFiniteOrParticiple)
             setClass(i, ClassEnVerbBaseOrPresent);
-        word->AddFeature(FeatUndecidedNounOrVerb);
+        word->AddFeature(FeatRemainingHomograph);
         if (word->Category == CatNoun && s.IsNounGroupLast(i)) s.SetGroupHead(i, false);
     }
     // 3. Participles, irregular past forms, "upset".

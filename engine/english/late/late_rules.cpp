@@ -127,7 +127,7 @@ void TExpressionEn::SetFutureInConditionClauses() {
             if (d >= first && d <= last && e > last && tenseOf(d) == TensePresent && wordOf(d)->Aspect == 1 &&
                 tenseOf(e) == TenseFuture && (wordOf(e)->Aspect == 1 || wordOf(e)->Aspect == AspectContinuous)) {
                 wordOf(d)->TargetFormCode = PolishFormFuture;
-                wordOf(d)->AddFeature(FeatFirstPairingOrPerfective);
+                wordOf(d)->AddFeature(FeatPerfectiveOfPair);
                 if (nextLast >= next) next = nextLast + 1;
             }
         }
@@ -204,8 +204,7 @@ void TExpressionEn::ChooseVerbAspect() {
         frequency = WordInList(k, LateRulesFrequencyAdverbs);
     for (int i = 0; i < count; ++i) {
         TBaseExprWord* w = wordOf(i);
-        if (w->HasFeature(FeatFirstPairingOrPerfective) || w->HasFeature(FeatSecondPairingOrImperfective))
-            continue;
+        if (w->HasFeature(FeatPerfectiveOfPair) || w->HasFeature(FeatImperfectiveOfPair)) continue;
         const int tense = w->FormCode;
         const int aspect = w->Aspect;
         const int ed = EdUseOf(w);
@@ -217,43 +216,42 @@ void TExpressionEn::ChooseVerbAspect() {
         };
         std::optional<TFeature> feature;
         if (w->TargetFormCode == PolishFormPresent || w->TargetFormCode == PolishFormImperfectiveOther)
-            feature = FeatSecondPairingOrImperfective;
+            feature = FeatImperfectiveOfPair;
         else if (ing == IngUseAdjectival || ing == IngUseAdverbial)
-            feature =
-                tense == TenseParticipleIng ? FeatFirstPairingOrPerfective : FeatSecondPairingOrImperfective;
+            feature = tense == TenseParticipleIng ? FeatPerfectiveOfPair : FeatImperfectiveOfPair;
         else if (pastParticiple && frequency)
-            feature = FeatSecondPairingOrImperfective;
+            feature = FeatImperfectiveOfPair;
         else if (pastParticiple && w->HasFeature(FeatStatePassiveOrSubjectless))
-            feature = FeatSecondPairingOrImperfective;
+            feature = FeatImperfectiveOfPair;
         else if (pastParticiple && (aspect == AspectContinuous || aspect == AspectPerfectContinuous))
-            feature = FeatSecondPairingOrImperfective;
+            feature = FeatImperfectiveOfPair;
         else if (pastParticiple && baseFormIs(i, u"see"))
-            feature = FeatSecondPairingOrImperfective;
+            feature = FeatImperfectiveOfPair;
         else if (pastParticiple && partnerPresent() && baseFormIn(i, ImperfectiveAfterPresentPartner))
-            feature = FeatSecondPairingOrImperfective;
+            feature = FeatImperfectiveOfPair;
         else if (ed == EdUseAdjectival)
-            feature = FeatFirstPairingOrPerfective;
+            feature = FeatPerfectiveOfPair;
         else if (aspect == AspectContinuous || aspect == AspectPerfectContinuous)
-            feature = FeatSecondPairingOrImperfective;
+            feature = FeatImperfectiveOfPair;
         else if (aspect == AspectPerfect)
-            feature = FeatFirstPairingOrPerfective;
+            feature = FeatPerfectiveOfPair;
         else if (tense == TensePresent)
-            feature = FeatSecondPairingOrImperfective;
+            feature = FeatImperfectiveOfPair;
         else if (tense == TenseFiniteUnlessDependent && w->Negation1 <= 0)
-            feature = FeatFirstPairingOrPerfective;
+            feature = FeatPerfectiveOfPair;
         else if (aspect > 1)
             continue;
         else if (tense == TensePast && options.EnPlPerfectForPast && !frequency &&
                  !(TargetLanguage == TargetPolish && w->Text == u"included"))
-            feature = FeatFirstPairingOrPerfective;
+            feature = FeatPerfectiveOfPair;
         else if ((tense == TenseFuture || tense == TenseConditional) && options.EnPlPerfectForFuture && !frequency)
-            feature = FeatFirstPairingOrPerfective;
-        else if (options.EnPlPerfectForModal && w->HasFeature(FeatModalInfinitiveOrHardlyAfter) &&
+            feature = FeatPerfectiveOfPair;
+        else if (options.EnPlPerfectForModal && w->HasFeature(FeatGovernedByModal) &&
                  !baseFormIs(i, u"include"))
-            feature = FeatFirstPairingOrPerfective;
+            feature = FeatPerfectiveOfPair;
         else if (options.EnPlPerfectForInfinitive && (tense == TenseInfinitive || tense == TenseInfinitive2) &&
                  !baseFormIs(i, u"include") && !baseFormIn(i - 2, u"<seem><appear>"_tags))
-            feature = FeatFirstPairingOrPerfective;
+            feature = FeatPerfectiveOfPair;
         if (feature) w->AddFeature(*feature);
     }
 }

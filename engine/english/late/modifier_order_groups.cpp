@@ -189,7 +189,7 @@ private:
                 w->ExcludeFeature(FeatNounAsModifierOrJoined);
                 add(k, FeatOwnNumberFixed);
                 w->TargetNumber = -1;
-            } else if (textIs(k, u"year") && has(n, FeatYearOrCommaCandidate)) {
+            } else if (textIs(k, u"year") && has(n, FeatYear)) {
                 add(k, FeatKeptInPlace);
                 add(n, FeatKeptInPlace);
             } else if (textIs(k, u"Nice")) {
@@ -269,7 +269,7 @@ private:
         }
         if (w->RuleValue2 <= CaseNone && !has(k, FeatOwnNumberFixed) &&
             !has(k, FeatKeepsHyphenOrNoModifierCase) && !has(H, FeatFirstName) && !has(H, FeatLastName) &&
-            !(textIs(k, u"year") && has(n, FeatYearOrCommaCandidate)) &&
+            !(textIs(k, u"year") && has(n, FeatYear)) &&
             !(w->CapitalizedMark && capitalised(n) && guessed(n)))
             w->RuleValue2 = CaseGenitive;
     }

@@ -34,8 +34,8 @@ const TTagList AdjectiveCopulas{u"<feel><seem><appear><become><grow><remain><sta
 const TTagList ObjectClauseConjunctions{u"<that4><CONJ1>"};
 
 const FeatureSet ChainHeadFeatures =
-    FeatureSetOf({FeatHaveOfPerfect, FeatBeOfProgressive, FeatBeOfPassiveOrChainTail,
-                  FeatModalGoverningOrChainHead, FeatWillWouldGoverning, FeatAuxiliaryDo});
+    FeatureSetOf({FeatHaveOfPerfect, FeatBeOfProgressive, FeatBeOfPassive, FeatModalGoverning,
+                  FeatWillWouldGoverning, FeatAuxiliaryDo});
 const FeatureSet TransitiveAndIntransitive = FeatureSetOf({FeatTransitive, FeatIntransitive});
 const FeatureSet TransitiveAndLinking = FeatureSetOf({FeatTransitive, FeatConjugationBOrLinkingUse});
 const FeatureSet IntransitiveAndLinking = FeatureSetOf({FeatIntransitive, FeatConjugationBOrLinkingUse});
@@ -74,7 +74,7 @@ bool markClauseBySubjectGroup(TExpressionEn& s, int i, int p) {
     const int d = s.GetGroupFirst(j);
     if (s.IsBeAfterThere(d - 1)) return true;
     int mark = d;
-    if (s.WordHasFeature(d - 1, FeatRelativePronounOrVerbFieldEnd) && !s.IsInSubjectGroup(d - 1, true)) {
+    if (s.WordHasFeature(d - 1, FeatRelativePronoun) && !s.IsInSubjectGroup(d - 1, true)) {
         mark = d - 1;
     } else if (s.IsInPrepositionalGroup(d - 1)) {
         const int andIndex = s.GetGroupFirst(d - 1) - 2;
@@ -168,8 +168,8 @@ void TExpressionEn::MarkClauseBoundaries() {
             if (textIn(a - 1, ClauseBoundariesSubjectPronouns) && IsInBareNounGroup(a - 2) &&
                 WordHasFeature(GetGroupFirst(a - 2), FeatClauseStart))
                 words->GetWord(a - 1)->AddFeature(FeatClauseStart);
-        } else if (WordHasAnyFeature(i, FeatureSetOf({FeatModalInfinitiveOrHardlyAfter, FeatGovernedWillWould,
-                                                      FeatGovernedByDo})) &&
+        } else if (WordHasAnyFeature(
+                       i, FeatureSetOf({FeatGovernedByModal, FeatGovernedWillWould, FeatGovernedByDo})) &&
                    SkipAdverbialsAndNot(i - 1, true) <= p) {
             // The verb a "will", "would", modal or "do" right before it governs ("would be increased") goes
             // on that verb's clause.

@@ -256,8 +256,7 @@ void TExpressionEn::agreePredicativeGroup(int i) {
     if (g->Number >= NumberPlural) return;
     int v = FindFiniteVerb(p, true);
     if (textIs(v, u"been")) v = SkipAdverbialsAndNot(v - 1, true);
-    if (!IsValidIndex(v) || !textIn(v, u"<are><have>"_tags) ||
-        WordHasFeature(v, FeatModalInfinitiveOrHardlyAfter) ||
+    if (!IsValidIndex(v) || !textIn(v, u"<are><have>"_tags) || WordHasFeature(v, FeatGovernedByModal) ||
         wordOf(v)->RuleValue6 == VerbFormPlainInfinitive)
         return;
     const bool have = textIs(v, u"have");

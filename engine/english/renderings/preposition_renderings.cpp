@@ -268,7 +268,7 @@ void TExpressionEn::SelectPrepositionTranslations() {
                 if (IsValidIndex(e) && IsInNounGroup(e) && WordHasFeature(head(e), FeatTimeExpression)) {
                     int v = FindClauseMainVerb(i, false);
                     if (TBaseExprWord* vw = word(v)) {
-                        if (vw->HasFeature(FeatModalInfinitiveOrHardlyAfter))
+                        if (vw->HasFeature(FeatGovernedByModal))
                             v = FindClauseFiniteVerb(i);
                         else if (vw->Voice == VoicePassive)
                             v = v - 1;
@@ -309,13 +309,13 @@ void TExpressionEn::SelectPrepositionTranslations() {
                 const int l = GetGroupLast(n);
                 if (WordHasFeature(l, FeatPerson)) {
                     settled = renderFor(TargetPolish, u"od $2"_s);
-                } else if (WordHasFeature(n, FeatYearOrCommaCandidate) && WordIs(i + 2, u"to"_s) &&
-                           WordHasFeature(i + 3, FeatYearOrCommaCandidate)) {
+                } else if (WordHasFeature(n, FeatYear) && WordIs(i + 2, u"to"_s) &&
+                           WordHasFeature(i + 3, FeatYear)) {
                     settled = renderFor(TargetPolish, u"od $2"_s) || renderFor(TargetGerman, u"ab"_s) ||
                               renderFor(TargetFrench, u"à partir de"_s);
                 } else if (startsUpper(word(l)->BaseForm)) {
                     settled = renderFor(TargetPolish, u"z $2"_s);
-                } else if (WordHasFeature(n, FeatYearOrCommaCandidate)) {
+                } else if (WordHasFeature(n, FeatYear)) {
                     settled = renderFor(TargetGerman, u"ab"_s) || renderFor(TargetFrench, u"à partir de"_s);
                 }
             }

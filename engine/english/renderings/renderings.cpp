@@ -416,7 +416,7 @@ void TExpressionEn::SelectVerbTranslations() {
         if (BaseFormIs(i, u"forbid"_s) && w->Voice == 2 && WordIs(n, u"to"_s) && IsToBeforeInfinitive(n)) {
             const int subject = FindClauseSubject(i, true);
             const int f = FindChainPartner(i, true);
-            if (IsValidIndex(subject) && WordHasFeature(f, FeatBeOfPassiveOrChainTail) && polish) {
+            if (IsValidIndex(subject) && WordHasFeature(f, FeatBeOfPassive) && polish) {
                 wordOf(subject)->RuleValue2 = CaseDative;
                 w->PersonNumber = PersonCodeThird;
                 w->TargetVoice = TargetVoiceImpersonal;

@@ -178,7 +178,7 @@ void TExpressionEn::ResolveCapitalizedHomographs() {
         } else if (WordIs(i, u"had"_s) && IsCardinalNumber(i - 1) &&
                    !WordHasFeature(i - 1, FeatNumberLikeOrNoArticleDecision)) {
             w->SetWordClass(ClassEnPastForm);
-        } else if (w->HasFeature(FeatCurrencyOrBeforeMillion) &&
+        } else if (w->HasFeature(FeatCurrencyAmount) &&
                    WordInList(i + 1, u"<million><billion><trillion>"_tags)) {
             w->SetWordClass(ClassEnNumeral);
         } else if ((WordIs(i, u"Black"_s) || w->SourceToken == u"Black"_s) &&
@@ -189,7 +189,7 @@ void TExpressionEn::ResolveCapitalizedHomographs() {
         } else if (w->HasFeature(FeatRomanNumeral) && i > 0 && words->GetWord(i - 1)->WasCapitalized()) {
             w->AddFeature(FeatProductCode);
             w->ExcludeFeature(FeatNumberLikeOrNoArticleDecision);
-            w->ExcludeFeature(FeatOrdinalOrDotMoved);
+            w->ExcludeFeature(FeatOrdinal);
             w->SetWordClass(ClassEnNounSingular);
         } else if (WordIs(i, u"visit"_s) && WordHasFeature(i + 1, FeatAddressToken)) {
             w->SetWordClass(ClassEnVerbBase);

@@ -489,7 +489,7 @@ bool TParticleRules::prepositionOrAdverb(int i) {
     const bool phrasal = isPhrasalParticle(i);
     if (cls(d) == ClassEnPreposition && !phrasal) {
         chooseClass(i, ClassEnAdverb);
-        word->AddFeature(FeatPrepositionOrAdverb);
+        word->AddFeature(FeatAdverbMayBePreposition);
         if (s.IsInNounGroup(n)) MoveGroupStart(s, n, i);
         return true;
     }

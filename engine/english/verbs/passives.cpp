@@ -180,7 +180,7 @@ void TExpressionEn::RestructurePassives() {
                 if (textIs(e + 1, u"by") && nounGroupOf(e + 2)) {
                     wordOf(e + 1)->ProducesOutput = 0;
                     nounGroupOf(e + 2)->SetKind(KindRetainedObject);
-                    verb->AddFeature(FeatAgentByGroupOrEdKept);
+                    verb->AddFeature(FeatPassiveWithAgent);
                     verb->AddFeature(FeatRelatedForwardOrRetainedObject);
                     if (TBaseExprGroup* cg = realGroupOf(c)) cg->IncludeFlag(GFlagPersonFromSubjectNumber);
                     const int partner = FindChainPartner(c, true);
@@ -194,7 +194,7 @@ void TExpressionEn::RestructurePassives() {
             } else if (const int inf = baseFormIn(c, SayingVerbs) ? FindInfinitiveAfterTo(e) : -1; inf > 0) {
                 // 3. saying, telling and expecting verbs before an infinitive
                 const int kind = baseFormIn(c, ExpectingVerbs) ? 3 : (baseFormIn(c, TellingVerbs) ? 2 : 1);
-                verb->AddFeature(FeatFormDecidedOrSayingVerb);
+                verb->AddFeature(FeatVerbFormDecided);
                 if (categoryOf(c) == CatAdjective) verb->Category = CatVerb;
                 const int h = FindChainPartner(c, true);
                 TBaseExprWord* infinitive = wordOf(inf);
@@ -290,20 +290,18 @@ void TExpressionEn::RestructurePassives() {
 
             // tail rules: silent auxiliaries hand their negation on
             const int cf = GetClauseFirst(c);
-            if ((verb->HasFeature(FeatStatePassiveOrSubjectless) ||
-                 verb->HasFeature(FeatAgentByGroupOrEdKept)) &&
-                (verb->HasFeature(FeatPassiveParticiple) ||
-                 verb->HasFeature(FeatModalInfinitiveOrHardlyAfter))) {
+            if ((verb->HasFeature(FeatStatePassiveOrSubjectless) || verb->HasFeature(FeatPassiveWithAgent)) &&
+                (verb->HasFeature(FeatPassiveParticiple) || verb->HasFeature(FeatGovernedByModal))) {
                 for (int n = c - 1; n >= cf && n >= 0; --n) {
                     TBaseExprWord* w = wordOf(n);
-                    if (!w->HasFeature(FeatBeOfPassiveOrChainTail)) continue;
+                    if (!w->HasFeature(FeatBeOfPassive)) continue;
                     w->ProducesOutput = 0;
                     if (w->Negation1 > 0) verb->Negation1 = w->Negation1;
-                    if (!w->HasFeature(FeatModalInfinitiveOrHardlyAfter)) continue;
+                    if (!w->HasFeature(FeatGovernedByModal)) continue;
                     const int p = FindChainPartner(c, true);
                     if (!IsValidIndex(p) || p >= n) continue;
-                    if (WordHasFeature(p, FeatModalGoverningOrChainHead) && wordOf(p)->ProducesOutput) {
-                        for (TFeature feature : {FeatStatePassiveOrSubjectless, FeatAgentByGroupOrEdKept,
+                    if (WordHasFeature(p, FeatModalGoverning) && wordOf(p)->ProducesOutput) {
+                        for (TFeature feature : {FeatStatePassiveOrSubjectless, FeatPassiveWithAgent,
                                                  FeatMarkCandidateOrNoOwnSubject})
                             if (verb->HasFeature(feature)) wordOf(p)->AddFeature(feature);
                         verb->ExcludeFeature(FeatMarkCandidateOrNoOwnSubject);

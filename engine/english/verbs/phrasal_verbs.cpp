@@ -310,7 +310,7 @@ bool TExpressionEn::IsParticleCandidate(int v, int b) {
     if (textIs(b, u"about") && IsCardinalNumeral(b + 1)) return false;
     if (textIs(b, u"in") && groupFirst >= 0 &&
         ((isParticipleClass(vc) && IsFiniteVerb(groupLast + 1)) || WordHasFeature(groupFirst, FeatDate) ||
-         WordHasFeature(groupFirst, FeatYearOrCommaCandidate)))
+         WordHasFeature(groupFirst, FeatYear)))
         return false;
     if (textIs(b, u"in") && baseFormIs(v, u"start") && groupFirst >= 0 &&
         WordHasFeature(groupLast, FeatTimeExpression))
@@ -533,10 +533,9 @@ void TExpressionEn::JoinPhrasalVerbs() {
         // "built in 1900", "opened on Monday", "closed in March": a time after the particle makes it a
         // preposition of time, not part of the verb.
         if (textIn(i + 1, u"<in><on><at>"_tags) && IsValidIndex(i + 2) &&
-            (WordHasAnyFeature(i + 2, FeatureSetOf({FeatYearOrCommaCandidate, FeatDayName, FeatMonthName})) ||
+            (WordHasAnyFeature(i + 2, FeatureSetOf({FeatYear, FeatDayName, FeatMonthName})) ||
              (textIs(i + 2, u"the") && IsValidIndex(i + 3) &&
-              (IsOrdinalEn(i + 3) ||
-               WordHasAnyFeature(i + 3, FeatureSetOf({FeatYearOrCommaCandidate, FeatMonthName}))))))
+              (IsOrdinalEn(i + 3) || WordHasAnyFeature(i + 3, FeatureSetOf({FeatYear, FeatMonthName}))))))
             continue;
         // "Who did you go with?", "Which hotel did you stay in?": "with" or "from" that ends a question
         // opened by "who", "whom", "what" or "which", or "in" after "which" or "what" with its noun, belongs
@@ -564,11 +563,11 @@ void TExpressionEn::JoinPhrasalVerbs() {
 void TExpressionEn::ResolvePrepositionReadings() {
     const TWordClassSet preposition = WordClassSetOf({ClassEnPreposition});
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
-        if (!WordHasFeature(i, FeatPrepositionOrAdverb) || categoryOf(i - 1) == CatPreposition ||
+        if (!WordHasFeature(i, FeatAdverbMayBePreposition) || categoryOf(i - 1) == CatPreposition ||
             !IsInNounGroup(i + 1))
             continue;
         wordOf(i)->ChooseMeaningOfClass(preposition, false);
-        wordOf(i)->ExcludeFeature(FeatPrepositionOrAdverb);
+        wordOf(i)->ExcludeFeature(FeatAdverbMayBePreposition);
         if (TBaseExprGroup* g = nounGroupOf(i + 1)) g->SetKind(KindPrepositional);
     }
 }

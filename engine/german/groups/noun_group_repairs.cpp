@@ -222,12 +222,12 @@ void TExpressionDe::AdjustNounGroups() {
                    NounGroupCaseMatches(i + 3, u"1"_s, true, false)) {
             word(i + 3)->RuleValue2 = CaseGenitive;
         }
-        if (WordHasFeature(i + 1, FeatYearOrCommaCandidate) && IsNounGroupLast(i) &&
+        if (WordHasFeature(i + 1, FeatYear) && IsNounGroupLast(i) &&
             (BaseFormInKnownCategory(i, KnownMonth) || BaseFormIs(i, u"Jahr"_s)) && IsOneWordGroup(i + 1)) {
             words->DeleteGroupOfWord(i + 1);
             group(i)->SetLast(i + 1);
         }
-        if (WordHasFeature(i - 1, FeatWithDotOrNoNounAfter) && WordHasFeature(i, FeatMonthName)) {
+        if (WordHasFeature(i - 1, FeatNumberWithDot) && WordHasFeature(i, FeatMonthName)) {
             word(i - 1)->AddFeature(FeatDate);
             w->RuleValue2 = CaseGenitive;
         }
@@ -269,7 +269,7 @@ void TExpressionDe::AdjustNounGroups() {
             WordIs(i - 1, u"als"_s) && !IsWordInGroup(i - 2) && !IsWordInGroup(i - 1))
             group(i)->SetFirst(i - 2);
         if (WordInList(i, u"<Anfang><Ende>"_tags) && IsOneWordNounGroup(i) &&
-            (WordHasFeature(i + 1, FeatYearOrCommaCandidate) || WordHasFeature(i + 1, FeatMonthName))) {
+            (WordHasFeature(i + 1, FeatYear) || WordHasFeature(i + 1, FeatMonthName))) {
             words->DeleteGroupOfWord(i);
             w->Category = CatPreposition;
             if (IsWordInGroup(i + 1)) {

@@ -76,7 +76,7 @@ const TTagList CopulasAndNaming{
                 if (!IsValidIndex(number)) continue;
                 TExprWordDe* n = words->GetWord(number);
                 n->RuleList1.prepend(u"di"_s);
-                n->AddFeature(FeatPrepositionChosenOrRuleListAdded);
+                n->AddFeature(FeatPrepositionInRuleList);
             }
         } else if (BaseFormIs(i, u"lassen1"_s)) {
             TGroupTypeSet nounGroups;

@@ -496,12 +496,12 @@ TEST(TransferPasses, EnglishArticlesAndPredeterminers) {
     b.sentence()->RunTransferPasses();
     EXPECT_EQ(b.words()->WordAt(1)->RuleList1, QStringList{u"of "_s});
     EXPECT_TRUE(b.words()->WordAt(0)->RuleList1.isEmpty());
-    EXPECT_TRUE(b.words()->WordAt(3)->HasFeature(FeatPredeterminerOrArticleToNext));
+    EXPECT_TRUE(b.words()->WordAt(3)->HasFeature(FeatPredeterminer));
     // With the definite article "such" is no predeterminer.
-    b.words()->WordAt(3)->ExcludeFeature(FeatPredeterminerOrArticleToNext);
+    b.words()->WordAt(3)->ExcludeFeature(FeatPredeterminer);
     b.words()->WordAt(3)->GetGroup()->ArticleKind = 1;
     b.sentence()->MarkPredeterminers();
-    EXPECT_FALSE(b.words()->WordAt(3)->HasFeature(FeatPredeterminerOrArticleToNext));
+    EXPECT_FALSE(b.words()->WordAt(3)->HasFeature(FeatPredeterminer));
 }
 
 TEST(TransferPasses, PolishNumeralGenderAndCollectiveNouns) {

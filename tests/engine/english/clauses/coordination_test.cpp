@@ -157,12 +157,12 @@ TEST(EnglishCoordinatedVerbs, TheLaterVerbTakesTheEarlierOnesForm) {
         EnglishText text(TargetGerman);
         EnglishBuilder b(text);
         b.word(u"He"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-        b.word(u"can"_s, ClassNoOutput, CatVerb).aux().features({FeatModalGoverningOrChainHead});
+        b.word(u"can"_s, ClassNoOutput, CatVerb).aux().features({FeatModalGoverning});
         b.word(u"read"_s, ClassEnVerbBase, CatVerb)
             .tense(9)
             .person(7)
             .dependent(1)
-            .features({FeatModalInfinitiveOrHardlyAfter});
+            .features({FeatGovernedByModal});
         b.word(u"but"_s, ClassEnConjunction, CatConjunction);
         b.word(u"not"_s, ClassEnAdverb, CatAdverb);
         b.word(u"write"_s, ClassEnVerbBase, CatVerb);

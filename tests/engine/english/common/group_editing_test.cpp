@@ -95,7 +95,7 @@ TEST(EnglishGroupEditing, HeadGenderAndNumber) {
          u"1999",
          ClassEnNumeral,
          CatNumeral,
-         {FeatNumberLikeOrNoArticleDecision, FeatYearOrCommaCandidate},
+         {FeatNumberLikeOrNoArticleDecision, FeatYear},
          12,
          0,
          GroupGenderShe,
@@ -440,19 +440,18 @@ TEST(EnglishGroupEditing, EnglishStateText) {
     b.word(u"can"_s, ClassNoOutput, CatVerb)
         .aux()
         .inverted()
-        .features({FeatModalGoverningOrChainHead})
+        .features({FeatModalGoverning})
         .word(u"go"_s, ClassEnVerbBase, CatVerb)
         .tense(9)
         .dependent(1)
         .word(u"swimming"_s, ClassEnIngForm, CatNoun)
         .ing(IngUseNominal)
         .group(2, 2, GroupTypeNoun, KindObject);
-    EXPECT_EQ(
-        testing::englishState(b.sentence(), FeatureSetOf({FeatModalGoverningOrChainHead, FeatClauseStart})),
-        u"0 can c0 Verb aux inv "
-        u"{ModalGoverningOrChainHead,ClauseStart}\n"
-        u"1 go c31 Verb vt9 dep {}\n"
-        u"2 swimming c41 Noun @2 {} Noun 2-2 Object"_s);
+    EXPECT_EQ(testing::englishState(b.sentence(), FeatureSetOf({FeatModalGoverning, FeatClauseStart})),
+              u"0 can c0 Verb aux inv "
+              u"{ModalGoverning,ClauseStart}\n"
+              u"1 go c31 Verb vt9 dep {}\n"
+              u"2 swimming c41 Noun @2 {} Noun 2-2 Object"_s);
 }
 
 TEST(EnglishGroupEditing, SnapshotByNameAndTheUnstoredSwitches) {

@@ -28,11 +28,11 @@ TEST(EnglishHelpers, EveryHelperOutsideTheSentenceAnswersFalseOrNone) {
     EnglishBuilder b(text);
     b.word(u"can"_s, ClassNoOutput, CatVerb)
         .aux()
-        .features({FeatModalGoverningOrChainHead})
+        .features({FeatModalGoverning})
         .word(u"go"_s, ClassEnVerbBase, CatVerb)
         .tense(9)
         .dependent(1)
-        .features({FeatModalInfinitiveOrHardlyAfter})
+        .features({FeatGovernedByModal})
         .word(u"home"_s, ClassEnNounSingular, CatNoun)
         .group(2, 2, GroupTypeNoun, KindObject)
         .end(u"?"_s);
@@ -259,7 +259,7 @@ EnglishBuilder& chain(EnglishBuilder& b) {
         .word(u"been"_s, ClassNoOutput, CatVerb)
         .aux()
         .dependent(1)
-        .features({FeatPerfect, FeatBeOfPassiveOrChainTail})
+        .features({FeatPerfect, FeatBeOfPassive})
         .word(u"seen"_s, ClassEnPastParticiple, CatVerb)
         .features({FeatPassiveParticiple});
 }
@@ -291,12 +291,12 @@ TEST(EnglishHelpers, InfinitiveThroughALinkedPassive) {
     EnglishBuilder b(text);
     b.word(u"must"_s, ClassNoOutput, CatVerb)
         .aux()
-        .features({FeatModalGoverningOrChainHead})
+        .features({FeatModalGoverning})
         .word(u"be"_s, ClassNoOutput, CatVerb)
         .aux()
         .tense(9)
         .dependent(1)
-        .features({FeatModalInfinitiveOrHardlyAfter, FeatBeOfPassiveOrChainTail})
+        .features({FeatGovernedByModal, FeatBeOfPassive})
         .word(u"done"_s, ClassEnPastParticiple, CatVerb)
         .features({FeatPassiveParticiple});
     TExpressionEnHelpers& s = b.sentence();
@@ -368,7 +368,7 @@ TEST(EnglishHelpers, CardinalsAndOrdinals) {
         {u"3rd",
          ClassEnNumeral,
          CatNumeral,
-         {FeatNumberLikeOrNoArticleDecision, FeatOrdinalOrDotMoved},
+         {FeatNumberLikeOrNoArticleDecision, FeatOrdinal},
          false,
          false,
          true},
@@ -725,12 +725,12 @@ TEST(EnglishHelpers, QuestionAfterWell) {
             .word(u","_s)
             .word(u"can"_s, ClassNoOutput, CatVerb)
             .aux()
-            .features({FeatModalGoverningOrChainHead})
+            .features({FeatModalGoverning})
             .word(u"you"_s, ClassEnPronoun, CatPronoun)
             .word(u"help"_s, ClassEnVerbBase, CatVerb)
             .tense(9)
             .dependent(1)
-            .features({FeatModalInfinitiveOrHardlyAfter})
+            .features({FeatGovernedByModal})
             .group(3, 3, GroupTypeNoun, KindSubject)
             .end(end);
         TExpressionEnHelpers& s = b.sentence();

@@ -83,7 +83,7 @@ TEST(EnglishAppositions, YearsAfterBy) {
          [](EnglishBuilder& b) {
              TBaseExprWord* year = b.words().WordAt(1);
              EXPECT_EQ(year->WordClass, ClassEnNounSingular);
-             EXPECT_TRUE(year->HasFeature(FeatYearOrCommaCandidate));
+             EXPECT_TRUE(year->HasFeature(FeatYear));
              EXPECT_TRUE(year->HasFeature(FeatDate));
              EXPECT_TRUE(year->HasFeature(FeatKeptInPlace));
          }},

@@ -200,7 +200,7 @@ TEST(EnglishModifierOrder, NumeralMovesWithYear) {
         .word(u"year"_s, ClassEnNounSingular, CatNoun)
         .features({FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined});
     u.b.word(u"2000"_s, ClassEnNumeral, CatNumeral)
-        .features({FeatNumberLikeOrNoArticleDecision, FeatYearOrCommaCandidate, FeatGroupHead});
+        .features({FeatNumberLikeOrNoArticleDecision, FeatYear, FeatGroupHead});
     u.b.group(0, 2, GroupTypeNoun, KindSubject);
     u.s().ReorderNounModifiers();
     EXPECT_EQ(u.texts(), u"the year 2000"_s);

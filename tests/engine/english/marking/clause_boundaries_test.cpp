@@ -88,7 +88,7 @@ TEST(EnglishClauseBoundaries, SecondFiniteVerbOpensClause) {
              b.word(u"the"_s, ClassEnAdjectivalPronoun, CatDeterminer)
                  .word(u"man"_s, ClassEnNounSingular, CatNoun)
                  .group(2, 3);
-             b.word(u"whom"_s, ClassEnPronoun, CatPronoun).features({FeatRelativePronounOrVerbFieldEnd});
+             b.word(u"whom"_s, ClassEnPronoun, CatPronoun).features({FeatRelativePronoun});
              b.word(u"she"_s, ClassEnPronoun, CatPronoun).group(5, 5, GroupTypeNoun, KindSubject);
              pastVerb(b, u"saw"_s);
          },
@@ -163,7 +163,7 @@ TEST(EnglishClauseBoundaries, SecondFiniteVerbOpensClause) {
         {"a chain is one finite verb: the scan jumps to its tail",
          [](EnglishBuilder& b) {
              b.word(u"It"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-             b.word(u"was"_s, ClassEnPastForm, CatVerb).tense(2).aux().features({FeatBeOfPassiveOrChainTail});
+             b.word(u"was"_s, ClassEnPastForm, CatVerb).tense(2).aux().features({FeatBeOfPassive});
              b.word(u"sold"_s, ClassEnPastForm, CatVerb).tense(2).features({FeatPassiveParticiple});
          },
          {0},

@@ -351,7 +351,7 @@ TEST(EnglishQuantifiers, WhileReadingPolish) {
     t.s->ResolveQuantifiersAndParticles();
     EXPECT_EQ(t.word(0)->FixedRendering, u"podczas"_s);
     EXPECT_EQ(t.word(1)->CategoryMark2, IngUseNominal);
-    EXPECT_TRUE(t.word(1)->HasFeature(FeatFormDecidedOrSayingVerb));
+    EXPECT_TRUE(t.word(1)->HasFeature(FeatVerbFormDecided));
     EXPECT_EQ(t.word(1)->RuleValue2, CaseGenitive);
 }
 

@@ -46,7 +46,7 @@ QString rendering(TBaseExprWord* w) {
     return text;
 }
 
-const auto year = [](TExprWordEn& w) { w.AddFeature(FeatYearOrCommaCandidate); };
+const auto year = [](TExprWordEn& w) { w.AddFeature(FeatYear); };
 const auto person = [](TExprWordEn& w) { w.AddFeature(FeatPerson); };
 const auto timeNoun = [](TExprWordEn& w) { w.AddFeature(FeatTimeExpression); };
 std::function<void(TExprWordEn&)> verb(const char16_t* base, int tense, int aspect = 1, int voice = 0,

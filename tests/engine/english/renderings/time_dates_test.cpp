@@ -301,7 +301,7 @@ TEST(EnglishDates, PrepositionsOfDatesAndClockTimes) {
          TargetGerman,
          {{u"done", ClassEnPastParticiple, CatVerb},
           {u"by", ClassEnPreposition, CatPreposition},
-          {u"1990", ClassEnNounSingular, CatNoun, with({FeatYearOrCommaCandidate})}},
+          {u"1990", ClassEnNounSingular, CatNoun, with({FeatYear})}},
          {{2, 2, 5}},
          1,
          u"bis"_s,
@@ -311,7 +311,7 @@ TEST(EnglishDates, PrepositionsOfDatesAndClockTimes) {
          TargetPolish,
          {{u"done", ClassEnPastParticiple, CatVerb},
           {u"by", ClassEnPreposition, CatPreposition},
-          {u"1990", ClassEnNounSingular, CatNoun, with({FeatYearOrCommaCandidate})}},
+          {u"1990", ClassEnNounSingular, CatNoun, with({FeatYear})}},
          {{2, 2, 5}},
          1,
          u"do"_s,
@@ -391,7 +391,7 @@ TEST(EnglishDates, DayOfMonthAndClockFeatures) {
                {{u"came", ClassEnPastForm, CatVerb},
                 {u"on", ClassEnPreposition, CatPreposition},
                 {u"the", ClassEnDeterminingPronoun, CatDeterminer},
-                {u"fifth", ClassEnNumeral, CatDeterminer, with({FeatOrdinalOrDotMoved})},
+                {u"fifth", ClassEnNumeral, CatDeterminer, with({FeatOrdinal})},
                 {u"of", ClassEnPreposition, CatPreposition},
                 {u"May", ClassEnNounSingular, CatNoun, with({FeatMonthName})}},
                {{2, 3, 5}, {5, 5, 0}});
@@ -458,8 +458,7 @@ TEST(EnglishDates, MonthMovesBehindTheDay) {
         Sentence t(text,
                    {{u"opened", ClassEnPastForm, CatVerb},
                     {u"May", ClassEnNounSingular, CatNoun, with({FeatMonthName})},
-                    {u"5th", ClassEnNumeral, CatNone,
-                     with({FeatOrdinalOrDotMoved, FeatNumberLikeOrNoArticleDecision})},
+                    {u"5th", ClassEnNumeral, CatNone, with({FeatOrdinal, FeatNumberLikeOrNoArticleDecision})},
                     {u"here", ClassEnAdverb, CatAdverb}},
                    {{1, 1, 0}, {2, 2, 0}});
         t.s->RenderDatesAndClockTimes();
@@ -477,7 +476,7 @@ TEST(EnglishDates, MonthMovesBehindTheDay) {
                     {u"May", ClassEnNounSingular, CatNoun, with({FeatMonthName})},
                     number(u"5"),
                     {u",", ClassNoOutput, CatNone},
-                    {u"1990", ClassEnNounSingular, CatNoun, with({FeatYearOrCommaCandidate})}},
+                    {u"1990", ClassEnNounSingular, CatNoun, with({FeatYear})}},
                    {{3, 3, 5}, {5, 5, 0}});
         t.s->RenderDatesAndClockTimes();
         EXPECT_EQ(texts(t), u"came on 5 May , 1990"_s);

@@ -325,7 +325,7 @@ TEST(EnglishParticles, PrepositionCutsTheGroupItStandsIn) {
     b.word(u"over"_s, ClassEnPreposition, CatPreposition);
     readings(b, {ClassEnPreposition, ClassEnAdverb});
     englishSentence(b).ResolveParticles();
-    EXPECT_FALSE(b.words().WordAt(2)->HasFeature(FeatPrepositionOrAdverb));
+    EXPECT_FALSE(b.words().WordAt(2)->HasFeature(FeatAdverbMayBePreposition));
 }
 
 TEST(EnglishParticles, ConjunctionOrPreposition) {

@@ -20,7 +20,7 @@ std::function<void(TExprWordEn&)> aux(int tense, int negation = -1) {
         w.FormCode = tense;
         w.Negation1 = negation;
         w.AuxiliaryMark = 1;
-        w.AddFeature(FeatBeOfPassiveOrChainTail);
+        w.AddFeature(FeatBeOfPassive);
     };
 }
 std::function<void(TExprWordEn&)> passive(const char16_t* base, int tense = 1) {

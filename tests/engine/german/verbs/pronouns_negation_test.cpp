@@ -369,7 +369,7 @@ TEST(GermanVerbReadings, PersonBySubjectAndZuInfinitiveUse) {
     TExpressionDe& p = buildGermanClauseSentence(polish, layout);
     polish.runStep(p, StepMarkZuInfinitiveUses);
     EXPECT_EQ(wordAt(p, 3)->WordClass, ClassDePolishInfinitiveUse);
-    EXPECT_TRUE(p.WordHasFeature(3, FeatFirstPairingOrPerfective));
+    EXPECT_TRUE(p.WordHasFeature(3, FeatPerfectiveOfPair));
     EXPECT_TRUE(wordAt(p, 3)->HasEntryOption(EntryOptionPolishInfinitiveUse));
 }
 
