@@ -625,9 +625,11 @@ enum class TFeature : int {
     FeatPredicativeForm = 3, // undeclined adjective or participle (German generator)
     // CapitalOpen (early passes)
     FeatCapitalOpen = 4,
-    // uses: SplitMultiWordToken (multi-word token split back into words); TimeOrMeasureAfterGroup (ago, away,
-    // long ...; "times")
-    FeatSplitTokenOrTimeAfterGroup = 6,
+    // no phrasal verb or prepositional idiom takes the word in: set on the first word of a multi-word token
+    // split back into words ("to come" after a pronoun or verb: token repairs) and on the word after a time
+    // or measure group ("ago", "long") or "times" after a number (time groups); the phrasal verbs step over
+    // it after an object, and the prepositional idioms neither start at it nor take it in
+    FeatOutsideIdioms = 6,
     // a predeterminer before its group's article ("all", "tout", "tutto"): set by the common transfer passes;
     // word generation then writes the group's article on the next output word, not on this one
     FeatPredeterminer = 7,
@@ -736,13 +738,19 @@ enum class TFeature : int {
     FeatClauseStart = 59,
     // NoClauseCommaStart (conditionals)
     FeatNoClauseCommaStart = 60,
-    // uses: VerbConnector; ClauseVerbOfRelative (English late rules)
-    FeatVerbConnectorOrRelativeVerb = 62,
+    // the verb field before the word ends there: set on "and" or "or" between two verbs or clauses (English
+    // coordination, German participle readings) and, for a German target, on the relative pronoun inserted
+    // before a participle phrase and the clause's finite verb after it (English late rules); read by the
+    // German target's middle-field walk and, on German source, by the word order, which puts a second joined
+    // participle after it
+    FeatVerbFieldBreak = 62,
     FeatSegmentStart = 63, // segment start for alternative sentences
     FeatTransitive = 64,
     FeatIntransitive = 65,
-    // uses: ConjugationB; LinkingUse (English clause boundaries)
-    FeatConjugationBOrLinkingUse = 66,
+    // valency, with 64 and 65: the verb has a linking use (a subentry coded 82, or 382/3082 when nothing else
+    // is marked: English word queries, which also read the conjugation letter from the three); the clause
+    // boundaries keep it only where the use is linking, the participles drop it
+    FeatLinkingVerb = 66,
     FeatReflexiveVerb = 67,
     // uses: ProperNameInGroup; NounModifier (English late moves, modifier order); ModifierBefore (English
     // modifier order)
@@ -782,11 +790,13 @@ enum class TFeature : int {
     // German source: the verb's English rendering puts the subject after it (a question, "there is"): set by
     // the final marks and the English clause order, read by the English target rules
     FeatNeedsInversion = 91,
-    // uses: NoReading (no dictionary reading); DoNotTranslate (93-95 on do-not-translate tokens); FreshText
-    // (English names)
-    FeatNoReadingOrFreshText = 93,
-    // uses: KeptUntranslated; Address
-    FeatKeptUntranslatedOrAddress = 94,
+    // the word has no dictionary reading: set on every reset word and on a do-not-translate token (with 94
+    // and 95), cleared when the word gets a new text or a rendering; read by the name rules of both sources
+    // (a capitalised word without reading), word generation and the sentence archive's abstract queries
+    FeatNoReading = 93,
+    // the word is written as it is, untranslated: an address token (token normalisation, with 248), a
+    // do-not-translate token, German names and surnames (German names, noun group repairs)
+    FeatKeptUntranslated = 94,
     FeatNoMeanings = 95, // pruning clears every reading
     // uses: EnglishPluralReading; InvariableNoun; CollectiveHead
     FeatPluralReadingOrCollective = 96,
@@ -1050,14 +1060,14 @@ inline constexpr int MeaningFlagReflexiveBigR = 124;
 inline constexpr int MeaningFlagTransitiveBigT = 125;
 inline constexpr int MeaningFlagCodeZero = 96;
 
-// The features Reset keeps (besides setting FeatNoReadingOrFreshText).
+// The features Reset keeps (besides setting FeatNoReading).
 inline FeatureSet FeaturesKeptByReset() {
-    return FeatureSetOf({FeatNoReadingOrFreshText, FeatKeptUntranslatedOrAddress, FeatNoMeanings,
-                         FeatRussianKeptUntranslated, FeatWordWithoutWordChars});
+    return FeatureSetOf({FeatNoReading, FeatKeptUntranslated, FeatNoMeanings, FeatRussianKeptUntranslated,
+                         FeatWordWithoutWordChars});
 }
 // The three features of a do-not-translate token.
 inline FeatureSet DoNotTranslateFeatures() {
-    return FeatureSetOf({FeatNoReadingOrFreshText, FeatKeptUntranslatedOrAddress, FeatNoMeanings});
+    return FeatureSetOf({FeatNoReading, FeatKeptUntranslated, FeatNoMeanings});
 }
 
 // ---- Entry options (bits 0-31 of a word's EntryOptions) ----

@@ -830,7 +830,7 @@ int TExprWordEn::FindSubentry(int meaning, bool, int flag, int fallback) {
         return InSet(q, c);
     };
     const bool verbFeatures = HasFeature(FeatTransitive) || HasFeature(FeatIntransitive) ||
-                              HasFeature(FeatConjugationBOrLinkingUse) || HasFeature(FeatReflexiveVerb);
+                              HasFeature(FeatLinkingVerb) || HasFeature(FeatReflexiveVerb);
     // 1. An auxiliary where a verb may stand takes its "88" subentry before any other; otherwise the
     // first fitting candidate.
     // Whether the word is an auxiliary matters only to an entry with an "88" subentry: asked only then.
@@ -849,7 +849,7 @@ int TExprWordEn::FindSubentry(int meaning, bool, int flag, int fallback) {
         if (codeIs(c, u"88") && auxiliary)
             found = s;
         else if (verbAllowed && verbFeatures)
-            found = ((codeIs(c, u"82") && HasFeature(FeatConjugationBOrLinkingUse)) ||
+            found = ((codeIs(c, u"82") && HasFeature(FeatLinkingVerb)) ||
                      (codeIs(c, u"71") && HasFeature(FeatReflexiveVerb)))
                         ? s
                         : -1;

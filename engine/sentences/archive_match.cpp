@@ -77,7 +77,7 @@ void TBaseExpression::FindInSentenceArchive() {
         if (abstract && word.HasFeature(FeatNumberLikeOrNoArticleDecision)) {
             query += QStringLiteral("%number%");
             fills << word.Text;
-        } else if (abstract && word.HasFeature(FeatNoReadingOrFreshText) && startsUpper(word.Text)) {
+        } else if (abstract && word.HasFeature(FeatNoReading) && startsUpper(word.Text)) {
             query += QStringLiteral("%propname%");
             fills << word.Text;
         } else {

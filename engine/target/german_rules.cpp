@@ -427,8 +427,8 @@ bool fieldEndsAfter(TBaseExpression& s, int verb, int a) {
     // A dash or a semicolon after a closes its clause ("Du kannst ... nicht haben und essen – entweder ...").
     if (english && (s.WordIs(n, u"–"_s) || s.WordIs(n, u"—"_s) || s.WordIs(n, u";"_s))) return true;
     // 1.
-    if (s.WordHasAnyFeature(n, FeatureSetOf({FeatVerbConnectorOrRelativeVerb, FeatClauseEndOrUmInfinitive,
-                                             FeatBeforeZuInfinitive})))
+    if (s.WordHasAnyFeature(
+            n, FeatureSetOf({FeatVerbFieldBreak, FeatClauseEndOrUmInfinitive, FeatBeforeZuInfinitive})))
         return true;
     const bool commaNext = isComma(s, n);
     // 2. a clause break
@@ -638,8 +638,8 @@ void placeAfterPhrase(TBaseExpression& s, int a) {
         before = s.IsInBareNounGroup(x) || s.IsPrepositionBeforeGroup(x, false) || isAddressTail(s, g + 1);
     }
     if (!before && s.GroupKindIs(g - 1, KindObject))
-        before = s.WordHasAnyFeature(g, FeatureSetOf({FeatClauseStart, FeatVerbConnectorOrRelativeVerb})) ||
-                 s.IsFiniteVerb(g);
+        before =
+            s.WordHasAnyFeature(g, FeatureSetOf({FeatClauseStart, FeatVerbFieldBreak})) || s.IsFiniteVerb(g);
     if (before) {
         // An infinitive clause set off by a comma inside the subject ("Die Entscheidung, das Geschäft zu
         // schließen, überraschte alle") is closed by a comma before the verb that follows it.

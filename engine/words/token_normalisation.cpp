@@ -83,7 +83,7 @@ void TBaseExprWord::SetText(const QString& text) {
     if (!isCjkOrArabic(SourceLanguage) && textmatch::hasChar(Text, QChar(0x00AD))) Text.remove(QChar(0x00AD));
     NumberKnown = 0;
     Meanings.Clear();
-    ExcludeFeature(FeatNoReadingOrFreshText);
+    ExcludeFeature(FeatNoReading);
     ExcludeFeature(FeatNoMeanings);
     ReadingChosen = 0;
     Normalize();
@@ -504,7 +504,7 @@ bool TBaseExprWord::RecognizeAddress() {
     // The splitter marks every token that is not language (paths, options, identifiers...) as an address.
     const bool address = HasFeature(FeatAddressToken) || IsAddressText(Text);
     if (!address) return false;
-    AddFeature(FeatKeptUntranslatedOrAddress);
+    AddFeature(FeatKeptUntranslated);
     AddFeature(FeatAddressToken);
     SentenceStart = 0;
     if (SourceLanguage == LanguagePolish)

@@ -364,12 +364,11 @@ private:
         if (!(next->RuleValue2 == w->RuleValue2 ||
               (w->RuleValue2 == CaseNominative && next->RuleValue2 < CaseNominative)))
             return false;
-        for (TFeature f :
-             {FeatDayName, FeatMonthName, FeatYear, FeatGermanNameOrMovedModifier, FeatMovedByRule,
-              FeatNoReadingOrFreshText, FeatFirstName, FeatLastName, FeatNameRelated})
+        for (TFeature f : {FeatDayName, FeatMonthName, FeatYear, FeatGermanNameOrMovedModifier,
+                           FeatMovedByRule, FeatNoReading, FeatFirstName, FeatLastName, FeatNameRelated})
             if (w->HasFeature(f)) return false;
-        for (TFeature f : {FeatGermanNameOrMovedModifier, FeatMovedByRule, FeatNoReadingOrFreshText,
-                           FeatFirstName, FeatLastName, FeatNameRelated, FeatAddressToken})
+        for (TFeature f : {FeatGermanNameOrMovedModifier, FeatMovedByRule, FeatNoReading, FeatFirstName,
+                           FeatLastName, FeatNameRelated, FeatAddressToken})
             if (next->HasFeature(f)) return false;
         if (word.endsWith(u'-')) {
             info.JoinKind = 2;

@@ -308,7 +308,7 @@ void TExpressionEn::shareVerbFeatures(int i) {
     } else if (WordHasFeature(connector, FeatClauseStart)) {
         wordOf(connector)->ExcludeFeature(FeatClauseStart);
     }
-    wordOf(connector)->AddFeature(FeatVerbConnectorOrRelativeVerb);
+    wordOf(connector)->AddFeature(FeatVerbFieldBreak);
 }
 
 // ---- coordinated noun groups ----

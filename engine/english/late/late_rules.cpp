@@ -168,7 +168,7 @@ void TExpressionEn::InsertRelativeSubjects() {
         int verb = -1;
         for (int k = qMax(first, 0); k <= last && verb < 0; ++k)
             if (k != i && IsFiniteVerb(k)) verb = k;
-        if (verb >= 0) wordOf(verb)->AddFeature(FeatVerbConnectorOrRelativeVerb);
+        if (verb >= 0) wordOf(verb)->AddFeature(FeatVerbFieldBreak);
         const int clauseTense = verb >= 0 ? tenseOf(verb) : 0;
         if (!words->InsertWord(i, u"PRON2"_s, QString(), false, false, false)) continue;
         const int g = words->AddGroup(i, GroupTypeNoun);
@@ -179,7 +179,7 @@ void TExpressionEn::InsertRelativeSubjects() {
             group->TargetCase = CaseNominative;
         }
         TBaseExprWord* pronoun = wordOf(i);
-        pronoun->AddFeature(FeatVerbConnectorOrRelativeVerb);
+        pronoun->AddFeature(FeatVerbFieldBreak);
         if (german) pronoun->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
         // German: the relative clause is a clause of its own, verb-final, and the main clause goes on at its verb
         // ("Der Mann, der an der Tür steht, ist mein Onkel").

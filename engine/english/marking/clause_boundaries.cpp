@@ -37,8 +37,8 @@ const FeatureSet ChainHeadFeatures =
     FeatureSetOf({FeatHaveOfPerfect, FeatBeOfProgressive, FeatBeOfPassive, FeatModalGoverning,
                   FeatWillWouldGoverning, FeatAuxiliaryDo});
 const FeatureSet TransitiveAndIntransitive = FeatureSetOf({FeatTransitive, FeatIntransitive});
-const FeatureSet TransitiveAndLinking = FeatureSetOf({FeatTransitive, FeatConjugationBOrLinkingUse});
-const FeatureSet IntransitiveAndLinking = FeatureSetOf({FeatIntransitive, FeatConjugationBOrLinkingUse});
+const FeatureSet TransitiveAndLinking = FeatureSetOf({FeatTransitive, FeatLinkingVerb});
+const FeatureSet IntransitiveAndLinking = FeatureSetOf({FeatIntransitive, FeatLinkingVerb});
 const FeatureSet ClauseStartAndLink = FeatureSetOf({FeatClauseStart, FeatSubjectFromPreviousClause});
 const TGroupKindSet TimeOrMeasureKinds = GroupKindSetOf({KindTimeAdverbial, KindMeasureAdverbial});
 const TGroupKindSet VerbalObjectKinds =
@@ -224,15 +224,15 @@ void TExpressionEn::ResolveVerbValency() {
     TBaseExprWords* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
         if (!WordCategoryIs(i, CatVerb) ||
-            !(WordHasFeature(i, FeatTransitive) || WordHasFeature(i, FeatConjugationBOrLinkingUse)))
+            !(WordHasFeature(i, FeatTransitive) || WordHasFeature(i, FeatLinkingVerb)))
             continue;
         TBaseExprWord* w = words->GetWord(i);
-        if (WordHasFeature(i, FeatConjugationBOrLinkingUse)) {
+        if (WordHasFeature(i, FeatLinkingVerb)) {
             if (isLinkingUse(*this, i))
                 w->ExcludeFeatures(TransitiveAndIntransitive);
             else if (WordHasAnyFeature(i, TransitiveAndIntransitive))
-                w->ExcludeFeature(FeatConjugationBOrLinkingUse);
-            if (WordHasFeature(i, FeatConjugationBOrLinkingUse)) continue;
+                w->ExcludeFeature(FeatLinkingVerb);
+            if (WordHasFeature(i, FeatLinkingVerb)) continue;
         }
         bool object = hasFollowingObject(*this, i);
         if (!object && !textIn(i + 1, u"<as><as1>"_tags)) {

@@ -288,7 +288,7 @@ TCase TExpressionEn::nominalPredicateCase(int i) {
                   WordHasFeature(sh, FeatProperName)) &&
                  !textIn(sFirst, ArticlesAndThe))
             m = true;
-        else if (baseFormIs(sh, u"city") && !WordHasFeature(ih, FeatNoReadingOrFreshText) &&
+        else if (baseFormIs(sh, u"city") && !WordHasFeature(ih, FeatNoReading) &&
                  !WordHasFeature(ih, FeatProperName) && !wordOf(ih)->WasCapitalized())
             m = true;
         else if (textIs(i, u"one") && textIs(i + 1, u"of"))

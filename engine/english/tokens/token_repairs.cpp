@@ -444,7 +444,7 @@ void TExpressionEn::SplitLooseFixedPhrases() {
             split = words->GetWord(i - 1)->Category != CatNoun &&
                     !WordClassInSet(i - 1, WordClassSetOf({ClassEnNounSingular, ClassEnNounPlural}));
         if (!split) continue;
-        w->AddFeature(FeatSplitTokenOrTimeAfterGroup);
+        w->AddFeature(FeatOutsideIdioms);
         const int last_ = words->SplitAtSpaces(i);
         if (last_ > i) i = last_;
     }

@@ -139,7 +139,7 @@ void TExpressionEn::ApplyParticipleUse(int i, int use, const FeatureSet& removed
     if (use == EdUseAdjectival) {
         if (w->HasFeature(FeatTransitive)) {
             w->ExcludeFeature(FeatIntransitive);
-            w->ExcludeFeature(FeatConjugationBOrLinkingUse);
+            w->ExcludeFeature(FeatLinkingVerb);
         }
         TBaseExprGroup* group = nounGroupOf(i);
         if (group && group->First == i && group->Last != i && w->Voice == VoicePassive) {

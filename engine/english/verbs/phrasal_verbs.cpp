@@ -357,7 +357,7 @@ bool TExpressionEn::JoinPhrasalVerb(int v, bool objectMode, bool skipAdverbs, bo
             objectBetween = true;
             if (textIn(object->Last, ObjectPronouns) && textIn(a, u"<all><all2><both><both2>"_tags)) ++a;
         }
-        while (WordHasFeature(a, FeatSplitTokenOrTimeAfterGroup)) {
+        while (WordHasFeature(a, FeatOutsideIdioms)) {
             ++a;
             objectBetween = true;
         }
@@ -578,12 +578,12 @@ void TExpressionEn::JoinPrepositionalIdioms() {
 }
 
 void TExpressionEn::JoinPrepositionalIdiom(int i) {
-    if (categoryOf(i) != CatPreposition || WordHasFeature(i, FeatSplitTokenOrTimeAfterGroup)) return;
+    if (categoryOf(i) != CatPreposition || WordHasFeature(i, FeatOutsideIdioms)) return;
     if (!IsInPrepositionalGroup(i + 1) || GetGroupFirst(i + 1) != i + 1) return;
     const int last = GetGroupLast(i + 1);
     QString key = wordOf(i)->Text;
     for (int n = i + 1; n <= last; ++n) {
-        if (WordHasFeature(n, FeatSplitTokenOrTimeAfterGroup)) return;
+        if (WordHasFeature(n, FeatOutsideIdioms)) return;
         key += u' ';
         if (textIn(n, PossessivesInIdioms))
             key += u"one's"_s;

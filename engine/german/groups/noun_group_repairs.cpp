@@ -89,7 +89,7 @@ void TExpressionDe::AdjustNounGroups() {
                 return false;
             };
             const bool salutation =
-                (capital && next->HasFeature(FeatNoReadingOrFreshText)) || next->HasFeature(FeatFirstName) ||
+                (capital && next->HasFeature(FeatNoReading)) || next->HasFeature(FeatFirstName) ||
                 next->HasFeature(FeatLastName) ||
                 IsWordInTagList(text + u' ' + next->Text, u"<lieber Herr><liebe Frau>"_tags, false, false) ||
                 (text == u"lieber"_s && next->WordClass == ClassDeAdjectiveEr) ||
@@ -101,7 +101,7 @@ void TExpressionDe::AdjustNounGroups() {
                     !IsAdjectiveOrParticipleClass(next->WordClass)) {
                     next->AddFeature(FeatPerson);
                     next->AddFeature(FeatLastName);
-                    next->AddFeature(FeatKeptUntranslatedOrAddress);
+                    next->AddFeature(FeatKeptUntranslated);
                     next->Translate = 0;
                 }
                 // The capitalised word may have been read as the noun "Liebe" only: read it as written

@@ -150,7 +150,7 @@ TEST(EnglishCoordinatedVerbs, TheLaterVerbTakesTheEarlierOnesForm) {
         EXPECT_EQ(danced->Aspect, 1);
         EXPECT_EQ(danced->PersonNumber, 3);
         EXPECT_FALSE(danced->HasFeature(FeatClauseStart));
-        EXPECT_TRUE(b.words().WordAt(2)->HasFeature(FeatVerbConnectorOrRelativeVerb));
+        EXPECT_TRUE(b.words().WordAt(2)->HasFeature(FeatVerbFieldBreak));
     }
     {
         // He can read but not write.
@@ -171,7 +171,7 @@ TEST(EnglishCoordinatedVerbs, TheLaterVerbTakesTheEarlierOnesForm) {
         EXPECT_EQ(write->FormCode, 9);
         EXPECT_EQ(write->PersonNumber, 7);
         EXPECT_EQ(write->RuleValue6, 1);
-        EXPECT_TRUE(b.words().WordAt(3)->HasFeature(FeatVerbConnectorOrRelativeVerb));
+        EXPECT_TRUE(b.words().WordAt(3)->HasFeature(FeatVerbFieldBreak));
     }
     {
         // Forms that do not agree: finite verbs of different persons open a clause of their own.
@@ -184,7 +184,7 @@ TEST(EnglishCoordinatedVerbs, TheLaterVerbTakesTheEarlierOnesForm) {
         en(b).ShareVerbFeaturesInCoordination();
         EXPECT_EQ(b.words().WordAt(3)->PersonNumber, 3);
         EXPECT_TRUE(b.words().WordAt(3)->HasFeature(FeatClauseStart));
-        EXPECT_FALSE(b.words().WordAt(2)->HasFeature(FeatVerbConnectorOrRelativeVerb));
+        EXPECT_FALSE(b.words().WordAt(2)->HasFeature(FeatVerbFieldBreak));
     }
 }
 

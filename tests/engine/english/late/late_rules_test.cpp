@@ -574,12 +574,12 @@ TEST(EnglishLateRules, RelativeSubjectBeforeAnIngPhraseAfterAPerson) {
         EXPECT_EQ(t.g(2)->Last, 2);
         EXPECT_EQ(t.g(2)->TargetCase, CaseNominative);
         EXPECT_TRUE(t.g(2)->HasFlag(GFlagChainGender1) && t.g(2)->HasFlag(GFlagChainNumber1));
-        EXPECT_TRUE(t.w(2)->HasFeature(FeatVerbConnectorOrRelativeVerb));
+        EXPECT_TRUE(t.w(2)->HasFeature(FeatVerbFieldBreak));
         EXPECT_EQ(t.w(2)->HasFeature(FeatSubordinateClauseStartOrAlsOfSowohl), r.target == TargetGerman);
         EXPECT_TRUE(t.w(3)->HasFeature(FeatPersonFromSubjectOrRelativeVerb) &&
                     t.w(3)->HasFeature(FeatInvertedOrderOrParticipleClause));
         EXPECT_GT(t.w(3)->TargetFormCode, 0);
-        EXPECT_TRUE(t.w(7)->HasFeature(FeatVerbConnectorOrRelativeVerb)); // the clause verb "is"
+        EXPECT_TRUE(t.w(7)->HasFeature(FeatVerbFieldBreak)); // the clause verb "is"
     }
 }
 

@@ -192,7 +192,7 @@ TEST(EnglishTimeGroups, TimeAndMeasureAdverbials) {
         t.s->MarkTimeAndMeasureGroups();
         EXPECT_EQ(t.word(0)->GetGroup()->Kind, r.kind);
         for (int i = 0; i < int(r.words.size()); ++i)
-            EXPECT_EQ(t.word(i)->HasFeature(FeatSplitTokenOrTimeAfterGroup), i == r.markedWord) << i;
+            EXPECT_EQ(t.word(i)->HasFeature(FeatOutsideIdioms), i == r.markedWord) << i;
     }
 }
 
