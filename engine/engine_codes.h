@@ -676,9 +676,11 @@ enum class TFeature : int {
     // imperfective): set by the English aspect choice (late rules, late word rules), auxiliary chains, ing
     // forms and infinitives; read by meaning pruning
     FeatImperfectiveOfPair = 25,
-    // uses: NumberLike (number-like token (every number recogniser)); NoArticleDecision (on the word before a
-    // German head noun); Number (English modifier order)
-    FeatNumberLikeOrNoArticleDecision = 26,
+    // a number-like token (a number, amount, Roman numeral: the number recognisers of token normalisation;
+    // the English token repairs drop it from a Roman numeral that is a product code); read by the number,
+    // date and case rules of both sources and the targets, and by the German articles, which decide no
+    // article for a head after it
+    FeatNumberLike = 26,
     // a number read as an ordinal ("3.", "3rd", "1er", a Roman numeral): set by the number recognisers of
     // token normalisation, dropped by the splitter when the dot moves to the sentence's end and by the token
     // repairs (a Roman numeral that is a product code); read by the date, quantity and number renderings
@@ -772,8 +774,11 @@ enum class TFeature : int {
     // ConditionalVerb (conditionals)
     FeatConditionalVerb = 78,
     FeatPastAsParticiple = 79,
-    // uses: IndefiniteArticle; PredicativeUse (German word renderings)
-    FeatIndefiniteArticleOrPredicative = 80,
+    // German source: an adjective or participle used as a predicate ("ist krank", "hält es für richtig": word
+    // renderings, target cases), which takes its number from the subject (final marks); the sentence
+    // templates and collocations read it as a predicate; the German articles give a head with it "ein", and
+    // the English dates drop it from "quarter" after "a", though no English pass sets it
+    FeatPredicativeUse = 80,
     FeatReflexiveSubentry = 82,
     // the verb wants the subentry marked "*C" or "*T" (subentry choice, French "se")
     FeatWantsCTSubentry = 83,
@@ -803,9 +808,10 @@ enum class TFeature : int {
     FeatLeadingToRemoved = 97,
     // the word keeps its own target number (modifier order groups); the late word rules leave it
     FeatOwnNumberFixed = 102,
-    // uses: RelatedGenderCaseNumberBack (103-110: related-word search directions); AgentParticiple (English
-    // modifier order)
-    FeatRelatedBackOrAgentParticiple = 103,
+    // related-word search directions (103-110, read in that order by the related words): the word takes
+    // gender, case and number from the noun group before it; set on a participle moved behind its noun
+    // (English modifier order) and on "concerning" rendered as an adjective (English preposition renderings)
+    FeatRelatedGenderCaseNumberBack = 103,
     // uses: RelatedGenderCaseNumberForward; Throughout (English rules of the other targets);
     // RetainedObjectVerb (English passives)
     FeatRelatedForwardOrRetainedObject = 104,

@@ -929,7 +929,7 @@ bool TExprWordEn::PrimaryCategoryInSet(const TCategorySet& set) {
 }
 
 bool TExprWordEn::IsCardinalLike() const {
-    if (HasFeature(FeatNumberLikeOrNoArticleDecision) && !HasFeature(FeatDate)) return true;
+    if (HasFeature(FeatNumberLike) && !HasFeature(FeatDate)) return true;
     if (WordClass != ClassEnNumeral) return false;
     const QString code = Meanings.FindGrammarCode(Category);
     return codeIs(code, u"55") || codeIs(code, u"455");

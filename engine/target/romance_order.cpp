@@ -103,8 +103,7 @@ void placeInGroup(TBaseExpression& sentence, TBaseExprWords& words, TBaseExprGro
         hasPrenominalCode(sentence, before))
         return;
     int v = t;
-    while ((sentence.WordCategoryIs(v, CatNumeral) ||
-            sentence.WordHasFeature(v, FeatNumberLikeOrNoArticleDecision)) &&
+    while ((sentence.WordCategoryIs(v, CatNumeral) || sentence.WordHasFeature(v, FeatNumberLike)) &&
            sentence.InSameGroup(v - 1, v))
         --v;
     int u = v;
@@ -118,7 +117,7 @@ void placeInGroup(TBaseExpression& sentence, TBaseExprWords& words, TBaseExprGro
             sentence.GetCompoundFirst(start) < start) {
             const int two = start - 2;
             if (sentence.WordCategoryIs(two, CatAdjective) || sentence.WordCategoryIs(two, CatAdverb) ||
-                sentence.WordHasFeature(two, FeatNumberLikeOrNoArticleDecision)) {
+                sentence.WordHasFeature(two, FeatNumberLike)) {
                 start = sentence.GetCompoundFirst(start);
                 continue;
             }

@@ -394,7 +394,7 @@ bool TBaseExprWord::RecognizeNumber() {
             AddFeature(FeatKeptInPlace);
         } else if (IsCurrencyAmount(t)) {
             SetWordClass(noun);
-            AddFeature(FeatNumberLikeOrNoArticleDecision);
+            AddFeature(FeatNumberLike);
             AddFeature(FeatCurrencyAmount);
             AddFeature(FeatKeptInPlace);
         } else if (IsDateText(t)) {
@@ -417,7 +417,7 @@ bool TBaseExprWord::RecognizeNumber() {
             if (t.endsWith(u'%')) AddFeature(FeatPercentage);
         }
     }
-    AddFeature(FeatNumberLikeOrNoArticleDecision);
+    AddFeature(FeatNumberLike);
     NumberKnown = 0;
     SetNumberValue(ParseNumberText(Text, SourceLanguage, -1));
     if (Text.endsWith(u'.')) {
@@ -450,7 +450,7 @@ bool TBaseExprWord::RecognizeRomanNumeral(bool allowSuffix) {
     if (!qualifies || d.isEmpty()) return false;
     for (QChar ch : d)
         if (!u"mdclxviMDCLXVI"_s.contains(ch)) return false;
-    AddFeature(FeatNumberLikeOrNoArticleDecision);
+    AddFeature(FeatNumberLike);
     AddFeature(FeatOrdinal);
     AddFeature(FeatRomanNumeral);
     SetWordClass(SourceLanguage == LanguageFrench

@@ -96,8 +96,7 @@ bool TExpressionEnHelpers::IsCardinalNumeral(int i) {
     // class, and any other cardinal is "one".
     // textIs(i, u"one") on the word already found.
     const auto isOne = [w] { return QStringView(w->Text) == u"one"; };
-    if (w->WordClass != ClassEnNumeral && !w->HasFeature(FeatNumberLikeOrNoArticleDecision) && !isOne())
-        return false;
+    if (w->WordClass != ClassEnNumeral && !w->HasFeature(FeatNumberLike) && !isOne()) return false;
     const bool english = typeid(*w) == typeid(TExprWordEn);
     if (!((english && static_cast<const TExprWordEn*>(w)->IsNumeral()) || isOne())) return false;
     if (w->HasFeature(FeatOrdinal) || w->HasFeature(FeatNumberOfItem)) return false;

@@ -405,10 +405,8 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
     if ((year && s.WordIs(n - 1, u"in")) || (year && n == 1 && s.WordIs(0, u"from")) ||
         (year && feature(n - 1, FeatMonthName) && s.WordInList(n - 2, u"<in><by>"_tags)) ||
         (month && s.WordIs(first - 1, u"in") && !feature(n + 1, FeatYear)) ||
-        (year && feature(n - 1, FeatMonthName) && feature(n - 2, FeatNumberLikeOrNoArticleDecision) &&
-         s.WordIs(n - 3, u"on")) ||
-        (month && feature(n - 1, FeatNumberLikeOrNoArticleDecision) && s.WordIs(n - 2, u"on") &&
-         !feature(n + 1, FeatYear)) ||
+        (year && feature(n - 1, FeatMonthName) && feature(n - 2, FeatNumberLike) && s.WordIs(n - 3, u"on")) ||
+        (month && feature(n - 1, FeatNumberLike) && s.WordIs(n - 2, u"on") && !feature(n + 1, FeatYear)) ||
         (cls(n) == ClassEnNounPlural && s.IsCardinalNumber(n - 1) && s.WordIs(n - 2, u"in") &&
          s.BaseFormInCategory(n, u"time$"_s))) {
         st = GroupStateLast;

@@ -141,7 +141,7 @@ private:
             const bool nameLike =
                 has(w, FeatPerson) || has(w, FeatTitle) || has(w, FeatFirstName) || has(w, FeatLastName);
             if (!nameLike && !guessed(w) &&
-                (has(w, FeatNumberLikeOrNoArticleDecision) || !capitalised(w) || main(w) != word(w)->Text) &&
+                (has(w, FeatNumberLike) || !capitalised(w) || main(w) != word(w)->Text) &&
                 cls(w) != ClassEnIngForm)
                 continue;
             if (!Polish && has(w, FeatTitle) && w == H) {

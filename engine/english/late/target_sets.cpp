@@ -742,8 +742,7 @@ void TExpressionEn::WriteGermanSondern() {
 
 void TExpressionEn::WriteGermanSpanBis() {
     const auto timeOrNumber = [this](int k) {
-        for (TFeature f : {FeatNumberLikeOrNoArticleDecision, FeatDate, FeatClockTime, FeatDayName,
-                           FeatMonthName, FeatYear})
+        for (TFeature f : {FeatNumberLike, FeatDate, FeatClockTime, FeatDayName, FeatMonthName, FeatYear})
             if (WordHasFeature(k, f)) return true;
         return BaseFormInCategory(k, u"monthname$"_s) || BaseFormInCategory(k, u"weekday$"_s);
     };

@@ -250,8 +250,8 @@ void TExpressionEn::ApplyPolishTargetRules() {
             }
         }
         // 9. "1.5 million": the decimal comma.
-        if (w->HasFeature(FeatNumberLikeOrNoArticleDecision) && !w->HasFeature(FeatOrdinal) &&
-            w->Text.contains(u'.') && (w->FixedRendering.isEmpty() || w->FixedRendering == w->Text) &&
+        if (w->HasFeature(FeatNumberLike) && !w->HasFeature(FeatOrdinal) && w->Text.contains(u'.') &&
+            (w->FixedRendering.isEmpty() || w->FixedRendering == w->Text) &&
             BaseFormInCategory(i + 1, u"bignumber$"_s)) {
             w->FixedRendering = w->Text;
             w->FixedRendering.replace(u'.', u',');

@@ -189,7 +189,7 @@ void TExpressionEn::RenderDatesAndClockTimes() {
                 // code to it either.
                 RemoveFromNounGroup(timeWord - 1);
                 silent(timeWord - 1);
-                wordOf(timeWord)->ExcludeFeature(FeatIndefiniteArticleOrPredicative);
+                wordOf(timeWord)->ExcludeFeature(FeatPredicativeUse);
                 if (timeWord - 2 < k) k = timeWord - 2;
             }
             if (textIs(k, u"at")) renderAt(k, timeWord, true);
@@ -252,7 +252,7 @@ void TExpressionEn::RenderDatesAndClockTimes() {
             }
         } else if (textIs(i, u"at") &&
                    (WordHasFeature(a, FeatClockTime) ||
-                    (WordHasFeature(a, FeatNumberLikeOrNoArticleDecision) && textIn(d, ClockWords)) ||
+                    (WordHasFeature(a, FeatNumberLike) && textIn(d, ClockWords)) ||
                     (IsValidIndex(a) && wordOf(a)->Text.endsWith(u" o'clock")) ||
                     (IsValidIndex(a) && ownCode(a) == u"55" && textIn(d, ClockWords)) ||
                     (IsValidIndex(a) && code(a, CatDeterminer) == u"55" && textIs(d, u"o'clock")) ||
@@ -273,9 +273,8 @@ void TExpressionEn::RenderDatesAndClockTimes() {
                 wordOf(a)->AddFeature(FeatClockTime);
             }
         } else if (textIs(i, u"on") &&
-                   (WordHasFeature(a, FeatDate) ||
-                    (WordHasFeature(d, FeatMonthName) &&
-                     (WordHasFeature(a, FeatNumberLikeOrNoArticleDecision) || isOrdinal(a))))) {
+                   (WordHasFeature(a, FeatDate) || (WordHasFeature(d, FeatMonthName) &&
+                                                    (WordHasFeature(a, FeatNumberLike) || isOrdinal(a))))) {
             // On 5 May, on the 5th.
             renderOnDate(i, d);
             // German writes the day of a date as an ordinal number: "am 5. Mai".
@@ -285,7 +284,7 @@ void TExpressionEn::RenderDatesAndClockTimes() {
                 day->FixedRendering = day->Text + u'.';
         } else if (textIs(i, u"on") &&
                    (WordHasFeature(a, FeatMonthName) || BaseFormInCategory(a, u"monthnameshort$"_s)) &&
-                   (WordHasFeature(d, FeatNumberLikeOrNoArticleDecision) || isOrdinal(d)) &&
+                   (WordHasFeature(d, FeatNumberLike) || isOrdinal(d)) &&
                    (IsNounGroupLast(d) || WordHasFeature(i + 3, FeatYear) ||
                     (textIs(i + 3, u",") && WordHasFeature(i + 4, FeatYear)))) {
             // On May 5(, 1990): the month goes behind the day.

@@ -153,7 +153,7 @@ void TExpressionEn::RenderQuantitiesAndAges() {
                 if (polish) render(next, u"procent *19"_s);
                 if (german) wordOf(next)->RuleValue2 = CaseNominative;
             } else if (k != u"55" &&
-                       (!w->HasFeature(FeatNumberLikeOrNoArticleDecision) ||
+                       (!w->HasFeature(FeatNumberLike) ||
                         w->HasAnyFeature(FeatureSetOf({FeatNumberWithDot, FeatNumberEndingHyphen,
                                                        FeatCurrencyAmount, FeatDate, FeatClockTime})))) {
                 // One-third: the fraction is feminine in Polish.
@@ -215,8 +215,8 @@ void TExpressionEn::RenderQuantitiesAndAges() {
             render(i - 1, u"bei $3"_s);
 
         // 4. Two hundred and five: the Polish "and" is silent.
-        if (polish && IsCardinalNumeral(i) && !w->HasFeature(FeatNumberLikeOrNoArticleDecision) &&
-            value(i) >= 1 && value(i) <= LastTwoDigit && textIs(e, u"and") && IsValidIndex(f) &&
+        if (polish && IsCardinalNumeral(i) && !w->HasFeature(FeatNumberLike) && value(i) >= 1 &&
+            value(i) <= LastTwoDigit && textIs(e, u"and") && IsValidIndex(f) &&
             endsWithBigNumber(wordOf(f)->Text))
             wordOf(e)->ProducesOutput = 0;
 

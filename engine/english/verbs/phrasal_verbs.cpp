@@ -528,7 +528,7 @@ void TExpressionEn::JoinPhrasalVerbs() {
         // "fell to 2.4 per cent", "rose by 5 per cent": the amount after a verb of change is no phrasal
         // object.
         if (baseFormIn(i, ChangeVerbs) && textIn(i + 1, u"<to><by>"_tags) && IsValidIndex(i + 2) &&
-            (IsCardinalNumeral(i + 2) || WordHasFeature(i + 2, FeatNumberLikeOrNoArticleDecision)))
+            (IsCardinalNumeral(i + 2) || WordHasFeature(i + 2, FeatNumberLike)))
             continue;
         // "built in 1900", "opened on Monday", "closed in March": a time after the particle makes it a
         // preposition of time, not part of the verb.

@@ -202,8 +202,7 @@ void TExpressionDe::AdjustNounGroups() {
             // With no figure before it the quantity is a noun of its own, its noun English "of" it:
             // "Tausende Menschen" thousands of people, "Millionen Jahre" millions of years (but "41
             // Millionen Passagiere" 41 million passengers).
-            if (english && !WordCategoryIs(i - 1, CatNumeral) &&
-                !WordHasFeature(i - 1, FeatNumberLikeOrNoArticleDecision) &&
+            if (english && !WordCategoryIs(i - 1, CatNumeral) && !WordHasFeature(i - 1, FeatNumberLike) &&
                 !WordHasFeature(i - 1, FeatNumberWord) &&
                 !WordInList(
                     i - 1,

@@ -131,8 +131,8 @@ void setWordMarks(TExpressionDe& s, int i) {
     // 9. Translated adjectives and participles lose their capital.
     if (s.WordClassInSet(i, german::AdjectiveOrParticipleClasses()) && w->Translate) w->CapitalizedMark = 0;
     // 10. Output features.
-    if (w->HasFeature(FeatIndefiniteArticleOrPredicative)) w->AddFeature(FeatNumberFromSubject);
-    if ((w->HasFeature(FeatIndefiniteArticleOrPredicative) && (!s.IsInNounGroup(i) || s.IsNounGroupLast(i)) &&
+    if (w->HasFeature(FeatPredicativeUse)) w->AddFeature(FeatNumberFromSubject);
+    if ((w->HasFeature(FeatPredicativeUse) && (!s.IsInNounGroup(i) || s.IsNounGroupLast(i)) &&
          !w->HasFeature(FeatRelatedGenderBack) && !s.GroupHasFlag(i, GFlagChainGender1)) ||
         InSet(german::PassiveParticiples(), wordClass)) {
         w->AddFeature(FeatGenderFromSubject);

@@ -209,7 +209,7 @@ int CollocationMatcher::ScopeCode(int i, int category, TCollocation& entry) {
     }
     case CatAdjective:
         if (prepositionFirst || plusSecond) return 8;
-        return (w->HasFeature(FeatIndefiniteArticleOrPredicative) || groupKind(i) == KindPredicative) ? 1 : 3;
+        return (w->HasFeature(FeatPredicativeUse) || groupKind(i) == KindPredicative) ? 1 : 3;
     case CatPreposition: return 15;
     default: return -1;
     }

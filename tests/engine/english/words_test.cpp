@@ -25,7 +25,7 @@ QString describeEnglish(const QString& text, const QStringList& mainLines = {}) 
     if (!mainLines.isEmpty()) pair.main(mainLines);
     TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
     list.SplitText(text, false, 0, QString(), QString(), false, -1);
-    static const TFeature shown[] = {FeatNumberLikeOrNoArticleDecision,
+    static const TFeature shown[] = {FeatNumberLike,
                                      FeatRomanNumeral,
                                      FeatSplitPart,
                                      FeatSplitFirstPart,
@@ -299,7 +299,7 @@ TEST(EnglishWord, FeaturesThatExcludeEachOther) {
     word.Reset(u"x"_s);
     EXPECT_EQ(word.GroupingClass, ClassNotSet);
     // Numbers: feature 26 without 35.
-    word.AddFeature(FeatNumberLikeOrNoArticleDecision);
+    word.AddFeature(FeatNumberLike);
     EXPECT_TRUE(word.IsCardinalLike());
     word.AddFeature(FeatDate);
     EXPECT_FALSE(word.IsCardinalLike());

@@ -338,7 +338,7 @@ TEST(TemplateMatcher, NamedTokensAreToldByTheirOwnTests) {
         TFeature feature;
     };
     const Case cases[] = {
-        {u"cipher$", FeatNumberLikeOrNoArticleDecision},
+        {u"cipher$", FeatNumberLike},
         {u"datexth$", FeatDateTimeExpression},
         {u"proc$", FeatPercentage},
         {u"time$", FeatTimeExpression},

@@ -42,7 +42,7 @@ QString describeWords(int source, int target, const QString& text) {
     list.SplitText(text, false, 0, QString(), QString(), false, -1);
     const int noun = DefaultWordType(0, quint8(source), false);
     const int numeral = DefaultWordType(9, quint8(source), false);
-    static const TFeature shown[] = {FeatNumberLikeOrNoArticleDecision,
+    static const TFeature shown[] = {FeatNumberLike,
                                      FeatOrdinal,
                                      FeatNumberWithDot,
                                      FeatNumberWord,

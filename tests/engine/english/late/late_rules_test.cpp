@@ -642,7 +642,7 @@ TEST(EnglishLateRules, AgeRunMovesBehindTheNounButNotForGerman) {
         Sentence t(text);
         t.b.word(u"a"_s, ClassEnDefiniteArticle, CatDeterminer)
             .word(u"5"_s, ClassEnNumeral, CatNumeral)
-            .features({FeatNumberLikeOrNoArticleDecision})
+            .features({FeatNumberLike})
             .set([](TExprWordEn& w) {
                 w.NumberKnown = 1;
                 w.NumberValue = 5;

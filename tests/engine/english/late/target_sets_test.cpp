@@ -616,8 +616,7 @@ TEST(EnglishPolishTargetRules, DecimalCommaBeforeABigNumber) {
                      QString::fromUtf16(r.next).toStdString());
         EnglishText text(TargetPolish, {.Categories = {u"million=bignumber$"_s, u"thousand=bignumber$"_s}});
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
-        b.word(QString::fromUtf16(r.number), ClassEnNumeral, CatNumeral)
-            .features({FeatNumberLikeOrNoArticleDecision});
+        b.word(QString::fromUtf16(r.number), ClassEnNumeral, CatNumeral).features({FeatNumberLike});
         b.word(QString::fromUtf16(r.next), ClassEnNounSingular, CatNoun);
         en(b).ApplyTargetRules();
         EXPECT_EQ(word(b, 0)->FixedRendering, QString::fromUtf16(r.kept));

@@ -156,7 +156,7 @@ TEST(EnglishQuantifiers, SomeReadings) {
         {"some 20 people: some5",
          TargetGerman,
          {{u"some", ClassEnPronoun, CatDeterminer},
-          {u"20", ClassEnNumeral, CatNumeral, with(nullptr, {FeatNumberLikeOrNoArticleDecision})},
+          {u"20", ClassEnNumeral, CatNumeral, with(nullptr, {FeatNumberLike})},
           {u"people", ClassEnNounPlural, CatNoun}},
          {{0, 2, 7}},
          u"some5 20 people | 0-2:7n2",
@@ -259,7 +259,7 @@ TEST(EnglishQuantifiers, ParticlesAndCorrelatives) {
     SCOPED_TRACE("three times a day: a means per");
     EnglishText text(TargetPolish, {.Main = Lexicon, .Categories = Categories});
     Sentence t(text,
-               {{u"three", ClassEnNumeral, CatNumeral, with(nullptr, {FeatNumberLikeOrNoArticleDecision})},
+               {{u"three", ClassEnNumeral, CatNumeral, with(nullptr, {FeatNumberLike})},
                 {u"times", ClassEnNounPlural, CatNoun, with(u"time")},
                 {u"a", ClassEnIndefiniteArticle, CatDeterminer},
                 {u"day", ClassEnNounSingular, CatNoun}},

@@ -60,8 +60,7 @@ const auto finite = [](TExprWordEn& w) { w.FormCode = 1; };
 
 // A number word (its numeral code reads as a determiner's) or a number token.
 Word number(const char16_t* text) {
-    if (QChar(text[0]).isDigit())
-        return {text, ClassEnNumeral, CatNone, with({FeatNumberLikeOrNoArticleDecision})};
+    if (QChar(text[0]).isDigit()) return {text, ClassEnNumeral, CatNone, with({FeatNumberLike})};
     return {text, ClassEnNumeral, CatDeterminer};
 }
 
@@ -458,7 +457,7 @@ TEST(EnglishDates, MonthMovesBehindTheDay) {
         Sentence t(text,
                    {{u"opened", ClassEnPastForm, CatVerb},
                     {u"May", ClassEnNounSingular, CatNoun, with({FeatMonthName})},
-                    {u"5th", ClassEnNumeral, CatNone, with({FeatOrdinal, FeatNumberLikeOrNoArticleDecision})},
+                    {u"5th", ClassEnNumeral, CatNone, with({FeatOrdinal, FeatNumberLike})},
                     {u"here", ClassEnAdverb, CatAdverb}},
                    {{1, 1, 0}, {2, 2, 0}});
         t.s->RenderDatesAndClockTimes();
