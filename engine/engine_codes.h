@@ -783,10 +783,12 @@ enum class TFeature : int {
     // the verb wants the subentry marked "*C" or "*T" (subentry choice, French "se")
     FeatWantsCTSubentry = 83,
     FeatGermanMan = 85,
-    // uses: EnglishOne; StatePassive (English late rules); EdAdjectivalKept (English late word rules, rules
-    // of the other targets); NoNominativeSubject (English group cases); DativeExperiencer (English
-    // renderings); Subjectless (English passives)
-    FeatStatePassiveOrSubjectless = 86,
+    // the verb has no subject in the nominative: a passive restructured without its agent (impersonal, "it is
+    // said", a state passive) or told to a person (English passives), a Polish verb of a dative experiencer
+    // (English renderings); read by the group cases (no nominative subject pronoun), the aspect choice, the
+    // late word rules and the English rules of the other targets; English word generation writes "one" before
+    // such a verb without subject (it reads the number, as the lexicon does)
+    FeatNoNominativeSubject = 86,
     FeatFrenchPasAtEnd = 87,
     // a passive whose "by" group became the retained object (English passives, with 104): like 86 it keeps
     // the participle verbal in the late word rules and the English rules of the other targets
@@ -803,8 +805,11 @@ enum class TFeature : int {
     // do-not-translate token, German names and surnames (German names, noun group repairs)
     FeatKeptUntranslated = 94,
     FeatNoMeanings = 95, // pruning clears every reading
-    // uses: EnglishPluralReading; InvariableNoun; CollectiveHead
-    FeatPluralReadingOrCollective = 96,
+    // a noun reading that is plural in form (a plural grammar code): English word readings put it in the
+    // reading's first form set, and no pass copies it to the word's features from there; read on the word by
+    // the English subjects (a collective head), the number rendering (the target number stays singular) and
+    // English word generation (no plural ending; it reads the number, as the lexicon does)
+    FeatPluralNounReading = 96,
     FeatLeadingToRemoved = 97,
     // the word keeps its own target number (modifier order groups); the late word rules leave it
     FeatOwnNumberFixed = 102,

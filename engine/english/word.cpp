@@ -903,7 +903,7 @@ void TExprWordEn::PrepareMeaning(int reading) {
     const QString nounCode = Meanings.GetSubentryCode(reading, 0);
     if (!nounCode.isEmpty() && GrammarCodeNumber(nounCode, SourceLanguage, true) == 2) {
         TMeaning& again = Meanings.GetItem(reading);
-        IncludeInSet(again.FormSets[0], FeatPluralReadingOrCollective);
+        IncludeInSet(again.FormSets[0], FeatPluralNounReading);
         again.Number = 2;
     }
     if (!Meanings.GetSubentryCode(reading, 4).isEmpty()) {

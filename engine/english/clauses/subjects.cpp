@@ -435,7 +435,7 @@ void TExpressionEn::resolveVerbPerson(int i) {
         int head = GetNounGroupHead(sg->First);
         if (!IsValidIndex(head)) head = s;
         if (code == PersonThirdPlural) {
-            if (WordHasFeature(head, FeatPluralReadingOrCollective) || baseFormIn(head, CollectiveHeads) ||
+            if (WordHasFeature(head, FeatPluralNounReading) || baseFormIn(head, CollectiveHeads) ||
                 textIn(head, CollectiveHeads))
                 w->AddFeature(FeatPersonFromSubjectOrRelativeVerb);
             if (wordClassOf(head) == ClassEnCollectiveNoun) sg->Number = 2;

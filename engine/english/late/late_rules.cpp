@@ -221,7 +221,7 @@ void TExpressionEn::ChooseVerbAspect() {
             feature = tense == TenseParticipleIng ? FeatPerfectiveOfPair : FeatImperfectiveOfPair;
         else if (pastParticiple && frequency)
             feature = FeatImperfectiveOfPair;
-        else if (pastParticiple && w->HasFeature(FeatStatePassiveOrSubjectless))
+        else if (pastParticiple && w->HasFeature(FeatNoNominativeSubject))
             feature = FeatImperfectiveOfPair;
         else if (pastParticiple && (aspect == AspectContinuous || aspect == AspectPerfectContinuous))
             feature = FeatImperfectiveOfPair;

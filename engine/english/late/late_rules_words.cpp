@@ -406,7 +406,7 @@ void TExpressionEn::ApplyLateWordRules() {
         if (w->TargetFormCode <= 0) {
             const int ed = EdUseOf(w);
             const int ing = IngUseOf(w);
-            if (ed == EdUseAdjectival && !w->HasFeature(FeatStatePassiveOrSubjectless) &&
+            if (ed == EdUseAdjectival && !w->HasFeature(FeatNoNominativeSubject) &&
                 !w->HasFeature(FeatPassiveWithAgent))
                 w->FormCode = 31;
             else if (ed == EdUseVerbal)

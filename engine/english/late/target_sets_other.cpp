@@ -287,7 +287,7 @@ void TExpressionEn::ApplyHungarianTargetRules() {
             w->TargetFormCode = 13;
         } else if (w->HasEntryOption(EntryOptionAdjectivalForm)) {
             w->TargetFormCode = 15;
-        } else if (ed == EdUseAdjectival && !w->HasFeature(FeatStatePassiveOrSubjectless) &&
+        } else if (ed == EdUseAdjectival && !w->HasFeature(FeatNoNominativeSubject) &&
                    !w->HasFeature(FeatPassiveWithAgent)) {
             w->TargetFormCode = 15;
         } else if (ed == EdUseVerbal) {

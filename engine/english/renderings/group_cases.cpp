@@ -108,7 +108,7 @@ void TExpressionEn::AssignGroupCases() {
 
         // 2. subject pronouns
         if (textIn(i, GroupCasesSubjectPronouns) && kind != KindDativeSubject &&
-            !WordHasFeature(FindClauseMainVerb(i, false), FeatStatePassiveOrSubjectless))
+            !WordHasFeature(FindClauseMainVerb(i, false), FeatNoNominativeSubject))
             g->TargetCase = CaseNominative;
 
         if (g->TargetCase < CaseNominative) {

@@ -335,7 +335,7 @@ void TExpressionEn::SelectVerbTranslations() {
                                 false)) {
                 if (person) {
                     groupCase(s, CaseDative);
-                    w->AddFeature(FeatStatePassiveOrSubjectless);
+                    w->AddFeature(FeatNoNominativeSubject);
                     w->AddFeature(FeatMarkCandidateOrNoOwnSubject);
                 }
                 continue;
@@ -344,7 +344,7 @@ void TExpressionEn::SelectVerbTranslations() {
         if (polish && BaseFormIs(i, u"hinder"_s) && w->Voice == 2) {
             if (person) {
                 groupCase(s, CaseDative);
-                w->AddFeature(FeatStatePassiveOrSubjectless);
+                w->AddFeature(FeatNoNominativeSubject);
                 w->AddFeature(FeatMarkCandidateOrNoOwnSubject);
             }
             continue;

@@ -187,7 +187,7 @@ void TExpressionEn::RestructurePassives() {
                     if (TBaseExprGroup* pg = realGroupOf(partner))
                         pg->IncludeFlag(GFlagPersonFromSubjectNumber);
                 } else {
-                    verb->AddFeature(FeatStatePassiveOrSubjectless);
+                    verb->AddFeature(FeatNoNominativeSubject);
                     verb->AddFeature(FeatMarkCandidateOrNoOwnSubject);
                 }
                 if (polish && joined == u"refer to") renderWord(c, u"odnosić *8 < odnieść *9 > się $to:do2"_s);
@@ -200,7 +200,7 @@ void TExpressionEn::RestructurePassives() {
                 TBaseExprWord* infinitive = wordOf(inf);
                 TBaseExprGroup* sg = IsValidIndex(s) ? realGroupOf(s) : nullptr;
                 if (kind == 1) {
-                    verb->AddFeature(FeatStatePassiveOrSubjectless);
+                    verb->AddFeature(FeatNoNominativeSubject);
                     verb->AddFeature(FeatMarkCandidateOrNoOwnSubject);
                     if (target == TargetGerman) verb->AddFeature(FeatGermanMan);
                     if (IsValidIndex(h)) wordOf(h)->TargetVoice = VoiceImpersonal;
@@ -232,7 +232,7 @@ void TExpressionEn::RestructurePassives() {
                         }
                     }
                 } else if (kind == 2) {
-                    verb->AddFeature(FeatStatePassiveOrSubjectless);
+                    verb->AddFeature(FeatNoNominativeSubject);
                     if (polish) {
                         verb->AddFeature(FeatMarkCandidateOrNoOwnSubject);
                         infinitive->TargetFormCode = TargetFormConditionalInfinitive;
@@ -261,7 +261,7 @@ void TExpressionEn::RestructurePassives() {
                         }
                     }
                 } else {
-                    verb->AddFeature(FeatStatePassiveOrSubjectless);
+                    verb->AddFeature(FeatNoNominativeSubject);
                     if (polish) {
                         verb->AddFeature(FeatMarkCandidateOrNoOwnSubject);
                         infinitive->FormCode = verb->FormCode;
@@ -283,14 +283,14 @@ void TExpressionEn::RestructurePassives() {
                 moveToOutput();
                 if (polish) {
                     if (TBaseExprGroup* sg = realGroupOf(s)) sg->TargetCase = CaseDative;
-                    verb->AddFeature(FeatStatePassiveOrSubjectless);
+                    verb->AddFeature(FeatNoNominativeSubject);
                     verb->AddFeature(FeatMarkCandidateOrNoOwnSubject);
                 }
             }
 
             // tail rules: silent auxiliaries hand their negation on
             const int cf = GetClauseFirst(c);
-            if ((verb->HasFeature(FeatStatePassiveOrSubjectless) || verb->HasFeature(FeatPassiveWithAgent)) &&
+            if ((verb->HasFeature(FeatNoNominativeSubject) || verb->HasFeature(FeatPassiveWithAgent)) &&
                 (verb->HasFeature(FeatPassiveParticiple) || verb->HasFeature(FeatGovernedByModal))) {
                 for (int n = c - 1; n >= cf && n >= 0; --n) {
                     TBaseExprWord* w = wordOf(n);
@@ -301,8 +301,8 @@ void TExpressionEn::RestructurePassives() {
                     const int p = FindChainPartner(c, true);
                     if (!IsValidIndex(p) || p >= n) continue;
                     if (WordHasFeature(p, FeatModalGoverning) && wordOf(p)->ProducesOutput) {
-                        for (TFeature feature : {FeatStatePassiveOrSubjectless, FeatPassiveWithAgent,
-                                                 FeatMarkCandidateOrNoOwnSubject})
+                        for (TFeature feature :
+                             {FeatNoNominativeSubject, FeatPassiveWithAgent, FeatMarkCandidateOrNoOwnSubject})
                             if (verb->HasFeature(feature)) wordOf(p)->AddFeature(feature);
                         verb->ExcludeFeature(FeatMarkCandidateOrNoOwnSubject);
                     }

@@ -410,7 +410,7 @@ TEST(EnglishLateRules, ClauseTenseWordsAndParticipleTenses) {
         int expected;
     } rows[] = {
         {1, 0, {}, 31},
-        {1, 0, {FeatStatePassiveOrSubjectless}, 0},
+        {1, 0, {FeatNoNominativeSubject}, 0},
         {2, 0, {}, 2},
         {0, 2, {}, 32},
         {0, 1, {FeatParticipleAfterHaving}, 34},
@@ -457,7 +457,7 @@ TEST(EnglishLateRules, VerbAspectTable) {
          [](EnglishBuilder& b) {
              b.word(u"done"_s, ClassEnPastParticiple, CatVerb)
                  .ed(1)
-                 .features({FeatPassiveParticiple, FeatStatePassiveOrSubjectless});
+                 .features({FeatPassiveParticiple, FeatNoNominativeSubject});
          },
          25, 25},
         {"ed continuous",

@@ -124,7 +124,7 @@ TEST(EnglishPassives, SayingVerbGerman) {
     const TBaseExprWord* said = t.word(1);
     EXPECT_EQ(said->Text, u"said");
     EXPECT_TRUE(said->HasFeature(FeatGermanMan));
-    EXPECT_TRUE(said->HasFeature(FeatStatePassiveOrSubjectless));
+    EXPECT_TRUE(said->HasFeature(FeatNoNominativeSubject));
     EXPECT_TRUE(said->HasFeature(FeatMarkCandidateOrNoOwnSubject));
     EXPECT_TRUE(t.word(3)->HasFeature(FeatVerbFinalClauseStart));
     EXPECT_TRUE(t.word(3)->HasFeature(FeatClauseStart));
@@ -174,7 +174,7 @@ TEST(EnglishPassives, TellingVerbWithInfinitive) {
                    {{0, 0, KindSubject}});
         t.s->RestructurePassives();
         EXPECT_EQ(t.word(0)->GetGroup()->TargetCase, row.subjectCase) << row.target;
-        EXPECT_TRUE(t.word(2)->HasFeature(FeatStatePassiveOrSubjectless)) << row.target;
+        EXPECT_TRUE(t.word(2)->HasFeature(FeatNoNominativeSubject)) << row.target;
         if (row.target == TargetPolish) {
             EXPECT_EQ(t.word(4)->TargetFormCode, 27);
         }
