@@ -625,115 +625,141 @@ enum class TFeature : int {
     FeatPredicativeForm = 3, // undeclined adjective or participle (German generator)
     // CapitalOpen (early passes)
     FeatCapitalOpen = 4,
-    // uses: SplitMultiWordToken (multi-word token split back into words); TimeOrMeasureAfterGroup (ago, away,
-    // long ...; "times")
-    FeatSplitTokenOrTimeAfterGroup = 6,
-    // uses: Predeterminer (predeterminer before the article); ArticleBelongsToNext (the article belongs to
-    // the next output word)
-    FeatPredeterminerOrArticleToNext = 7,
-    // uses: InfinitivePrepositionChosen (preposition of the infinitive chosen); WordAddedToRuleList1 (a word
-    // was added to RuleList1)
-    FeatPrepositionChosenOrRuleListAdded = 9,
-    // uses: AdjectiveCollocations (collocations: a word that adjective lines may take whatever its category);
-    // PersonPredicate (any either)
-    FeatPersonPredicateOrAdjectiveCollocations = 10,
-    // uses: DecidedByFinalResolution (undecided word decided by the final pass); UndecidedNounOrVerb
-    FeatUndecidedNounOrVerb = 11,
+    // no phrasal verb or prepositional idiom takes the word in: set on the first word of a multi-word token
+    // split back into words ("to come" after a pronoun or verb: token repairs) and on the word after a time
+    // or measure group ("ago", "long") or "times" after a number (time groups); the phrasal verbs step over
+    // it after an object, and the prepositional idioms neither start at it nor take it in
+    FeatOutsideIdioms = 6,
+    // a predeterminer before its group's article ("all", "tout", "tutto"): set by the common transfer passes;
+    // word generation then writes the group's article on the next output word, not on this one
+    FeatPredeterminer = 7,
+    // the infinitive's preposition is in the first rule list already ("per", "a" of "going to": English
+    // auxiliary chains; Italian "di" before a number: German word renderings; the Romance infinitive
+    // preposition itself): read by the Romance infinitive preposition choice, which adds none then
+    FeatPrepositionInRuleList = 9,
+    // a nationality adjective the predicate made a person noun ("she is Polish": English any/either rules);
+    // the collocations of both sources still apply its adjective lines
+    FeatNationalityAsPersonNoun = 10,
+    // a noun-or-verb homograph the remaining-homograph rules decided (English agreement); the late
+    // noun-or-verb decisions (verb forms) look at it again
+    FeatRemainingHomograph = 11,
     FeatQuestionWord = 12,             // interrogative, opens an inverted question
     FeatNoProszeBeforeImperative = 13, // Polish polite imperative without "proszę"
     FeatPluralYou = 14,                // all of you, you all
     // ReflexivePossessive (target codes: "your" refers back to the clause's own subject)
     FeatReflexivePossessive = 15,
-    // uses: VerbFeature16 (late rules words); SayingVerb (passives); FormDecided (target codes); GerundObject
-    // (target codes: nominal -ing form taking an object)
-    FeatFormDecidedOrSayingVerb = 16,
+    // a rule decided the verbal form of an -ed or -ing word (a target form code, a verbal reading): set by
+    // the quantifiers, ing forms and conditionals, and read by the form readings the conditionals run last,
+    // which keep it a verb; the passives (a saying verb before an infinitive) and the late word rules (a
+    // nominal -ing after "continue") set it after that reading, for the record
+    FeatVerbFormDecided = 16,
     // an -ing form read as a noun, also the -ing first part of a compound noun (ing forms); the late word
     // rules and the conditionals read it
     FeatNominalIng = 17,
     // a word merged into a neighbour (quantifiers): the quantifiers step over it and the small marks delete
     // it
     FeatMarkedForDeletion = 18,
-    // uses: AdverbAfterPreposition (preposition-adverb word taken as adverb); MayBePrepositionBeforeGroup;
-    // PrepositionReading (English target rule sets)
-    FeatPrepositionOrAdverb = 19,
+    // a preposition-or-adverb word taken as adverb for now (English homographs, particles): the preposition
+    // readings make it a preposition before a noun group and clear the mark; the English target rules give a
+    // word still marked its prepositional reading
+    FeatAdverbMayBePreposition = 19,
     FeatSecondPerson = 20, // verb-form features of the lexicon (20-23)
     FeatSecondPersonPast = 21,
     FeatThirdPerson = 22,
     FeatPast = 23,
-    // uses: TakeNextOnFirstPairing (next dictionary meaning on its first pairing flag);
-    // GermanSpecialInfinitive (special infinitive rendering, for the transfer); Perfective (English clause
-    // complements, late rules)
-    FeatFirstPairingOrPerfective = 24,
-    // uses: TakeNextOnSecondPairing (next dictionary meaning on its second pairing flag);
-    // GovernedAfterUsedTo; Imperfective (English late rules, late word rules, infinitives); AfterBeing
-    // (English ing forms)
-    FeatSecondPairingOrImperfective = 25,
-    // uses: NumberLike (number-like token (every number recogniser)); NoArticleDecision (on the word before a
-    // German head noun); Number (English modifier order)
-    FeatNumberLikeOrNoArticleDecision = 26,
-    // uses: Ordinal (ordinal; ends with "."); DotMovedToSentenceEnd (removed with 28 when the dot moved)
-    FeatOrdinalOrDotMoved = 27,
-    // uses: AbbreviationDot (abbreviation keeping its dot); NumberWithDot; GermanNoNounAfter (a capitalised
-    // word after this one is no noun)
-    FeatWithDotOrNoNounAfter = 28,
+    // the word takes the first meaning of the dictionary's pair (alternative A: for a Polish verb its
+    // perfective): set by the English aspect choice (late rules) and clause complements, and by the German
+    // final marks, reflexives and collocations; read by meaning pruning, and the aspect choice leaves a word
+    // with 24 or 25
+    FeatPerfectiveOfPair = 24,
+    // the word takes the second meaning of the dictionary's pair (alternative B: for a Polish verb its
+    // imperfective): set by the English aspect choice (late rules, late word rules), auxiliary chains, ing
+    // forms and infinitives; read by meaning pruning
+    FeatImperfectiveOfPair = 25,
+    // a number-like token (a number, amount, Roman numeral: the number recognisers of token normalisation;
+    // the English token repairs drop it from a Roman numeral that is a product code); read by the number,
+    // date and case rules of both sources and the targets, and by the German articles, which decide no
+    // article for a head after it
+    FeatNumberLike = 26,
+    // a number read as an ordinal ("3.", "3rd", "1er", a Roman numeral): set by the number recognisers of
+    // token normalisation, dropped by the splitter when the dot moves to the sentence's end and by the token
+    // repairs (a Roman numeral that is a product code); read by the date, quantity and number renderings
+    FeatOrdinal = 27,
+    // a number token written with its dot ("3."; set by token normalisation with 27): outside German source
+    // the dot may end the sentence and the splitter moves it there, dropping 27 and 28; after it a
+    // capitalised German word opens a clause and is no noun (German early passes, noun group repairs); the
+    // quantity and number renderings leave it
+    FeatNumberWithDot = 28,
     FeatNumberWord = 29, // number word; token of digits only
     FeatNumberEndingHyphen = 30,
-    // uses: CurrencyAmount; BeforeMillion
-    FeatCurrencyOrBeforeMillion = 31,
+    // a currency amount token ("$5"; token normalisation): read by the template matcher (money), the English
+    // token repairs (a numeral before "million") and the quantity renderings
+    FeatCurrencyAmount = 31,
     FeatPercentage = 33,
     FeatRomanNumeral = 34,
     FeatDate = 35, // year 1800-2050 or date
     FeatClockTime = 36,
     FeatDayName = 37,
     FeatMonthName = 38,
-    // uses: Year; CommaCandidate (English rules of the other targets)
-    FeatYearOrCommaCandidate = 39,
+    // a year (a number 1800-2050: token normalisation; a year after "by": appositions); read by the date,
+    // time and number rules of both sources and the targets
+    FeatYear = 39,
     FeatProductCode = 40,
-    // uses: ParticipleAfterHaving; IngVerbal (English rules of the other targets); IngReading (English ing
-    // forms)
-    FeatHavingParticipleOrIngReading = 41,
+    // the participle after "having" (English auxiliary chains): the pair reads as one -ing form (participle
+    // and ing readings, quantifiers, late word rules, the English rules of the other targets)
+    FeatParticipleAfterHaving = 41,
     FeatPerfect = 42,     // perfect aspect / participle after have
     FeatProgressive = 43, // progressive aspect / participle after be
     // English source: the participle of a passive (verb passes, coordination); the English passes, the target
     // rules and word generation read it
     FeatPassiveParticiple = 44,
-    // uses: GovernedModalInfinitive; HardlyAfter (English late word rules)
-    FeatModalInfinitiveOrHardlyAfter = 45,
+    // the infinitive a modal governs (auxiliary chains, small readings; the modal has 51): a link of the verb
+    // chain, read by the verb passes and the late word rules ("hardly" goes before the modal)
+    FeatGovernedByModal = 45,
     FeatGovernedWillWould = 46,
     FeatGovernedByDo = 47,
     FeatHaveOfPerfect = 48, // with 49: variant modes output
     FeatBeOfProgressive = 49,
-    // uses: BeOfPassive; ChainTailMatch (English late word rules); NoSubjectAgreement (English passives)
-    FeatBeOfPassiveOrChainTail = 50,
-    // uses: ModalGoverning; BlocksAdverbMove; HardlyBefore (English late word rules); ChainHeadOwnOutput
-    // (English passives)
-    FeatModalGoverningOrChainHead = 51,
+    // the "be" of a passive (auxiliary chains; its participle has 44): the head of that chain link
+    FeatBeOfPassive = 50,
+    // a modal that governs an infinitive (auxiliary chains, small readings; the infinitive has 45): the head
+    // of that chain link, read by the English passes and the German target's verb order and adverb placement
+    FeatModalGoverning = 51,
     FeatWillWouldGoverning = 52,
     FeatAuxiliaryDo = 53,
-    // uses: QuestionAuxiliary; FiniteSlotStart
-    FeatQuestionAuxiliaryOrSlotStart = 54,
+    // the auxiliary that opens a question (English questions; the main verb has 55): read by the negation and
+    // by the German target's verb order, for which it holds the finite place
+    FeatQuestionAuxiliary = 54,
     FeatQuestionVerb = 55,
     FeatComplexInversion = 56,
     FeatStativeVerb = 57,
-    // uses: RelativePronoun; EndsGermanVerbField
-    FeatRelativePronounOrVerbFieldEnd = 58,
+    // a relative pronoun (English relative clauses, clause links): read by the English clause passes and by
+    // the German target's middle-field walk, which ends at a group it heads
+    FeatRelativePronoun = 58,
     // the word opens a clause (the sentence's first word included)
     FeatClauseStart = 59,
     // NoClauseCommaStart (conditionals)
     FeatNoClauseCommaStart = 60,
-    // uses: VerbConnector; ClauseVerbOfRelative (English late rules)
-    FeatVerbConnectorOrRelativeVerb = 62,
+    // the verb field before the word ends there: set on "and" or "or" between two verbs or clauses (English
+    // coordination, German participle readings) and, for a German target, on the relative pronoun inserted
+    // before a participle phrase and the clause's finite verb after it (English late rules); read by the
+    // German target's middle-field walk and, on German source, by the word order, which puts a second joined
+    // participle after it
+    FeatVerbFieldBreak = 62,
     FeatSegmentStart = 63, // segment start for alternative sentences
     FeatTransitive = 64,
     FeatIntransitive = 65,
-    // uses: ConjugationB; LinkingUse (English clause boundaries)
-    FeatConjugationBOrLinkingUse = 66,
+    // valency, with 64 and 65: the verb has a linking use (a subentry coded 82, or 382/3082 when nothing else
+    // is marked: English word queries, which also read the conjugation letter from the three); the clause
+    // boundaries keep it only where the use is linking, the participles drop it
+    FeatLinkingVerb = 66,
     FeatReflexiveVerb = 67,
     // uses: ProperNameInGroup; NounModifier (English late moves, modifier order); ModifierBefore (English
     // modifier order)
     FeatNameInGroupOrModifierBefore = 68,
-    // uses: NotRedeclined; ArticleKept (English target rule sets, rules of the other targets)
-    FeatNotRedeclinedOrArticleKept = 69,
+    // an article with a fixed rendering ("eine" before "Million": English quantities): the target rules and
+    // word generation leave it as written; the Romance adjective order also tests it
+    FeatArticleKeptAsWritten = 69,
     // uses: NounAsModifier; ModifierBehind (English modifier order); JoinedNoun (English names)
     FeatNounAsModifierOrJoined = 70,
     // WrittenForm (modifier order groups)
@@ -748,36 +774,49 @@ enum class TFeature : int {
     // ConditionalVerb (conditionals)
     FeatConditionalVerb = 78,
     FeatPastAsParticiple = 79,
-    // uses: IndefiniteArticle; PredicativeUse (German word renderings)
-    FeatIndefiniteArticleOrPredicative = 80,
+    // German source: an adjective or participle used as a predicate ("ist krank", "hält es für richtig": word
+    // renderings, target cases), which takes its number from the subject (final marks); the sentence
+    // templates and collocations read it as a predicate; the German articles give a head with it "ein", and
+    // the English dates drop it from "quarter" after "a", though no English pass sets it
+    FeatPredicativeUse = 80,
     FeatReflexiveSubentry = 82,
-    FeatMarkedCOrTSubentry = 83,
+    // the verb wants the subentry marked "*C" or "*T" (subentry choice, French "se")
+    FeatWantsCTSubentry = 83,
     FeatGermanMan = 85,
-    // uses: EnglishOne; StatePassive (English late rules); EdAdjectivalKept (English late word rules, rules
-    // of the other targets); NoNominativeSubject (English group cases); DativeExperiencer (English
-    // renderings); Subjectless (English passives)
-    FeatStatePassiveOrSubjectless = 86,
+    // the verb has no subject in the nominative: a passive restructured without its agent (impersonal, "it is
+    // said", a state passive) or told to a person (English passives), a Polish verb of a dative experiencer
+    // (English renderings); read by the group cases (no nominative subject pronoun), the aspect choice, the
+    // late word rules and the English rules of the other targets; English word generation writes "one" before
+    // such a verb without subject (it reads the number, as the lexicon does)
+    FeatNoNominativeSubject = 86,
     FeatFrenchPasAtEnd = 87,
-    // uses: EdAdjectivalKept2 (late rules words); AgentByGroup (passives)
-    FeatAgentByGroupOrEdKept = 88,
+    // a passive whose "by" group became the retained object (English passives, with 104): like 86 it keeps
+    // the participle verbal in the late word rules and the English rules of the other targets
+    FeatPassiveWithAgent = 88,
     FeatIndependentPossessive = 90,
     // German source: the verb's English rendering puts the subject after it (a question, "there is"): set by
     // the final marks and the English clause order, read by the English target rules
     FeatNeedsInversion = 91,
-    // uses: NoReading (no dictionary reading); DoNotTranslate (93-95 on do-not-translate tokens); FreshText
-    // (English names)
-    FeatNoReadingOrFreshText = 93,
-    // uses: KeptUntranslated; Address
-    FeatKeptUntranslatedOrAddress = 94,
+    // the word has no dictionary reading: set on every reset word and on a do-not-translate token (with 94
+    // and 95), cleared when the word gets a new text or a rendering; read by the name rules of both sources
+    // (a capitalised word without reading), word generation and the sentence archive's abstract queries
+    FeatNoReading = 93,
+    // the word is written as it is, untranslated: an address token (token normalisation, with 248), a
+    // do-not-translate token, German names and surnames (German names, noun group repairs)
+    FeatKeptUntranslated = 94,
     FeatNoMeanings = 95, // pruning clears every reading
-    // uses: EnglishPluralReading; InvariableNoun; CollectiveHead
-    FeatPluralReadingOrCollective = 96,
+    // a noun reading that is plural in form (a plural grammar code): English word readings put it in the
+    // reading's first form set, and no pass copies it to the word's features from there; read on the word by
+    // the English subjects (a collective head), the number rendering (the target number stays singular) and
+    // English word generation (no plural ending; it reads the number, as the lexicon does)
+    FeatPluralNounReading = 96,
     FeatLeadingToRemoved = 97,
     // the word keeps its own target number (modifier order groups); the late word rules leave it
     FeatOwnNumberFixed = 102,
-    // uses: RelatedGenderCaseNumberBack (103-110: related-word search directions); AgentParticiple (English
-    // modifier order)
-    FeatRelatedBackOrAgentParticiple = 103,
+    // related-word search directions (103-110, read in that order by the related words): the word takes
+    // gender, case and number from the noun group before it; set on a participle moved behind its noun
+    // (English modifier order) and on "concerning" rendered as an adjective (English preposition renderings)
+    FeatRelatedGenderCaseNumberBack = 103,
     // the word takes its gender, case and number from the noun group after it (word generation's related
     // words, FindRelatedWords): set on "throughout" before a prepositional group (Polish target sets) and on
     // the verb of a passive whose retained object becomes its subject (English passives: a giving verb, an
@@ -1087,14 +1126,14 @@ inline constexpr int MeaningFlagReflexiveBigR = 124;
 inline constexpr int MeaningFlagTransitiveBigT = 125;
 inline constexpr int MeaningFlagCodeZero = 96;
 
-// The features Reset keeps (besides setting FeatNoReadingOrFreshText).
+// The features Reset keeps (besides setting FeatNoReading).
 inline FeatureSet FeaturesKeptByReset() {
-    return FeatureSetOf({FeatNoReadingOrFreshText, FeatKeptUntranslatedOrAddress, FeatNoMeanings,
-                         FeatRussianKeptUntranslated, FeatWordWithoutWordChars});
+    return FeatureSetOf({FeatNoReading, FeatKeptUntranslated, FeatNoMeanings, FeatRussianKeptUntranslated,
+                         FeatWordWithoutWordChars});
 }
 // The three features of a do-not-translate token.
 inline FeatureSet DoNotTranslateFeatures() {
-    return FeatureSetOf({FeatNoReadingOrFreshText, FeatKeptUntranslatedOrAddress, FeatNoMeanings});
+    return FeatureSetOf({FeatNoReading, FeatKeptUntranslated, FeatNoMeanings});
 }
 
 // ---- Entry options (bits 0-31 of a word's EntryOptions) ----

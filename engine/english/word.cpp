@@ -830,7 +830,7 @@ int TExprWordEn::FindSubentry(int meaning, bool, int flag, int fallback) {
         return InSet(q, c);
     };
     const bool verbFeatures = HasFeature(FeatTransitive) || HasFeature(FeatIntransitive) ||
-                              HasFeature(FeatConjugationBOrLinkingUse) || HasFeature(FeatReflexiveVerb);
+                              HasFeature(FeatLinkingVerb) || HasFeature(FeatReflexiveVerb);
     // 1. An auxiliary where a verb may stand takes its "88" subentry before any other; otherwise the
     // first fitting candidate.
     // Whether the word is an auxiliary matters only to an entry with an "88" subentry: asked only then.
@@ -849,7 +849,7 @@ int TExprWordEn::FindSubentry(int meaning, bool, int flag, int fallback) {
         if (codeIs(c, u"88") && auxiliary)
             found = s;
         else if (verbAllowed && verbFeatures)
-            found = ((codeIs(c, u"82") && HasFeature(FeatConjugationBOrLinkingUse)) ||
+            found = ((codeIs(c, u"82") && HasFeature(FeatLinkingVerb)) ||
                      (codeIs(c, u"71") && HasFeature(FeatReflexiveVerb)))
                         ? s
                         : -1;
@@ -903,7 +903,7 @@ void TExprWordEn::PrepareMeaning(int reading) {
     const QString nounCode = Meanings.GetSubentryCode(reading, 0);
     if (!nounCode.isEmpty() && GrammarCodeNumber(nounCode, SourceLanguage, true) == 2) {
         TMeaning& again = Meanings.GetItem(reading);
-        IncludeInSet(again.FormSets[0], FeatPluralReadingOrCollective);
+        IncludeInSet(again.FormSets[0], FeatPluralNounReading);
         again.Number = 2;
     }
     if (!Meanings.GetSubentryCode(reading, 4).isEmpty()) {
@@ -929,7 +929,7 @@ bool TExprWordEn::PrimaryCategoryInSet(const TCategorySet& set) {
 }
 
 bool TExprWordEn::IsCardinalLike() const {
-    if (HasFeature(FeatNumberLikeOrNoArticleDecision) && !HasFeature(FeatDate)) return true;
+    if (HasFeature(FeatNumberLike) && !HasFeature(FeatDate)) return true;
     if (WordClass != ClassEnNumeral) return false;
     const QString code = Meanings.FindGrammarCode(Category);
     return codeIs(code, u"55") || codeIs(code, u"455");

@@ -149,13 +149,12 @@ void TExprWordEn::ComputeConjugationForm() {
     ConjugationForm = 0;
     ExcludeFeature(FeatTransitive);
     ExcludeFeature(FeatIntransitive);
-    ExcludeFeature(FeatConjugationBOrLinkingUse);
+    ExcludeFeature(FeatLinkingVerb);
     if (Meanings.GetCount() == 0) return;
     FeatureSet reserve;
     QChar letter;
     const auto all = [this] {
-        return HasFeature(FeatTransitive) && HasFeature(FeatIntransitive) &&
-               HasFeature(FeatConjugationBOrLinkingUse);
+        return HasFeature(FeatTransitive) && HasFeature(FeatIntransitive) && HasFeature(FeatLinkingVerb);
     };
     for (int i = 0; i < Meanings.GetCount() && !all(); ++i) {
         const TTransDictionarySubentries& subs = Meanings.GetItem(i).Entry.Subentries;
@@ -169,7 +168,7 @@ void TExprWordEn::ComputeConjugationForm() {
             } else if (InTags(code, u"<7><72><73>"_tags)) {
                 AddFeature(FeatIntransitive);
             } else if (code == u"82"_s) {
-                AddFeature(FeatConjugationBOrLinkingUse);
+                AddFeature(FeatLinkingVerb);
             } else if (InTags(code, u"<38><381>"_tags)) {
                 IncludeInSet(reserve, FeatTransitive);
                 IncludeInSet(reserve, FeatIntransitive);
@@ -178,7 +177,7 @@ void TExprWordEn::ComputeConjugationForm() {
             } else if (InTags(code, u"<37><307>"_tags)) {
                 IncludeInSet(reserve, FeatIntransitive);
             } else if (InTags(code, u"<382><3082>"_tags)) {
-                IncludeInSet(reserve, FeatConjugationBOrLinkingUse);
+                IncludeInSet(reserve, FeatLinkingVerb);
             }
             if (letter.isNull()) {
                 if (HasFeature(FeatTransitive))
@@ -188,8 +187,7 @@ void TExprWordEn::ComputeConjugationForm() {
             }
         }
     }
-    if (!HasFeature(FeatTransitive) && !HasFeature(FeatIntransitive) &&
-        !HasFeature(FeatConjugationBOrLinkingUse))
+    if (!HasFeature(FeatTransitive) && !HasFeature(FeatIntransitive) && !HasFeature(FeatLinkingVerb))
         IncludeFeatures(reserve);
     ConjugationForm = ConjugationLetterToForm(Features, letter);
 }

@@ -221,7 +221,7 @@ void TExprWordDe::Normalize() {
         }
         if (Meanings.GetCount() == 0) {
             Reset(saved);
-            if (german::GermanArticleForms().Contains(saved, true)) ExcludeFeature(FeatNoReadingOrFreshText);
+            if (german::GermanArticleForms().Contains(saved, true)) ExcludeFeature(FeatNoReading);
         }
         return;
     }

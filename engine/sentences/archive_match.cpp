@@ -74,10 +74,10 @@ void TBaseExpression::FindInSentenceArchive() {
         const TBaseExprWord& word = *words->WordAt(i);
         const TBeforeAfter& punctuation = words->GetBeforeAfter(i);
         query += punctuation.Before;
-        if (abstract && word.HasFeature(FeatNumberLikeOrNoArticleDecision)) {
+        if (abstract && word.HasFeature(FeatNumberLike)) {
             query += QStringLiteral("%number%");
             fills << word.Text;
-        } else if (abstract && word.HasFeature(FeatNoReadingOrFreshText) && startsUpper(word.Text)) {
+        } else if (abstract && word.HasFeature(FeatNoReading) && startsUpper(word.Text)) {
             query += QStringLiteral("%propname%");
             fills << word.Text;
         } else {

@@ -405,7 +405,7 @@ int TBaseExpression::SkipNegations(int i, bool backward) {
 }
 
 bool TBaseExpression::IsOrdinal(int i) {
-    return WordCategoryIs(i, CatOrdinal) || WordHasFeature(i, FeatOrdinalOrDotMoved);
+    return WordCategoryIs(i, CatOrdinal) || WordHasFeature(i, FeatOrdinal);
 }
 
 bool TBaseExpression::IsQuestion() {

@@ -212,8 +212,7 @@ int TBaseExpression::GetTemplateScopeCode(int i, int category, TCollocation& ent
     case CatAdjective:
         if (n >= 2 && prepAsWritten && t1 == u"X") return 9;
         if (prepositional) return 8;
-        return (WordHasFeature(i, FeatIndefiniteArticleOrPredicative) || GroupKindIs(i, KindPredicative)) ? 1
-                                                                                                          : 3;
+        return (WordHasFeature(i, FeatPredicativeUse) || GroupKindIs(i, KindPredicative)) ? 1 : 3;
     case CatNoun:
         if (hasTag(tags, u"VS") || hasTag(tags, u"VO")) return 5;
         if (hasTag(tags, u"SA")) return 10;
@@ -455,15 +454,15 @@ bool TBaseExpression::MatchTemplateToken(int i, const QString& t) {
     case NamedToken::ODOGNP: return WordCategoryIs(i, CatAdverb) || IsPrepositionBeforeGroup(i, false);
     case NamedToken::GNB: return IsInBareNounGroup(i);
     case NamedToken::GN: return IsInNounGroup(i);
-    case NamedToken::Cipher: return WordHasFeature(i, FeatNumberLikeOrNoArticleDecision);
+    case NamedToken::Cipher: return WordHasFeature(i, FeatNumberLike);
     case NamedToken::DateTime: return WordHasFeature(i, FeatDateTimeExpression);
     case NamedToken::Percent: return WordHasFeature(i, FeatPercentage);
     case NamedToken::Ordinal: return IsOrdinal(i);
     case NamedToken::Time:
         return WordHasFeature(i, FeatTimeExpression) || WordHasFeature(i, FeatDateTimeExpression);
-    case NamedToken::Year: return WordHasFeature(i, FeatYearOrCommaCandidate);
+    case NamedToken::Year: return WordHasFeature(i, FeatYear);
     case NamedToken::Hour: return WordHasFeature(i, FeatClockTime);
-    case NamedToken::Money: return WordHasFeature(i, FeatCurrencyOrBeforeMillion);
+    case NamedToken::Money: return WordHasFeature(i, FeatCurrencyAmount);
     case NamedToken::Numeral: return WordCategoryIs(i, CatNumeral) && !IsOrdinal(i);
     case NamedToken::Sb:
     case NamedToken::SbC: return WordHasFeature(i, FeatPerson);

@@ -189,7 +189,7 @@ void TBaseExpression::SetGermanArticles() {
             if (!inRange(j) || !WordCategoryIs(j, CatNoun)) continue;
             if (!words->WordAt(j)->Meanings.FindGrammarCode(CatNoun).isEmpty()) head = j;
         }
-        if (head < 0 || WordHasFeature(head - 1, FeatNumberLikeOrNoArticleDecision)) continue;
+        if (head < 0 || WordHasFeature(head - 1, FeatNumberLike)) continue;
         TBaseExprWord* headWord = words->WordAt(head);
 
         // The main renderings of the range, each made once: the walks below may ask for a word's twice,
@@ -260,7 +260,7 @@ void TBaseExpression::SetGermanArticles() {
                 article = ArticleDefinite, declension = DeclensionWeak, decided = true;
             } else if (group->TargetNumber == NumberPlural) {
                 article = ArticleNone, declension = DeclensionStrong, decided = true;
-            } else if (headWord->HasFeature(FeatIndefiniteArticleOrPredicative)) {
+            } else if (headWord->HasFeature(FeatPredicativeUse)) {
                 article = ArticleIndefinite, declension = DeclensionMixed, decided = true;
             }
         } else if (!decided) {
@@ -272,8 +272,7 @@ void TBaseExpression::SetGermanArticles() {
             } else if (mainOf(head).contains(u'$')) {
                 article = ArticleDefinite, declension = DeclensionWeak;
             } else if ((!headWord->Text.isEmpty() && headWord->Text.at(0).isUpper()) ||
-                       headWord->HasFeature(FeatIndefiniteArticleOrPredicative) ||
-                       WordIs(head - 1, u"als"_s)) {
+                       headWord->HasFeature(FeatPredicativeUse) || WordIs(head - 1, u"als"_s)) {
                 article = ArticleNone, declension = DeclensionStrong;
             }
         }
@@ -469,7 +468,7 @@ void TBaseExpression::MarkPredeterminers() {
         TBaseExprGroup* group = word->GetGroup();
         if (group->ArticleKind <= 0 || !word->IsFirstOutputOfGroup(false)) continue;
         if (TargetLanguage == LanguageEnglish && group->ArticleKind != ArticleIndefinite) continue;
-        if (inTagList(list, MainTranslationOf(i))) word->AddFeature(FeatPredeterminerOrArticleToNext);
+        if (inTagList(list, MainTranslationOf(i))) word->AddFeature(FeatPredeterminer);
     }
 }
 

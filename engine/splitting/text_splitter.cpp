@@ -528,8 +528,8 @@ void TextSplitter::SplitSentence(TBaseExpression& sentence, bool firstOfCall) {
         if (dotEnd && words.GetCount() > 0) {
             TBaseExprWord* last = words.WordAt(words.GetCount() - 1);
             const bool keepsDot = last->Text.endsWith(u'.');
-            const bool ends = !keepsDot || (m_list.SourceLanguage != LanguageGerman &&
-                                            last->HasFeature(FeatWithDotOrNoNounAfter));
+            const bool ends =
+                !keepsDot || (m_list.SourceLanguage != LanguageGerman && last->HasFeature(FeatNumberWithDot));
             // A letter and its dot after another ("d. h. Zeugnisse", "u. Ä.", "J. R. Tolkien") is an
             // abbreviation or initial, not the end of the sentence.
             const int count = words.GetCount();
@@ -636,10 +636,10 @@ void TextSplitter::CloseSentence(TBaseExpression& sentence, int consumed) {
             words.TextAfter.prepend(lastRecord.After.mid(k));
             lastRecord.After.truncate(k);
         }
-        if (last->HasFeature(FeatWithDotOrNoNounAfter) && last->Text.endsWith(u'.') &&
-            lastRecord.After.isEmpty() && words.TextAfter.isEmpty()) {
-            last->ExcludeFeature(FeatOrdinalOrDotMoved);
-            last->ExcludeFeature(FeatWithDotOrNoNounAfter);
+        if (last->HasFeature(FeatNumberWithDot) && last->Text.endsWith(u'.') && lastRecord.After.isEmpty() &&
+            words.TextAfter.isEmpty()) {
+            last->ExcludeFeature(FeatOrdinal);
+            last->ExcludeFeature(FeatNumberWithDot);
             last->SetText(last->Text.chopped(1));
             last->SourceToken = last->Text;
             last->EndPos -= 1;

@@ -52,7 +52,7 @@ void MoveAdverbsAfterVerbGerman(TBaseExpression& s) {
         const bool blocked =
             (!inSubjectKindGroup(s, a) &&
              !s.WordHasAllFeatures(a, FeatureSetOf({FeatClauseStart, FeatSubjectFromPreviousClause}))) ||
-            s.WordHasFeature(i - 1, FeatModalGoverningOrChainHead) ||
+            s.WordHasFeature(i - 1, FeatModalGoverning) ||
             s.FindFeaturesBackward(a, FeatureSetOf({FeatVerbFinalClauseStart, FeatKeepGermanVerbTogether})) >=
                 0;
         if (blocked) {

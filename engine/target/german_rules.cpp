@@ -434,8 +434,8 @@ bool fieldEndsAfter(TBaseExpression& s, int verb, int a) {
     // A dash or a semicolon after a closes its clause ("Du kannst ... nicht haben und essen – entweder ...").
     if (english && (s.WordIs(n, u"–"_s) || s.WordIs(n, u"—"_s) || s.WordIs(n, u";"_s))) return true;
     // 1.
-    if (s.WordHasAnyFeature(n, FeatureSetOf({FeatVerbConnectorOrRelativeVerb, FeatUmOpenerOrUmInfinitive,
-                                             FeatBeforeZuInfinitive})))
+    if (s.WordHasAnyFeature(
+            n, FeatureSetOf({FeatVerbFieldBreak, FeatUmOpenerOrUmInfinitive, FeatBeforeZuInfinitive})))
         return true;
     const bool commaNext = isComma(s, n);
     // 2. a clause break
@@ -485,11 +485,9 @@ bool fieldEndsAfter(TBaseExpression& s, int verb, int a) {
             return true;
     }
     // 5.
-    if (s.IsPrepositionBeforeGroup(n, false) &&
-        s.WordHasFeature(s.GetNounGroupHead(m), FeatRelativePronounOrVerbFieldEnd))
+    if (s.IsPrepositionBeforeGroup(n, false) && s.WordHasFeature(s.GetNounGroupHead(m), FeatRelativePronoun))
         return true;
-    if (s.IsInBareNounGroup(n) && s.WordHasFeature(s.GetNounGroupHead(n), FeatRelativePronounOrVerbFieldEnd))
-        return true;
+    if (s.IsInBareNounGroup(n) && s.WordHasFeature(s.GetNounGroupHead(n), FeatRelativePronoun)) return true;
     // 6.
     if (s.IsNounGroupFirst(a) && s.WordCategoryIs(a, CatDeterminer) && isComma(s, a - 1)) return false;
     if (commaNext && s.IsInPrepositionalGroup(a) && s.IsGroupLast(a) && s.IsInBareNounGroup(m) &&
@@ -643,8 +641,8 @@ void placeAfterPhrase(TBaseExpression& s, int a) {
         before = s.IsInBareNounGroup(x) || s.IsPrepositionBeforeGroup(x, false) || isAddressTail(s, g + 1);
     }
     if (!before && s.GroupKindIs(g - 1, KindObject))
-        before = s.WordHasAnyFeature(g, FeatureSetOf({FeatClauseStart, FeatVerbConnectorOrRelativeVerb})) ||
-                 s.IsFiniteVerb(g);
+        before =
+            s.WordHasAnyFeature(g, FeatureSetOf({FeatClauseStart, FeatVerbFieldBreak})) || s.IsFiniteVerb(g);
     if (before) {
         // An infinitive clause set off by a comma inside the subject ("Die Entscheidung, das Geschäft zu
         // schließen, überraschte alle") is closed by a comma before the verb that follows it.
@@ -775,7 +773,7 @@ void PlaceGermanInfinitives(TBaseExpression& s) {
                 joined = s.WordInList(k, u"<and><or>"_tags);
             for (int k = d - 1; joined && k >= clauseFirst; --k)
                 if (governsInfinitive(s, k)) {
-                    if (s.WordHasFeature(k, FeatModalGoverningOrChainHead) ||
+                    if (s.WordHasFeature(k, FeatModalGoverning) ||
                         s.WordInList(k, u"<can><could><must><should><may><might><will><would><shall>"_tags))
                         d = k;
                     break;
@@ -801,7 +799,7 @@ void PlaceGermanInfinitives(TBaseExpression& s) {
             while (k >= clauseFirst && k >= d - 3 && !governsInfinitive(s, k))
                 --k;
             if (k < clauseFirst || k < d - 3) break;
-            if (perfectHave && !s.WordHasFeature(k, FeatModalGoverningOrChainHead)) break;
+            if (perfectHave && !s.WordHasFeature(k, FeatModalGoverning)) break;
             perfectAfterModal = perfectHave;
             d = k;
         }
@@ -1321,12 +1319,12 @@ int finitePosition(TBaseExpression& s, int i, bool verbFinal, bool& fronted, boo
         // A question auxiliary that is written itself ("Kannst du mir den Weg sagen?") holds the finite
         // position: the verb it governs stays where it is; only a silent "do" hands the place on.
         bool writtenAuxiliary = false;
-        while (j >= 0 && !s.WordHasFeature(j, FeatQuestionAuxiliaryOrSlotStart)) {
-            writtenAuxiliary = writtenAuxiliary || (s.WordHasFeature(j, FeatQuestionAuxiliaryOrSlotStart) &&
-                                                    producesOutput(s, j));
+        while (j >= 0 && !s.WordHasFeature(j, FeatQuestionAuxiliary)) {
+            writtenAuxiliary =
+                writtenAuxiliary || (s.WordHasFeature(j, FeatQuestionAuxiliary) && producesOutput(s, j));
             --j;
         }
-        if (j >= 0 && s.WordHasFeature(j, FeatQuestionAuxiliaryOrSlotStart) && producesOutput(s, j))
+        if (j >= 0 && s.WordHasFeature(j, FeatQuestionAuxiliary) && producesOutput(s, j))
             writtenAuxiliary = true;
         if (j >= 0 && !writtenAuxiliary) f = s.FindOutputWord(j + 1, false);
     }

@@ -49,9 +49,7 @@ int timePhraseEnd(TBaseExpression& s, int i) {
         const int head = s.GetNounGroupHead(i + 1);
         const int last = s.GetGroupLast(i + 1);
         for (int k = i + 1; k <= last; ++k)
-            if (s.WordHasAnyFeature(k,
-                                    FeatureSetOf({FeatDayName, FeatMonthName, FeatYearOrCommaCandidate})) &&
-                head >= 0)
+            if (s.WordHasAnyFeature(k, FeatureSetOf({FeatDayName, FeatMonthName, FeatYear})) && head >= 0)
                 return last;
     }
     if (!s.IsValidIndex(i + 1) || !s.WordCategoryIs(i, CatPreposition) || !s.WordInList(i, u"<for><since>"_tags) ||

@@ -81,7 +81,7 @@ void placeInGroup(TBaseExpression& sentence, TBaseExprWords& words, TBaseExprGro
         const QString main = sentence.MainTranslationOf(n);
         const bool shortAdjective =
             n == g->Last && word.Category == CatAdjective && IsShortPrenominalAdjective(sentence, main);
-        const bool prenominal = n <= g->Last && !word.HasFeature(FeatNotRedeclinedOrArticleKept) &&
+        const bool prenominal = n <= g->Last && !word.HasFeature(FeatArticleKeptAsWritten) &&
                                 !word.HasFeature(FeatGermanNameOrMovedModifier) &&
                                 !word.HasFeature(FeatMovedByRule) &&
                                 (hasPrenominalCode(sentence, word) || IsPrenominalDeterminer(sentence, main));
@@ -103,8 +103,7 @@ void placeInGroup(TBaseExpression& sentence, TBaseExprWords& words, TBaseExprGro
         hasPrenominalCode(sentence, before))
         return;
     int v = t;
-    while ((sentence.WordCategoryIs(v, CatNumeral) ||
-            sentence.WordHasFeature(v, FeatNumberLikeOrNoArticleDecision)) &&
+    while ((sentence.WordCategoryIs(v, CatNumeral) || sentence.WordHasFeature(v, FeatNumberLike)) &&
            sentence.InSameGroup(v - 1, v))
         --v;
     int u = v;
@@ -118,7 +117,7 @@ void placeInGroup(TBaseExpression& sentence, TBaseExprWords& words, TBaseExprGro
             sentence.GetCompoundFirst(start) < start) {
             const int two = start - 2;
             if (sentence.WordCategoryIs(two, CatAdjective) || sentence.WordCategoryIs(two, CatAdverb) ||
-                sentence.WordHasFeature(two, FeatNumberLikeOrNoArticleDecision)) {
+                sentence.WordHasFeature(two, FeatNumberLike)) {
                 start = sentence.GetCompoundFirst(start);
                 continue;
             }
@@ -186,7 +185,7 @@ bool IsMovableAdjective(TBaseExpression& sentence, int a, int b) {
     if (!isRomanceTarget(sentence) || !sentence.IsValidIndex(a) || !sentence.InSameGroup(a, b)) return false;
     TBaseExprWords& words = *sentence.GetWords();
     TBaseExprWord& word = *words.WordAt(a);
-    if (!sentence.IsAdjectival(a) || word.HasFeature(FeatNotRedeclinedOrArticleKept) ||
+    if (!sentence.IsAdjectival(a) || word.HasFeature(FeatArticleKeptAsWritten) ||
         word.HasFeature(FeatNoAdjectiveMove))
         return false;
     if (sentence.IsAdjectival(a - 1) && sentence.IsAdjectival(a + 1)) return false;
@@ -278,7 +277,7 @@ void ChooseInfinitivePreposition(TBaseExpression& sentence) {
     const bool german = sentence.SourceLanguage == LanguageGerman;
     for (int i = 0; i < words.GetCount(); ++i) {
         TBaseExprWord& word = *words.WordAt(i);
-        if (word.HasFeature(FeatPrepositionChosenOrRuleListAdded)) continue;
+        if (word.HasFeature(FeatPrepositionInRuleList)) continue;
         QString preposition;
         const bool purpose =
             (english && word.FormCode == FormCodeEnglishPurpose && word.TargetFormCode <= 0) ||
@@ -317,7 +316,7 @@ void ChooseInfinitivePreposition(TBaseExpression& sentence) {
                words.WordAt(k - 1)->HasFeature(FeatMovedByRule))
             --k;
         words.WordAt(k)->RuleList1 << preposition + u' ';
-        word.AddFeature(FeatPrepositionChosenOrRuleListAdded);
+        word.AddFeature(FeatPrepositionInRuleList);
     }
 }
 

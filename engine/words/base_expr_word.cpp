@@ -154,7 +154,7 @@ void TBaseExprWord::Reset(const QString& text) {
     ForcedCategory = SecondCategory = CatNone;
     ReadingChosen = 0;
     Features = (Features & FeaturesKeptByReset());
-    IncludeInSet(Features, FeatNoReadingOrFreshText);
+    IncludeInSet(Features, FeatNoReading);
     EntryOptions = 0;
     CapitalizedMark = TitleCaseMark = UpperCaseMark = 0;
     PersonValue = TargetGender = -1;

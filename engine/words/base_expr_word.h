@@ -207,7 +207,7 @@ public:
     void ExcludeEntryOption(int bit);
     bool HasEntryOption(int bit) const;
     bool HasAllEntryOptions(quint32 mask) const { return (EntryOptions & mask) == mask; }
-    bool IsKeptUntranslated() const { return HasFeature(FeatKeptUntranslatedOrAddress); }
+    bool IsKeptUntranslated() const { return HasFeature(FeatKeptUntranslated); }
 
     // ---- case of the text ----
     bool StartsWithLetter() const;

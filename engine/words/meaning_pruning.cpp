@@ -89,8 +89,8 @@ bool TBaseExprWord::CollectTranslations(int reading, int sub, bool excludeFlagge
         }
     }
     const bool germanSource = SourceLanguage == LanguageGerman;
-    const bool pairFirst = HasFeature(FeatFirstPairingOrPerfective);
-    const bool pairSecond = HasFeature(FeatSecondPairingOrImperfective);
+    const bool pairFirst = HasFeature(FeatPerfectiveOfPair);
+    const bool pairSecond = HasFeature(FeatImperfectiveOfPair);
     const auto usable = [&](const TTransDictionaryMeaning* m) {
         if (excludeFlagged && m->Excluded) return false;
         if (germanSource) {

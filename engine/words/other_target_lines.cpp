@@ -88,7 +88,7 @@ void adjustFrench(TBaseExprWords& list, int i, QList<TLine>& lines, const TWordG
         if (l.word == u"se"_s) {
             const bool own = k == 0 && g.PersonNumber >= 1 &&
                              (w->HasFeature(FeatReflexiveVerb) || w->HasFeature(FeatReflexiveSubentry) ||
-                              w->HasFeature(FeatMarkedCOrTSubentry));
+                              w->HasFeature(FeatWantsCTSubentry));
             l.code = own ? u"90"_s : KeepAsWritten.toString();
         }
         if (isVerbCode(l.code, LanguageFrench) && !oneOf(l.word, {u"être", u"devenir"})) afterVerb = true;

@@ -109,9 +109,9 @@ TRelatedWords FindRelatedWords(TBaseExprWords& list, int i, int depth) {
                    {{GFlagVerbChainForm1, 1, true}, {GFlagVerbChainForm2, 1, false}});
         }
     }
-    if (depth != 1 || !hasAnyFeature(w, FeatRelatedBackOrAgentParticiple, FeatRelatedNumberForward)) return r;
+    if (depth != 1 || !hasAnyFeature(w, FeatRelatedGenderCaseNumberBack, FeatRelatedNumberForward)) return r;
     // Odd features search backward, even ones forward; each pair names the values it replaces.
-    const int first = FeatureCode(FeatRelatedBackOrAgentParticiple);
+    const int first = FeatureCode(FeatRelatedGenderCaseNumberBack);
     for (int f = first; f <= FeatureCode(FeatRelatedNumberForward); ++f) {
         if (!w->HasFeature(FeatureFromCode(f))) continue;
         const bool backward = (f - first) % 2 == 0;

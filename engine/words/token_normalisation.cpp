@@ -83,7 +83,7 @@ void TBaseExprWord::SetText(const QString& text) {
     if (!isCjkOrArabic(SourceLanguage) && textmatch::hasChar(Text, QChar(0x00AD))) Text.remove(QChar(0x00AD));
     NumberKnown = 0;
     Meanings.Clear();
-    ExcludeFeature(FeatNoReadingOrFreshText);
+    ExcludeFeature(FeatNoReading);
     ExcludeFeature(FeatNoMeanings);
     ReadingChosen = 0;
     Normalize();
@@ -251,14 +251,14 @@ bool TBaseExprWord::RecognizeNumber() {
             FixedRendering = digits + u'.';
         }
         SetWordClass(ClassFrenchOrdinal);
-        AddFeature(FeatOrdinalOrDotMoved);
+        AddFeature(FeatOrdinal);
         done = true;
     } else if (SourceLanguage == LanguageEnglish && t.size() >= 3 &&
                (t.endsWith(u"st"_s) || t.endsWith(u"nd"_s) || t.endsWith(u"rd"_s) || t.endsWith(u"th"_s))) {
         if (!allDigits(QStringView(t).chopped(2))) return false;
         FixedRendering = t.chopped(2) + u'.';
         SetWordClass(numeral);
-        AddFeature(FeatOrdinalOrDotMoved);
+        AddFeature(FeatOrdinal);
         done = true;
     }
     if (!done && SourceLanguage == LanguageGerman) {
@@ -390,12 +390,12 @@ bool TBaseExprWord::RecognizeNumber() {
         if (IsYearInRange(t, 1800, 2050)) {
             SetWordClass(noun);
             AddFeature(FeatDate);
-            AddFeature(FeatYearOrCommaCandidate);
+            AddFeature(FeatYear);
             AddFeature(FeatKeptInPlace);
         } else if (IsCurrencyAmount(t)) {
             SetWordClass(noun);
-            AddFeature(FeatNumberLikeOrNoArticleDecision);
-            AddFeature(FeatCurrencyOrBeforeMillion);
+            AddFeature(FeatNumberLike);
+            AddFeature(FeatCurrencyAmount);
             AddFeature(FeatKeptInPlace);
         } else if (IsDateText(t)) {
             SetWordClass(noun);
@@ -411,18 +411,18 @@ bool TBaseExprWord::RecognizeNumber() {
         } else {
             SetWordClass(numeral);
             if (t.endsWith(u'.')) {
-                AddFeature(FeatOrdinalOrDotMoved);
-                AddFeature(FeatWithDotOrNoNounAfter);
+                AddFeature(FeatOrdinal);
+                AddFeature(FeatNumberWithDot);
             }
             if (t.endsWith(u'%')) AddFeature(FeatPercentage);
         }
     }
-    AddFeature(FeatNumberLikeOrNoArticleDecision);
+    AddFeature(FeatNumberLike);
     NumberKnown = 0;
     SetNumberValue(ParseNumberText(Text, SourceLanguage, -1));
     if (Text.endsWith(u'.')) {
-        AddFeature(FeatOrdinalOrDotMoved);
-        AddFeature(FeatWithDotOrNoNounAfter);
+        AddFeature(FeatOrdinal);
+        AddFeature(FeatNumberWithDot);
     } else if (allDigits(Text)) {
         AddFeature(FeatNumberWord);
     }
@@ -450,8 +450,8 @@ bool TBaseExprWord::RecognizeRomanNumeral(bool allowSuffix) {
     if (!qualifies || d.isEmpty()) return false;
     for (QChar ch : d)
         if (!u"mdclxviMDCLXVI"_s.contains(ch)) return false;
-    AddFeature(FeatNumberLikeOrNoArticleDecision);
-    AddFeature(FeatOrdinalOrDotMoved);
+    AddFeature(FeatNumberLike);
+    AddFeature(FeatOrdinal);
     AddFeature(FeatRomanNumeral);
     SetWordClass(SourceLanguage == LanguageFrench
                      ? ClassFrenchRomanNumeral
@@ -504,7 +504,7 @@ bool TBaseExprWord::RecognizeAddress() {
     // The splitter marks every token that is not language (paths, options, identifiers...) as an address.
     const bool address = HasFeature(FeatAddressToken) || IsAddressText(Text);
     if (!address) return false;
-    AddFeature(FeatKeptUntranslatedOrAddress);
+    AddFeature(FeatKeptUntranslated);
     AddFeature(FeatAddressToken);
     SentenceStart = 0;
     if (SourceLanguage == LanguagePolish)

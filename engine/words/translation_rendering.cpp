@@ -108,7 +108,7 @@ void TBaseExprWord::SelectTranslation(int candidate) {
             }
             if (group && (number > 0 || gender >= 0)) {
                 const int renderedNumber =
-                    number == 2 ? 2 : (HasFeature(FeatPluralReadingOrCollective) ? 1 : TargetNumber);
+                    number == 2 ? 2 : (HasFeature(FeatPluralNounReading) ? 1 : TargetNumber);
                 const int renderedGender =
                     ((HasFeature(FeatFirstName) || HasFeature(FeatLastName)) && TargetGender >= 0) ||
                             gender < 0
@@ -126,8 +126,8 @@ void TBaseExprWord::SelectTranslation(int candidate) {
             if (TargetLanguage == LanguagePolish && group &&
                 (Category == CatAdverb || Category == CatNumeral || HasFeature(FeatNumeralMark)) &&
                 WordList && WordList->IsRealGroup(group) && group->GroupType == GroupTypeNoun &&
-                !HasAnyFeature(FeatureSetOf({FeatOrdinalOrDotMoved, FeatWithDotOrNoNounAfter, FeatDate,
-                                             FeatYearOrCommaCandidate, FeatNoPolishNumberForm})) &&
+                !HasAnyFeature(FeatureSetOf(
+                    {FeatOrdinal, FeatNumberWithDot, FeatDate, FeatYear, FeatNoPolishNumberForm})) &&
                 (!HasFeature(FeatSplitPart) || HasFeature(FeatSplitLastPart))) {
                 double value = GetNumberValue();
                 QString joined;

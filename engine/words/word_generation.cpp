@@ -305,7 +305,7 @@ public:
                 (w->BaseForm == u"wy"_s || w->BaseForm == u"Wy"_s))
                 line = word.toString() + u"Z *60"_s;
             if (k == 0 && articleLines && code != u"99"_s && code != u"60a"_s && code != u"60b"_s &&
-                !w->HasFeature(FeatNotRedeclinedOrArticleKept) &&
+                !w->HasFeature(FeatArticleKeptAsWritten) &&
                 isAnyOf(word, {u"der", u"die", u"das", u"ein", u"eine", u"eines"}, Qt::CaseSensitive)) {
                 if (!inGroup) {
                     appendSpaced(text, word.toString());
@@ -364,12 +364,11 @@ private:
         if (!(next->RuleValue2 == w->RuleValue2 ||
               (w->RuleValue2 == CaseNominative && next->RuleValue2 < CaseNominative)))
             return false;
-        for (TFeature f :
-             {FeatDayName, FeatMonthName, FeatYearOrCommaCandidate, FeatGermanNameOrMovedModifier,
-              FeatMovedByRule, FeatNoReadingOrFreshText, FeatFirstName, FeatLastName, FeatNameRelated})
+        for (TFeature f : {FeatDayName, FeatMonthName, FeatYear, FeatGermanNameOrMovedModifier,
+                           FeatMovedByRule, FeatNoReading, FeatFirstName, FeatLastName, FeatNameRelated})
             if (w->HasFeature(f)) return false;
-        for (TFeature f : {FeatGermanNameOrMovedModifier, FeatMovedByRule, FeatNoReadingOrFreshText,
-                           FeatFirstName, FeatLastName, FeatNameRelated, FeatAddressToken})
+        for (TFeature f : {FeatGermanNameOrMovedModifier, FeatMovedByRule, FeatNoReading, FeatFirstName,
+                           FeatLastName, FeatNameRelated, FeatAddressToken})
             if (next->HasFeature(f)) return false;
         if (word.endsWith(u'-')) {
             info.JoinKind = 2;
@@ -837,12 +836,12 @@ QString ArticleFor(TBaseExprWords& list, int i, const QString& text, const TWord
     TBaseExprWord* w = wordOf(list, i);
     TBaseExprGroup* group = w->GetGroup();
     if (!list.IsRealGroup(group)) return QString();
-    bool applies = w->IsFirstOutputOfGroup(false) && !w->HasFeature(FeatPredeterminerOrArticleToNext);
+    bool applies = w->IsFirstOutputOfGroup(false) && !w->HasFeature(FeatPredeterminer);
     if (!applies) {
         for (int k = i - 1; k >= 0; --k) {
             TBaseExprWord* p = wordOf(list, k);
             if (!p->ProducesOutput) continue;
-            applies = p->GetGroup() == group && p->HasFeature(FeatPredeterminerOrArticleToNext);
+            applies = p->GetGroup() == group && p->HasFeature(FeatPredeterminer);
             break;
         }
     }

@@ -1163,7 +1163,7 @@ int TBaseExprWord::FindSubentry(int meaning, bool relaxed, int, int fallback) {
     int found = -1;
     const bool verb = allowed.test(CatVerb);
     if (verb) {
-        if (HasFeature(FeatMarkedCOrTSubentry))
+        if (HasFeature(FeatWantsCTSubentry))
             found = first([](const TTransDictionarySubentry& sub) {
                 return !sub.RMarked && (sub.Label == u"*C" || sub.Label == u"*T");
             });

@@ -172,7 +172,7 @@ void TExpressionEn::resolveNationality(int i) {
             nounGroupOf(i)->TargetCase = CaseInstrumental;
         w->ExcludeFeature(FeatNationalityWord);
         w->AddFeature(FeatPerson);
-        w->AddFeature(FeatPersonPredicateOrAdjectiveCollocations);
+        w->AddFeature(FeatNationalityAsPersonNoun);
     } else if (baseFormIn(v, u"<speak><talk>"_tags)) {
         if (TargetLanguage == TargetPolish) wordOf(v)->ReplaceTranslations(u"mówić *8"_s, true);
         w->SetWordClass(ClassEnAdjective);
@@ -203,7 +203,7 @@ bool TExpressionEn::negatesBareNounGroup(int i) {
         TBaseExprWord* w = wordOf(k);
         if (w->IsCapitalized() || w->ProducesOutput == 0) return false;
         for (TFeature feature : {FeatPerson, FeatFirstName, FeatLastName, FeatProperName, FeatTitle, FeatDate,
-                                 FeatDayName, FeatMonthName, FeatYearOrCommaCandidate, FeatTimeExpression})
+                                 FeatDayName, FeatMonthName, FeatYear, FeatTimeExpression})
             if (w->HasFeature(feature)) return false;
     }
     if (textIn(i, u"<much><many><more><most><enough><all><both><half><such><own><other><last><next><same>"

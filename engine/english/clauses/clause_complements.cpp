@@ -87,7 +87,7 @@ bool TExpressionEn::LinkFailComplement(int i) {
             w->AddFeature(FeatSubjectSearchForward);
             wordOf(c)->ProducesOutput = 0;
             eg->TargetCase = CaseNominative;
-            if (IngUseOf(wordOf(e)) == IngUseNominal) wordOf(e)->AddFeature(FeatFirstPairingOrPerfective);
+            if (IngUseOf(wordOf(e)) == IngUseNominal) wordOf(e)->AddFeature(FeatPerfectiveOfPair);
         }
         return true;
     }
@@ -197,7 +197,7 @@ bool TExpressionEn::LinkSucceedComplement(int i) {
     w->AddFeature(FeatPersonFromSubjectNumber);
     w->AddFeature(FeatSubjectSearchForward);
     cg->TargetCase = CaseNominative;
-    if (IngUseOf(wordOf(c)) == IngUseNominal) wordOf(c)->AddFeature(FeatFirstPairingOrPerfective);
+    if (IngUseOf(wordOf(c)) == IngUseNominal) wordOf(c)->AddFeature(FeatPerfectiveOfPair);
     return true;
 }
 

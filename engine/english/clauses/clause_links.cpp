@@ -249,7 +249,7 @@ bool TExpressionEn::LinkContactRelativeClause(int i) {
                              : textIn(i, ClauseLinksPersonWords) ? u"RELAT1kto"_s
                                                                  : u"RELAT1"_s;
     if (insertOwnGroup(*this, p, relative) < 0) return true;
-    wordOf(p)->AddFeature(FeatRelativePronounOrVerbFieldEnd);
+    wordOf(p)->AddFeature(FeatRelativePronoun);
     TBaseExprGroup* rg = nounGroupOf(p);
     own = nounGroupOf(i);
     if (rg && own) {

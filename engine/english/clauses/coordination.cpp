@@ -36,14 +36,14 @@ const TTagList CoordinationModals{
 // The marks of an auxiliary that governs a verb form (have of the perfect ... auxiliary do), and of the
 // form it governs (perfect ... governed by do).
 bool hasAnyChainMark(TBaseExprWord* w) {
-    for (TFeature f : {FeatHaveOfPerfect, FeatBeOfProgressive, FeatBeOfPassiveOrChainTail,
-                       FeatModalGoverningOrChainHead, FeatWillWouldGoverning, FeatAuxiliaryDo})
+    for (TFeature f : {FeatHaveOfPerfect, FeatBeOfProgressive, FeatBeOfPassive, FeatModalGoverning,
+                       FeatWillWouldGoverning, FeatAuxiliaryDo})
         if (w->HasFeature(f)) return true;
     return false;
 }
 
 bool hasAnyGovernedMark(TBaseExprWord* w) {
-    for (TFeature f : {FeatPerfect, FeatProgressive, FeatPassiveParticiple, FeatModalInfinitiveOrHardlyAfter,
+    for (TFeature f : {FeatPerfect, FeatProgressive, FeatPassiveParticiple, FeatGovernedByModal,
                        FeatGovernedWillWould, FeatGovernedByDo})
         if (w->HasFeature(f)) return true;
     return false;
@@ -307,7 +307,7 @@ void TExpressionEn::shareVerbFeatures(int i) {
     } else if (WordHasFeature(connector, FeatClauseStart)) {
         wordOf(connector)->ExcludeFeature(FeatClauseStart);
     }
-    wordOf(connector)->AddFeature(FeatVerbConnectorOrRelativeVerb);
+    wordOf(connector)->AddFeature(FeatVerbFieldBreak);
 }
 
 // ---- coordinated noun groups ----
@@ -334,7 +334,7 @@ void TExpressionEn::AssignCoordinatedGroupKinds() {
             !(textIs(group->Last + 1, u"such") && textIs(group->Last + 2, u"as"));
         if (joined) {
             if (textIs(e, u",") && dg->InKindSet0() && dg->GetIndex() == 0) continue;
-            if (WordHasFeature(b, FeatRelativePronounOrVerbFieldEnd)) continue;
+            if (WordHasFeature(b, FeatRelativePronoun)) continue;
             // The group before d's group (before its preposition when d's group is prepositional).
             const int gw = dg->InKindSet0() ? dg->First - 2 : dg->First - 1;
             TBaseExprGroup* gg = nounGroupOf(gw);

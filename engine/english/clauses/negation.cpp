@@ -131,8 +131,7 @@ void TExpressionEn::MarkNegation() {
             int notAt = -1;
             if (auxiliary && isNot(a))
                 notAt = a;
-            else if (WordHasFeature(i, FeatQuestionAuxiliaryOrSlotStart) &&
-                     isNot(SkipBareNounGroups(a, false, false)))
+            else if (WordHasFeature(i, FeatQuestionAuxiliary) && isNot(SkipBareNounGroups(a, false, false)))
                 notAt = SkipBareNounGroups(a, false, false);
             else if (WordInList(i, u"<dares><dared>"_tags, true) && isNot(a))
                 notAt = a;

@@ -118,7 +118,7 @@ void TExpressionEn::AnalyzeQuestions() {
             return;
         }
         traceQuestionRule(a, u"yes-no question: the auxiliary opens it, its main verb marked");
-        addQuestionFeature(a, FeatQuestionAuxiliaryOrSlotStart);
+        addQuestionFeature(a, FeatQuestionAuxiliary);
         addQuestionFeature(b, FeatQuestionVerb);
         if (TargetLanguage == TargetPolish) {
             TBaseExprWord* w = wordOf(a);
@@ -177,7 +177,7 @@ void TExpressionEn::analyzeQuestionWord(int a, bool prepositional) {
         wordOf(a)->ReplaceTranslations(u"wann"_s, true);
     int s = c + 1;
     if (WordIs(s, u"not"_s, true)) ++s;
-    addQuestionFeature(c, FeatQuestionAuxiliaryOrSlotStart);
+    addQuestionFeature(c, FeatQuestionAuxiliary);
     addQuestionFeature(FindGovernedVerb(c, false), FeatQuestionVerb);
     // "Who is responsible for it?", "Who is entitled to a refund?": a form of "be" joined with its adjective
     // and preposition is the verb of the question word, and the group after it its object.
@@ -200,7 +200,7 @@ void TExpressionEn::analyzeQuestionWord(int a, bool prepositional) {
     }
     const int d = FindClauseMainVerb(c, false);
     if (d >= c && questionClauseRunsToEnd(c)) {
-        addQuestionFeature(c, FeatQuestionAuxiliaryOrSlotStart);
+        addQuestionFeature(c, FeatQuestionAuxiliary);
         addQuestionFeature(d, FeatQuestionVerb);
         // "Where do you come from?": the verb joined with its "from" (herkommen) asks where from, "wo";
         // no "wohin" of a motion.

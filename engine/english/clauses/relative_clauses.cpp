@@ -108,7 +108,7 @@ void TExpressionEn::analyzeRelativePronoun(int& i) {
     }
     if (!IsValidIndex(i)) return;
     // 2. The mark; the French "what" as "ce que".
-    wordOf(i)->AddFeature(FeatRelativePronounOrVerbFieldEnd);
+    wordOf(i)->AddFeature(FeatRelativePronoun);
     if (TargetLanguage == TargetFrench && textIs(i, u"what") && !WordHasFeature(i, FeatTranslationSetByRule))
         renderWord(i, u"ce que"_s);
     // 3. A pronoun inside a longer group is split off from the rest.

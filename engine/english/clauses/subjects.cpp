@@ -343,7 +343,7 @@ void TExpressionEn::resolveVerbPerson(int i) {
     if (!sg) {
         const bool thereBe = baseFormIs(i, u"be") && IsBeAfterThere(i);
         const bool thereVerb =
-            (WordHasFeature(i, FeatModalGoverningOrChainHead) || WordHasFeature(i, FeatWillWouldGoverning)) &&
+            (WordHasFeature(i, FeatModalGoverning) || WordHasFeature(i, FeatWillWouldGoverning)) &&
             IsThereWithBe(i - 1);
         if (thereBe || thereVerb) d = PersonUndecidedThird;
     } else {
@@ -435,11 +435,11 @@ void TExpressionEn::resolveVerbPerson(int i) {
         int head = GetNounGroupHead(sg->First);
         if (!IsValidIndex(head)) head = s;
         if (code == PersonThirdPlural) {
-            if (WordHasFeature(head, FeatPluralReadingOrCollective) || baseFormIn(head, CollectiveHeads) ||
+            if (WordHasFeature(head, FeatPluralNounReading) || baseFormIn(head, CollectiveHeads) ||
                 textIn(head, CollectiveHeads))
                 w->AddFeature(FeatPersonFromSubjectNumber);
             if (wordClassOf(head) == ClassEnCollectiveNoun) sg->Number = 2;
-        } else if (code == PersonUndecidedThird && WordHasFeature(s, FeatRelativePronounOrVerbFieldEnd)) {
+        } else if (code == PersonUndecidedThird && WordHasFeature(s, FeatRelativePronoun)) {
             if (sg->HasFlag(GFlagChainNumber1))
                 w->AddFeature(FeatPersonFromSubjectNumber);
             else if (sg->Number == 2)
@@ -449,7 +449,7 @@ void TExpressionEn::resolveVerbPerson(int i) {
         }
     }
     // 8. The passive auxiliary's person goes to its participle.
-    if (w->HasFeature(FeatBeOfPassiveOrChainTail)) {
+    if (w->HasFeature(FeatBeOfPassive)) {
         const int p = FindChainTail(i, true);
         if (p != i && WordHasFeature(p, FeatPassiveParticiple)) wordOf(p)->PersonNumber = w->PersonNumber;
     }

@@ -213,7 +213,7 @@ bool TExpressionEnHelpers::IsThereWithBe(int i) {
     const int c = SkipAdverbials(i + 1);
     if (baseFormIn(c, u"<be><be going to>"_tags)) return true;
     if (baseFormIs(c, u"have") && baseFormIn(SkipAdverbialsAndNot(c + 1), u"<be><be going to>"_tags)) return true;
-    if (WordHasFeature(c, FeatModalGoverningOrChainHead) || WordHasFeature(c, FeatWillWouldGoverning))
+    if (WordHasFeature(c, FeatModalGoverning) || WordHasFeature(c, FeatWillWouldGoverning))
         return baseFormIs(FindChainTail(c, true), u"be");
     return false;
 }
@@ -223,7 +223,7 @@ bool TExpressionEnHelpers::IsTheseThoseWithBe(int i) {
     const int c = SkipAdverbials(i + 1);
     if (baseFormIs(c, u"be")) return true;
     if (baseFormIs(c, u"have") && baseFormIs(SkipAdverbialsAndNot(c + 1), u"be")) return true;
-    if (WordHasFeature(c, FeatModalGoverningOrChainHead) || WordHasFeature(c, FeatWillWouldGoverning))
+    if (WordHasFeature(c, FeatModalGoverning) || WordHasFeature(c, FeatWillWouldGoverning))
         return baseFormIs(FindChainTail(c, true), u"be");
     return false;
 }
@@ -233,7 +233,7 @@ bool TExpressionEnHelpers::IsBeAfterThere(int i) {
     if (baseFormIs(i, u"be") &&
         (textIs(i - 1, u"there") || (baseFormIs(i - 1, u"have") && textIs(i - 2, u"there"))))
         return true;
-    if (WordHasFeature(i, FeatModalInfinitiveOrHardlyAfter) || WordHasFeature(i, FeatGovernedWillWould))
+    if (WordHasFeature(i, FeatGovernedByModal) || WordHasFeature(i, FeatGovernedWillWould))
         return textIs(FindChainPartner(i, false) - 1, u"there");
     return false;
 }
@@ -244,9 +244,9 @@ int TExpressionEnHelpers::FindGroupAfterBe(int i) {
     if (baseFormIs(r, u"be")) {
     } else if (const int n = SkipAdverbialsAndNot(r + 1); baseFormIs(r, u"have") && baseFormIs(n, u"be")) {
         r = n;
-    } else if (const int t = FindChainTail(r, true); (WordHasFeature(r, FeatModalGoverningOrChainHead) ||
-                                                      WordHasFeature(r, FeatWillWouldGoverning)) &&
-                                                     baseFormIs(t, u"be")) {
+    } else if (const int t = FindChainTail(r, true);
+               (WordHasFeature(r, FeatModalGoverning) || WordHasFeature(r, FeatWillWouldGoverning)) &&
+               baseFormIs(t, u"be")) {
         r = t;
     } else {
         return -1;

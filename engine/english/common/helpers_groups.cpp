@@ -96,7 +96,7 @@ void TExpressionEnHelpers::SetGroupHead(int i, bool reset) {
         group->Number = 2;
     } else if (wordClass == ClassEnIngForm) {
         group->Number = 1;
-    } else if (IsCardinalNumeral(i) && !head->HasFeature(FeatYearOrCommaCandidate) &&
+    } else if (IsCardinalNumeral(i) && !head->HasFeature(FeatYear) &&
                ParseNumberText(head->Text, SourceLanguage, -1.0) > 1.0) {
         group->Number = 2;
     } else {

@@ -22,12 +22,12 @@ namespace {
 // The marks of a verb chain: the governed link (perfect, progressive, passive, modal, will/would, do) and,
 // at the same place, the mark of the auxiliary that governs it.
 constexpr int ChainSize = 6;
-constexpr std::array<TFeature, ChainSize> ChainLinkFeatures = {
-    FeatPerfect,           FeatProgressive, FeatPassiveParticiple, FeatModalInfinitiveOrHardlyAfter,
-    FeatGovernedWillWould, FeatGovernedByDo};
-constexpr std::array<TFeature, ChainSize> ChainHeadFeatures = {
-    FeatHaveOfPerfect,      FeatBeOfProgressive, FeatBeOfPassiveOrChainTail, FeatModalGoverningOrChainHead,
-    FeatWillWouldGoverning, FeatAuxiliaryDo};
+constexpr std::array<TFeature, ChainSize> ChainLinkFeatures = {FeatPerfect,           FeatProgressive,
+                                                               FeatPassiveParticiple, FeatGovernedByModal,
+                                                               FeatGovernedWillWould, FeatGovernedByDo};
+constexpr std::array<TFeature, ChainSize> ChainHeadFeatures = {FeatHaveOfPerfect,      FeatBeOfProgressive,
+                                                               FeatBeOfPassive,        FeatModalGoverning,
+                                                               FeatWillWouldGoverning, FeatAuxiliaryDo};
 
 bool isFiniteClass(TWordClass c) {
     return c == ClassEnVerbBase || c == ClassEnVerbThirdPerson || c == ClassEnVerbBaseOrPresent ||

@@ -96,11 +96,10 @@ bool TExpressionEnHelpers::IsCardinalNumeral(int i) {
     // class, and any other cardinal is "one".
     // textIs(i, u"one") on the word already found.
     const auto isOne = [w] { return QStringView(w->Text) == u"one"; };
-    if (w->WordClass != ClassEnNumeral && !w->HasFeature(FeatNumberLikeOrNoArticleDecision) && !isOne())
-        return false;
+    if (w->WordClass != ClassEnNumeral && !w->HasFeature(FeatNumberLike) && !isOne()) return false;
     const bool english = typeid(*w) == typeid(TExprWordEn);
     if (!((english && static_cast<const TExprWordEn*>(w)->IsNumeral()) || isOne())) return false;
-    if (w->HasFeature(FeatOrdinalOrDotMoved) || w->HasFeature(FeatNumberOfItem)) return false;
+    if (w->HasFeature(FeatOrdinal) || w->HasFeature(FeatNumberOfItem)) return false;
     return w->Meanings.FindGrammarCode(w->Category) != u"455";
 }
 
@@ -113,7 +112,7 @@ bool TExpressionEnHelpers::IsOrdinal(int i) {
     const TExprWordEn* en = englishWordOf(i);
     TBaseExprWord* w = wordOf(i);
     if (en && en->IsNumeral() &&
-        (w->HasFeature(FeatOrdinalOrDotMoved) || w->Meanings.FindGrammarCode(w->Category) == u"455"))
+        (w->HasFeature(FeatOrdinal) || w->Meanings.FindGrammarCode(w->Category) == u"455"))
         return true;
     return w->Category == CatAdjective && textIn(i, u"<first><the first><the First><second><last>"_tags);
 }

@@ -603,8 +603,7 @@ bool TAgreementRules::RemainingWord(int i) {
             setClass(i, ClassEnVerbBase);
         } else if (s.WordIs(i, u"dreams"_s) && s.WordIs(n, u"of"_s) && s.WordHasFeature(b, FeatPerson)) {
             setClass(i, ClassEnVerbThirdPerson);
-        } else if (s.WordIs(i, u"cost"_s) &&
-                   (s.WordHasFeature(n, FeatNumberLikeOrNoArticleDecision) || s.IsCardinalNumber(n))) {
+        } else if (s.WordIs(i, u"cost"_s) && (s.WordHasFeature(n, FeatNumberLike) || s.IsCardinalNumber(n))) {
             setClass(i, ClassEnVerbBaseOrPresent);
         } else if (s.WordInList(i, u"<return><returns>"_tags) &&
                    (s.BaseFormIs(b, u"stock"_s) || s.BaseFormIs(b, u"market"_s) ||
@@ -639,7 +638,7 @@ bool TAgreementRules::RemainingWord(int i) {
         if (before == ClassEnNounOrVerb && cls(i) == ClassEnBaseOrParticiple) setClass(i, ClassEnVerbBase);
         if (cls(i) == ClassEnVerbBase && alt(i) == ClassEnNounOrFiniteOrParticiple)
             setClass(i, ClassEnVerbBaseOrPresent);
-        word->AddFeature(FeatUndecidedNounOrVerb);
+        word->AddFeature(FeatRemainingHomograph);
         if (word->Category == CatNoun && s.IsNounGroupLast(i)) s.SetGroupHead(i, false);
     }
     // 3. Participles, irregular past forms, "upset".

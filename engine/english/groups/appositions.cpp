@@ -132,7 +132,7 @@ bool TAppositionRules::yearAfterBy(int i) {
     TBaseExprWord* word = w(i);
     word->SetWordClass(ClassEnNounSingular);
     word->AddFeature(FeatDate);
-    word->AddFeature(FeatYearOrCommaCandidate);
+    word->AddFeature(FeatYear);
     word->AddFeature(FeatKeptInPlace);
     return true;
 }
@@ -180,9 +180,8 @@ bool TAppositionRules::otherRules(int i) {
         return true;
     }
     // "from 1990 to 2000 ...": the second year is a group of its own.
-    if (prepositional && first && !last && s.WordHasFeature(i, FeatYearOrCommaCandidate) &&
-        s.WordIs(i - 1, u"to"_s) && s.WordHasFeature(i - 2, FeatYearOrCommaCandidate) &&
-        s.WordIs(i - 3, u"from"_s)) {
+    if (prepositional && first && !last && s.WordHasFeature(i, FeatYear) && s.WordIs(i - 1, u"to"_s) &&
+        s.WordHasFeature(i - 2, FeatYear) && s.WordIs(i - 3, u"from"_s)) {
         MoveGroupStart(s, i, i + 1);
         const int g = words->AddGroup(i, GroupTypeNoun);
         if (g >= 0) words->GetGroup(g)->SetKind(KindPrepositional);

@@ -44,8 +44,7 @@ void TExpressionEn::ResolveCompassAndTimeModifiers() {
         if (!adjectiveOrPreposition || WordIs(i, u"past"_s)) {
             // "a 3-day trip": the time word after a number and a hyphen modifies the noun.
             if (WordInList(i, u"<day><week><month><year>"_tags) && WordIs(i - 1, u"-"_s) &&
-                WordHasFeature(i - 2, FeatNumberLikeOrNoArticleDecision) &&
-                WordClassInSet(i + 1, NounClassesAfterTime))
+                WordHasFeature(i - 2, FeatNumberLike) && WordClassInSet(i + 1, NounClassesAfterTime))
                 w->WordClass = ClassEnModifier;
         } else if (WordIs(i, u"toward"_s)) {
             w->WordClass = ClassEnPreposition;

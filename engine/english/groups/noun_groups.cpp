@@ -400,15 +400,13 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
         return;
     }
     // Time phrases ending at n.
-    const bool year = feature(n, FeatYearOrCommaCandidate);
+    const bool year = feature(n, FeatYear);
     const bool month = feature(n, FeatMonthName);
     if ((year && s.WordIs(n - 1, u"in")) || (year && n == 1 && s.WordIs(0, u"from")) ||
         (year && feature(n - 1, FeatMonthName) && s.WordInList(n - 2, u"<in><by>"_tags)) ||
-        (month && s.WordIs(first - 1, u"in") && !feature(n + 1, FeatYearOrCommaCandidate)) ||
-        (year && feature(n - 1, FeatMonthName) && feature(n - 2, FeatNumberLikeOrNoArticleDecision) &&
-         s.WordIs(n - 3, u"on")) ||
-        (month && feature(n - 1, FeatNumberLikeOrNoArticleDecision) && s.WordIs(n - 2, u"on") &&
-         !feature(n + 1, FeatYearOrCommaCandidate)) ||
+        (month && s.WordIs(first - 1, u"in") && !feature(n + 1, FeatYear)) ||
+        (year && feature(n - 1, FeatMonthName) && feature(n - 2, FeatNumberLike) && s.WordIs(n - 3, u"on")) ||
+        (month && feature(n - 1, FeatNumberLike) && s.WordIs(n - 2, u"on") && !feature(n + 1, FeatYear)) ||
         (cls(n) == ClassEnNounPlural && s.IsCardinalNumber(n - 1) && s.WordIs(n - 2, u"in") &&
          s.BaseFormInCategory(n, u"time$"_s))) {
         st = GroupStateLast;
@@ -419,9 +417,9 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
         const int day = words->GetWord(n + 1)->Text.toInt(&ok);
         if (ok && day >= 1 && day <= 24) {
             n = n + 1;
-            if (feature(n + 1, FeatYearOrCommaCandidate))
+            if (feature(n + 1, FeatYear))
                 n = n + 1;
-            else if (s.WordIs(n + 1, u",") && feature(n + 2, FeatYearOrCommaCandidate))
+            else if (s.WordIs(n + 1, u",") && feature(n + 2, FeatYear))
                 n = n + 2;
             st = GroupStateLast;
             return;

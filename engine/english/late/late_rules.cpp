@@ -127,7 +127,7 @@ void TExpressionEn::SetFutureInConditionClauses() {
             if (d >= first && d <= last && e > last && tenseOf(d) == TensePresent && wordOf(d)->Aspect == 1 &&
                 tenseOf(e) == TenseFuture && (wordOf(e)->Aspect == 1 || wordOf(e)->Aspect == AspectContinuous)) {
                 wordOf(d)->TargetFormCode = PolishFormFuture;
-                wordOf(d)->AddFeature(FeatFirstPairingOrPerfective);
+                wordOf(d)->AddFeature(FeatPerfectiveOfPair);
                 if (nextLast >= next) next = nextLast + 1;
             }
         }
@@ -168,7 +168,7 @@ void TExpressionEn::InsertRelativeSubjects() {
         int verb = -1;
         for (int k = qMax(first, 0); k <= last && verb < 0; ++k)
             if (k != i && IsFiniteVerb(k)) verb = k;
-        if (verb >= 0) wordOf(verb)->AddFeature(FeatVerbConnectorOrRelativeVerb);
+        if (verb >= 0) wordOf(verb)->AddFeature(FeatVerbFieldBreak);
         const int clauseTense = verb >= 0 ? tenseOf(verb) : 0;
         if (!words->InsertWord(i, u"PRON2"_s, QString(), false, false, false)) continue;
         const int g = words->AddGroup(i, GroupTypeNoun);
@@ -179,7 +179,7 @@ void TExpressionEn::InsertRelativeSubjects() {
             group->TargetCase = CaseNominative;
         }
         TBaseExprWord* pronoun = wordOf(i);
-        pronoun->AddFeature(FeatVerbConnectorOrRelativeVerb);
+        pronoun->AddFeature(FeatVerbFieldBreak);
         if (german) pronoun->AddFeature(FeatCommaClauseStart);
         // German: the relative clause is a clause of its own, verb-final, and the main clause goes on at its verb
         // ("Der Mann, der an der Tür steht, ist mein Onkel").
@@ -204,8 +204,7 @@ void TExpressionEn::ChooseVerbAspect() {
         frequency = WordInList(k, LateRulesFrequencyAdverbs);
     for (int i = 0; i < count; ++i) {
         TBaseExprWord* w = wordOf(i);
-        if (w->HasFeature(FeatFirstPairingOrPerfective) || w->HasFeature(FeatSecondPairingOrImperfective))
-            continue;
+        if (w->HasFeature(FeatPerfectiveOfPair) || w->HasFeature(FeatImperfectiveOfPair)) continue;
         const int tense = w->FormCode;
         const int aspect = w->Aspect;
         const int ed = EdUseOf(w);
@@ -217,43 +216,42 @@ void TExpressionEn::ChooseVerbAspect() {
         };
         std::optional<TFeature> feature;
         if (w->TargetFormCode == PolishFormPresent || w->TargetFormCode == PolishFormImperfectiveOther)
-            feature = FeatSecondPairingOrImperfective;
+            feature = FeatImperfectiveOfPair;
         else if (ing == IngUseAdjectival || ing == IngUseAdverbial)
-            feature =
-                tense == TenseParticipleIng ? FeatFirstPairingOrPerfective : FeatSecondPairingOrImperfective;
+            feature = tense == TenseParticipleIng ? FeatPerfectiveOfPair : FeatImperfectiveOfPair;
         else if (pastParticiple && frequency)
-            feature = FeatSecondPairingOrImperfective;
-        else if (pastParticiple && w->HasFeature(FeatStatePassiveOrSubjectless))
-            feature = FeatSecondPairingOrImperfective;
+            feature = FeatImperfectiveOfPair;
+        else if (pastParticiple && w->HasFeature(FeatNoNominativeSubject))
+            feature = FeatImperfectiveOfPair;
         else if (pastParticiple && (aspect == AspectContinuous || aspect == AspectPerfectContinuous))
-            feature = FeatSecondPairingOrImperfective;
+            feature = FeatImperfectiveOfPair;
         else if (pastParticiple && baseFormIs(i, u"see"))
-            feature = FeatSecondPairingOrImperfective;
+            feature = FeatImperfectiveOfPair;
         else if (pastParticiple && partnerPresent() && baseFormIn(i, ImperfectiveAfterPresentPartner))
-            feature = FeatSecondPairingOrImperfective;
+            feature = FeatImperfectiveOfPair;
         else if (ed == EdUseAdjectival)
-            feature = FeatFirstPairingOrPerfective;
+            feature = FeatPerfectiveOfPair;
         else if (aspect == AspectContinuous || aspect == AspectPerfectContinuous)
-            feature = FeatSecondPairingOrImperfective;
+            feature = FeatImperfectiveOfPair;
         else if (aspect == AspectPerfect)
-            feature = FeatFirstPairingOrPerfective;
+            feature = FeatPerfectiveOfPair;
         else if (tense == TensePresent)
-            feature = FeatSecondPairingOrImperfective;
+            feature = FeatImperfectiveOfPair;
         else if (tense == TenseFiniteUnlessDependent && w->Negation1 <= 0)
-            feature = FeatFirstPairingOrPerfective;
+            feature = FeatPerfectiveOfPair;
         else if (aspect > 1)
             continue;
         else if (tense == TensePast && options.EnPlPerfectForPast && !frequency &&
                  !(TargetLanguage == TargetPolish && w->Text == u"included"))
-            feature = FeatFirstPairingOrPerfective;
+            feature = FeatPerfectiveOfPair;
         else if ((tense == TenseFuture || tense == TenseConditional) && options.EnPlPerfectForFuture && !frequency)
-            feature = FeatFirstPairingOrPerfective;
-        else if (options.EnPlPerfectForModal && w->HasFeature(FeatModalInfinitiveOrHardlyAfter) &&
+            feature = FeatPerfectiveOfPair;
+        else if (options.EnPlPerfectForModal && w->HasFeature(FeatGovernedByModal) &&
                  !baseFormIs(i, u"include"))
-            feature = FeatFirstPairingOrPerfective;
+            feature = FeatPerfectiveOfPair;
         else if (options.EnPlPerfectForInfinitive && (tense == TenseInfinitive || tense == TenseInfinitive2) &&
                  !baseFormIs(i, u"include") && !baseFormIn(i - 2, u"<seem><appear>"_tags))
-            feature = FeatFirstPairingOrPerfective;
+            feature = FeatPerfectiveOfPair;
         if (feature) w->AddFeature(*feature);
     }
 }

@@ -221,7 +221,7 @@ void TExpressionEn::ApplyLateWordRules() {
             if (r < 1) {
                 if (german && IsNominalVerbForm(i + 1) && !WordHasFeature(i + 1, FeatNominalIng)) {
                     wordOf(i + 1)->TargetFormCode = GermanNominalIngForm;
-                    wordOf(i + 1)->AddFeature(FeatFormDecidedOrSayingVerb);
+                    wordOf(i + 1)->AddFeature(FeatVerbFormDecided);
                 }
             } else if (polish) {
                 TBaseExprWord* inf = wordOf(r);
@@ -236,10 +236,10 @@ void TExpressionEn::ApplyLateWordRules() {
                 inf->TargetFormCode = w->TargetFormCode;
                 inf->Negation1 = w->Negation1;
                 inf->CategoryMark2 = w->CategoryMark2;
-                if (inf->HasFeature(FeatBeOfPassiveOrChainTail))
-                    wordOf(FindChainTail(r, true))->AddFeature(FeatSecondPairingOrImperfective);
+                if (inf->HasFeature(FeatBeOfPassive))
+                    wordOf(FindChainTail(r, true))->AddFeature(FeatImperfectiveOfPair);
                 else
-                    inf->AddFeature(FeatSecondPairingOrImperfective);
+                    inf->AddFeature(FeatImperfectiveOfPair);
             }
         } else if (baseFormIs(i, u"need") && german && categoryOf(i) == CatVerb && w->Negation1 <= 0 &&
                    textIs(i + 1, u"to") && categoryOf(i + 2) == CatVerb) {
@@ -397,21 +397,21 @@ void TExpressionEn::ApplyLateWordRules() {
             realGroupOf(i - 1)->InKindSet1() && textIs(i + 1, u"that4"))
             w->AddFeature(FeatMarkedBe);
         // "hardly" goes before the word that governs the next one.
-        if (textIs(i, u"hardly") && WordHasFeature(i - 1, FeatModalGoverningOrChainHead) &&
-            WordHasFeature(i + 1, FeatModalInfinitiveOrHardlyAfter))
+        if (textIs(i, u"hardly") && WordHasFeature(i - 1, FeatModalGoverning) &&
+            WordHasFeature(i + 1, FeatGovernedByModal))
             words->MoveWord(i, i - 1, true, true);
         // The tense codes of participles.
         if (w->TargetFormCode <= 0) {
             const int ed = EdUseOf(w);
             const int ing = IngUseOf(w);
-            if (ed == EdUseAdjectival && !w->HasFeature(FeatStatePassiveOrSubjectless) &&
-                !w->HasFeature(FeatAgentByGroupOrEdKept))
+            if (ed == EdUseAdjectival && !w->HasFeature(FeatNoNominativeSubject) &&
+                !w->HasFeature(FeatPassiveWithAgent))
                 w->FormCode = 31;
             else if (ed == EdUseVerbal)
                 w->FormCode = 2;
             else if (ing == IngUseNominal)
                 w->FormCode = 32;
-            else if (w->HasFeature(FeatHavingParticipleOrIngReading) &&
+            else if (w->HasFeature(FeatParticipleAfterHaving) &&
                      (ing == IngUseAdjectival || ing == IngUseAdverbial))
                 w->FormCode = 34;
             else if (ing == IngUseAdjectival)
@@ -649,7 +649,7 @@ void TExpressionEn::RenderModalPerfectGerman() {
     constexpr int TensePastModal = 6;
     constexpr int GermanSubjunctivePast = 5;
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
-        if (!WordHasFeature(i, FeatModalGoverningOrChainHead)) continue;
+        if (!WordHasFeature(i, FeatModalGoverning)) continue;
         const bool counterfactual =
             textIn(i, u"<should><shouldst><could><couldst><ought>"_tags) ||
             (textIs(i, u"need") && (wordOf(i)->Negation1 > 0 || textIs(i + 1, u"not")));

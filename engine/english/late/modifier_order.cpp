@@ -121,7 +121,7 @@ void TExpressionEn::RenderNounParticipleCompounds() {
         if (!words->MoveWord(j + 2, b + 1, true, true)) continue;
         const int participle = words->AddGroup(b, GroupTypeNoun);
         if (TBaseExprGroup* g = words->GetGroup(participle)) g->SetKind(KindPostposedAttribute);
-        wordOf(b)->AddFeature(FeatRelatedBackOrAgentParticiple);
+        wordOf(b)->AddFeature(FeatRelatedGenderCaseNumberBack);
         if (!words->MoveWordRange(j, j + 1, b + 1)) continue;
         const int agentGroup = words->AddGroup(b - 1, GroupTypeNoun);
         if (TBaseExprGroup* g = words->GetGroup(agentGroup)) {

@@ -141,7 +141,7 @@ private:
             const bool nameLike =
                 has(w, FeatPerson) || has(w, FeatTitle) || has(w, FeatFirstName) || has(w, FeatLastName);
             if (!nameLike && !guessed(w) &&
-                (has(w, FeatNumberLikeOrNoArticleDecision) || !capitalised(w) || main(w) != word(w)->Text) &&
+                (has(w, FeatNumberLike) || !capitalised(w) || main(w) != word(w)->Text) &&
                 cls(w) != ClassEnIngForm)
                 continue;
             if (!Polish && has(w, FeatTitle) && w == H) {
@@ -189,7 +189,7 @@ private:
                 w->ExcludeFeature(FeatNounAsModifierOrJoined);
                 add(k, FeatOwnNumberFixed);
                 w->TargetNumber = -1;
-            } else if (textIs(k, u"year") && has(n, FeatYearOrCommaCandidate)) {
+            } else if (textIs(k, u"year") && has(n, FeatYear)) {
                 add(k, FeatKeptInPlace);
                 add(n, FeatKeptInPlace);
             } else if (textIs(k, u"Nice")) {
@@ -266,8 +266,7 @@ private:
             }
         }
         if (w->RuleValue2 <= CaseNone && !has(k, FeatOwnNumberFixed) && !has(k, FeatJoinedCompoundPart) &&
-            !has(H, FeatFirstName) && !has(H, FeatLastName) &&
-            !(textIs(k, u"year") && has(n, FeatYearOrCommaCandidate)) &&
+            !has(H, FeatFirstName) && !has(H, FeatLastName) && !(textIs(k, u"year") && has(n, FeatYear)) &&
             !(w->CapitalizedMark && capitalised(n) && guessed(n)))
             w->RuleValue2 = CaseGenitive;
     }

@@ -58,7 +58,7 @@ void TExpressionEn::SetFrenchArticles() {
             if (Subset && Subset->MainDictionary &&
                 Subset->MainDictionary->FindWord(wordOf(n)->BaseForm, index))
                 wordOf(n)->PreText = u"des"_s; // the rendering puts the blank after it
-        } else if (textIs(i, u"on") && WordHasFeature(n, FeatNumberLikeOrNoArticleDecision) &&
+        } else if (textIs(i, u"on") && WordHasFeature(n, FeatNumberLike) &&
                    WordHasFeature(i + 2, FeatMonthName)) {
             wordOf(i)->FixedRendering = u"le"_s;
         }

@@ -102,7 +102,7 @@ void writeGermanNumbers(TExpressionEn& s) {
         // Read through a const view: the non-const front() would detach a text shared with the word's other
         // spellings and copy it, for every word.
         const bool digits = !w->Text.isEmpty() && std::as_const(w->Text).front().isDigit();
-        if (plain && digits && !w->HasFeature(FeatOrdinalOrDotMoved) &&
+        if (plain && digits && !w->HasFeature(FeatOrdinal) &&
             (hasThousandsCommas(w->Text) || (isDecimalNumber(w->Text) && amount())) &&
             !s.WordInList(i + 1, ClockSuffixes, true)) {
             QString german = w->Text;
@@ -228,7 +228,7 @@ void TExpressionEn::ApplyTargetRules() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
         // 1. A preposition-adverb word keeps its prepositional reading.
-        if (w->HasFeature(FeatPrepositionOrAdverb) && !w->HasFeature(FeatTranslationSetByRule))
+        if (w->HasFeature(FeatAdverbMayBePreposition) && !w->HasFeature(FeatTranslationSetByRule))
             w->ChooseMeaningOfClass(WordClassSetOf({ClassEnPreposition}), false);
         // 2. "please" before an imperative.
         if (w->FormCode == TenseFiniteUnlessDependent) {
@@ -340,8 +340,7 @@ void TExpressionEn::SetGermanArticleCodes() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
         const bool opensNominalObject = IsGroupFirst(i) && GroupKindIs(i, KindNominalObject);
-        if (textIn(i, ArticleList) && !w->HasFeature(FeatNotRedeclinedOrArticleKept) &&
-            articleLeftToGroup(i)) {
+        if (textIn(i, ArticleList) && !w->HasFeature(FeatArticleKeptAsWritten) && articleLeftToGroup(i)) {
             w->ProducesOutput = 0;
             setArticleCodes(i, textIs(i, u"the") ? ArticleDefinite : ArticleIndefinite);
             // A profession after be, become or as takes no article in German ("She is a teacher": Sie ist
@@ -743,8 +742,7 @@ void TExpressionEn::WriteGermanSondern() {
 
 void TExpressionEn::WriteGermanSpanBis() {
     const auto timeOrNumber = [this](int k) {
-        for (TFeature f : {FeatNumberLikeOrNoArticleDecision, FeatDate, FeatClockTime, FeatDayName,
-                           FeatMonthName, FeatYearOrCommaCandidate})
+        for (TFeature f : {FeatNumberLike, FeatDate, FeatClockTime, FeatDayName, FeatMonthName, FeatYear})
             if (WordHasFeature(k, f)) return true;
         return BaseFormInCategory(k, u"monthname$"_s) || BaseFormInCategory(k, u"weekday$"_s);
     };
@@ -1019,7 +1017,7 @@ void TExpressionEn::MergePassiveAuxiliary() {
             w->AddFeature(FeatRenderedAsVerb);
         }
         const int a = FindChainPartner(i, true);
-        if (a == i || !IsValidIndex(a) || !WordHasFeature(a, FeatBeOfPassiveOrChainTail)) continue;
+        if (a == i || !IsValidIndex(a) || !WordHasFeature(a, FeatBeOfPassive)) continue;
         TBaseExprWord* be = wordOf(a);
         be->ProducesOutput = 0;
         w->FormCode = be->FormCode;

@@ -39,7 +39,7 @@ void TExpressionEn::MarkArticles() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
         // An article no word of its group would write keeps its output.
-        if (textIn(i, u"<a><an><the><the most>"_tags) && !w->HasFeature(FeatNotRedeclinedOrArticleKept) &&
+        if (textIn(i, u"<a><an><the><the most>"_tags) && !w->HasFeature(FeatArticleKeptAsWritten) &&
             articleLeftToGroup(i)) {
             w->ProducesOutput = 0;
             setArticleCodes(i, textIn(i, u"<a><an>"_tags) ? ArticleIndefinite : ArticleDefinite);
@@ -221,7 +221,7 @@ void TExpressionEn::ApplyPolishTargetRules() {
         }
         if (textIn(i, u"<RELAT1><RELAT1co><RELAT1kto><RELAT2>"_tags)) w->AddFeature(FeatCommaClauseStart);
         // 5. "In ..., " before the subject: no comma.
-        if (textIs(i, u",") && WordHasFeature(i - 1, FeatYearOrCommaCandidate) && textIs(i - 2, u"in") &&
+        if (textIs(i, u",") && WordHasFeature(i - 1, FeatYear) && textIs(i - 2, u"in") &&
             IsAtClauseStart(i - 2, TCategorySet(), false)) {
             TBaseExprGroup* next = realGroupOf(i + 1);
             if (next && next->InKindSet1()) w->ProducesOutput = 0;
@@ -249,8 +249,8 @@ void TExpressionEn::ApplyPolishTargetRules() {
             }
         }
         // 9. "1.5 million": the decimal comma.
-        if (w->HasFeature(FeatNumberLikeOrNoArticleDecision) && !w->HasFeature(FeatOrdinalOrDotMoved) &&
-            w->Text.contains(u'.') && (w->FixedRendering.isEmpty() || w->FixedRendering == w->Text) &&
+        if (w->HasFeature(FeatNumberLike) && !w->HasFeature(FeatOrdinal) && w->Text.contains(u'.') &&
+            (w->FixedRendering.isEmpty() || w->FixedRendering == w->Text) &&
             BaseFormInCategory(i + 1, u"bignumber$"_s)) {
             w->FixedRendering = w->Text;
             w->FixedRendering.replace(u'.', u',');
@@ -286,12 +286,12 @@ void TExpressionEn::ApplyHungarianTargetRules() {
             w->TargetFormCode = 13;
         } else if (w->HasEntryOption(EntryOptionAdjectivalForm)) {
             w->TargetFormCode = 15;
-        } else if (ed == EdUseAdjectival && !w->HasFeature(FeatStatePassiveOrSubjectless) &&
-                   !w->HasFeature(FeatAgentByGroupOrEdKept)) {
+        } else if (ed == EdUseAdjectival && !w->HasFeature(FeatNoNominativeSubject) &&
+                   !w->HasFeature(FeatPassiveWithAgent)) {
             w->TargetFormCode = 15;
         } else if (ed == EdUseVerbal) {
             w->FormCode = TensePast;
-        } else if (ing == IngUseNominal || (w->HasFeature(FeatHavingParticipleOrIngReading) &&
+        } else if (ing == IngUseNominal || (w->HasFeature(FeatParticipleAfterHaving) &&
                                             (ing == IngUseAdjectival || ing == IngUseAdverbial))) {
         } else if (ing == IngUseAdjectival) {
             w->TargetFormCode = 13;

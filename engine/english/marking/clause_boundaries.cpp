@@ -34,11 +34,11 @@ const TTagList AdjectiveCopulas{u"<feel><seem><appear><become><grow><remain><sta
 const TTagList ObjectClauseConjunctions{u"<that4><CONJ1>"};
 
 const FeatureSet ChainHeadFeatures =
-    FeatureSetOf({FeatHaveOfPerfect, FeatBeOfProgressive, FeatBeOfPassiveOrChainTail,
-                  FeatModalGoverningOrChainHead, FeatWillWouldGoverning, FeatAuxiliaryDo});
+    FeatureSetOf({FeatHaveOfPerfect, FeatBeOfProgressive, FeatBeOfPassive, FeatModalGoverning,
+                  FeatWillWouldGoverning, FeatAuxiliaryDo});
 const FeatureSet TransitiveAndIntransitive = FeatureSetOf({FeatTransitive, FeatIntransitive});
-const FeatureSet TransitiveAndLinking = FeatureSetOf({FeatTransitive, FeatConjugationBOrLinkingUse});
-const FeatureSet IntransitiveAndLinking = FeatureSetOf({FeatIntransitive, FeatConjugationBOrLinkingUse});
+const FeatureSet TransitiveAndLinking = FeatureSetOf({FeatTransitive, FeatLinkingVerb});
+const FeatureSet IntransitiveAndLinking = FeatureSetOf({FeatIntransitive, FeatLinkingVerb});
 const FeatureSet ClauseStartAndLink = FeatureSetOf({FeatClauseStart, FeatSubjectFromPreviousClause});
 const TGroupKindSet TimeOrMeasureKinds = GroupKindSetOf({KindTimeAdverbial, KindMeasureAdverbial});
 const TGroupKindSet VerbalObjectKinds =
@@ -74,7 +74,7 @@ bool markClauseBySubjectGroup(TExpressionEn& s, int i, int p) {
     const int d = s.GetGroupFirst(j);
     if (s.IsBeAfterThere(d - 1)) return true;
     int mark = d;
-    if (s.WordHasFeature(d - 1, FeatRelativePronounOrVerbFieldEnd) && !s.IsInSubjectGroup(d - 1, true)) {
+    if (s.WordHasFeature(d - 1, FeatRelativePronoun) && !s.IsInSubjectGroup(d - 1, true)) {
         mark = d - 1;
     } else if (s.IsInPrepositionalGroup(d - 1)) {
         const int andIndex = s.GetGroupFirst(d - 1) - 2;
@@ -168,8 +168,8 @@ void TExpressionEn::MarkClauseBoundaries() {
             if (textIn(a - 1, ClauseBoundariesSubjectPronouns) && IsInBareNounGroup(a - 2) &&
                 WordHasFeature(GetGroupFirst(a - 2), FeatClauseStart))
                 words->GetWord(a - 1)->AddFeature(FeatClauseStart);
-        } else if (WordHasAnyFeature(i, FeatureSetOf({FeatModalInfinitiveOrHardlyAfter, FeatGovernedWillWould,
-                                                      FeatGovernedByDo})) &&
+        } else if (WordHasAnyFeature(
+                       i, FeatureSetOf({FeatGovernedByModal, FeatGovernedWillWould, FeatGovernedByDo})) &&
                    SkipAdverbialsAndNot(i - 1, true) <= p) {
             // The verb a "will", "would", modal or "do" right before it governs ("would be increased") goes
             // on that verb's clause.
@@ -230,15 +230,15 @@ void TExpressionEn::ResolveVerbValency() {
     TBaseExprWords* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
         if (!WordCategoryIs(i, CatVerb) ||
-            !(WordHasFeature(i, FeatTransitive) || WordHasFeature(i, FeatConjugationBOrLinkingUse)))
+            !(WordHasFeature(i, FeatTransitive) || WordHasFeature(i, FeatLinkingVerb)))
             continue;
         TBaseExprWord* w = words->GetWord(i);
-        if (WordHasFeature(i, FeatConjugationBOrLinkingUse)) {
+        if (WordHasFeature(i, FeatLinkingVerb)) {
             if (isLinkingUse(*this, i))
                 w->ExcludeFeatures(TransitiveAndIntransitive);
             else if (WordHasAnyFeature(i, TransitiveAndIntransitive))
-                w->ExcludeFeature(FeatConjugationBOrLinkingUse);
-            if (WordHasFeature(i, FeatConjugationBOrLinkingUse)) continue;
+                w->ExcludeFeature(FeatLinkingVerb);
+            if (WordHasFeature(i, FeatLinkingVerb)) continue;
         }
         bool object = hasFollowingObject(*this, i);
         if (!object && !textIn(i + 1, u"<as><as1>"_tags)) {

@@ -142,7 +142,7 @@ void TExpressionEn::SetInfinitiveKinds() {
         } else if (w->FormCode != TenseInfinitive) {
             w->FormCode = TenseInfinitive2;
         }
-        if (bIsVerb && BaseFormInList(b, PhaseVerbs)) w->AddFeature(FeatSecondPairingOrImperfective);
+        if (bIsVerb && BaseFormInList(b, PhaseVerbs)) w->AddFeature(FeatImperfectiveOfPair);
         // "I don't know how to open it", "She asked what to bring": the question word right before "to",
         // after a verb or its object, opens a clause of its own in German, after a comma, with the "zu"
         // infinitive last ("..., wie es zu öffnen"); the verb before keeps its "nicht".

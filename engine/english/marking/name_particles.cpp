@@ -40,7 +40,7 @@ void TExpressionEn::MarkNameParticles() {
         if (BaseFormInCategory(i, u"zzzpreposition$"_s) && untranslatedCapital(i + 1)) {
             markParticle(i);
         } else if (BaseFormInCategory(i, u"zzzprepositionnumber$"_s) &&
-                   WordHasFeature(i + 1, FeatNumberLikeOrNoArticleDecision)) {
+                   WordHasFeature(i + 1, FeatNumberLike)) {
             // "No. 5": the number joins the group of its label.
             w->WordClass = ClassEnNounSingular;
             w->AddFeature(FeatConditionPrep);

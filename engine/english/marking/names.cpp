@@ -333,15 +333,15 @@ void TExpressionEn::JoinTitlesAndNames() {
             const bool polishMaleSurname = TargetLanguage == TargetPolish &&
                                            WordHasFeature(i, FeatLastName) && w->TargetGender == GenderMale;
             if (WordHasFeature(i, FeatInitial) && next && StartsWithUpper(next->Text) &&
-                WordHasFeature(i + 1, FeatNoReadingOrFreshText) && !WordHasFeature(i + 1, FeatLastName) &&
+                WordHasFeature(i + 1, FeatNoReading) && !WordHasFeature(i + 1, FeatLastName) &&
                 !WordCategoryIs(i + 1, CatPronounWord)) {
                 w->IncludeFeatures(FeatureSetOf({FeatFirstName, FeatInitialAfterName}));
                 next->IncludeFeatures(FeatureSetOf({FeatPerson, FeatLastName}));
                 next->ExcludeFeature(FeatNounAsModifierOrJoined);
             } else if (!polishMaleSurname) {
-                if (WordHasFeature(i, FeatNameInGroupOrModifierBefore) &&
-                    WordHasFeature(i, FeatNoReadingOrFreshText) && !WordHasFeature(i, FeatFirstName) &&
-                    !WordHasFeature(i, FeatNameRelated) && w->IsCapitalized())
+                if (WordHasFeature(i, FeatNameInGroupOrModifierBefore) && WordHasFeature(i, FeatNoReading) &&
+                    !WordHasFeature(i, FeatFirstName) && !WordHasFeature(i, FeatNameRelated) &&
+                    w->IsCapitalized())
                     w->AddFeature(FeatLastName);
             } else if (IsValidIndex(i - 1) && StartsWithLower(words->GetWord(i - 1)->BaseForm) &&
                        words->GetWord(i - 1)->GetTargetGender() == GenderFemale) {
@@ -354,7 +354,7 @@ void TExpressionEn::JoinTitlesAndNames() {
              (w->CapitalizedMark || w->SentenceStart))) {
             TBaseExprWord* next = IsValidIndex(i + 1) ? words->GetWord(i + 1) : nullptr;
             if (next && (WordHasFeature(i + 1, FeatLastName) ||
-                         (StartsWithUpper(next->Text) && WordHasFeature(i + 1, FeatNoReadingOrFreshText)) ||
+                         (StartsWithUpper(next->Text) && WordHasFeature(i + 1, FeatNoReading)) ||
                          (WordIs(i, u"host"_s) && WordHasFeature(i + 1, FeatFirstName)))) {
                 w->SetWordClass(ClassEnNounSingular);
                 w->IncludeFeatures(FeatureSetOf({FeatTitle, FeatNoModifierAgreement}));

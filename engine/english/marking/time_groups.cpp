@@ -114,13 +114,13 @@ void TExpressionEn::MarkTimeAndMeasureGroups() {
         const bool measure = WordHasFeature(i, FeatMeasureUnit);
         if (baseFormIn(i, TimeUnits) && textIn(i + 1, AfterTimeUnit)) {
             g->SetKind(KindTimeAdverbial);
-            wordOf(i + 1)->AddFeature(FeatSplitTokenOrTimeAfterGroup);
+            wordOf(i + 1)->AddFeature(FeatOutsideIdioms);
         } else if (measure && textIn(i + 1, AfterMeasure)) {
             g->SetKind(KindMeasureAdverbial);
-            wordOf(i + 1)->AddFeature(FeatSplitTokenOrTimeAfterGroup);
+            wordOf(i + 1)->AddFeature(FeatOutsideIdioms);
         } else if (textIs(i, u"times") && (IsCardinalNumeral(i - 1) || textIn(i - 1, DozenWords))) {
             g->SetKind(KindMeasureAdverbial);
-            wordOf(i)->AddFeature(FeatSplitTokenOrTimeAfterGroup);
+            wordOf(i)->AddFeature(FeatOutsideIdioms);
         } else if (textIs(g->First, u"every")) {
             if (WordHasFeature(i, FeatTimeExpression))
                 g->SetKind(KindTimeAdverbial);

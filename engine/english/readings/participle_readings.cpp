@@ -72,7 +72,7 @@ void TExpressionEn::ChooseAmbiguousFormReadings() {
         const bool verbal = s.test(CatVerb);
 
         // 1. A participle after "having".
-        if (w->HasFeature(FeatHavingParticipleOrIngReading)) {
+        if (w->HasFeature(FeatParticipleAfterHaving)) {
             if (verbal) choose(CatVerb);
             continue;
         }
@@ -100,7 +100,7 @@ void TExpressionEn::ChooseAmbiguousFormReadings() {
             // A participle that closes a passive chain stays the verb: its "be" has already given its
             // function to it and writes nothing, so an adjective would leave the clause without a verb
             // ("Die Tür zu" for "The door was closed", "schriftlich" for "was written by Tom").
-            const bool open = !w->HasFeature(FeatFormDecidedOrSayingVerb) && !w->HasFeature(FeatPerfect) &&
+            const bool open = !w->HasFeature(FeatVerbFormDecided) && !w->HasFeature(FeatPerfect) &&
                               !w->HasFeature(FeatPassiveParticiple) && EdUseOf(w) != EdUseVerbal &&
                               !(textIs(i, u"advanced") && w->HasFeature(FeatTranslationSetByRule)) &&
                               !keptVerb;
@@ -124,7 +124,7 @@ void TExpressionEn::ChooseAmbiguousFormReadings() {
         }
         // 3. An -ing form: adjective, noun, adverb or verb by its use.
         if (wordClass != ClassEnIngForm) continue;
-        if (textIs(i, u"growing") || w->HasFeature(FeatFormDecidedOrSayingVerb) ||
+        if (textIs(i, u"growing") || w->HasFeature(FeatVerbFormDecided) ||
             (verbal && w->HasFeature(FeatProgressive))) {
             choose(CatVerb);
             continue;

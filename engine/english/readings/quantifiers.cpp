@@ -165,7 +165,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
     // Each rule below asks first for the word's text, a day name or an -ing or -ed form: any other word
     // (most of them) is answered by one prepared list test.
     if (!textIn(i, ParticleChainWords) && !WordHasFeature(i, FeatDayName) &&
-        wordClassOf(i) != ClassEnIngForm && !WordHasFeature(i, FeatHavingParticipleOrIngReading) &&
+        wordClassOf(i) != ClassEnIngForm && !WordHasFeature(i, FeatParticipleAfterHaving) &&
         wordClassOf(i) != ClassEnEdForm && wordClassOf(i) != ClassEnFiniteOrParticiple)
         return false;
     // The trace names the rule that applied (the first that fits).
@@ -405,7 +405,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
         SetWordText(i, u"no1"_s, false);
         TBaseExprWord* ing = wordOf(i + 1);
         ing->CategoryMark2 = IngUseNominal;
-        ing->AddFeature(FeatFormDecidedOrSayingVerb);
+        ing->AddFeature(FeatVerbFormDecided);
         if (TargetLanguage == TargetPolish) ing->TargetFormCode = PolishFormInfinitive;
         return fired(u"7h 'No smoking'");
     }
@@ -415,12 +415,12 @@ bool TExpressionEn::resolveParticleChain(int i) {
         ing->CategoryMark2 = IngUseNominal;
         ClassifyIngForm(i + 1);
         if (TargetLanguage == TargetPolish) {
-            wordOf(i + 1)->AddFeature(FeatFormDecidedOrSayingVerb);
+            wordOf(i + 1)->AddFeature(FeatVerbFormDecided);
             wordOf(i + 1)->RuleValue2 = CaseGenitive;
             wordOf(i)->FixedRendering = u"podczas"_s;
         } else if (TargetLanguage == TargetGerman) {
             // "beim Lesen"
-            wordOf(i + 1)->AddFeature(FeatFormDecidedOrSayingVerb);
+            wordOf(i + 1)->AddFeature(FeatVerbFormDecided);
             wordOf(i)->ReplaceTranslations(u"bei $3"_s, false);
             if (TBaseExprGroup* g = nounGroupOf(i + 1)) {
                 g->TargetCase = CaseDative;
@@ -433,7 +433,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
     if (textIs(i, u"no2") && textIs(i + 1, u"use")) {
         if (wordClassOf(i + 2) == ClassEnIngForm) {
             TBaseExprWord* ing = wordOf(i + 2);
-            ing->AddFeature(FeatFormDecidedOrSayingVerb);
+            ing->AddFeature(FeatVerbFormDecided);
             ing->CategoryMark2 = IngUseNominal;
             if (TargetLanguage == TargetPolish) ing->TargetFormCode = PolishFormInfinitive;
         } else if (MatchTemplateToken(i + 2, u"sb's"_s) && wordClassOf(i + 3) == ClassEnIngForm) {
@@ -520,7 +520,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
         return fired(u"7o 'one': its own reading (ResolveOne)");
     }
     // 7p, 7q
-    if (wordClassOf(i) == ClassEnIngForm || WordHasFeature(i, FeatHavingParticipleOrIngReading)) {
+    if (wordClassOf(i) == ClassEnIngForm || WordHasFeature(i, FeatParticipleAfterHaving)) {
         ClassifyIngForm(i);
         return fired(u"7p an -ing form (ClassifyIngForm)");
     }

@@ -57,8 +57,8 @@ void TExpressionEn::ResolveLike(int a) {
         w->PersonNumber = PersonNumberInfinitive;
         w->FormCode = TenseInfinitive;
         w->RuleValue6 = VerbFormInfinitive;
-        wordOf(c)->AddFeature(FeatModalGoverningOrChainHead);
-        w->AddFeature(FeatModalInfinitiveOrHardlyAfter);
+        wordOf(c)->AddFeature(FeatModalGoverning);
+        w->AddFeature(FeatGovernedByModal);
     } else {
         // "people", "police": nouns without a plural ending that take a plural verb ("People like music").
         const bool pluralNoun =

@@ -132,7 +132,7 @@ void TExpressionEn::ApplyCollocations() {
             const int category = matcher.category(i, line);
             if (category < 0) continue;
             if (w->Category != category &&
-                !(category == CatAdjective && WordHasFeature(i, FeatPersonPredicateOrAdjectiveCollocations)))
+                !(category == CatAdjective && WordHasFeature(i, FeatNationalityAsPersonNoun)))
                 continue;
             TCollocation record = line;
             if (MatchCollocationPattern(i, record, matcher.scopeCode(i, category, record))) break;

@@ -69,7 +69,7 @@ void TExpressionEn::RenderDatesAndClockTimes() {
     const auto code = [this](int k, int category) { return wordOf(k)->Meanings.FindGrammarCode(category); };
     const auto ownCode = [&](int k) { return code(k, wordOf(k)->Category); };
     const auto isOrdinal = [&](int k) {
-        return IsValidIndex(k) && (WordHasFeature(k, FeatOrdinalOrDotMoved) || ownCode(k) == u"455");
+        return IsValidIndex(k) && (WordHasFeature(k, FeatOrdinal) || ownCode(k) == u"455");
     };
     const auto value = [this](int k) { return IsValidIndex(k) ? wordOf(k)->GetIntegerValue() : qint64(-1); };
     const auto isHour = [&](int k) { return value(k) >= FirstHour && value(k) <= LastHour; };
@@ -189,7 +189,7 @@ void TExpressionEn::RenderDatesAndClockTimes() {
                 // code to it either.
                 RemoveFromNounGroup(timeWord - 1);
                 silent(timeWord - 1);
-                wordOf(timeWord)->ExcludeFeature(FeatIndefiniteArticleOrPredicative);
+                wordOf(timeWord)->ExcludeFeature(FeatPredicativeUse);
                 if (timeWord - 2 < k) k = timeWord - 2;
             }
             if (textIs(k, u"at")) renderAt(k, timeWord, true);
@@ -229,7 +229,7 @@ void TExpressionEn::RenderDatesAndClockTimes() {
                 render(c, u"am $3"_s);
                 wordOf(c)->FixedRendering = u"am"_s;
                 silent(b);
-                if (!w->HasFeature(FeatOrdinalOrDotMoved)) {
+                if (!w->HasFeature(FeatOrdinal)) {
                     const QString stem = MainTranslationOf(i).section(u" *"_s, 0, 0).trimmed();
                     if (!stem.isEmpty() && !stem.at(stem.size() - 1).isDigit())
                         w->FixedRendering = stem.endsWith(u'e') ? stem + u'n' : stem + u"en"_s;
@@ -238,7 +238,7 @@ void TExpressionEn::RenderDatesAndClockTimes() {
                 render(c, u"(nie tłumacz) $2"_s);
                 silent(c);
             }
-        } else if (w->HasFeature(FeatOrdinalOrDotMoved) && WordHasFeature(b, FeatMonthName)) {
+        } else if (w->HasFeature(FeatOrdinal) && WordHasFeature(b, FeatMonthName)) {
             // May 5th: the month goes behind the day.
             if (!InSameGroup(i, b)) RemoveFromNounGroup(b);
             if (!w->HasFeature(FeatMovedByRule)) {
@@ -252,7 +252,7 @@ void TExpressionEn::RenderDatesAndClockTimes() {
             }
         } else if (textIs(i, u"at") &&
                    (WordHasFeature(a, FeatClockTime) ||
-                    (WordHasFeature(a, FeatNumberLikeOrNoArticleDecision) && textIn(d, ClockWords)) ||
+                    (WordHasFeature(a, FeatNumberLike) && textIn(d, ClockWords)) ||
                     (IsValidIndex(a) && wordOf(a)->Text.endsWith(u" o'clock")) ||
                     (IsValidIndex(a) && ownCode(a) == u"55" && textIn(d, ClockWords)) ||
                     (IsValidIndex(a) && code(a, CatDeterminer) == u"55" && textIs(d, u"o'clock")) ||
@@ -273,9 +273,8 @@ void TExpressionEn::RenderDatesAndClockTimes() {
                 wordOf(a)->AddFeature(FeatClockTime);
             }
         } else if (textIs(i, u"on") &&
-                   (WordHasFeature(a, FeatDate) ||
-                    (WordHasFeature(d, FeatMonthName) &&
-                     (WordHasFeature(a, FeatNumberLikeOrNoArticleDecision) || isOrdinal(a))))) {
+                   (WordHasFeature(a, FeatDate) || (WordHasFeature(d, FeatMonthName) &&
+                                                    (WordHasFeature(a, FeatNumberLike) || isOrdinal(a))))) {
             // On 5 May, on the 5th.
             renderOnDate(i, d);
             // German writes the day of a date as an ordinal number: "am 5. Mai".
@@ -285,14 +284,14 @@ void TExpressionEn::RenderDatesAndClockTimes() {
                 day->FixedRendering = day->Text + u'.';
         } else if (textIs(i, u"on") &&
                    (WordHasFeature(a, FeatMonthName) || BaseFormInCategory(a, u"monthnameshort$"_s)) &&
-                   (WordHasFeature(d, FeatNumberLikeOrNoArticleDecision) || isOrdinal(d)) &&
-                   (IsNounGroupLast(d) || WordHasFeature(i + 3, FeatYearOrCommaCandidate) ||
-                    (textIs(i + 3, u",") && WordHasFeature(i + 4, FeatYearOrCommaCandidate)))) {
+                   (WordHasFeature(d, FeatNumberLike) || isOrdinal(d)) &&
+                   (IsNounGroupLast(d) || WordHasFeature(i + 3, FeatYear) ||
+                    (textIs(i + 3, u",") && WordHasFeature(i + 4, FeatYear)))) {
             // On May 5(, 1990): the month goes behind the day.
             renderOnDate(i, a);
             wordOf(a)->AddFeature(FeatKeptInPlace);
             wordOf(d)->IncludeFeatures(FeatureSetOf({FeatKeptInPlace, FeatDate}));
-            if (textIs(i + 3, u",") && WordHasFeature(i + 4, FeatYearOrCommaCandidate)) {
+            if (textIs(i + 3, u",") && WordHasFeature(i + 4, FeatYear)) {
                 silent(i + 3);
                 wordOf(i + 4)->AddFeature(FeatKeptInPlace);
             }
@@ -322,11 +321,10 @@ void TExpressionEn::RenderDatesAndClockTimes() {
             }
         } else {
             // In 1990: German names the year as "im Jahr 1990".
-            if (german && textIs(i, u"in") && WordHasFeature(a, FeatYearOrCommaCandidate) &&
-                IsOneWordNounGroup(a))
+            if (german && textIs(i, u"in") && WordHasFeature(a, FeatYear) && IsOneWordNounGroup(a))
                 render(i, u"im Jahr"_s);
             // By 1990.
-            const bool limit = (w->HasFeature(FeatClockTime) || w->HasFeature(FeatYearOrCommaCandidate) ||
+            const bool limit = (w->HasFeature(FeatClockTime) || w->HasFeature(FeatYear) ||
                                 (value(i) >= FirstLimitYear && value(i) <= LastLimitYear)) &&
                                IsNounGroupLast(i);
             if (limit && textIs(GetGroupFirst(i) - 1, u"by")) {
@@ -339,7 +337,7 @@ void TExpressionEn::RenderDatesAndClockTimes() {
                     setGroupCase(i, CaseAccusative);
                 }
             }
-            if (w->HasFeature(FeatYearOrCommaCandidate) && WordHasFeature(b, FeatMonthName)) {
+            if (w->HasFeature(FeatYear) && WordHasFeature(b, FeatMonthName)) {
                 // May 1990.
                 wordOf(b)->SetWordClass(ClassEnNounSingular);
                 wordOf(b)->IncludeFeatures(FeatureSetOf({FeatNoModifierAgreement, FeatGroupHead}));
@@ -348,7 +346,7 @@ void TExpressionEn::RenderDatesAndClockTimes() {
             }
         }
         // May 1990: the month is no modifier of the year.
-        if (WordHasFeature(i, FeatMonthName) && WordHasFeature(i + 1, FeatYearOrCommaCandidate)) {
+        if (WordHasFeature(i, FeatMonthName) && WordHasFeature(i + 1, FeatYear)) {
             wordOf(i)->ExcludeFeature(FeatNounAsModifierOrJoined);
             wordOf(i)->AddFeature(FeatKeptInPlace);
         }
@@ -359,8 +357,7 @@ void TExpressionEn::RenderDatesAndClockTimes() {
         // In March, in March 2020: "im März".
         if (textIs(i, u"in") && categoryOf(i) == CatPreposition && wordOf(i)->ProducesOutput &&
             WordHasFeature(a, FeatMonthName) && IsNounGroupFirst(a) &&
-            (GetGroupLast(a) == a ||
-             (GetGroupLast(a) == a + 1 && WordHasFeature(a + 1, FeatYearOrCommaCandidate)))) {
+            (GetGroupLast(a) == a || (GetGroupLast(a) == a + 1 && WordHasFeature(a + 1, FeatYear)))) {
             render(i, u"im $3"_s);
             wordOf(i)->FixedRendering = u"im"_s;
             setGroupCase(a, CaseDative);

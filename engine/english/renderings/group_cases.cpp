@@ -108,7 +108,7 @@ void TExpressionEn::AssignGroupCases() {
 
         // 2. subject pronouns
         if (textIn(i, GroupCasesSubjectPronouns) && kind != KindDativeSubject &&
-            !WordHasFeature(FindClauseMainVerb(i, false), FeatStatePassiveOrSubjectless))
+            !WordHasFeature(FindClauseMainVerb(i, false), FeatNoNominativeSubject))
             g->TargetCase = CaseNominative;
 
         if (g->TargetCase < CaseNominative) {
@@ -253,8 +253,7 @@ void TExpressionEn::agreePredicativeGroup(int i) {
     if (g->Number >= NumberPlural) return;
     int v = FindFiniteVerb(p, true);
     if (textIs(v, u"been")) v = SkipAdverbialsAndNot(v - 1, true);
-    if (!IsValidIndex(v) || !textIn(v, u"<are><have>"_tags) ||
-        WordHasFeature(v, FeatModalInfinitiveOrHardlyAfter) ||
+    if (!IsValidIndex(v) || !textIn(v, u"<are><have>"_tags) || WordHasFeature(v, FeatGovernedByModal) ||
         wordOf(v)->RuleValue6 == VerbFormPlainInfinitive)
         return;
     const bool have = textIs(v, u"have");
@@ -286,7 +285,7 @@ TCase TExpressionEn::nominalPredicateCase(int i) {
                   WordHasFeature(sh, FeatProperName)) &&
                  !textIn(sFirst, ArticlesAndThe))
             m = true;
-        else if (baseFormIs(sh, u"city") && !WordHasFeature(ih, FeatNoReadingOrFreshText) &&
+        else if (baseFormIs(sh, u"city") && !WordHasFeature(ih, FeatNoReading) &&
                  !WordHasFeature(ih, FeatProperName) && !wordOf(ih)->WasCapitalized())
             m = true;
         else if (textIs(i, u"one") && textIs(i + 1, u"of"))

@@ -370,7 +370,7 @@ void TExpressionEn::SelectPhraseTranslations() {
                 taken(i, u"17 'intellectual life'");
                 continue;
             }
-            if (WordHasFeature(i, FeatYearOrCommaCandidate) && IsOneWordNounGroup(i) && is(p, u"in")) {
+            if (WordHasFeature(i, FeatYear) && IsOneWordNounGroup(i) && is(p, u"in")) {
                 if (polish) w->AddTextAfter(u" roku"_s);
                 if (target == TargetItalian) word(p)->ReplaceTranslations(u"nel"_s, false);
                 taken(i, u"17 a year after 'in'");
@@ -428,8 +428,7 @@ void TExpressionEn::SelectPhraseTranslations() {
                 taken(i, u"17 'well'");
                 continue;
             }
-            if (self(u"back") && !IsInNounGroup(i) && is(n, u"in") &&
-                WordHasFeature(i + 2, FeatYearOrCommaCandidate)) {
+            if (self(u"back") && !IsInNounGroup(i) && is(n, u"in") && WordHasFeature(i + 2, FeatYear)) {
                 if (polish) w->ProducesOutput = 0;
                 taken(i, u"17 'back'");
                 continue;

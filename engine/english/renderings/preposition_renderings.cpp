@@ -215,7 +215,7 @@ void TExpressionEn::SelectPrepositionTranslations() {
         // A change in amount: "by" the difference is "um", "to" the new amount "auf" ("Prices rose by 5 per
         // cent to 2.4 per cent": um 5 Prozent auf 2,4 Prozent).
         if (german && WordCategoryIs(i, CatPreposition) && WordInList(i, u"<by><to>"_tags) && nInGroup &&
-            (IsCardinalNumeral(n) || WordHasFeature(n, FeatNumberLikeOrNoArticleDecision) ||
+            (IsCardinalNumeral(n) || WordHasFeature(n, FeatNumberLike) ||
              (WordInList(n, u"<a><an>"_tags, true) && WordHasFeature(head(n), FeatTimeExpression))) &&
             GetGroupFirst(n) == n && baseIn(FindClauseMainVerb(i, false), ChangeVerbs)) {
             renderFor(TargetGerman, is(u"by") ? u"um $4"_s : u"auf $4"_s);
@@ -268,7 +268,7 @@ void TExpressionEn::SelectPrepositionTranslations() {
                 if (IsValidIndex(e) && IsInNounGroup(e) && WordHasFeature(head(e), FeatTimeExpression)) {
                     int v = FindClauseMainVerb(i, false);
                     if (TBaseExprWord* vw = word(v)) {
-                        if (vw->HasFeature(FeatModalInfinitiveOrHardlyAfter))
+                        if (vw->HasFeature(FeatGovernedByModal))
                             v = FindClauseFiniteVerb(i);
                         else if (vw->Voice == VoicePassive)
                             v = v - 1;
@@ -309,13 +309,13 @@ void TExpressionEn::SelectPrepositionTranslations() {
                 const int l = GetGroupLast(n);
                 if (WordHasFeature(l, FeatPerson)) {
                     settled = renderFor(TargetPolish, u"od $2"_s);
-                } else if (WordHasFeature(n, FeatYearOrCommaCandidate) && WordIs(i + 2, u"to"_s) &&
-                           WordHasFeature(i + 3, FeatYearOrCommaCandidate)) {
+                } else if (WordHasFeature(n, FeatYear) && WordIs(i + 2, u"to"_s) &&
+                           WordHasFeature(i + 3, FeatYear)) {
                     settled = renderFor(TargetPolish, u"od $2"_s) || renderFor(TargetGerman, u"ab"_s) ||
                               renderFor(TargetFrench, u"à partir de"_s);
                 } else if (startsUpper(word(l)->BaseForm)) {
                     settled = renderFor(TargetPolish, u"z $2"_s);
-                } else if (WordHasFeature(n, FeatYearOrCommaCandidate)) {
+                } else if (WordHasFeature(n, FeatYear)) {
                     settled = renderFor(TargetGerman, u"ab"_s) || renderFor(TargetFrench, u"à partir de"_s);
                 }
             }
@@ -470,7 +470,7 @@ void TExpressionEn::SelectPrepositionTranslations() {
         } else if (is(u"concerning")) {
             if (IsValidIndex(p) && IsInNounGroup(p) && nInGroup) {
                 renderFor(TargetPolish, u"dotyczący *5 $2"_s);
-                w->AddFeature(FeatRelatedBackOrAgentParticiple);
+                w->AddFeature(FeatRelatedGenderCaseNumberBack);
                 w->TargetGender = GetTargetGender(p);
                 if (const TBaseExprGroup* pg = groupOf(p)) {
                     w->TargetNumber = pg->Number;
@@ -485,13 +485,12 @@ void TExpressionEn::SelectPrepositionTranslations() {
                 settled = renderFor(TargetPolish, u"od $2"_s);
             }
         } else if (is(u"around")) {
-            if (WordHasFeature(n, FeatNumberLikeOrNoArticleDecision) || WordCategoryIs(n, CatNumeral))
+            if (WordHasFeature(n, FeatNumberLike) || WordCategoryIs(n, CatNumeral))
                 renderFor(TargetPolish, u"około $2"_s);
         } else if (is(u"over")) {
             if (target == TargetGerman && WordCategoryIs(p, CatNoun)) {
                 renderFor(TargetGerman, u"über $4"_s);
-            } else if (WordHasFeature(n, FeatNumberLikeOrNoArticleDecision) ||
-                       WordCategoryIs(n, CatNumeral)) {
+            } else if (WordHasFeature(n, FeatNumberLike) || WordCategoryIs(n, CatNumeral)) {
                 if (renderFor(TargetPolish, u"ponad $4"_s) && BaseFormIs(p, u"be"_s) && IsToInfinitive(p) &&
                     WordIs(i - 3, u"estimated"_s)) {
                     TBaseExprWord* pw = word(p);

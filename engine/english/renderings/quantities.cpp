@@ -152,10 +152,10 @@ void TExpressionEn::RenderQuantitiesAndAges() {
             } else if (textIn(next, PercentWords)) {
                 if (polish) render(next, u"procent *19"_s);
                 if (german) wordOf(next)->RuleValue2 = CaseNominative;
-            } else if (k != u"55" && (!w->HasFeature(FeatNumberLikeOrNoArticleDecision) ||
-                                      w->HasAnyFeature(FeatureSetOf(
-                                          {FeatWithDotOrNoNounAfter, FeatNumberEndingHyphen,
-                                           FeatCurrencyOrBeforeMillion, FeatDate, FeatClockTime})))) {
+            } else if (k != u"55" &&
+                       (!w->HasFeature(FeatNumberLike) ||
+                        w->HasAnyFeature(FeatureSetOf({FeatNumberWithDot, FeatNumberEndingHyphen,
+                                                       FeatCurrencyAmount, FeatDate, FeatClockTime})))) {
                 // One-third: the fraction is feminine in Polish.
                 if (k == u"455" && !textIn(i, FirstSecond) && polish && textIs(f, u"one") &&
                     textIs(e, u"-") && group && group->Last == i && InSameGroup(f, i))
@@ -202,7 +202,7 @@ void TExpressionEn::RenderQuantitiesAndAges() {
             if (textIn(i - 1, u"<a><one>"_tags)) {
                 TBaseExprWord* article = wordOf(i - 1);
                 article->ProducesOutput = 1;
-                article->AddFeature(FeatNotRedeclinedOrArticleKept); // kept by the article pass as written
+                article->AddFeature(FeatArticleKeptAsWritten); // kept by the article pass as written
                 article->FixedRendering = article->SentenceStart ? u"Eine"_s : u"eine"_s;
             }
         }
@@ -215,8 +215,8 @@ void TExpressionEn::RenderQuantitiesAndAges() {
             render(i - 1, u"bei $3"_s);
 
         // 4. Two hundred and five: the Polish "and" is silent.
-        if (polish && IsCardinalNumeral(i) && !w->HasFeature(FeatNumberLikeOrNoArticleDecision) &&
-            value(i) >= 1 && value(i) <= LastTwoDigit && textIs(e, u"and") && IsValidIndex(f) &&
+        if (polish && IsCardinalNumeral(i) && !w->HasFeature(FeatNumberLike) && value(i) >= 1 &&
+            value(i) <= LastTwoDigit && textIs(e, u"and") && IsValidIndex(f) &&
             endsWithBigNumber(wordOf(f)->Text))
             wordOf(e)->ProducesOutput = 0;
 
@@ -235,11 +235,11 @@ void TExpressionEn::RenderQuantitiesAndAges() {
             !w->HasFeature(FeatNoPolishNumberForm)) {
             if (yearOldGroup && group == yearOldGroup) {
                 w->TargetNumber = NumberSingular;
-            } else if (!w->HasFeature(FeatOrdinalOrDotMoved) && !w->HasFeature(FeatYearOrCommaCandidate) &&
+            } else if (!w->HasFeature(FeatOrdinal) && !w->HasFeature(FeatYear) &&
                        determinerCode(i) != u"455") {
                 if (IsCardinalNumeral(i)) {
                     w->AddFeature(FeatNumeralMark);
-                    if (polish && w->HasFeature(FeatCurrencyOrBeforeMillion) && textIn(next, MillionWords)) {
+                    if (polish && w->HasFeature(FeatCurrencyAmount) && textIn(next, MillionWords)) {
                         wordOf(next)->AddFeature(FeatNoPolishNumberForm);
                         if (value(i) >= 2) wordOf(next)->TargetNumber = NumberPlural;
                     }
@@ -250,8 +250,8 @@ void TExpressionEn::RenderQuantitiesAndAges() {
         }
 
         // 7. Two of the girls: the numeral takes the gender of the group after "of".
-        if (IsCardinalNumeral(i) && IsNounGroupLast(i) && !w->HasFeature(FeatYearOrCommaCandidate) &&
-            value(i) > 1 && textIs(next, u"of")) {
+        if (IsCardinalNumeral(i) && IsNounGroupLast(i) && !w->HasFeature(FeatYear) && value(i) > 1 &&
+            textIs(next, u"of")) {
             if (TBaseExprGroup* after = nounGroupOf(next + 1)) {
                 w->TargetGender = after->Gender;
                 if (group) {

@@ -335,7 +335,7 @@ void TExpressionEn::SelectVerbTranslations() {
                                 false)) {
                 if (person) {
                     groupCase(s, CaseDative);
-                    w->AddFeature(FeatStatePassiveOrSubjectless);
+                    w->AddFeature(FeatNoNominativeSubject);
                     w->AddFeature(FeatImpersonalVerb);
                 }
                 continue;
@@ -344,7 +344,7 @@ void TExpressionEn::SelectVerbTranslations() {
         if (polish && BaseFormIs(i, u"hinder"_s) && w->Voice == 2) {
             if (person) {
                 groupCase(s, CaseDative);
-                w->AddFeature(FeatStatePassiveOrSubjectless);
+                w->AddFeature(FeatNoNominativeSubject);
                 w->AddFeature(FeatImpersonalVerb);
             }
             continue;
@@ -416,7 +416,7 @@ void TExpressionEn::SelectVerbTranslations() {
         if (BaseFormIs(i, u"forbid"_s) && w->Voice == 2 && WordIs(n, u"to"_s) && IsToBeforeInfinitive(n)) {
             const int subject = FindClauseSubject(i, true);
             const int f = FindChainPartner(i, true);
-            if (IsValidIndex(subject) && WordHasFeature(f, FeatBeOfPassiveOrChainTail) && polish) {
+            if (IsValidIndex(subject) && WordHasFeature(f, FeatBeOfPassive) && polish) {
                 wordOf(subject)->RuleValue2 = CaseDative;
                 w->PersonNumber = PersonCodeThird;
                 w->TargetVoice = TargetVoiceImpersonal;

@@ -426,7 +426,7 @@ void TExpressionEn::ResolvePrepositionsAndParticiples() {
             } else {
                 w->ChooseMeaningOfClass(WordClassSetOf({ClassEnAdverb}), false);
                 w->SetWordClass(ClassEnAdverb);
-                w->AddFeature(FeatPrepositionOrAdverb);
+                w->AddFeature(FeatAdverbMayBePreposition);
             }
         } else if (WordInList(i, u"<till><until>"_tags) && WordClassInSet(i + 1, HomographsPastForms)) {
             participle(i + 1);

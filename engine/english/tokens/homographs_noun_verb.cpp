@@ -423,8 +423,8 @@ bool TNounVerbContext::HasVerbalContext(int a) {
     if (isCoordinator(b) && s.WordClassIs(a - 2, ClassEnVerbBase)) return true;
     if (s.WordIs(beforeAndNot(a), u"please"_s)) return true;
     if (s.WordClassInSet(c, DeterminerLikeD) &&
-        !(s.WordHasFeature(c, FeatNumberLikeOrNoArticleDecision) ||
-          s.WordHasFeature(b, FeatNumberLikeOrNoArticleDecision) || s.WordIs(c, u"whose"_s) ||
+        !(s.WordHasFeature(c, FeatNumberLike) || s.WordHasFeature(b, FeatNumberLike) ||
+          s.WordIs(c, u"whose"_s) ||
           (s.WordInList(a, u"<channel><number><book><volume><chapter><page>"_tags) && s.IsCardinalNumber(c))))
         return true;
     if (s.WordClassIs(c, ClassEnSubjectOrObjectPronoun) && !isAuxiliary(s.SkipAdverbials(a + 2, false)))
@@ -520,8 +520,7 @@ bool TNounVerbContext::IsThirdPersonVerbContext(int a) {
         (isCoordinator(b) && s.WordClassIs(a - 2, ClassEnVerbThirdPerson)))
         result = true;
     else if (s.WordClassInSet(c, DeterminerLikeD))
-        result = !(s.WordHasFeature(c, FeatNumberLikeOrNoArticleDecision) ||
-                   s.WordHasFeature(b, FeatNumberLikeOrNoArticleDecision) ||
+        result = !(s.WordHasFeature(c, FeatNumberLike) || s.WordHasFeature(b, FeatNumberLike) ||
                    (s.WordIs(c, u"such"_s) && s.WordIs(a + 2, u"as"_s)));
     else if (s.WordClassIs(c, ClassEnSubjectOrObjectPronoun) && !isAuxiliary(a + 2)) {
         TExprWordEn* w = s.EnglishWord(a + 2);
@@ -551,8 +550,7 @@ bool TNounVerbContext::IsVerbContextForPastForm(int a) {
     if (isVerbGovernor(beforeAndNot(a)) || s.WordInList(b, InfinitiveMarkers)) return true;
     const bool pronounBefore = s.WordInList(before(a), u"<I><we><they><it><you1><thou><he><she>"_tags);
     return !(!pronounBefore && (!s.WordClassInSet(c, DeterminerLikeE) ||
-                                s.WordHasFeature(c, FeatNumberLikeOrNoArticleDecision) ||
-                                s.WordHasFeature(b, FeatNumberLikeOrNoArticleDecision)));
+                                s.WordHasFeature(c, FeatNumberLike) || s.WordHasFeature(b, FeatNumberLike)));
 }
 
 bool TNounVerbContext::IsVerbAfterYouOrIt(int a) {
@@ -636,9 +634,8 @@ void TNounVerbContext::ResolveNounOrCutForm(int a) {
         w->SetWordClass(ClassEnVerbBase);
         fired(u"after a word that governs a verb: the base form");
     } else if (s.FindWordClassInSet(b, ContentClassesK, true, false) < 0 &&
-               s.WordClassInSet(c, DeterminerLikeE) &&
-               !s.WordHasFeature(c, FeatNumberLikeOrNoArticleDecision) &&
-               !s.WordHasFeature(b, FeatNumberLikeOrNoArticleDecision)) {
+               s.WordClassInSet(c, DeterminerLikeE) && !s.WordHasFeature(c, FeatNumberLike) &&
+               !s.WordHasFeature(b, FeatNumberLike)) {
         w->SetWordClass(ClassEnVerbBase);
         fired(u"no content word before it and a determiner after it: the base form");
     } else if (s.WordIs(a, u"cut"_s) && s.WordIs(c, u"off"_s)) {
@@ -890,7 +887,7 @@ void TExpressionEn::resolveMixedNounVerbClasses() {
                     w->SetWordClass(ClassEnPastParticiple);
             } else if (!WordInList(p, u"<each><another><one><some>"_tags) &&
                        !(WordIs(p, u"many"_s) && words->GetWord(p)->SentenceStart) &&
-                       !(WordHasFeature(p, FeatNumberLikeOrNoArticleDecision) &&
+                       !(WordHasFeature(p, FeatNumberLike) &&
                          (BaseFormInCategory(q, u"monthname$"_s) || WordIs(i, u"had"_s)))) {
                 w->SetWordClass(ClassEnPastParticiple);
             }

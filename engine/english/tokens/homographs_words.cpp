@@ -268,7 +268,7 @@ bool resolveNamedHomograph(TExpressionEn& s, int k) {
         if (s.TargetLanguage == LanguagePolish) w->ReplaceTranslations(u"proszę"_s, false);
         if (s.TargetLanguage == LanguageGerman) w->ReplaceTranslations(u"bitte"_s, false);
         setClass(ClassEnAdverb);
-    } else if (s.WordIs(k, u"aged"_s) && s.WordHasFeature(b, FeatNumberLikeOrNoArticleDecision)) {
+    } else if (s.WordIs(k, u"aged"_s) && s.WordHasFeature(b, FeatNumberLike)) {
         w->CategoryMark1 = 1;
         setClass(ClassEnPastParticiple);
     } else if (s.WordIs(k, u"means"_s)) {

@@ -175,10 +175,9 @@ void TExpressionEn::ResolveCapitalizedHomographs() {
             TBaseExprWord* again = words->GetWord(i);
             again->SentenceStart = sentenceStart;
             if (!sentenceStart) again->CapitalizedMark = 1;
-        } else if (WordIs(i, u"had"_s) && IsCardinalNumber(i - 1) &&
-                   !WordHasFeature(i - 1, FeatNumberLikeOrNoArticleDecision)) {
+        } else if (WordIs(i, u"had"_s) && IsCardinalNumber(i - 1) && !WordHasFeature(i - 1, FeatNumberLike)) {
             w->SetWordClass(ClassEnPastForm);
-        } else if (w->HasFeature(FeatCurrencyOrBeforeMillion) &&
+        } else if (w->HasFeature(FeatCurrencyAmount) &&
                    WordInList(i + 1, u"<million><billion><trillion>"_tags)) {
             w->SetWordClass(ClassEnNumeral);
         } else if ((WordIs(i, u"Black"_s) || w->SourceToken == u"Black"_s) &&
@@ -188,8 +187,8 @@ void TExpressionEn::ResolveCapitalizedHomographs() {
             words->GetWord(i + 1)->CapitalizedMark = 1;
         } else if (w->HasFeature(FeatRomanNumeral) && i > 0 && words->GetWord(i - 1)->WasCapitalized()) {
             w->AddFeature(FeatProductCode);
-            w->ExcludeFeature(FeatNumberLikeOrNoArticleDecision);
-            w->ExcludeFeature(FeatOrdinalOrDotMoved);
+            w->ExcludeFeature(FeatNumberLike);
+            w->ExcludeFeature(FeatOrdinal);
             w->SetWordClass(ClassEnNounSingular);
         } else if (WordIs(i, u"visit"_s) && WordHasFeature(i + 1, FeatAddressToken)) {
             w->SetWordClass(ClassEnVerbBase);
@@ -221,12 +220,11 @@ void TExpressionEn::JoinNumberUnitCompounds() {
     const bool polish = TargetLanguage == LanguagePolish;
     const bool german = TargetLanguage == LanguageGerman;
     const auto isNumber = [](TBaseExprWord* w) {
-        return w->Meanings.FindGrammarCode(CatDeterminer) == u"55"_s ||
-               w->HasFeature(FeatNumberLikeOrNoArticleDecision);
+        return w->Meanings.FindGrammarCode(CatDeterminer) == u"55"_s || w->HasFeature(FeatNumberLike);
     };
     // The hyphen between a number and its unit: written when the number is a token of digits.
     const auto treatHyphen = [polish](TBaseExprWord* number, TBaseExprWord* hyphen) {
-        if (number->HasFeature(FeatNumberLikeOrNoArticleDecision)) {
+        if (number->HasFeature(FeatNumberLike)) {
             hyphen->ProducesOutput = 1;
             hyphen->Translate = 0;
             hyphen->FixedRendering = u"-"_s;
@@ -270,7 +268,7 @@ void TExpressionEn::JoinNumberUnitCompounds() {
                     third()->SetWordClass(ClassEnModifier);
                     third()->ReplaceTranslations(QString::fromUtf16(r.Rendering), true);
                 }
-                if (!w->HasFeature(FeatNumberLikeOrNoArticleDecision)) {
+                if (!w->HasFeature(FeatNumberLike)) {
                     next()->FixedRendering.clear();
                     next()->ProducesOutput = 0;
                     next()->AddFeature(FeatJoinedCompoundPart);
@@ -444,7 +442,7 @@ void TExpressionEn::SplitLooseFixedPhrases() {
             split = words->GetWord(i - 1)->Category != CatNoun &&
                     !WordClassInSet(i - 1, WordClassSetOf({ClassEnNounSingular, ClassEnNounPlural}));
         if (!split) continue;
-        w->AddFeature(FeatSplitTokenOrTimeAfterGroup);
+        w->AddFeature(FeatOutsideIdioms);
         const int last_ = words->SplitAtSpaces(i);
         if (last_ > i) i = last_;
     }

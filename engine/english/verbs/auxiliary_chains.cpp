@@ -191,8 +191,8 @@ int TExpressionEn::AnalyzeModal(int a) {
             const int v = r + 1;
             if (WordIs(r, u"to"_s, true) && wordClassOf(v) == ClassEnVerbBase) {
                 SetGovernedInfinitive(v);
-                wordOf(v)->AddFeature(FeatModalInfinitiveOrHardlyAfter);
-                modal->AddFeature(FeatModalGoverningOrChainHead);
+                wordOf(v)->AddFeature(FeatGovernedByModal);
+                modal->AddFeature(FeatModalGoverning);
                 fired(u"'ought to' governs the verb after 'to'");
                 return v;
             }
@@ -216,8 +216,8 @@ int TExpressionEn::AnalyzeModal(int a) {
             verb->PersonNumber = PersonGovernedVerb;
             if (!perfectHave) verb->FormCode = TenseInfinitive;
             verb->RuleValue6 = Governed;
-            modal->AddFeature(FeatModalGoverningOrChainHead);
-            verb->AddFeature(FeatModalInfinitiveOrHardlyAfter);
+            modal->AddFeature(FeatModalGoverning);
+            verb->AddFeature(FeatGovernedByModal);
             fired(perfectHave ? u"a modal governs the perfect 'have' after it"
                               : u"a modal governs the bare verb after it");
         } else {
@@ -258,10 +258,10 @@ int TExpressionEn::AnalyzeModal(int a) {
             wordOf(r)->SetWordClass(ClassNoOutput);
             if (IsValidIndex(r + 1)) {
                 SetGovernedInfinitive(r + 1);
-                wordOf(r + 1)->AddFeature(FeatSecondPairingOrImperfective);
-                wordOf(r + 1)->AddFeature(FeatModalInfinitiveOrHardlyAfter);
+                wordOf(r + 1)->AddFeature(FeatImperfectiveOfPair);
+                wordOf(r + 1)->AddFeature(FeatGovernedByModal);
             }
-            modal->AddFeature(FeatModalGoverningOrChainHead);
+            modal->AddFeature(FeatModalGoverning);
             fired(u"'used to' + verb: a past habit");
             return r + 1;
         }
@@ -376,9 +376,9 @@ bool TExpressionEn::JoinPerfectParticiple(int a, int r) {
     part->CategoryMark1 = 0;
     part->AddFeature(FeatPerfect);
     const bool having = WordIs(a, u"having"_s, true);
-    if (having) part->AddFeature(FeatHavingParticipleOrIngReading);
+    if (having) part->AddFeature(FeatParticipleAfterHaving);
 
-    if (part->HasFeature(FeatHavingParticipleOrIngReading)) {
+    if (part->HasFeature(FeatParticipleAfterHaving)) {
         // "having" and its participle form one noun group.
         TBaseExprWords* words = GetWords();
         TBaseExprGroup* own = nounGroupOf(a);
@@ -706,7 +706,7 @@ int TExpressionEn::AnalyzeBe(int p) {
             text = u"a "_s;
         if (text.isEmpty() || !IsValidIndex(verb)) return;
         wordOf(verb)->RuleList1.append(text);
-        wordOf(verb)->AddFeature(FeatPrepositionChosenOrRuleListAdded);
+        wordOf(verb)->AddFeature(FeatPrepositionInRuleList);
     };
 
     // 1. "is going to", "was able to", "are allowed to", "is bound to", "is due to", "is set to" (what is
@@ -794,7 +794,7 @@ int TExpressionEn::AnalyzeBe(int p) {
         part->Voice = VoicePassiveParticiple;
         part->AddFeature(FeatPassiveParticiple);
         be->Voice = VoicePassiveAuxiliary;
-        be->AddFeature(FeatBeOfPassiveOrChainTail);
+        be->AddFeature(FeatBeOfPassive);
         part->FormCode = be->FormCode;
         part->Aspect = be->Aspect;
         part->PersonNumber = be->PersonNumber;

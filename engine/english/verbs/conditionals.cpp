@@ -66,7 +66,7 @@ void TExpressionEn::ExpandParticiplePhrase() {
             textIn(i, u"<PRON2><RELAT1>"_tags) || !textIs(i + 1, u"by") ||
             categoryOf(i + 1) != CatPreposition || !IsInPrepositionalGroup(i + 2))
             continue;
-        wordOf(i)->AddFeature(FeatFormDecidedOrSayingVerb);
+        wordOf(i)->AddFeature(FeatVerbFormDecided);
         RemoveFromGroup(i);
         if (!ws->InsertWord(i, u","_s, QString(), false, false, false)) continue;
         wordOf(i)->AddFeature(FeatClauseStart);
@@ -118,10 +118,10 @@ void TExpressionEn::RenderGerundsAndParticiples() {
             bool germanZu = false;
             if (target == TargetFrench && preposition && textIn(c, u"<before><while>"_tags)) {
                 if (textIs(c, u"before")) wordOf(c)->ReplaceTranslations(u"avant de"_s, true);
-                w->AddFeature(FeatFormDecidedOrSayingVerb);
+                w->AddFeature(FeatVerbFormDecided);
                 w->TargetFormCode = 10;
             } else if (target == TargetFrench && preposition && textIs(c, u"after")) {
-                if (textIs(i, u"living")) w->AddFeature(FeatFormDecidedOrSayingVerb);
+                if (textIs(i, u"living")) w->AddFeature(FeatVerbFormDecided);
                 w->TargetFormCode = 20;
             } else if ((target == TargetSpanish || target == TargetPortuguese) && preposition &&
                        textIs(c, u"without")) {
@@ -130,7 +130,7 @@ void TExpressionEn::RenderGerundsAndParticiples() {
                        textIs(c, u"by")) {
                 w->TargetFormCode = target == TargetFrench ? 32 : (target == TargetItalian ? 10 : 25);
                 wordOf(c)->ProducesOutput = 0;
-                w->AddFeature(FeatFormDecidedOrSayingVerb);
+                w->AddFeature(FeatVerbFormDecided);
             } else if (target == TargetGerman && textIs(i, u"being") &&
                        EdUseOf(wordOf(i + 1)) == EdUseAdjectival && IsNounGroupLast(i + 1)) {
                 w->ProducesOutput = 0;
@@ -139,7 +139,7 @@ void TExpressionEn::RenderGerundsAndParticiples() {
                 TBaseExprWord* participle = wordOf(i + 1);
                 participle->TargetFormCode = TargetFormGermanBeingParticiple;
                 participle->TargetVoice = VoiceImpersonal;
-                participle->AddFeature(FeatFormDecidedOrSayingVerb);
+                participle->AddFeature(FeatVerbFormDecided);
             } else if (target == TargetGerman && own && own->First == i && categoryOf(c) == CatVerb &&
                        baseFormIn(c, PhaseVerbsBeforeZu) && !w->HasFeature(FeatNominalIng)) {
                 // "starts flashing", "stopped smoking": the -ing form after a verb of beginning or ending is
@@ -148,7 +148,7 @@ void TExpressionEn::RenderGerundsAndParticiples() {
                 // behind the verb's particle with its comma ("hörte auf, das Buch zu lesen").
                 if (baseFormIs(c, u"stop")) wordOf(c)->ReplaceTranslations(u"aufhören *82i"_s, false);
                 w->TargetFormCode = TargetFormGermanZuInfinitive;
-                w->AddFeature(FeatFormDecidedOrSayingVerb);
+                w->AddFeature(FeatVerbFormDecided);
                 germanZu = true;
                 if (GetWords()->InsertWord(i, u"to"_s, QString(), false, false, false)) {
                     TBaseExprWord* to = wordOf(i);
@@ -174,12 +174,12 @@ void TExpressionEn::RenderGerundsAndParticiples() {
                 renderVerbalNoun(i);
             } else if (target == TargetGerman && textIs(c, u"without")) {
                 w->TargetFormCode = TargetFormGermanZuInfinitive;
-                w->AddFeature(FeatFormDecidedOrSayingVerb);
+                w->AddFeature(FeatVerbFormDecided);
                 germanZu = true;
             } else if (target == TargetGerman && textIs(c, u"of") && textIn(c - 1, u"<way><method>"_tags)) {
                 wordOf(c)->ProducesOutput = 0;
                 w->TargetFormCode = TargetFormGermanZuInfinitive;
-                w->AddFeature(FeatFormDecidedOrSayingVerb);
+                w->AddFeature(FeatVerbFormDecided);
                 germanZu = true;
             }
             if (germanZu)

@@ -274,7 +274,7 @@ void TExpressionEn::ClassifyIngForm(int i) {
             SetIngUse(i, IngUseNominal);
             if (TBaseExprGroup* g = realGroupOf(i + 1)) g->IncludeFlag(GFlagChainGender1);
         }
-        wordOf(i + 1)->AddFeature(FeatSecondPairingOrImperfective);
+        wordOf(i + 1)->AddFeature(FeatImperfectiveOfPair);
     } else if (textIs(i - 1, u"worth") && IsInNounGroup(i) && !IsNounGroupFirst(i) && IsNounGroupLast(i)) {
         TBaseExprGroup* g = nounGroupOf(i);
         g->SetLast(i - 1);
@@ -293,7 +293,7 @@ void TExpressionEn::classifyIngInContext(int i) {
     TBaseExprWord* w = wordOf(i);
     const IngLists& l = ingLists();
     const TWordClass next = wordClassOf(i + 1);
-    if (WordHasFeature(i, FeatHavingParticipleOrIngReading)) {
+    if (WordHasFeature(i, FeatParticipleAfterHaving)) {
         const int before = IsInNounGroup(i) ? GetGroupFirst(i) - 1 : i - 1;
         SetIngUse(i, categoryOf(before) == CatPreposition ? IngUseNominal : IngUseAdverbial);
         return;
@@ -478,12 +478,12 @@ void TExpressionEn::applyIngCommonSteps(int i) {
     if (use() == IngUseNominal && IsNounGroupLast(i) &&
         (GroupKindIs(after, KindNominalObject) || GroupKindIs(after, KindNominalPredicative)) &&
         w->HasFeature(FeatTransitive)) {
-        w->AddFeature(FeatFormDecidedOrSayingVerb);
+        w->AddFeature(FeatVerbFormDecided);
         w->ExcludeFeature(FeatIntransitive);
     } else if (use() == IngUseAdjectival && IsValidIndex(i - 1) && categoryOf(i - 1) == CatNoun &&
                IsInNounGroup(i + 1) &&
                (categoryOf(i + 1) == CatPronoun || categoryOf(i + 1) == CatDeterminer)) {
-        w->AddFeature(FeatFormDecidedOrSayingVerb);
+        w->AddFeature(FeatVerbFormDecided);
     }
 }
 

@@ -139,7 +139,7 @@ void TExpressionEn::ApplyParticipleUse(int i, int use, const FeatureSet& removed
     if (use == EdUseAdjectival) {
         if (w->HasFeature(FeatTransitive)) {
             w->ExcludeFeature(FeatIntransitive);
-            w->ExcludeFeature(FeatConjugationBOrLinkingUse);
+            w->ExcludeFeature(FeatLinkingVerb);
         }
         TBaseExprGroup* group = nounGroupOf(i);
         if (group && group->First == i && group->Last != i && w->Voice == VoicePassive) {
@@ -452,7 +452,7 @@ bool TExpressionEn::decideBySubjectSearch(TParticipleDecision& d) {
     if (IsInBareNonTimeNounGroup(n) && !IsAdjectivalGroup(n)) {
         if (textIn(i, CalledNamedRelated) && !textIn(i + 1, ObjectPronouns)) return false;
         const TWordClass c1 = wordClassOf(i + 1);
-        if (textIs(i, u"limited") && WordHasFeature(i + 1, FeatYearOrCommaCandidate))
+        if (textIs(i, u"limited") && WordHasFeature(i + 1, FeatYear))
             d.decide(EdUseAdjectival);
         else if (isEdClass(wordClassOf(i - 2)) && IsFiniteVerb(i - 2) &&
                  wordClassOf(i - 1) == ClassEnIngForm && c1 == ClassEnNounPlural)

@@ -28,7 +28,7 @@ const TTagList PeopleNouns{u"<man><woman><boy><girl>"};
 FeatureSet intransitiveAndLinking() {
     FeatureSet set;
     IncludeInSet(set, FeatIntransitive);
-    IncludeInSet(set, FeatConjugationBOrLinkingUse);
+    IncludeInSet(set, FeatLinkingVerb);
     return set;
 }
 

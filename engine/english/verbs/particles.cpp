@@ -489,7 +489,7 @@ bool TParticleRules::prepositionOrAdverb(int i) {
     const bool phrasal = isPhrasalParticle(i);
     if (cls(d) == ClassEnPreposition && !phrasal) {
         chooseClass(i, ClassEnAdverb);
-        word->AddFeature(FeatPrepositionOrAdverb);
+        word->AddFeature(FeatAdverbMayBePreposition);
         if (s.IsInNounGroup(n)) MoveGroupStart(s, n, i);
         return true;
     }
@@ -613,7 +613,7 @@ void TParticleRules::AboutAndPastForms(int i) {
             if (s.TargetLanguage == TargetPolish) word->ReplaceTranslations(u"około"_s, false);
         } else if (word->Category == CatPreposition) {
             TBaseExprWord* next = w(n);
-            const bool numberToken = s.WordHasFeature(n, FeatNumberLikeOrNoArticleDecision);
+            const bool numberToken = s.WordHasFeature(n, FeatNumberLike);
             const bool quantityDeterminer = s.WordCategoryIs(n, CatDeterminer) &&
                                             next->Meanings.FindGrammarCode(CatDeterminer) == u"55"_s;
             if (numberToken || quantityDeterminer) s.ReplaceWordText(i, u"about2"_s, false);

@@ -180,27 +180,27 @@ void TExpressionEn::RestructurePassives() {
                 if (textIs(e + 1, u"by") && nounGroupOf(e + 2)) {
                     wordOf(e + 1)->ProducesOutput = 0;
                     nounGroupOf(e + 2)->SetKind(KindRetainedObject);
-                    verb->AddFeature(FeatAgentByGroupOrEdKept);
+                    verb->AddFeature(FeatPassiveWithAgent);
                     verb->AddFeature(FeatRelatedForward);
                     if (TBaseExprGroup* cg = realGroupOf(c)) cg->IncludeFlag(GFlagPersonFromSubjectNumber);
                     const int partner = FindChainPartner(c, true);
                     if (TBaseExprGroup* pg = realGroupOf(partner))
                         pg->IncludeFlag(GFlagPersonFromSubjectNumber);
                 } else {
-                    verb->AddFeature(FeatStatePassiveOrSubjectless);
+                    verb->AddFeature(FeatNoNominativeSubject);
                     verb->AddFeature(FeatImpersonalVerb);
                 }
                 if (polish && joined == u"refer to") renderWord(c, u"odnosić *8 < odnieść *9 > się $to:do2"_s);
             } else if (const int inf = baseFormIn(c, SayingVerbs) ? FindInfinitiveAfterTo(e) : -1; inf > 0) {
                 // 3. saying, telling and expecting verbs before an infinitive
                 const int kind = baseFormIn(c, ExpectingVerbs) ? 3 : (baseFormIn(c, TellingVerbs) ? 2 : 1);
-                verb->AddFeature(FeatFormDecidedOrSayingVerb);
+                verb->AddFeature(FeatVerbFormDecided);
                 if (categoryOf(c) == CatAdjective) verb->Category = CatVerb;
                 const int h = FindChainPartner(c, true);
                 TBaseExprWord* infinitive = wordOf(inf);
                 TBaseExprGroup* sg = IsValidIndex(s) ? realGroupOf(s) : nullptr;
                 if (kind == 1) {
-                    verb->AddFeature(FeatStatePassiveOrSubjectless);
+                    verb->AddFeature(FeatNoNominativeSubject);
                     verb->AddFeature(FeatImpersonalVerb);
                     if (target == TargetGerman) verb->AddFeature(FeatGermanMan);
                     if (IsValidIndex(h)) wordOf(h)->TargetVoice = VoiceImpersonal;
@@ -231,7 +231,7 @@ void TExpressionEn::RestructurePassives() {
                         }
                     }
                 } else if (kind == 2) {
-                    verb->AddFeature(FeatStatePassiveOrSubjectless);
+                    verb->AddFeature(FeatNoNominativeSubject);
                     if (polish) {
                         verb->AddFeature(FeatImpersonalVerb);
                         infinitive->TargetFormCode = TargetFormConditionalInfinitive;
@@ -260,7 +260,7 @@ void TExpressionEn::RestructurePassives() {
                         }
                     }
                 } else {
-                    verb->AddFeature(FeatStatePassiveOrSubjectless);
+                    verb->AddFeature(FeatNoNominativeSubject);
                     if (polish) {
                         verb->AddFeature(FeatImpersonalVerb);
                         infinitive->FormCode = verb->FormCode;
@@ -282,28 +282,26 @@ void TExpressionEn::RestructurePassives() {
                 moveToOutput();
                 if (polish) {
                     if (TBaseExprGroup* sg = realGroupOf(s)) sg->TargetCase = CaseDative;
-                    verb->AddFeature(FeatStatePassiveOrSubjectless);
+                    verb->AddFeature(FeatNoNominativeSubject);
                     verb->AddFeature(FeatImpersonalVerb);
                 }
             }
 
             // tail rules: silent auxiliaries hand their negation on
             const int cf = GetClauseFirst(c);
-            if ((verb->HasFeature(FeatStatePassiveOrSubjectless) ||
-                 verb->HasFeature(FeatAgentByGroupOrEdKept)) &&
-                (verb->HasFeature(FeatPassiveParticiple) ||
-                 verb->HasFeature(FeatModalInfinitiveOrHardlyAfter))) {
+            if ((verb->HasFeature(FeatNoNominativeSubject) || verb->HasFeature(FeatPassiveWithAgent)) &&
+                (verb->HasFeature(FeatPassiveParticiple) || verb->HasFeature(FeatGovernedByModal))) {
                 for (int n = c - 1; n >= cf && n >= 0; --n) {
                     TBaseExprWord* w = wordOf(n);
-                    if (!w->HasFeature(FeatBeOfPassiveOrChainTail)) continue;
+                    if (!w->HasFeature(FeatBeOfPassive)) continue;
                     w->ProducesOutput = 0;
                     if (w->Negation1 > 0) verb->Negation1 = w->Negation1;
-                    if (!w->HasFeature(FeatModalInfinitiveOrHardlyAfter)) continue;
+                    if (!w->HasFeature(FeatGovernedByModal)) continue;
                     const int p = FindChainPartner(c, true);
                     if (!IsValidIndex(p) || p >= n) continue;
-                    if (WordHasFeature(p, FeatModalGoverningOrChainHead) && wordOf(p)->ProducesOutput) {
+                    if (WordHasFeature(p, FeatModalGoverning) && wordOf(p)->ProducesOutput) {
                         for (TFeature feature :
-                             {FeatStatePassiveOrSubjectless, FeatAgentByGroupOrEdKept, FeatImpersonalVerb})
+                             {FeatNoNominativeSubject, FeatPassiveWithAgent, FeatImpersonalVerb})
                             if (verb->HasFeature(feature)) wordOf(p)->AddFeature(feature);
                         verb->ExcludeFeature(FeatImpersonalVerb);
                     }

@@ -310,7 +310,7 @@ bool TExpressionEn::IsParticleCandidate(int v, int b) {
     if (textIs(b, u"about") && IsCardinalNumeral(b + 1)) return false;
     if (textIs(b, u"in") && groupFirst >= 0 &&
         ((isParticipleClass(vc) && IsFiniteVerb(groupLast + 1)) || WordHasFeature(groupFirst, FeatDate) ||
-         WordHasFeature(groupFirst, FeatYearOrCommaCandidate)))
+         WordHasFeature(groupFirst, FeatYear)))
         return false;
     if (textIs(b, u"in") && baseFormIs(v, u"start") && groupFirst >= 0 &&
         WordHasFeature(groupLast, FeatTimeExpression))
@@ -357,7 +357,7 @@ bool TExpressionEn::JoinPhrasalVerb(int v, bool objectMode, bool skipAdverbs, bo
             objectBetween = true;
             if (textIn(object->Last, ObjectPronouns) && textIn(a, u"<all><all2><both><both2>"_tags)) ++a;
         }
-        while (WordHasFeature(a, FeatSplitTokenOrTimeAfterGroup)) {
+        while (WordHasFeature(a, FeatOutsideIdioms)) {
             ++a;
             objectBetween = true;
         }
@@ -528,15 +528,14 @@ void TExpressionEn::JoinPhrasalVerbs() {
         // "fell to 2.4 per cent", "rose by 5 per cent": the amount after a verb of change is no phrasal
         // object.
         if (baseFormIn(i, ChangeVerbs) && textIn(i + 1, u"<to><by>"_tags) && IsValidIndex(i + 2) &&
-            (IsCardinalNumeral(i + 2) || WordHasFeature(i + 2, FeatNumberLikeOrNoArticleDecision)))
+            (IsCardinalNumeral(i + 2) || WordHasFeature(i + 2, FeatNumberLike)))
             continue;
         // "built in 1900", "opened on Monday", "closed in March": a time after the particle makes it a
         // preposition of time, not part of the verb.
         if (textIn(i + 1, u"<in><on><at>"_tags) && IsValidIndex(i + 2) &&
-            (WordHasAnyFeature(i + 2, FeatureSetOf({FeatYearOrCommaCandidate, FeatDayName, FeatMonthName})) ||
+            (WordHasAnyFeature(i + 2, FeatureSetOf({FeatYear, FeatDayName, FeatMonthName})) ||
              (textIs(i + 2, u"the") && IsValidIndex(i + 3) &&
-              (IsOrdinalEn(i + 3) ||
-               WordHasAnyFeature(i + 3, FeatureSetOf({FeatYearOrCommaCandidate, FeatMonthName}))))))
+              (IsOrdinalEn(i + 3) || WordHasAnyFeature(i + 3, FeatureSetOf({FeatYear, FeatMonthName}))))))
             continue;
         // "Who did you go with?", "Which hotel did you stay in?": "with" or "from" that ends a question
         // opened by "who", "whom", "what" or "which", or "in" after "which" or "what" with its noun, belongs
@@ -564,11 +563,11 @@ void TExpressionEn::JoinPhrasalVerbs() {
 void TExpressionEn::ResolvePrepositionReadings() {
     const TWordClassSet preposition = WordClassSetOf({ClassEnPreposition});
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
-        if (!WordHasFeature(i, FeatPrepositionOrAdverb) || categoryOf(i - 1) == CatPreposition ||
+        if (!WordHasFeature(i, FeatAdverbMayBePreposition) || categoryOf(i - 1) == CatPreposition ||
             !IsInNounGroup(i + 1))
             continue;
         wordOf(i)->ChooseMeaningOfClass(preposition, false);
-        wordOf(i)->ExcludeFeature(FeatPrepositionOrAdverb);
+        wordOf(i)->ExcludeFeature(FeatAdverbMayBePreposition);
         if (TBaseExprGroup* g = nounGroupOf(i + 1)) g->SetKind(KindPrepositional);
     }
 }
@@ -579,12 +578,12 @@ void TExpressionEn::JoinPrepositionalIdioms() {
 }
 
 void TExpressionEn::JoinPrepositionalIdiom(int i) {
-    if (categoryOf(i) != CatPreposition || WordHasFeature(i, FeatSplitTokenOrTimeAfterGroup)) return;
+    if (categoryOf(i) != CatPreposition || WordHasFeature(i, FeatOutsideIdioms)) return;
     if (!IsInPrepositionalGroup(i + 1) || GetGroupFirst(i + 1) != i + 1) return;
     const int last = GetGroupLast(i + 1);
     QString key = wordOf(i)->Text;
     for (int n = i + 1; n <= last; ++n) {
-        if (WordHasFeature(n, FeatSplitTokenOrTimeAfterGroup)) return;
+        if (WordHasFeature(n, FeatOutsideIdioms)) return;
         key += u' ';
         if (textIn(n, PossessivesInIdioms))
             key += u"one's"_s;

@@ -188,9 +188,9 @@ void TExpressionEn::SetVerbFormDefaults() {
             if (subjectBefore && !afterPlease() && !afterFrontedClause()) {
                 const bool letImperative =
                     WordIs(i, u"let"_s, true) && !WordInList(i - 1, u"<and><or><&>"_tags) &&
-                    !WordHasAnyFeature(i, FeatureSetOf({FeatPerfect, FeatProgressive, FeatPassiveParticiple,
-                                                        FeatModalInfinitiveOrHardlyAfter,
-                                                        FeatGovernedWillWould, FeatGovernedByDo})) &&
+                    !WordHasAnyFeature(
+                        i, FeatureSetOf({FeatPerfect, FeatProgressive, FeatPassiveParticiple,
+                                         FeatGovernedByModal, FeatGovernedWillWould, FeatGovernedByDo})) &&
                     !IsInSubjectGroup(i - 1, false) &&
                     !(IsInBareNounGroup(i - 1) && GroupKindIs(i - 1, KindNoFunction));
                 if (letImperative) {
@@ -214,9 +214,8 @@ void TExpressionEn::SetVerbFormDefaults() {
 
 void TExpressionEn::ResolveNounVerbByGroups() {
     TBaseExprWords* words = GetWords();
-    static const FeatureSet chainFeatures =
-        FeatureSetOf({FeatPerfect, FeatProgressive, FeatModalInfinitiveOrHardlyAfter, FeatGovernedWillWould,
-                      FeatGovernedByDo});
+    static const FeatureSet chainFeatures = FeatureSetOf(
+        {FeatPerfect, FeatProgressive, FeatGovernedByModal, FeatGovernedWillWould, FeatGovernedByDo});
     const auto finiteVerbAfter = [this, words](int i) {
         for (int k = i + 1; k < words->GetCount(); ++k)
             // "am" after a number is the time of day ("at 10 am"), not a verb.
@@ -245,7 +244,7 @@ void TExpressionEn::ResolveNounVerbByGroups() {
         // A noun-or-verb word the noun groups took as a plural noun is looked at again as well.
         const bool pluralGuess =
             w->AltWordClass == ClassEnPluralNounOrThirdPerson && w->WordClass == ClassEnNounPlural;
-        if (!(w->HasFeature(FeatUndecidedNounOrVerb) || pluralGuess) || w->HasAnyFeature(chainFeatures) ||
+        if (!(w->HasFeature(FeatRemainingHomograph) || pluralGuess) || w->HasAnyFeature(chainFeatures) ||
             w->RuleValue6 == Governed)
             continue;
         const TWordClass alt = w->AltWordClass;
@@ -267,9 +266,9 @@ void TExpressionEn::ResolveNounVerbByGroups() {
                 verb = i;
             else if (thirdPersonAfterSubject(i) && !finiteVerbAfter(i))
                 verb = i;
-            else if (!w->HasFeature(FeatUndecidedNounOrVerb))
+            else if (!w->HasFeature(FeatRemainingHomograph))
                 continue;
-        } else if (!w->HasFeature(FeatUndecidedNounOrVerb)) {
+        } else if (!w->HasFeature(FeatRemainingHomograph)) {
             continue;
         } else if (!HasRelativeBefore(i)) {
             const int f = IsInBareNounGroup(i - 1) ? GetGroupFirst(i - 1) : -1;

@@ -39,8 +39,7 @@ bool TExpressionDe::IsAndOrComma(int i) {
 bool TExpressionDe::IsOrdinalDe(int i) {
     if (!IsValidIndex(i)) return false;
     TExprWordDe* word = GetWords()->GetWord(i);
-    return word->HasFeature(FeatOrdinalOrDotMoved) ||
-           word->Meanings.FindGrammarCode(word->Category) == u"75"_s;
+    return word->HasFeature(FeatOrdinal) || word->Meanings.FindGrammarCode(word->Category) == u"75"_s;
 }
 
 bool TExpressionDe::IsVerbFormClass(int i, bool presentParticiple, bool notPerfect, bool pastParticiple) {

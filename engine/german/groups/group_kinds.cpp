@@ -310,8 +310,7 @@ void KindAssigner::settleClause(int f, int l) {
                 continue;
             }
         }
-        if (s0 < 0 && !(person == 3 && !hasDigit(g->CaseText, u'1')) &&
-            !s.WordHasFeature(j, FeatYearOrCommaCandidate)) {
+        if (s0 < 0 && !(person == 3 && !hasDigit(g->CaseText, u'1')) && !s.WordHasFeature(j, FeatYear)) {
             if (person == 6 && DigitsOf(g->CaseText) != u"5"_s) {
                 // Past the groups coordinated with j, the first plural nominative of the clause.
                 size_t m = n;

@@ -89,7 +89,7 @@ void TExpressionDe::AdjustNounGroups() {
                 return false;
             };
             const bool salutation =
-                (capital && next->HasFeature(FeatNoReadingOrFreshText)) || next->HasFeature(FeatFirstName) ||
+                (capital && next->HasFeature(FeatNoReading)) || next->HasFeature(FeatFirstName) ||
                 next->HasFeature(FeatLastName) ||
                 IsWordInTagList(text + u' ' + next->Text, u"<lieber Herr><liebe Frau>"_tags, false, false) ||
                 (text == u"lieber"_s && next->WordClass == ClassDeAdjectiveEr) ||
@@ -101,7 +101,7 @@ void TExpressionDe::AdjustNounGroups() {
                     !IsAdjectiveOrParticipleClass(next->WordClass)) {
                     next->AddFeature(FeatPerson);
                     next->AddFeature(FeatLastName);
-                    next->AddFeature(FeatKeptUntranslatedOrAddress);
+                    next->AddFeature(FeatKeptUntranslated);
                     next->Translate = 0;
                 }
                 // The capitalised word may have been read as the noun "Liebe" only: read it as written
@@ -202,8 +202,7 @@ void TExpressionDe::AdjustNounGroups() {
             // With no figure before it the quantity is a noun of its own, its noun English "of" it:
             // "Tausende Menschen" thousands of people, "Millionen Jahre" millions of years (but "41
             // Millionen Passagiere" 41 million passengers).
-            if (english && !WordCategoryIs(i - 1, CatNumeral) &&
-                !WordHasFeature(i - 1, FeatNumberLikeOrNoArticleDecision) &&
+            if (english && !WordCategoryIs(i - 1, CatNumeral) && !WordHasFeature(i - 1, FeatNumberLike) &&
                 !WordHasFeature(i - 1, FeatNumberWord) &&
                 !WordInList(
                     i - 1,
@@ -222,12 +221,12 @@ void TExpressionDe::AdjustNounGroups() {
                    NounGroupCaseMatches(i + 3, u"1"_s, true, false)) {
             word(i + 3)->RuleValue2 = CaseGenitive;
         }
-        if (WordHasFeature(i + 1, FeatYearOrCommaCandidate) && IsNounGroupLast(i) &&
+        if (WordHasFeature(i + 1, FeatYear) && IsNounGroupLast(i) &&
             (BaseFormInKnownCategory(i, KnownMonth) || BaseFormIs(i, u"Jahr"_s)) && IsOneWordGroup(i + 1)) {
             words->DeleteGroupOfWord(i + 1);
             group(i)->SetLast(i + 1);
         }
-        if (WordHasFeature(i - 1, FeatWithDotOrNoNounAfter) && WordHasFeature(i, FeatMonthName)) {
+        if (WordHasFeature(i - 1, FeatNumberWithDot) && WordHasFeature(i, FeatMonthName)) {
             word(i - 1)->AddFeature(FeatDate);
             w->RuleValue2 = CaseGenitive;
         }
@@ -269,7 +268,7 @@ void TExpressionDe::AdjustNounGroups() {
             WordIs(i - 1, u"als"_s) && !IsWordInGroup(i - 2) && !IsWordInGroup(i - 1))
             group(i)->SetFirst(i - 2);
         if (WordInList(i, u"<Anfang><Ende>"_tags) && IsOneWordNounGroup(i) &&
-            (WordHasFeature(i + 1, FeatYearOrCommaCandidate) || WordHasFeature(i + 1, FeatMonthName))) {
+            (WordHasFeature(i + 1, FeatYear) || WordHasFeature(i + 1, FeatMonthName))) {
             words->DeleteGroupOfWord(i);
             w->Category = CatPreposition;
             if (IsWordInGroup(i + 1)) {

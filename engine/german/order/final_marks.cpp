@@ -127,12 +127,12 @@ void setWordMarks(TExpressionDe& s, int i) {
         const int verb = s.FindClauseVerbComplement(i, verbClasses(), -1, false);
         special = s.BaseFormInList(verb, u"<mögen><mögen2><möchten><wollen>"_tags);
     }
-    if (special) w->AddFeature(FeatFirstPairingOrPerfective);
+    if (special) w->AddFeature(FeatPerfectiveOfPair);
     // 9. Translated adjectives and participles lose their capital.
     if (s.WordClassInSet(i, german::AdjectiveOrParticipleClasses()) && w->Translate) w->CapitalizedMark = 0;
     // 10. Output features.
-    if (w->HasFeature(FeatIndefiniteArticleOrPredicative)) w->AddFeature(FeatNumberFromSubject);
-    if ((w->HasFeature(FeatIndefiniteArticleOrPredicative) && (!s.IsInNounGroup(i) || s.IsNounGroupLast(i)) &&
+    if (w->HasFeature(FeatPredicativeUse)) w->AddFeature(FeatNumberFromSubject);
+    if ((w->HasFeature(FeatPredicativeUse) && (!s.IsInNounGroup(i) || s.IsNounGroupLast(i)) &&
          !w->HasFeature(FeatRelatedGenderBack) && !s.GroupHasFlag(i, GFlagChainGender1)) ||
         InSet(german::PassiveParticiples(), wordClass)) {
         w->AddFeature(FeatGenderFromSubject);
@@ -517,7 +517,7 @@ void TExpressionDe::MarkPerfectForWerden() {
     for (int i = 0; i < words->GetCount(); ++i) {
         const int code = IsWordInGroup(i) ? words->GetWord(i)->GetGroup()->VerbForm : 0;
         if (setting && (code == 8 || code == 13)) {
-            words->GetWord(i)->AddFeature(FeatFirstPairingOrPerfective);
+            words->GetWord(i)->AddFeature(FeatPerfectiveOfPair);
             continue;
         }
         if (!VerbCodeInSet(i, CodeSetOf({german::TensePast, german::TensePastOrSubjunctivePast})) ||
@@ -525,7 +525,7 @@ void TExpressionDe::MarkPerfectForWerden() {
             continue;
         if ((WordIs(i + 1, u"an"_s) && WordIs(i + 2, u"dem"_s) && WordHasFeature(i + 3, FeatDayName)) ||
             BaseFormInKnownCategory(i + 1, KnownOnWeekday))
-            words->GetWord(i)->AddFeature(FeatFirstPairingOrPerfective);
+            words->GetWord(i)->AddFeature(FeatPerfectiveOfPair);
     }
 }
 

@@ -149,7 +149,7 @@ bool applyBuiltInRule(TExpressionDe& s, int g, int i, int v, TCase& c) {
     }
     // l. "über" + a number, Polish only.
     if (t == u"über"_s && target == LanguagePolish &&
-        (s.WordCategoryIs(i, CatNumeral) || s.WordHasFeature(i, FeatNumberLikeOrNoArticleDecision)) &&
+        (s.WordCategoryIs(i, CatNumeral) || s.WordHasFeature(i, FeatNumberLike)) &&
         !s.BaseFormIs(i, u"ein"_s))
         return render(u"ponad"_s, CaseAccusative, QString());
     return false;
@@ -182,7 +182,7 @@ void TExpressionDe::ApplyPrepositionGovernment() {
                 group->SetKind(KindPrepositional);
                 group->IncludeFlag(GFlagChainGender1);
                 TBaseExprWord* adjective = words->GetWord(i + 1);
-                adjective->AddFeature(FeatIndefiniteArticleOrPredicative);
+                adjective->AddFeature(FeatPredicativeUse);
                 adjective->AddFeature(FeatRelatedGenderBack);
                 adjective->ExcludeFeature(FeatGermanAdverbialUse);
             }
@@ -299,9 +299,8 @@ void TExpressionDe::ApplyNumeralGovernment() {
                                                 {ClassDeNumeralLikeDeterminer, ClassDePluralNumeralLike}});
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
-        if (IsInNounGroup(i) && WordClassInSet(i, numerals) &&
-            !w->HasFeature(FeatNumberLikeOrNoArticleDecision) && !IsOrdinalDe(i) &&
-            !BaseFormInList(i, u"<ein><eine><zwei><drei><vier>"_tags)) {
+        if (IsInNounGroup(i) && WordClassInSet(i, numerals) && !w->HasFeature(FeatNumberLike) &&
+            !IsOrdinalDe(i) && !BaseFormInList(i, u"<ein><eine><zwei><drei><vier>"_tags)) {
             const int last = GetGroupLast(i);
             if (NounGroupCaseMatches(i, u"568"_s, true, false)) {
                 for (int k = i + 1; k <= last; ++k)
@@ -316,20 +315,20 @@ void TExpressionDe::ApplyNumeralGovernment() {
                 group->TargetPersonNumber = 3;
                 if (auto* german = dynamic_cast<TExprGroupDe*>(group)) german->NumeralSubjectValue = 4;
             }
-        } else if ((w->HasFeature(FeatNumberLikeOrNoArticleDecision) || WordCategoryIs(i, CatNumeral)) &&
+        } else if ((w->HasFeature(FeatNumberLike) || WordCategoryIs(i, CatNumeral)) &&
                    WordHasFeature(i + 1, FeatTimeExpression) && InSameGroup(i, i + 1)) {
             if (WordIs(i + 2, u"lang"_s)) {
                 TBaseExprWord* lang = words->GetWord(i + 2);
                 lang->ProducesOutput = 0;
                 // The blank before a word that writes nothing goes with it.
                 words->GetBeforeAfter(i + 2).Before.remove(u' ');
-                lang->ExcludeFeature(FeatIndefiniteArticleOrPredicative);
+                lang->ExcludeFeature(FeatPredicativeUse);
                 lang->AddFeature(FeatGermanAdverbialUse);
                 if (TargetLanguage == LanguagePolish) w->WordsBefore.prepend(u"przez "_s);
                 if (TargetLanguage == LanguageEnglish) w->WordsBefore.prepend(u"for "_s);
             } else if (WordIs(i + 2, u"später"_s)) {
                 TBaseExprWord* later = words->GetWord(i + 2);
-                later->ExcludeFeature(FeatIndefiniteArticleOrPredicative);
+                later->ExcludeFeature(FeatPredicativeUse);
                 later->AddFeature(FeatGermanAdverbialUse);
             }
         }
@@ -345,7 +344,7 @@ void TExpressionDe::ApplyNumeralGovernment() {
         if (WordInList(
                 i, u"<Mal><Euro><Grad><Kilo><Kilogramm><Gramm><Meter><Kilometer><Zentimeter><Millimeter>"
                    u"<Liter><Dollar><Cent><Pfund><Fuß><Zoll><Watt><Volt><Kilowatt><Kilowattstunde>"_tags) &&
-            (WordClassInSet(i - 1, numerals) || WordHasFeature(i - 1, FeatNumberLikeOrNoArticleDecision) ||
+            (WordClassInSet(i - 1, numerals) || WordHasFeature(i - 1, FeatNumberLike) ||
              WordCategoryIs(i - 1, CatNumeral) ||
              WordInList(i - 1,
                         u"<Million><Millionen><Milliarde><Milliarden><Tausend><Tausende><Hunderte>"_tags)) &&

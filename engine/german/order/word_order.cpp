@@ -787,8 +787,7 @@ void moveComplementsBehindVerb(TExpressionDe& s, int cf, int cl, int a, int i) {
             const int sx = indexOf(s, second);
             const int nj = indexOf(s, jWord);
             if (sx > nj) {
-                const int mark =
-                    s.FindWordWithFeatures(sx - 1, FeatureSetOf({FeatVerbConnectorOrRelativeVerb}), true);
+                const int mark = s.FindWordWithFeatures(sx - 1, FeatureSetOf({FeatVerbFieldBreak}), true);
                 if (s.IsValidIndex(mark) && mark > indexOf(s, verb) && mark > nj) moveWordTo(s, second, mark + 1);
             }
         }

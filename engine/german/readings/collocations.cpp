@@ -209,7 +209,7 @@ int CollocationMatcher::ScopeCode(int i, int category, TCollocation& entry) {
     }
     case CatAdjective:
         if (prepositionFirst || plusSecond) return 8;
-        return (w->HasFeature(FeatIndefiniteArticleOrPredicative) || groupKind(i) == KindPredicative) ? 1 : 3;
+        return (w->HasFeature(FeatPredicativeUse) || groupKind(i) == KindPredicative) ? 1 : 3;
     case CatPreposition: return 15;
     default: return -1;
     }
@@ -299,7 +299,7 @@ void CollocationMatcher::addPolishZe(int d) {
         return;
     TExprWordDe* w = Words.GetWord(e);
     w->AddTextBefore(u", że"_s);
-    w->AddFeature(FeatFirstPairingOrPerfective);
+    w->AddFeature(FeatPerfectiveOfPair);
     if (S.IsWordInGroup(e)) {
         TBaseExprGroup* g = w->GetGroup();
         g->AnalysisValue = 3; // the clause link the Polish transfer reads
@@ -470,7 +470,7 @@ void TExpressionDe::ApplyCollocations() {
             }
             if (!matcher.ConditionsHold(i, stored)) continue;
             if (w->Category != category &&
-                !(category == CatAdjective && w->HasFeature(FeatPersonPredicateOrAdjectiveCollocations)))
+                !(category == CatAdjective && w->HasFeature(FeatNationalityAsPersonNoun)))
                 continue;
             TCollocation entry;
             entry.Assign(stored);

@@ -538,7 +538,7 @@ void TExpressionDe::RenderLetterAbbreviations() {
             if (std::as_const(w->Text).front().isUpper()) english[0] = english[0].toUpper();
             w->ReplaceTranslations(english, true);
             w->FixedRendering = english;
-            w->ExcludeFeature(FeatNoReadingOrFreshText);
+            w->ExcludeFeature(FeatNoReading);
             if (firstAfter) words->GetBeforeAfter(i).After.remove(0, 1);
             if (secondAfter) words->GetBeforeAfter(i + 1).After.remove(0, 1);
             words->GetWord(i + 1)->ProducesOutput = 0;

@@ -76,7 +76,7 @@ const TTagList CopulasAndNaming{
                 if (!IsValidIndex(number)) continue;
                 TExprWordDe* n = words->GetWord(number);
                 n->RuleList1.prepend(u"di"_s);
-                n->AddFeature(FeatPrepositionChosenOrRuleListAdded);
+                n->AddFeature(FeatPrepositionInRuleList);
             }
         } else if (BaseFormIs(i, u"lassen1"_s)) {
             TGroupTypeSet nounGroups;
@@ -151,34 +151,33 @@ void TExpressionDe::MarkAdjectiveUse() {
                 w->Category = CatAdjective;
             } else if (WordIs(i + 1, u"wie6"_s)) {
                 // The compared word of "so groß wie": an adjective after a copula, else an adverb.
-                w->AddFeature(v >= 0 && BaseFormInList(v, CopulasAndNaming)
-                                  ? FeatIndefiniteArticleOrPredicative
-                                  : FeatGermanAdverbialUse);
+                w->AddFeature(v >= 0 && BaseFormInList(v, CopulasAndNaming) ? FeatPredicativeUse
+                                                                            : FeatGermanAdverbialUse);
             } else if (WordInList(i + 1, u"<sein><gewesen><werden><geworden><bleiben><geblieben>"_tags) &&
                        !WordCategoryIs(i + 1, CatNoun)) {
                 // Before the copula of a composite tense the adjective is its predicate: "wäre einfacher
                 // gewesen" would have been simpler, "muss krank gewesen sein" must have been ill.
-                w->AddFeature(FeatIndefiniteArticleOrPredicative);
+                w->AddFeature(FeatPredicativeUse);
             } else if (WordClassInSet(i + 1, BeforeAdjectiveOrVerb())) {
                 w->AddFeature(FeatGermanAdverbialUse);
             } else if (v >= 0 && BaseFormInList(v, CopulasAndNaming)) {
-                w->AddFeature(FeatIndefiniteArticleOrPredicative);
+                w->AddFeature(FeatPredicativeUse);
                 if (WordInList(i - 1, u"<wie><wie3><wie5><wie4>"_tags))
                     for (int k = i + 1; k < v; ++k)
                         if (IsAdjectiveUseCandidate(k)) {
                             w->AddFeature(FeatGermanAdverbialUse);
-                            w->ExcludeFeature(FeatIndefiniteArticleOrPredicative);
+                            w->ExcludeFeature(FeatPredicativeUse);
                             break;
                         }
             } else if (v >= 0 && BaseFormIs(v, u"halten"_s) && WordIs(i - 1, u"für"_s)) {
-                w->AddFeature(FeatIndefiniteArticleOrPredicative);
+                w->AddFeature(FeatPredicativeUse);
             } else if (WordIs(i, u"gelegen"_s) && WordIs(i + 1, u","_s)) {
-                w->AddFeature(FeatIndefiniteArticleOrPredicative);
+                w->AddFeature(FeatPredicativeUse);
             } else {
                 w->AddFeature(FeatGermanAdverbialUse);
             }
             if (WordIs(i, u"gerade"_s)) {
-                if (w->HasFeature(FeatIndefiniteArticleOrPredicative)) {
+                if (w->HasFeature(FeatPredicativeUse)) {
                     if (!LookUpWordAs(i, u"gerade1"_s, QString(), ClassNotSet)) w->BaseForm = u"gerade1"_s;
                 } else if (w->HasFeature(FeatGermanAdverbialUse)) {
                     w->AddFeature(FeatAdverbialReading);
@@ -188,11 +187,10 @@ void TExpressionDe::MarkAdjectiveUse() {
                 w->ExcludeFeature(FeatGermanAdverbialUse);
             }
         } else if (WordClassInSet(i, participleClasses)) {
-            w->AddFeature(FeatIndefiniteArticleOrPredicative);
+            w->AddFeature(FeatPredicativeUse);
         } else if (WordClassIs(i, ClassDePresentParticiple)) {
             const int v = FindClauseVerbComplement(i, FiniteForms(), -1, true);
-            w->AddFeature(v >= 0 && BaseFormInList(v, Copulas) ? FeatIndefiniteArticleOrPredicative
-                                                               : FeatGermanAdverbialUse);
+            w->AddFeature(v >= 0 && BaseFormInList(v, Copulas) ? FeatPredicativeUse : FeatGermanAdverbialUse);
         }
     }
     for (int i = 0; i < words->GetCount(); ++i)

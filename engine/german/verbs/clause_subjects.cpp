@@ -182,7 +182,7 @@ void TExpressionDe::DecideSubjectOrObject() {
                                         : u"the clause shares the previous clause's subject: the object");
                 } else {
                     const int n = FindGroupByKind(i, nounGroups, GroupKindSetOf({KindSD}), false, true, true);
-                    const FeatureSet dated = FeatureSetOf({FeatDate, FeatYearOrCommaCandidate});
+                    const FeatureSet dated = FeatureSetOf({FeatDate, FeatYear});
                     if (IsValidIndex(n) && n > i && WordHasAnyFeature(GetNounGroupHead(i), dated) &&
                         !WordHasAnyFeature(GetNounGroupHead(n), dated)) {
                         g->SetKind(KindObject);

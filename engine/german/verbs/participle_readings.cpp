@@ -338,14 +338,14 @@ void TExpressionDe::JoinCoordinatedParticiples() {
         if (!IsValidIndex(c) || c <= first || !WordClassIs(c, ClassDePastParticiple)) continue;
         if (WordHasFeature(c, FeatPerfTense) && WordInList(c + 1, u"<und><oder>"_tags) && IsClauseEnd(i) &&
             IsOneWordGroup(i)) {
-            words->GetWord(c + 1)->AddFeature(FeatVerbConnectorOrRelativeVerb);
+            words->GetWord(c + 1)->AddFeature(FeatVerbFieldBreak);
             takeCodes(c, i);
         } else if (IsValidIndex(f) && f <= last && WordClassIs(f, ClassDePastParticiple) &&
                    WordHasFeature(c, FeatPerfTense) && WordIs(c + 1, u","_s) &&
                    WordInList(i + 1, u"<und><oder>"_tags) && IsClauseEnd(f) && IsOneWordGroup(i) &&
                    IsOneWordGroup(f)) {
-            words->GetWord(c + 1)->AddFeature(FeatVerbConnectorOrRelativeVerb);
-            words->GetWord(i + 1)->AddFeature(FeatVerbConnectorOrRelativeVerb);
+            words->GetWord(c + 1)->AddFeature(FeatVerbFieldBreak);
+            words->GetWord(i + 1)->AddFeature(FeatVerbFieldBreak);
             takeCodes(c, i);
             takeCodes(c, f);
         }

@@ -57,7 +57,7 @@ void TExpressionDe::MarkZuInfinitiveUses() {
             BaseFormInList(v, u"<sein><sein1><haben><bleiben>"_tags) && (v == i + 1 || v < i) &&
             !BaseFormInList(u, u"<um2><ohne2><statt4>"_tags)) {
             word->SetWordClass(ClassDePolishInfinitiveUse);
-            word->AddFeature(FeatFirstPairingOrPerfective);
+            word->AddFeature(FeatPerfectiveOfPair);
             word->IncludeEntryOption(EntryOptionPolishInfinitiveUse);
         } else {
             word->AddFeature(FeatGermanVerbReadingForTransfer);
@@ -533,7 +533,7 @@ void TExpressionDe::ChooseLexicalReadings() {
             const int u = SkipAdverbs(i + 3, false);
             if (WordIs(u, u"um"_s)) words->GetWord(u)->ReplaceTranslations(u"de"_s, true);
         } else if (TargetLanguage == LanguageFrench && BaseFormIs(i, u"in1"_s) && WordIs(i + 1, u"dem"_s) &&
-                   WordIs(i + 2, u"Jahre"_s) && WordHasFeature(i + 3, FeatYearOrCommaCandidate)) {
+                   WordIs(i + 2, u"Jahre"_s) && WordHasFeature(i + 3, FeatYear)) {
             w->ReplaceTranslations(u"en"_s, true);
             words->GetWord(i + 2)->ProducesOutput = 0;
         } else if (BaseFormIs(i, u"mögen"_s) && TargetLanguage == LanguageEnglish) {

@@ -408,7 +408,7 @@ void TExpressionDe::SplitCompounds() {
     if (settings.DeCompoundsOff) return;
     TExprWordsDe* words = GetWords();
     const FeatureSet refused =
-        FeatureSetOf({FeatKeptUntranslatedOrAddress, FeatFirstName, FeatLastName, FeatProperName});
+        FeatureSetOf({FeatKeptUntranslated, FeatFirstName, FeatLastName, FeatProperName});
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* w = words->GetWord(i);
         if (!w->ProducesOutput || !w->Translate || w->Meanings.GetCount() > 0 || w->HasAnyFeature(refused))

@@ -223,8 +223,8 @@ void TExpressionDe::ResolveCapitalization() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
         const QString before = words->GetBeforeAfter(i).GetBefore();
-        if (!word->SentenceStart && !isDoubleQuoteEnd(before) &&
-            !WordHasFeature(i - 1, FeatWithDotOrNoNounAfter) && !WordIs(i - 1, u"-"_s)) {
+        if (!word->SentenceStart && !isDoubleQuoteEnd(before) && !WordHasFeature(i - 1, FeatNumberWithDot) &&
+            !WordIs(i - 1, u"-"_s)) {
             // The polite possessive in any form before its noun ("Ihre Bestellung", "Ihren Ausweis").
             if (word->Text == u"Ihr"_s ||
                 (IsWordInTagList(word->Text, u"<Ihre><Ihren><Ihrem><Ihrer><Ihres>"_tags, false, false) &&
@@ -287,7 +287,7 @@ void TExpressionDe::ResolveCapitalization() {
                 if (!word->SentenceStart) word->CapitalizedMark = 1;
             }
         }
-        if (word->CapitalizedMark && WordHasFeature(i - 1, FeatWithDotOrNoNounAfter))
+        if (word->CapitalizedMark && WordHasFeature(i - 1, FeatNumberWithDot))
             word->AddFeature(FeatClauseStart);
     }
 }

@@ -225,7 +225,7 @@ void TExpressionDe::MarkNameCategory(int a) {
         word->AddFeature(FeatPerson);
         word->AddFeature(FeatLastName);
         word->Translate = 0;
-        word->AddFeature(FeatKeptUntranslatedOrAddress);
+        word->AddFeature(FeatKeptUntranslated);
     } else if (baseIn(Month)) {
         word->AddFeature(FeatMonthName);
         word->AddFeature(FeatTimeExpression);
@@ -330,7 +330,7 @@ void TExpressionDe::MarkPersonNames() {
             WordHasFeature(j, FeatFirstName) && IsValidIndex(j + 1) && capitalised(j + 1);
         if (!capitalised(j) || fullName || WordInList(j, u"<.><,><!><?>"_tags)) continue;
         keepAsSurname(j);
-        words->GetWord(j)->AddFeature(FeatKeptUntranslatedOrAddress);
+        words->GetWord(j)->AddFeature(FeatKeptUntranslated);
     }
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* first = words->GetWord(i);
@@ -356,7 +356,7 @@ void TExpressionDe::MarkPersonNames() {
         } else {
             surname->AddFeature(FeatSplitLastPart);
         }
-        surname->AddFeature(FeatKeptUntranslatedOrAddress);
+        surname->AddFeature(FeatKeptUntranslated);
         // c. The first name's gender for the surname.
         int gender = -1;
         if (first->Meanings.GetCount() > 0) {
@@ -436,7 +436,7 @@ void TExpressionDe::KeepLoneFirstNames() {
             BaseFormInKnownCategory(i, KnownMonth))
             continue;
         w->Translate = 0;
-        w->AddFeature(FeatKeptUntranslatedOrAddress);
+        w->AddFeature(FeatKeptUntranslated);
         w->AddFeature(FeatProperName);
     }
 }

@@ -373,18 +373,17 @@ TEST(EnglishTokenRepairs, CapitalsAndAbbreviations) {
     }
     // "table 5": a numbered item.
     {
-        const QString out = afterStep(u"FixEarlyCapitalsAndAbbreviations",
-                                      {{u"table"_s, ClassEnNounOrVerb, CatUndecided, {}},
-                                       {u"5"_s, ClassEnNumeral, CatNumeral, [](TBaseExprWord& w) {
-                                            w.AddFeature(FeatNumberLikeOrNoArticleDecision);
-                                        }}});
+        const QString out = afterStep(
+            u"FixEarlyCapitalsAndAbbreviations",
+            {{u"table"_s, ClassEnNounOrVerb, CatUndecided, {}},
+             {u"5"_s, ClassEnNumeral, CatNumeral, [](TBaseExprWord& w) { w.AddFeature(FeatNumberLike); }}});
         EXPECT_EQ(out, u"table 5"_s);
         testing::EnglishPair en;
         testing::SentenceBuilder b(en.list());
         b.word(u"table"_s, ClassEnNounOrVerb, CatUndecided).set([](TBaseExprWord& w) {
             w.BaseForm = u"table"_s;
         });
-        b.word(u"5"_s, ClassEnNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
+        b.word(u"5"_s, ClassEnNumeral, CatNumeral).features({FeatNumberLike});
         testing::runEnglishStep(b, u"FixEarlyCapitalsAndAbbreviations");
         EXPECT_TRUE(b.words()->WordAt(1)->HasFeature(FeatNumberOfItem));
         EXPECT_TRUE(b.words()->WordAt(1)->HasFeature(FeatKeptInPlace));

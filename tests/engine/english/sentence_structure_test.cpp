@@ -68,7 +68,7 @@ TEST(EnglishSentenceStructure, QuestionsMarkTheirAuxiliaryAndVerb) {
         testing::EnglishPair en(LanguageGerman);
         TExpressionEn* s = analyse(en, QString::fromUtf8(row.sentence), u"AnalyzeQuestions");
         ASSERT_NE(s, nullptr);
-        EXPECT_TRUE(s->WordHasFeature(row.auxiliary, FeatQuestionAuxiliaryOrSlotStart));
+        EXPECT_TRUE(s->WordHasFeature(row.auxiliary, FeatQuestionAuxiliary));
         EXPECT_TRUE(s->WordHasFeature(row.verb, FeatQuestionVerb));
         EXPECT_FALSE(s->GetWords()->WordAt(row.auxiliary)->ProducesOutput);
     }

@@ -108,7 +108,7 @@ TEST(EnglishWord, ConjugationFeaturesFromVerbCodes) {
         {{u"6"_s}, {FeatTransitive}},
         {{u"7"_s}, {FeatIntransitive}},
         {{u"81"_s}, {FeatTransitive, FeatIntransitive}},
-        {{u"82"_s, u"6"_s}, {FeatTransitive, FeatConjugationBOrLinkingUse}},
+        {{u"82"_s, u"6"_s}, {FeatTransitive, FeatLinkingVerb}},
         // Participle codes only count when no verb code gave a feature.
         {{u"37"_s}, {FeatIntransitive}},
         {{u"36"_s, u"7"_s}, {FeatIntransitive}},
@@ -118,10 +118,10 @@ TEST(EnglishWord, ConjugationFeaturesFromVerbCodes) {
         SCOPED_TRACE(c.codes.join(u',').toStdString());
         Built b;
         b.word.Text = u"x"_s;
-        b.word.AddFeature(FeatConjugationBOrLinkingUse); // stale: removed first
+        b.word.AddFeature(FeatLinkingVerb); // stale: removed first
         b.reading(ClassEnVerbBase, c.codes);
         b.word.ComputeConjugationForm();
-        for (TFeature f : {FeatTransitive, FeatIntransitive, FeatConjugationBOrLinkingUse})
+        for (TFeature f : {FeatTransitive, FeatIntransitive, FeatLinkingVerb})
             EXPECT_EQ(b.word.HasFeature(f),
                       std::find(c.features.begin(), c.features.end(), f) != c.features.end())
                 << FeatureCode(f);

@@ -25,15 +25,9 @@ QString describeEnglish(const QString& text, const QStringList& mainLines = {}) 
     if (!mainLines.isEmpty()) pair.main(mainLines);
     TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
     list.SplitText(text, false, 0, QString(), QString(), false, -1);
-    static const TFeature shown[] = {FeatNumberLikeOrNoArticleDecision,
-                                     FeatRomanNumeral,
-                                     FeatSplitPart,
-                                     FeatSplitFirstPart,
-                                     FeatSplitLastPart,
-                                     FeatPrefixSplitPart,
-                                     FeatHyphenatedFoundJoined,
-                                     FeatPerson,
-                                     FeatLastName};
+    static const TFeature shown[] = {
+        FeatNumberLike,      FeatRomanNumeral,          FeatSplitPart, FeatSplitFirstPart, FeatSplitLastPart,
+        FeatPrefixSplitPart, FeatHyphenatedFoundJoined, FeatPerson,    FeatLastName};
     QString out;
     for (int s = 0; s < list.GetCount(); ++s) {
         TBaseExprWords* words = list.GetItem(s)->GetWords();
@@ -299,7 +293,7 @@ TEST(EnglishWord, FeaturesThatExcludeEachOther) {
     word.Reset(u"x"_s);
     EXPECT_EQ(word.GroupingClass, ClassNotSet);
     // Numbers: feature 26 without 35.
-    word.AddFeature(FeatNumberLikeOrNoArticleDecision);
+    word.AddFeature(FeatNumberLike);
     EXPECT_TRUE(word.IsCardinalLike());
     word.AddFeature(FeatDate);
     EXPECT_FALSE(word.IsCardinalLike());

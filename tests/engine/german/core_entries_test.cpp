@@ -206,7 +206,7 @@ TEST_F(GermanCoreEntries, AnfangAndEndeBeforeAYear) {
             b.word(row.noun, ClassDeNounSingular, CatNoun)
                 .group(0, 0, GroupTypeNoun)
                 .word(u"2005"_s, ClassDeCardinalOne, CatNumeral)
-                .features({FeatYearOrCommaCandidate})
+                .features({FeatYear})
                 .group(1, 1, GroupTypeNoun);
         });
         g.runStep(s, StepAdjustNounGroups);

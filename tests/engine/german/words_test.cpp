@@ -26,8 +26,8 @@ QString ref(const QString& form, TWordClass wordClass, const QString& base) {
 
 // "text class {features} <before|after> translate" of every word.
 QString describe(TBaseExprWords& words) {
-    static const TFeature shown[] = {FeatNoReadingOrFreshText, FeatSplitPart, FeatSplitFirstPart,
-                                     FeatSplitLastPart, FeatInnenPlural};
+    static const TFeature shown[] = {FeatNoReading, FeatSplitPart, FeatSplitFirstPart, FeatSplitLastPart,
+                                     FeatInnenPlural};
     QString out;
     for (int i = 0; i < words.GetCount(); ++i) {
         TBaseExprWord* w = words.WordAt(i);

@@ -36,12 +36,7 @@ struct ArchiveRun {
     // "Tom has <n> dogs." with the number token marked.
     TBaseExpression& tomHas(const QString& number) {
         SentenceBuilder b(list);
-        b.word(u"Tom"_s)
-            .word(u"has"_s)
-            .word(number)
-            .features({FeatNumberLikeOrNoArticleDecision})
-            .word(u"dogs"_s)
-            .after(u"."_s);
+        b.word(u"Tom"_s).word(u"has"_s).word(number).features({FeatNumberLike}).word(u"dogs"_s).after(u"."_s);
         return *b.sentence();
     }
 
@@ -83,11 +78,11 @@ TEST(ArchiveMatch, SlotsAreFilledInOnePass) {
     b.word(u"I"_s)
         .word(u"have"_s)
         .word(u"%2%"_s)
-        .features({FeatNumberLikeOrNoArticleDecision})
+        .features({FeatNumberLike})
         .word(u"cats"_s)
         .word(u"and"_s)
         .word(u"4"_s)
-        .features({FeatNumberLikeOrNoArticleDecision})
+        .features({FeatNumberLike})
         .word(u"dogs"_s)
         .after(u"."_s);
     TBaseExpression& s = *b.sentence();

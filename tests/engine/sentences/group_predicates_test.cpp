@@ -266,7 +266,7 @@ TEST(GroupPredicates, LanguageTestsOfTheTestSentence) {
         .set([](TBaseExprWord& w) { w.RuleValue6 = 1; })
         .word(u"first"_s, ClassNoOutput, CatOrdinal)
         .word(u"2."_s)
-        .features({FeatOrdinalOrDotMoved})
+        .features({FeatOrdinal})
         .word(u"often"_s, ClassEnAdverb, CatAdverb)
         .word(u"not"_s, ClassEnAdverb, CatParticle)
         .word(u"well"_s, ClassEnAdverb, CatAdverb)

@@ -338,13 +338,13 @@ TEST(TemplateMatcher, NamedTokensAreToldByTheirOwnTests) {
         TFeature feature;
     };
     const Case cases[] = {
-        {u"cipher$", FeatNumberLikeOrNoArticleDecision},
+        {u"cipher$", FeatNumberLike},
         {u"datexth$", FeatDateTimeExpression},
         {u"proc$", FeatPercentage},
         {u"time$", FeatTimeExpression},
-        {u"year$", FeatYearOrCommaCandidate},
+        {u"year$", FeatYear},
         {u"hour$", FeatClockTime},
-        {u"moneynumber$", FeatCurrencyOrBeforeMillion},
+        {u"moneynumber$", FeatCurrencyAmount},
         {u"sb", FeatPerson},
         {u"sbC", FeatPerson},
         {u"sth", FeatThing},

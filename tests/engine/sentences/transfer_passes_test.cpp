@@ -187,7 +187,7 @@ TEST(TransferPasses, GermanArticleKindAndDeclension) {
         {"continent$", {noun(u"Africa"_s, u"Afrika"_s)}, 0, 0, 1, 1, 1, CaseDative, {}, {}, 0, 1},
         {"land$ after adjective",
          {adjective(u"whole"_s, u"ganz"_s),
-          noun(u"Germany"_s, u"Deutschland"_s, {FeatGroupHead, FeatIndefiniteArticleOrPredicative})},
+          noun(u"Germany"_s, u"Deutschland"_s, {FeatGroupHead, FeatPredicativeUse})},
          0,
          1,
          -1,
@@ -249,8 +249,7 @@ TEST(TransferPasses, GermanArticleKindAndDeclension) {
          -1,
          2},
         {"feature 80",
-         {adjective(u"red"_s, u"rot"_s),
-          noun(u"house"_s, u"Haus"_s, {FeatGroupHead, FeatIndefiniteArticleOrPredicative})},
+         {adjective(u"red"_s, u"rot"_s), noun(u"house"_s, u"Haus"_s, {FeatGroupHead, FeatPredicativeUse})},
          0,
          1,
          -1,
@@ -337,8 +336,7 @@ TEST(TransferPasses, GermanArticleKindAndDeclension) {
          0,
          0},
         {"case text 7",
-         {adjective(u"red"_s, u"rot"_s),
-          noun(u"house"_s, u"Haus"_s, {FeatGroupHead, FeatIndefiniteArticleOrPredicative})},
+         {adjective(u"red"_s, u"rot"_s), noun(u"house"_s, u"Haus"_s, {FeatGroupHead, FeatPredicativeUse})},
          0,
          1,
          0,
@@ -350,8 +348,7 @@ TEST(TransferPasses, GermanArticleKindAndDeclension) {
          0,
          2},
         {"flag 17",
-         {adjective(u"red"_s, u"rot"_s),
-          noun(u"house"_s, u"Haus"_s, {FeatGroupHead, FeatIndefiniteArticleOrPredicative})},
+         {adjective(u"red"_s, u"rot"_s), noun(u"house"_s, u"Haus"_s, {FeatGroupHead, FeatPredicativeUse})},
          0,
          1,
          0,
@@ -375,7 +372,7 @@ TEST(TransferPasses, GermanArticleKindAndDeclension) {
          -1,
          -1},
         {"feature 26",
-         {W{u"3"_s, CatNumeral, u"3"_s, {FeatNumberLikeOrNoArticleDecision}}, noun(u"houses"_s, u"Häuser"_s)},
+         {W{u"3"_s, CatNumeral, u"3"_s, {FeatNumberLike}}, noun(u"houses"_s, u"Häuser"_s)},
          0,
          1,
          -1,
@@ -496,12 +493,12 @@ TEST(TransferPasses, EnglishArticlesAndPredeterminers) {
     b.sentence()->RunTransferPasses();
     EXPECT_EQ(b.words()->WordAt(1)->RuleList1, QStringList{u"of "_s});
     EXPECT_TRUE(b.words()->WordAt(0)->RuleList1.isEmpty());
-    EXPECT_TRUE(b.words()->WordAt(3)->HasFeature(FeatPredeterminerOrArticleToNext));
+    EXPECT_TRUE(b.words()->WordAt(3)->HasFeature(FeatPredeterminer));
     // With the definite article "such" is no predeterminer.
-    b.words()->WordAt(3)->ExcludeFeature(FeatPredeterminerOrArticleToNext);
+    b.words()->WordAt(3)->ExcludeFeature(FeatPredeterminer);
     b.words()->WordAt(3)->GetGroup()->ArticleKind = 1;
     b.sentence()->MarkPredeterminers();
-    EXPECT_FALSE(b.words()->WordAt(3)->HasFeature(FeatPredeterminerOrArticleToNext));
+    EXPECT_FALSE(b.words()->WordAt(3)->HasFeature(FeatPredeterminer));
 }
 
 TEST(TransferPasses, PolishNumeralGenderAndCollectiveNouns) {

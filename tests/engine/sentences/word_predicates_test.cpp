@@ -171,9 +171,7 @@ TEST(WordPredicates, SearchesRunningOffTheSentence) {
         {"FindWordClassInSet",
          [&](bool back) { return s.FindWordClassInSet(back ? 9 : 0, TWordClassSet{}, back, false); }},
         {"FindWordWithFeatures",
-         [&](bool back) {
-             return s.FindWordWithFeatures(back ? 9 : 0, FeatureSetOf({FeatOrdinalOrDotMoved}), back);
-         }},
+         [&](bool back) { return s.FindWordWithFeatures(back ? 9 : 0, FeatureSetOf({FeatOrdinal}), back); }},
         {"SkipCategories",
          [&](bool back) { return s.SkipCategories(back ? 9 : 0, TCategorySet().set(), back); }},
         {"SkipWordClasses",

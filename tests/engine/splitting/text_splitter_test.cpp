@@ -504,7 +504,7 @@ public:
     bool LookUp(const QString& text, bool, bool) override {
         if (text == u"Mr."_s || text == u"Dr."_s) return true;
         if (text == u"etc."_s || text == u"z.B."_s) {
-            AddFeature(FeatWithDotOrNoNounAfter);
+            AddFeature(FeatNumberWithDot);
             return true;
         }
         return false;

@@ -7,8 +7,8 @@
 //
 //   EnglishText text(TargetPolish);
 //   EnglishBuilder b(text);
-//   b.word(u"can"_s, ClassEnVerbBase).aux().features({FeatModalGoverningOrChainHead})
-//    .word(u"go"_s, ClassEnVerbBase).features({FeatModalInfinitiveOrHardlyAfter}).tense(9).dependent(1);
+//   b.word(u"can"_s, ClassEnVerbBase).aux().features({FeatModalGoverning})
+//    .word(u"go"_s, ClassEnVerbBase).features({FeatGovernedByModal}).tense(9).dependent(1);
 //   TExpressionEnHelpers& s = b.sentence();
 //
 // englishState gives a line per word in the form a step trace writes ("i text c<class> <Category> ...").

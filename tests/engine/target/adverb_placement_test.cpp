@@ -115,7 +115,7 @@ TEST(AdverbPlacement, GermanTarget) {
     for (const Row& row : rows) {
         if (row.name == std::string("a blocking word before")) {
             Row blocked = row;
-            blocked.words[0].features = {FeatModalGoverningOrChainHead};
+            blocked.words[0].features = {FeatModalGoverning};
             run(TargetGerman, blocked, MoveAdverbsAfterVerbGerman);
             continue;
         }

@@ -343,7 +343,7 @@ TEST(GermanVerbParts, PlacedByClauseKind) {
          {{1, 1}},
          1},
         {"question: the finite part opens the sentence",
-         {{u"Does"_s, CatVerb, QString(u""_s), {}, {FeatQuestionAuxiliaryOrSlotStart}, false},
+         {{u"Does"_s, CatVerb, QString(u""_s), {}, {FeatQuestionAuxiliary}, false},
           he,
           {u"call"_s, CatVerb, {}, {}, {FeatQuestionVerb}},
           me},
@@ -381,17 +381,16 @@ TEST(GermanVerbParts, PlacedByClauseKind) {
 TEST(GermanVerbParts, VerbBeforeTheFirstWordTakesTheCapital) {
     for (const auto& [subject, expected] :
          {std::pair{u"Er"_s, u"Ruft er mich an"_s}, std::pair{u"Sie"_s, u"Ruft Sie mich an"_s}}) {
-        const VerbRow row{
-            "question",
-            {{u"Does"_s, CatVerb, QString(u""_s), {}, {FeatQuestionAuxiliaryOrSlotStart}, false},
-             {u"He"_s, CatPronoun, subject},
-             {u"call"_s, CatVerb, {}, {}, {FeatQuestionVerb}},
-             {u"me"_s, CatPronoun, u"mich"_s}},
-            2,
-            {{}, u"ruft"_s, u"an"_s},
-            expected,
-            {{1, 1}, {3, 3}},
-            1};
+        const VerbRow row{"question",
+                          {{u"Does"_s, CatVerb, QString(u""_s), {}, {FeatQuestionAuxiliary}, false},
+                           {u"He"_s, CatPronoun, subject},
+                           {u"call"_s, CatVerb, {}, {}, {FeatQuestionVerb}},
+                           {u"me"_s, CatPronoun, u"mich"_s}},
+                          2,
+                          {{}, u"ruft"_s, u"an"_s},
+                          expected,
+                          {{1, 1}, {3, 3}},
+                          1};
         Fixture f;
         SentenceBuilder b = f.make();
         buildVerbSentence(b, row);

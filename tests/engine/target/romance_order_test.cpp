@@ -210,7 +210,7 @@ TEST(RomanceOrder, PrepositionalAdverbsAndInfinitivePrepositions) {
         ChooseInfinitivePreposition(s.sentence());
         const int last = int(row.words.size()) - 1;
         EXPECT_EQ(s.word(last).RuleList1.join(u'|'), row.expected);
-        EXPECT_EQ(s.word(last).HasFeature(FeatPrepositionChosenOrRuleListAdded), !row.expected.isEmpty());
+        EXPECT_EQ(s.word(last).HasFeature(FeatPrepositionInRuleList), !row.expected.isEmpty());
         // Chosen once.
         ChooseInfinitivePreposition(s.sentence());
         EXPECT_EQ(s.word(last).RuleList1.join(u'|'), row.expected);

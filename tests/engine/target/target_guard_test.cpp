@@ -186,14 +186,8 @@ TEST(TargetRulesGuard, RandomSentencesKeepTheWordListWhole) {
                                  u"ce"_s,    u"il"_s,   u" "_s};
     const int categories[] = {CatNoun,        CatVerb,       CatAdjective, CatAdverb, CatPronoun,
                               CatConjunction, CatDeterminer, CatNumeral,   CatNone};
-    const TFeature features[] = {FeatQuestionVerb,
-                                 FeatQuestionWord,
-                                 FeatMovedByRule,
-                                 FeatGroupHead,
-                                 FeatFrenchCe,
-                                 FeatSplitPart,
-                                 FeatNumberLikeOrNoArticleDecision,
-                                 FeatConditionPrep};
+    const TFeature features[] = {FeatQuestionVerb, FeatQuestionWord, FeatMovedByRule, FeatGroupHead,
+                                 FeatFrenchCe,     FeatSplitPart,    FeatNumberLike,  FeatConditionPrep};
     std::mt19937 random(36);
     const auto pick = [&](int n) { return int(random() % unsigned(n)); };
     for (int round = 0; round < 300; ++round) {

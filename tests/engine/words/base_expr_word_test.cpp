@@ -158,7 +158,7 @@ TEST(BaseExprWord, ResetKeepsTheUntranslatedMarks) {
     Fixture f;
     f.builder.word(u"Gizmo"_s);
     TBaseExprWord& w = f.word(0);
-    for (TFeature bit : {FeatQuestionWord, FeatClauseStart, FeatKeptUntranslatedOrAddress, FeatNoMeanings,
+    for (TFeature bit : {FeatQuestionWord, FeatClauseStart, FeatKeptUntranslated, FeatNoMeanings,
                          FeatGroupHead, FeatRussianKeptUntranslated, FeatWordWithoutWordChars})
         w.AddFeature(bit);
     w.Meanings.Add();
@@ -191,7 +191,7 @@ TEST(BaseExprWord, ResetKeepsTheUntranslatedMarks) {
     Fixture g;
     g.builder.word(u"plain"_s);
     g.word(0).Reset(u"plain"_s);
-    EXPECT_TRUE(g.word(0).HasFeature(FeatNoReadingOrFreshText));
+    EXPECT_TRUE(g.word(0).HasFeature(FeatNoReading));
     EXPECT_EQ(g.word(0).Features.count(), 1u);
 }
 
@@ -224,7 +224,7 @@ TEST(BaseExprWord, FeaturesAndEntryOptions) {
     w.ExcludeEntryOption(31);
     EXPECT_EQ(w.EntryOptions, 1u);
     EXPECT_FALSE(w.IsKeptUntranslated());
-    w.AddFeature(FeatKeptUntranslatedOrAddress);
+    w.AddFeature(FeatKeptUntranslated);
     EXPECT_TRUE(w.IsKeptUntranslated());
 }
 

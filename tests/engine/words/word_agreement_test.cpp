@@ -56,7 +56,7 @@ TEST(RelatedWords, FlagChainsAndRepeatedSearch) {
         {"person and form forward", {GFlagVerbChainPersonForm2}, {}, {2, 2, 2, 3, 3}},
         {"form only", {GFlagVerbChainForm2}, {}, {2, 2, 2, 2, 3}},
         {"depth 2: gender from the group before", {}, {FeatRelatedGenderBack}, {0, 2, 2, 2, 2}},
-        {"depth 2: all three", {}, {FeatRelatedBackOrAgentParticiple}, {0, 0, 0, 2, 2}},
+        {"depth 2: all three", {}, {FeatRelatedGenderCaseNumberBack}, {0, 0, 0, 2, 2}},
         {"depth 2: nothing after", {}, {FeatRelatedForward}, {2, 2, 2, 2, 2}},
     };
     for (const Case& c : cases) {

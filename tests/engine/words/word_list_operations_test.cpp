@@ -319,15 +319,12 @@ TEST(WordListOperations, FeaturesCapitalAndGroupTexts) {
     b.word(u"a"_s)
         .set([](TBaseExprWord& w) { w.ProducesOutput = 0; })
         .word(u"b"_s)
-        .features({FeatProductCode, FeatHavingParticipleOrIngReading});
-    b.word(u"c"_s)
-        .features({FeatHavingParticipleOrIngReading, FeatPerfect})
-        .word(u"d"_s)
-        .group(1, 3, GroupTypeNoun);
+        .features({FeatProductCode, FeatParticipleAfterHaving});
+    b.word(u"c"_s).features({FeatParticipleAfterHaving, FeatPerfect}).word(u"d"_s).group(1, 3, GroupTypeNoun);
     TBaseExprWords& words = *b.words();
     words.CollectFeatures(1, 2, 3, FeatureSetOf({FeatProductCode, FeatPerfect, FeatProgressive}));
     EXPECT_TRUE(words.GetWord(3)->HasAllFeatures(FeatureSetOf({FeatProductCode, FeatPerfect})));
-    EXPECT_FALSE(words.GetWord(3)->HasFeature(FeatHavingParticipleOrIngReading));
+    EXPECT_FALSE(words.GetWord(3)->HasFeature(FeatParticipleAfterHaving));
     words.CollectFeatures(1, 9, 0, FeatureSetOf({FeatProductCode}));
     EXPECT_FALSE(words.GetWord(0)->HasFeature(FeatProductCode));
 

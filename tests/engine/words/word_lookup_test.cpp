@@ -952,7 +952,7 @@ TEST(WordLookup, FindSubentryByVerbFeatures) {
         int expected;
     };
     const Case cases[] = {{"none", std::nullopt, 2},
-                          {"83", FeatMarkedCOrTSubentry, 1},
+                          {"83", FeatWantsCTSubentry, 1},
                           {"67", FeatReflexiveVerb, 0},
                           {"82", FeatReflexiveSubentry, 0}};
     for (const Case& c : cases) {
@@ -972,7 +972,7 @@ TEST(WordLookup, FindSubentryByVerbFeatures) {
     EXPECT_EQ(word->FindSubentry(0, false, 0, 0), 1);
     // With feature 83 and no "*C"/"*T" subentry, the relaxed search takes the plain one.
     setSubentries(*word, {{u"4"_s, u"*r"_s, true}, {u"4"_s, QString(), false}});
-    word->AddFeature(FeatMarkedCOrTSubentry);
+    word->AddFeature(FeatWantsCTSubentry);
     EXPECT_EQ(word->FindSubentry(0, false, 0, 0), -1);
     EXPECT_EQ(word->FindSubentry(0, true, 0, 0), 1);
     // A noun word takes the first noun subentry; out of range -1.

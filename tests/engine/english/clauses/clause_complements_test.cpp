@@ -98,7 +98,7 @@ TEST(EnglishClauseComplements, FailAtAndFailTo) {
             EXPECT_EQ(t.groupCase(3), r.polishParts ? CaseNominative : CaseNone);
         }
         EXPECT_EQ(t.word(1)->HasFeature(FeatPersonFromSubjectNumber), r.polishParts);
-        EXPECT_EQ(t.word(3)->HasFeature(FeatFirstPairingOrPerfective),
+        EXPECT_EQ(t.word(3)->HasFeature(FeatPerfectiveOfPair),
                   r.polishParts); // the nominal -ing object is perfective
     }
 }
@@ -181,7 +181,7 @@ TEST(EnglishClauseComplements, PolishChanceSucceedAndAllowed) {
     t.add(rows[2].words, rows[2].groups);
     t.s->LinkClausesAndComplements();
     EXPECT_EQ(t.groupCase(3), CaseNominative);
-    EXPECT_TRUE(t.word(3)->HasFeature(FeatFirstPairingOrPerfective));
+    EXPECT_TRUE(t.word(3)->HasFeature(FeatPerfectiveOfPair));
     EXPECT_EQ(t.word(2)->TargetPersonNumber, 3);
 }
 

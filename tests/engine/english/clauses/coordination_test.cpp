@@ -150,19 +150,19 @@ TEST(EnglishCoordinatedVerbs, TheLaterVerbTakesTheEarlierOnesForm) {
         EXPECT_EQ(danced->Aspect, 1);
         EXPECT_EQ(danced->PersonNumber, 3);
         EXPECT_FALSE(danced->HasFeature(FeatClauseStart));
-        EXPECT_TRUE(b.words().WordAt(2)->HasFeature(FeatVerbConnectorOrRelativeVerb));
+        EXPECT_TRUE(b.words().WordAt(2)->HasFeature(FeatVerbFieldBreak));
     }
     {
         // He can read but not write.
         EnglishText text(TargetGerman);
         EnglishBuilder b(text);
         b.word(u"He"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-        b.word(u"can"_s, ClassNoOutput, CatVerb).aux().features({FeatModalGoverningOrChainHead});
+        b.word(u"can"_s, ClassNoOutput, CatVerb).aux().features({FeatModalGoverning});
         b.word(u"read"_s, ClassEnVerbBase, CatVerb)
             .tense(9)
             .person(7)
             .dependent(1)
-            .features({FeatModalInfinitiveOrHardlyAfter});
+            .features({FeatGovernedByModal});
         b.word(u"but"_s, ClassEnConjunction, CatConjunction);
         b.word(u"not"_s, ClassEnAdverb, CatAdverb);
         b.word(u"write"_s, ClassEnVerbBase, CatVerb);
@@ -171,7 +171,7 @@ TEST(EnglishCoordinatedVerbs, TheLaterVerbTakesTheEarlierOnesForm) {
         EXPECT_EQ(write->FormCode, 9);
         EXPECT_EQ(write->PersonNumber, 7);
         EXPECT_EQ(write->RuleValue6, 1);
-        EXPECT_TRUE(b.words().WordAt(3)->HasFeature(FeatVerbConnectorOrRelativeVerb));
+        EXPECT_TRUE(b.words().WordAt(3)->HasFeature(FeatVerbFieldBreak));
     }
     {
         // Forms that do not agree: finite verbs of different persons open a clause of their own.
@@ -184,7 +184,7 @@ TEST(EnglishCoordinatedVerbs, TheLaterVerbTakesTheEarlierOnesForm) {
         en(b).ShareVerbFeaturesInCoordination();
         EXPECT_EQ(b.words().WordAt(3)->PersonNumber, 3);
         EXPECT_TRUE(b.words().WordAt(3)->HasFeature(FeatClauseStart));
-        EXPECT_FALSE(b.words().WordAt(2)->HasFeature(FeatVerbConnectorOrRelativeVerb));
+        EXPECT_FALSE(b.words().WordAt(2)->HasFeature(FeatVerbFieldBreak));
     }
 }
 

@@ -68,10 +68,7 @@ TEST(EnglishNegation, Cases) {
          u"He c82 | does c0 n2 - | not c87 - | know c31 n2"_s},
         {"Does he not know?: not after the subject of the question auxiliary", TargetGerman,
          [](EnglishBuilder& b) {
-             b.word(u"Does"_s, ClassNoOutput, CatVerb)
-                 .aux()
-                 .noOutput()
-                 .features({FeatQuestionAuxiliaryOrSlotStart});
+             b.word(u"Does"_s, ClassNoOutput, CatVerb).aux().noOutput().features({FeatQuestionAuxiliary});
              pronoun(b, u"he"_s);
              b.word(u"not"_s, ClassEnAdverb, CatAdverb).word(u"know"_s, ClassEnVerbBase, CatVerb);
              b.end(u"?"_s);

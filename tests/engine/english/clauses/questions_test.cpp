@@ -50,7 +50,7 @@ QString questionState(TExpressionEn* s) {
         const TBaseExprWord* w = s->GetWords()->WordAt(i);
         QString line = w->WordsBefore + w->Text;
         QStringList bits;
-        for (TFeature f : {FeatQuestionWord, FeatQuestionAuxiliaryOrSlotStart, FeatQuestionVerb})
+        for (TFeature f : {FeatQuestionWord, FeatQuestionAuxiliary, FeatQuestionVerb})
             if (w->HasFeature(f)) bits << QString::number(FeatureCode(f));
         if (!bits.isEmpty()) line += u'{' + bits.join(u',') + u'}';
         if (w->Negation1 > 0) line += u" n"_s + QString::number(w->Negation1);

@@ -117,7 +117,7 @@ TEST(EnglishRelativePronouns, RecognitionGroupsAndKinds) {
         en(b).AnalyzeRelativePronouns();
         TBaseExprWord* p = word(b, row.pronoun);
         EXPECT_EQ(p->Text, QString::fromUtf16(row.text)) << testing::englishState(b.sentence()).toStdString();
-        EXPECT_TRUE(p->HasFeature(FeatRelativePronounOrVerbFieldEnd));
+        EXPECT_TRUE(p->HasFeature(FeatRelativePronoun));
         ASSERT_NE(groupOf(b, row.pronoun), nullptr);
         EXPECT_EQ(groupOf(b, row.pronoun)->Kind, row.kind);
         if (row.flag) {
@@ -219,7 +219,7 @@ TEST(EnglishRelativePronouns, QuestionsAndSentenceStartsAreLeft) {
         b.end(question ? u"?"_s : u"."_s);
         en(b).AnalyzeRelativePronouns();
         EXPECT_EQ(word(b, 0)->Text, u"who"_s);
-        EXPECT_FALSE(word(b, 0)->HasFeature(FeatRelativePronounOrVerbFieldEnd));
+        EXPECT_FALSE(word(b, 0)->HasFeature(FeatRelativePronoun));
     }
 }
 
@@ -229,7 +229,7 @@ TEST(EnglishRelativeClauseBounds, RelativeClauseAndContactClause) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         EnglishBuilder b(text);
         theNoun(b, u"man"_s);
-        b.word(u"who1"_s, ClassEnPronoun, CatPronoun).features({FeatRelativePronounOrVerbFieldEnd});
+        b.word(u"who1"_s, ClassEnPronoun, CatPronoun).features({FeatRelativePronoun});
         b.group(2, 2, GroupTypeNoun, KindSubject);
         b.word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
         b.word(u"yesterday"_s, ClassEnAdverb, CatAdverb);

@@ -273,12 +273,12 @@ TEST(EnglishVerbAgreement, PersonCodes) {
         {"a governed verb takes the subject's code",
          [](EnglishBuilder& b) {
              b.word(u"I"_s, ClassEnPronoun, CatPronoun).group(0, 0);
-             b.word(u"can"_s, ClassNoOutput, CatVerb).aux().features({FeatModalGoverningOrChainHead});
+             b.word(u"can"_s, ClassNoOutput, CatVerb).aux().features({FeatModalGoverning});
              b.word(u"go"_s, ClassEnVerbBase, CatVerb)
                  .person(7)
                  .tense(9)
                  .dependent(1)
-                 .features({FeatModalInfinitiveOrHardlyAfter});
+                 .features({FeatGovernedByModal});
          },
          2, 1, false},
     };
@@ -299,7 +299,7 @@ TEST(EnglishVerbAgreement, PassiveAuxiliaryPassesItsPersonToTheParticiple) {
     EnglishText text(TargetGerman);
     EnglishBuilder b(text);
     b.word(u"They"_s, ClassEnPronoun, CatPronoun).group(0, 0);
-    b.word(u"were"_s, ClassNoOutput, CatVerb).aux().person(245613).features({FeatBeOfPassiveOrChainTail});
+    b.word(u"were"_s, ClassNoOutput, CatVerb).aux().person(245613).features({FeatBeOfPassive});
     b.word(u"seen"_s, ClassEnPastParticiple, CatVerb).voice(2).features({FeatPassiveParticiple});
     en(b).AssignSubjectGroups();
     en(b).ResolveVerbPersonAgreement();

@@ -64,38 +64,14 @@ TEST(EnglishGroupEditing, HeadGenderAndNumber) {
         {"nominal -ing", u"swimming", ClassEnIngForm, CatNoun, {}, -1, IngUseNominal, GroupGenderNeuter, 1},
         {"class 60", u"goods", ClassEnPluralNominal, CatNoun, {}, -1, 0, GroupGenderNeuter, 2},
         {"plural class 15", u"trees", ClassEnNounPlural, CatNoun, {}, 12, 0, GroupGenderShe, 2},
-        {"2",
-         u"2",
-         ClassEnNumeral,
-         CatNumeral,
-         {FeatNumberLikeOrNoArticleDecision},
-         12,
-         0,
-         GroupGenderShe,
-         2},
-        {"1.5",
-         u"1.5",
-         ClassEnNumeral,
-         CatNumeral,
-         {FeatNumberLikeOrNoArticleDecision},
-         12,
-         0,
-         GroupGenderShe,
-         2},
-        {"1",
-         u"1",
-         ClassEnNumeral,
-         CatNumeral,
-         {FeatNumberLikeOrNoArticleDecision},
-         12,
-         0,
-         GroupGenderShe,
-         1},
+        {"2", u"2", ClassEnNumeral, CatNumeral, {FeatNumberLike}, 12, 0, GroupGenderShe, 2},
+        {"1.5", u"1.5", ClassEnNumeral, CatNumeral, {FeatNumberLike}, 12, 0, GroupGenderShe, 2},
+        {"1", u"1", ClassEnNumeral, CatNumeral, {FeatNumberLike}, 12, 0, GroupGenderShe, 1},
         {"a year with 39",
          u"1999",
          ClassEnNumeral,
          CatNumeral,
-         {FeatNumberLikeOrNoArticleDecision, FeatYearOrCommaCandidate},
+         {FeatNumberLike, FeatYear},
          12,
          0,
          GroupGenderShe,
@@ -104,7 +80,7 @@ TEST(EnglishGroupEditing, HeadGenderAndNumber) {
          u"247",
          ClassEnNumeral,
          CatNumeral,
-         {FeatNumberLikeOrNoArticleDecision, FeatNumberOfItem},
+         {FeatNumberLike, FeatNumberOfItem},
          12,
          0,
          GroupGenderShe,
@@ -440,19 +416,18 @@ TEST(EnglishGroupEditing, EnglishStateText) {
     b.word(u"can"_s, ClassNoOutput, CatVerb)
         .aux()
         .inverted()
-        .features({FeatModalGoverningOrChainHead})
+        .features({FeatModalGoverning})
         .word(u"go"_s, ClassEnVerbBase, CatVerb)
         .tense(9)
         .dependent(1)
         .word(u"swimming"_s, ClassEnIngForm, CatNoun)
         .ing(IngUseNominal)
         .group(2, 2, GroupTypeNoun, KindObject);
-    EXPECT_EQ(
-        testing::englishState(b.sentence(), FeatureSetOf({FeatModalGoverningOrChainHead, FeatClauseStart})),
-        u"0 can c0 Verb aux inv "
-        u"{ModalGoverningOrChainHead,ClauseStart}\n"
-        u"1 go c31 Verb vt9 dep {}\n"
-        u"2 swimming c41 Noun @2 {} Noun 2-2 Object"_s);
+    EXPECT_EQ(testing::englishState(b.sentence(), FeatureSetOf({FeatModalGoverning, FeatClauseStart})),
+              u"0 can c0 Verb aux inv "
+              u"{ModalGoverning,ClauseStart}\n"
+              u"1 go c31 Verb vt9 dep {}\n"
+              u"2 swimming c41 Noun @2 {} Noun 2-2 Object"_s);
 }
 
 TEST(EnglishGroupEditing, SnapshotByNameAndTheUnstoredSwitches) {

@@ -28,11 +28,11 @@ TEST(EnglishHelpers, EveryHelperOutsideTheSentenceAnswersFalseOrNone) {
     EnglishBuilder b(text);
     b.word(u"can"_s, ClassNoOutput, CatVerb)
         .aux()
-        .features({FeatModalGoverningOrChainHead})
+        .features({FeatModalGoverning})
         .word(u"go"_s, ClassEnVerbBase, CatVerb)
         .tense(9)
         .dependent(1)
-        .features({FeatModalInfinitiveOrHardlyAfter})
+        .features({FeatGovernedByModal})
         .word(u"home"_s, ClassEnNounSingular, CatNoun)
         .group(2, 2, GroupTypeNoun, KindObject)
         .end(u"?"_s);
@@ -259,7 +259,7 @@ EnglishBuilder& chain(EnglishBuilder& b) {
         .word(u"been"_s, ClassNoOutput, CatVerb)
         .aux()
         .dependent(1)
-        .features({FeatPerfect, FeatBeOfPassiveOrChainTail})
+        .features({FeatPerfect, FeatBeOfPassive})
         .word(u"seen"_s, ClassEnPastParticiple, CatVerb)
         .features({FeatPassiveParticiple});
 }
@@ -291,12 +291,12 @@ TEST(EnglishHelpers, InfinitiveThroughALinkedPassive) {
     EnglishBuilder b(text);
     b.word(u"must"_s, ClassNoOutput, CatVerb)
         .aux()
-        .features({FeatModalGoverningOrChainHead})
+        .features({FeatModalGoverning})
         .word(u"be"_s, ClassNoOutput, CatVerb)
         .aux()
         .tense(9)
         .dependent(1)
-        .features({FeatModalInfinitiveOrHardlyAfter, FeatBeOfPassiveOrChainTail})
+        .features({FeatGovernedByModal, FeatBeOfPassive})
         .word(u"done"_s, ClassEnPastParticiple, CatVerb)
         .features({FeatPassiveParticiple});
     TExpressionEnHelpers& s = b.sentence();
@@ -354,31 +354,13 @@ TEST(EnglishHelpers, CardinalsAndOrdinals) {
         bool ordinal;
     };
     const Row rows[] = {
-        {u"2", ClassEnNumeral, CatNumeral, {FeatNumberLikeOrNoArticleDecision}, true, true, false},
-        {u"1.5", ClassEnNumeral, CatNumeral, {FeatNumberLikeOrNoArticleDecision}, true, true, false},
-        {u"1", ClassEnNumeral, CatNumeral, {FeatNumberLikeOrNoArticleDecision}, true, false, false},
+        {u"2", ClassEnNumeral, CatNumeral, {FeatNumberLike}, true, true, false},
+        {u"1.5", ClassEnNumeral, CatNumeral, {FeatNumberLike}, true, true, false},
+        {u"1", ClassEnNumeral, CatNumeral, {FeatNumberLike}, true, false, false},
         {u"one", ClassEnNumeral, CatNumeral, {}, true, false, false},
-        {u"247",
-         ClassEnNumeral,
-         CatNumeral,
-         {FeatNumberLikeOrNoArticleDecision, FeatNumberOfItem},
-         false,
-         false,
-         false},
-        {u"3rd",
-         ClassEnNumeral,
-         CatNumeral,
-         {FeatNumberLikeOrNoArticleDecision, FeatOrdinalOrDotMoved},
-         false,
-         false,
-         true},
-        {u"12.5.2020",
-         ClassEnNumeral,
-         CatNumeral,
-         {FeatNumberLikeOrNoArticleDecision, FeatDate},
-         false,
-         false,
-         false},
+        {u"247", ClassEnNumeral, CatNumeral, {FeatNumberLike, FeatNumberOfItem}, false, false, false},
+        {u"3rd", ClassEnNumeral, CatNumeral, {FeatNumberLike, FeatOrdinal}, false, false, true},
+        {u"12.5.2020", ClassEnNumeral, CatNumeral, {FeatNumberLike, FeatDate}, false, false, false},
         {u"first", ClassEnAdjective, CatAdjective, {}, false, false, true},
         {u"first", ClassEnNounSingular, CatNoun, {}, false, false, false},
         {u"last", ClassEnAdjective, CatAdjective, {}, false, false, true},
@@ -725,12 +707,12 @@ TEST(EnglishHelpers, QuestionAfterWell) {
             .word(u","_s)
             .word(u"can"_s, ClassNoOutput, CatVerb)
             .aux()
-            .features({FeatModalGoverningOrChainHead})
+            .features({FeatModalGoverning})
             .word(u"you"_s, ClassEnPronoun, CatPronoun)
             .word(u"help"_s, ClassEnVerbBase, CatVerb)
             .tense(9)
             .dependent(1)
-            .features({FeatModalInfinitiveOrHardlyAfter})
+            .features({FeatGovernedByModal})
             .group(3, 3, GroupTypeNoun, KindSubject)
             .end(end);
         TExpressionEnHelpers& s = b.sentence();

@@ -132,7 +132,7 @@ TEST(EnglishAgreement, LastPassSettlesEveryUndecidedWord) {
     t.s->ResolveRemainingHomographs();
     EXPECT_NE(t.word(0)->Category, CatUndecided);
     EXPECT_NE(t.word(2)->Category, CatUndecided);
-    EXPECT_TRUE(t.word(0)->HasFeature(FeatUndecidedNounOrVerb));
+    EXPECT_TRUE(t.word(0)->HasFeature(FeatRemainingHomograph));
     EXPECT_EQ(t.word(3)->Category, CatUndecided); // class 81 is left to the later passes
 }
 

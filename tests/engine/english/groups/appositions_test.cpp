@@ -69,7 +69,7 @@ void runCases(std::initializer_list<Case> cases, int target = TargetGerman) {
 // "By <year> the company had grown".
 void yearAfterBy(EnglishBuilder& b, const QString& year) {
     b.word(u"By"_s, ClassEnPreposition, CatPreposition);
-    b.word(year, ClassEnNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision, FeatNumberWord});
+    b.word(year, ClassEnNumeral, CatNumeral).features({FeatNumberLike, FeatNumberWord});
     b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer).word(u"company"_s, ClassEnNounSingular, CatNoun);
     b.group(1, 3, GroupTypeNoun, KindPrepositional);
     b.sentence().SetGroupHead(3);
@@ -83,7 +83,7 @@ TEST(EnglishAppositions, YearsAfterBy) {
          [](EnglishBuilder& b) {
              TBaseExprWord* year = b.words().WordAt(1);
              EXPECT_EQ(year->WordClass, ClassEnNounSingular);
-             EXPECT_TRUE(year->HasFeature(FeatYearOrCommaCandidate));
+             EXPECT_TRUE(year->HasFeature(FeatYear));
              EXPECT_TRUE(year->HasFeature(FeatDate));
              EXPECT_TRUE(year->HasFeature(FeatKeptInPlace));
          }},
@@ -115,9 +115,7 @@ TEST(EnglishAppositions, PlacesPagesAndMeasures) {
          [](EnglishBuilder& b) {
              b.word(u"page"_s, ClassEnNounSingular, CatNoun).group(0, 0);
              b.sentence().SetGroupHead(0);
-             b.word(u"5"_s, ClassEnNumeral, CatNumeral)
-                 .features({FeatNumberLikeOrNoArticleDecision})
-                 .group(1, 1);
+             b.word(u"5"_s, ClassEnNumeral, CatNumeral).features({FeatNumberLike}).group(1, 1);
              b.sentence().SetGroupHead(1);
          },
          "0-1:0* 0-1:0"},
@@ -131,7 +129,7 @@ TEST(EnglishAppositions, PlacesPagesAndMeasures) {
          [](EnglishBuilder& b) { EXPECT_TRUE(b.sentence().GroupHasFlag(2, GFlagMeasureGroup)); }},
         {"two cups flour",
          [](EnglishBuilder& b) {
-             b.word(u"two"_s, ClassEnNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
+             b.word(u"two"_s, ClassEnNumeral, CatNumeral).features({FeatNumberLike});
              b.word(u"cups"_s, ClassEnNounPlural, CatNoun).base(u"cup"_s);
              b.word(u"flour"_s, ClassEnNounSingular, CatNoun).group(0, 2);
          },
@@ -151,7 +149,7 @@ TEST(EnglishAppositions, PlacesPagesAndMeasures) {
         {"at least ten: the group starts at at least",
          [](EnglishBuilder& b) {
              b.word(u"at least"_s, ClassEnAdverb, CatAdverb);
-             b.word(u"ten"_s, ClassEnNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
+             b.word(u"ten"_s, ClassEnNumeral, CatNumeral).features({FeatNumberLike});
              b.word(u"days"_s, ClassEnNounPlural, CatNoun).group(1, 2);
          },
          "0-2:0 0-2:0 0-2:0"},
@@ -178,7 +176,7 @@ TEST(EnglishAppositions, TitlesAndTimeWords) {
          "0-1:0 0-1:0* 2-3:0 2-3:0*"},
         {"weeks ago: the time word leaves the group before it",
          [](EnglishBuilder& b) {
-             b.word(u"two"_s, ClassEnNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
+             b.word(u"two"_s, ClassEnNumeral, CatNumeral).features({FeatNumberLike});
              b.word(u"company"_s, ClassEnNounSingular, CatNoun);
              b.word(u"years"_s, ClassEnNounPlural, CatNoun).base(u"year"_s).group(0, 2);
              b.word(u"ago"_s, ClassEnAdverb, CatAdverb);

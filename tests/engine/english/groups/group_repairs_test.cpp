@@ -85,7 +85,7 @@ TEST(EnglishGroupRepairs, FiniteVerbsLeaveNounGroups) {
         {"nearly before a number in a group joins it",
          [](EnglishBuilder& b) {
              b.word(u"nearly"_s, ClassEnAdverb, CatAdverb);
-             b.word(u"50"_s, ClassEnNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
+             b.word(u"50"_s, ClassEnNumeral, CatNumeral).features({FeatNumberLike});
              b.word(u"people"_s, ClassEnNounPlural, CatNoun).group(1, 2);
          },
          "0-2 0-2 0-2", -1},
@@ -284,7 +284,7 @@ TEST(EnglishGroupRepairs, CompassAndTimeModifiers) {
     b.word(u"east"_s, ClassEnNounSingular, CatNoun).base(u"east"_s); // after no preposition
     b.word(u"a"_s, ClassEnDefiniteArticle, CatDeterminer)
         .word(u"3"_s, ClassEnNumeral, CatNumeral)
-        .features({FeatNumberLikeOrNoArticleDecision});
+        .features({FeatNumberLike});
     b.word(u"-"_s, ClassNoOutput, CatNone)
         .word(u"day"_s, ClassEnNounSingular, CatNoun)
         .word(u"trip"_s, ClassEnNounSingular, CatNoun);

@@ -362,7 +362,7 @@ TEST(EnglishLateRules, ContinueWithANominalIngForm) {
         .tense(32);
     t.s().ApplyLateWordRules();
     EXPECT_EQ(t.w(1)->TargetFormCode, 19);
-    EXPECT_TRUE(t.w(1)->HasFeature(FeatFormDecidedOrSayingVerb));
+    EXPECT_TRUE(t.w(1)->HasFeature(FeatVerbFormDecided));
 }
 
 TEST(EnglishLateRules, ILikeBecomesPleasesMe) {
@@ -410,11 +410,11 @@ TEST(EnglishLateRules, ClauseTenseWordsAndParticipleTenses) {
         int expected;
     } rows[] = {
         {1, 0, {}, 31},
-        {1, 0, {FeatStatePassiveOrSubjectless}, 0},
+        {1, 0, {FeatNoNominativeSubject}, 0},
         {2, 0, {}, 2},
         {0, 2, {}, 32},
-        {0, 1, {FeatHavingParticipleOrIngReading}, 34},
-        {0, 3, {FeatHavingParticipleOrIngReading}, 34},
+        {0, 1, {FeatParticipleAfterHaving}, 34},
+        {0, 3, {FeatParticipleAfterHaving}, 34},
         {0, 1, {}, 30},
         {0, 3, {}, 33},
     };
@@ -457,7 +457,7 @@ TEST(EnglishLateRules, VerbAspectTable) {
          [](EnglishBuilder& b) {
              b.word(u"done"_s, ClassEnPastParticiple, CatVerb)
                  .ed(1)
-                 .features({FeatPassiveParticiple, FeatStatePassiveOrSubjectless});
+                 .features({FeatPassiveParticiple, FeatNoNominativeSubject});
          },
          25, 25},
         {"ed continuous",
@@ -492,15 +492,13 @@ TEST(EnglishLateRules, VerbAspectTable) {
          0, 0},
         {"future", [](EnglishBuilder& b) { b.word(u"go"_s, ClassEnVerbBase, CatVerb).tense(3); }, 0, 24},
         {"modal",
-         [](EnglishBuilder& b) {
-             b.word(u"go"_s, ClassEnVerbBase, CatVerb).features({FeatModalInfinitiveOrHardlyAfter});
-         },
+         [](EnglishBuilder& b) { b.word(u"go"_s, ClassEnVerbBase, CatVerb).features({FeatGovernedByModal}); },
          0, 24},
         {"infinitive", [](EnglishBuilder& b) { b.word(u"go"_s, ClassEnVerbBase, CatVerb).tense(9); }, 0, 24},
         {"infinitive after seem",
          [](EnglishBuilder& b) {
              b.word(u"seem"_s, ClassEnVerbBase, CatVerb)
-                 .features({FeatFirstPairingOrPerfective})
+                 .features({FeatPerfectiveOfPair})
                  .word(u"to"_s, ClassEnPreposition, CatParticle);
              b.word(u"go"_s, ClassEnVerbBase, CatVerb).tense(9);
          },
@@ -516,9 +514,9 @@ TEST(EnglishLateRules, VerbAspectTable) {
             r.make(t.b);
             const int last = t.b.words().GetCount() - 1;
             t.s().ChooseVerbAspect();
-            const int got = t.w(last)->HasFeature(FeatFirstPairingOrPerfective)      ? 24
-                            : t.w(last)->HasFeature(FeatSecondPairingOrImperfective) ? 25
-                                                                                     : 0;
+            const int got = t.w(last)->HasFeature(FeatPerfectiveOfPair)     ? 24
+                            : t.w(last)->HasFeature(FeatImperfectiveOfPair) ? 25
+                                                                            : 0;
             EXPECT_EQ(got, on ? r.on : r.off) << r.name << " on=" << on;
         }
     }
@@ -531,8 +529,8 @@ TEST(EnglishLateRules, FrequencyAdverbVetoesThePerfective) {
         t.b.word(u"went"_s, ClassEnPastForm, CatVerb).tense(2).word(adverb, ClassEnAdverb, CatAdverb);
         t.b.word(u"done"_s, ClassEnPastParticiple, CatVerb).ed(1).features({FeatPassiveParticiple});
         t.s().ChooseVerbAspect();
-        EXPECT_FALSE(t.w(0)->HasFeature(FeatFirstPairingOrPerfective)) << adverb.toStdString();
-        EXPECT_TRUE(t.w(2)->HasFeature(FeatSecondPairingOrImperfective)) << adverb.toStdString();
+        EXPECT_FALSE(t.w(0)->HasFeature(FeatPerfectiveOfPair)) << adverb.toStdString();
+        EXPECT_TRUE(t.w(2)->HasFeature(FeatImperfectiveOfPair)) << adverb.toStdString();
     }
 }
 
@@ -576,12 +574,12 @@ TEST(EnglishLateRules, RelativeSubjectBeforeAnIngPhraseAfterAPerson) {
         EXPECT_EQ(t.g(2)->Last, 2);
         EXPECT_EQ(t.g(2)->TargetCase, CaseNominative);
         EXPECT_TRUE(t.g(2)->HasFlag(GFlagChainGender1) && t.g(2)->HasFlag(GFlagChainNumber1));
-        EXPECT_TRUE(t.w(2)->HasFeature(FeatVerbConnectorOrRelativeVerb));
+        EXPECT_TRUE(t.w(2)->HasFeature(FeatVerbFieldBreak));
         EXPECT_EQ(t.w(2)->HasFeature(FeatCommaClauseStart), r.target == TargetGerman);
         EXPECT_TRUE(t.w(3)->HasFeature(FeatPersonFromSubjectNumber) &&
                     t.w(3)->HasFeature(FeatRenderedAsVerb));
         EXPECT_GT(t.w(3)->TargetFormCode, 0);
-        EXPECT_TRUE(t.w(7)->HasFeature(FeatVerbConnectorOrRelativeVerb)); // the clause verb "is"
+        EXPECT_TRUE(t.w(7)->HasFeature(FeatVerbFieldBreak)); // the clause verb "is"
     }
 }
 
@@ -623,7 +621,7 @@ TEST(EnglishLateRules, FutureInConditionClauses) {
         }
         t.s().SetFutureInConditionClauses();
         EXPECT_EQ(t.w(d)->TargetFormCode, r.expected ? 3 : -1) << r.ifFirst;
-        EXPECT_EQ(t.w(d)->HasFeature(FeatFirstPairingOrPerfective), r.expected) << r.ifFirst;
+        EXPECT_EQ(t.w(d)->HasFeature(FeatPerfectiveOfPair), r.expected) << r.ifFirst;
     }
 }
 
@@ -644,7 +642,7 @@ TEST(EnglishLateRules, AgeRunMovesBehindTheNounButNotForGerman) {
         Sentence t(text);
         t.b.word(u"a"_s, ClassEnDefiniteArticle, CatDeterminer)
             .word(u"5"_s, ClassEnNumeral, CatNumeral)
-            .features({FeatNumberLikeOrNoArticleDecision})
+            .features({FeatNumberLike})
             .set([](TExprWordEn& w) {
                 w.NumberKnown = 1;
                 w.NumberValue = 5;

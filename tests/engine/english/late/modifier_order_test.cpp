@@ -182,7 +182,7 @@ TEST(EnglishModifierOrder, NumeralMovesWithYear) {
     Sentence t(text);
     t.b.word(u"a"_s, ClassEnDefiniteArticle, CatDeterminer)
         .word(u"five"_s, ClassEnNumeral, CatNumeral)
-        .features({FeatNumberLikeOrNoArticleDecision});
+        .features({FeatNumberLike});
     t.b.word(u"year"_s, ClassEnNounSingular, CatNoun)
         .features({FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined})
         .word(u"plan"_s, ClassEnNounSingular, CatNoun)
@@ -199,8 +199,7 @@ TEST(EnglishModifierOrder, NumeralMovesWithYear) {
     u.b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
         .word(u"year"_s, ClassEnNounSingular, CatNoun)
         .features({FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined});
-    u.b.word(u"2000"_s, ClassEnNumeral, CatNumeral)
-        .features({FeatNumberLikeOrNoArticleDecision, FeatYearOrCommaCandidate, FeatGroupHead});
+    u.b.word(u"2000"_s, ClassEnNumeral, CatNumeral).features({FeatNumberLike, FeatYear, FeatGroupHead});
     u.b.group(0, 2, GroupTypeNoun, KindSubject);
     u.s().ReorderNounModifiers();
     EXPECT_EQ(u.texts(), u"the year 2000"_s);
@@ -346,7 +345,7 @@ TEST(EnglishModifierOrder, NounHyphenParticipleCompound) {
             EXPECT_EQ(t.grouped(1), u"street[0-1:7]"_s) << r.target;
             EXPECT_EQ(t.grouped(2), u"lined[2-2:28]"_s) << r.target;
             EXPECT_EQ(t.grouped(3), u"tree[3-4:28]"_s) << r.target;
-            EXPECT_TRUE(t.w(2)->HasFeature(FeatRelatedBackOrAgentParticiple)) << r.target;
+            EXPECT_TRUE(t.w(2)->HasFeature(FeatRelatedGenderCaseNumberBack)) << r.target;
             EXPECT_TRUE(t.w(3)->HasFeature(FeatGroupHead)) << r.target;
         }
     }

@@ -125,8 +125,7 @@ TEST(EnglishPronounOmission, FrenchOnBeforeDayAndMonth) {
     EnglishText text(TargetFrench);
     Sentence t(text,
                {{u"on", ClassNoOutput, CatPreposition},
-                {u"5", ClassEnNumeral, CatNumeral,
-                 [](TExprWordEn& w) { w.AddFeature(FeatNumberLikeOrNoArticleDecision); }},
+                {u"5", ClassEnNumeral, CatNumeral, [](TExprWordEn& w) { w.AddFeature(FeatNumberLike); }},
                 {u"May", ClassEnNounSingular, CatNoun, [](TExprWordEn& w) { w.AddFeature(FeatMonthName); }}},
                {});
     t.s->SetFrenchArticles();
@@ -135,8 +134,7 @@ TEST(EnglishPronounOmission, FrenchOnBeforeDayAndMonth) {
     EnglishText german(TargetGerman);
     Sentence g(german,
                {{u"on", ClassNoOutput, CatPreposition},
-                {u"5", ClassEnNumeral, CatNumeral,
-                 [](TExprWordEn& w) { w.AddFeature(FeatNumberLikeOrNoArticleDecision); }},
+                {u"5", ClassEnNumeral, CatNumeral, [](TExprWordEn& w) { w.AddFeature(FeatNumberLike); }},
                 {u"May", ClassEnNounSingular, CatNoun, [](TExprWordEn& w) { w.AddFeature(FeatMonthName); }}},
                {});
     g.s->SetFrenchArticles();

@@ -186,7 +186,7 @@ TEST(EnglishGermanTargetRules, ArticlesGoSilentAndSetTheirGroupsCodes) {
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
         b.word(u"I"_s, ClassEnPronoun, CatPronoun).word(u"see"_s, ClassEnVerbBase, CatVerb).tense(1);
         b.word(QString::fromUtf16(r.article), ClassEnNumeral, CatDeterminer);
-        if (r.kept) b.features({FeatNotRedeclinedOrArticleKept});
+        if (r.kept) b.features({FeatArticleKeptAsWritten});
         b.word(u"house"_s, ClassEnNounSingular, CatNoun);
         const bool grouped = std::string(r.name) != "article outside a group";
         if (grouped) b.group(2, 3, GroupTypeNoun, KindObject);
@@ -474,7 +474,7 @@ TEST(EnglishGermanTargetRules, PassiveBeMergesIntoItsParticiple) {
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
         b.word(u"it"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
         b.word(u"was"_s, ClassEnPastForm, CatVerb)
-            .features({FeatBeOfPassiveOrChainTail})
+            .features({FeatBeOfPassive})
             .tense(2)
             .aspect(1)
             .person(3)
@@ -616,8 +616,7 @@ TEST(EnglishPolishTargetRules, DecimalCommaBeforeABigNumber) {
                      QString::fromUtf16(r.next).toStdString());
         EnglishText text(TargetPolish, {.Categories = {u"million=bignumber$"_s, u"thousand=bignumber$"_s}});
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
-        b.word(QString::fromUtf16(r.number), ClassEnNumeral, CatNumeral)
-            .features({FeatNumberLikeOrNoArticleDecision});
+        b.word(QString::fromUtf16(r.number), ClassEnNumeral, CatNumeral).features({FeatNumberLike});
         b.word(QString::fromUtf16(r.next), ClassEnNounSingular, CatNoun);
         en(b).ApplyTargetRules();
         EXPECT_EQ(word(b, 0)->FixedRendering, QString::fromUtf16(r.kept));
@@ -664,12 +663,9 @@ TEST(EnglishHungarianTargetRules, ModalsAndDefiniteObjects) {
         b.word(QString::fromUtf16(r.modal), ClassNoOutput, CatVerb)
             .base(QString::fromUtf16(r.modal))
             .aux()
-            .features({FeatModalGoverningOrChainHead});
+            .features({FeatModalGoverning});
         b.tense(1).person(3);
-        b.word(u"go"_s, ClassEnVerbBase, CatVerb)
-            .features({FeatModalInfinitiveOrHardlyAfter})
-            .tense(9)
-            .dependent(1);
+        b.word(u"go"_s, ClassEnVerbBase, CatVerb).features({FeatGovernedByModal}).tense(9).dependent(1);
         if (r.object[0])
             b.word(QString::fromUtf16(r.object), ClassEnPronoun, CatPronoun)
                 .group(3, 3, GroupTypeNoun, KindObject);

@@ -88,7 +88,7 @@ TEST(EnglishClauseBoundaries, SecondFiniteVerbOpensClause) {
              b.word(u"the"_s, ClassEnAdjectivalPronoun, CatDeterminer)
                  .word(u"man"_s, ClassEnNounSingular, CatNoun)
                  .group(2, 3);
-             b.word(u"whom"_s, ClassEnPronoun, CatPronoun).features({FeatRelativePronounOrVerbFieldEnd});
+             b.word(u"whom"_s, ClassEnPronoun, CatPronoun).features({FeatRelativePronoun});
              b.word(u"she"_s, ClassEnPronoun, CatPronoun).group(5, 5, GroupTypeNoun, KindSubject);
              pastVerb(b, u"saw"_s);
          },
@@ -163,7 +163,7 @@ TEST(EnglishClauseBoundaries, SecondFiniteVerbOpensClause) {
         {"a chain is one finite verb: the scan jumps to its tail",
          [](EnglishBuilder& b) {
              b.word(u"It"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-             b.word(u"was"_s, ClassEnPastForm, CatVerb).tense(2).aux().features({FeatBeOfPassiveOrChainTail});
+             b.word(u"was"_s, ClassEnPastForm, CatVerb).tense(2).aux().features({FeatBeOfPassive});
              b.word(u"sold"_s, ClassEnPastForm, CatVerb).tense(2).features({FeatPassiveParticiple});
          },
          {0},
@@ -184,7 +184,7 @@ TEST(EnglishClauseBoundaries, SecondFiniteVerbOpensClause) {
 // The verb use features left on word 1 (or the named word).
 std::vector<TFeature> useFeatures(TBaseExprWords& words, int i) {
     std::vector<TFeature> found;
-    for (TFeature f : {FeatTransitive, FeatIntransitive, FeatConjugationBOrLinkingUse})
+    for (TFeature f : {FeatTransitive, FeatIntransitive, FeatLinkingVerb})
         if (words.WordAt(i)->HasFeature(f)) found.push_back(f);
     return found;
 }
@@ -202,17 +202,17 @@ TEST(EnglishVerbValency, LinkingTransitiveIntransitive) {
              b.word(u"looks"_s, ClassEnVerbThirdPerson, CatVerb)
                  .base(u"look"_s)
                  .tense(1)
-                 .features({FeatTransitive, FeatIntransitive, FeatConjugationBOrLinkingUse});
+                 .features({FeatTransitive, FeatIntransitive, FeatLinkingVerb});
              b.word(u"nice"_s, ClassEnAdjective, CatAdjective);
          },
-         {FeatConjugationBOrLinkingUse}},
+         {FeatLinkingVerb}},
         {"I feel cold: feel before cold is not linking",
          [](EnglishBuilder& b) {
              b.word(u"I"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              b.word(u"feel"_s, ClassEnVerbBaseOrPresent, CatVerb)
                  .base(u"feel"_s)
                  .tense(1)
-                 .features({FeatIntransitive, FeatConjugationBOrLinkingUse});
+                 .features({FeatIntransitive, FeatLinkingVerb});
              b.word(u"cold"_s, ClassEnAdjective, CatAdjective).group(2, 2);
          },
          {FeatIntransitive}},

@@ -109,7 +109,7 @@ TEST(EnglishInfinitiveKinds, TenseCodeOfTheInfinitive) {
         englishSentence(b).SetInfinitiveKinds();
         TBaseExprWord* v = b.words().WordAt(row.infinitive);
         EXPECT_EQ(v->FormCode, row.tense);
-        EXPECT_EQ(v->HasFeature(FeatSecondPairingOrImperfective), row.imperfective);
+        EXPECT_EQ(v->HasFeature(FeatImperfectiveOfPair), row.imperfective);
         TBaseExprWord* to = b.words().WordAt(row.infinitive - 1);
         EXPECT_EQ(to->WordClass == ClassEnParticle && to->ProducesOutput == 0, row.silentTo);
     }

@@ -61,7 +61,7 @@ TEST(EnglishNameParticles, NumberJoinsItsLabel) {
     EnglishText text(TargetGerman, {.Categories = Categories});
     EnglishBuilder b(text);
     b.word(u"No."_s, ClassEnAdverb, CatAdverb).base(u"no."_s).capital().group(0, 0);
-    b.word(u"5"_s, ClassEnNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision}).group(1, 1);
+    b.word(u"5"_s, ClassEnNumeral, CatNumeral).features({FeatNumberLike}).group(1, 1);
     TExpressionEn& s = englishSentence(b);
     s.MarkNameParticles();
     EXPECT_EQ(b.words().WordAt(0)->WordClass, ClassEnNounSingular);

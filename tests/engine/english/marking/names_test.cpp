@@ -179,8 +179,7 @@ TEST(EnglishNames, InitialOpensAName) {
     EnglishText text;
     EnglishBuilder b(text);
     b.word(u"J."_s, ClassEnNounSingular, CatNoun).features({FeatInitial});
-    b.word(u"Smith"_s, ClassEnNounSingular, CatNoun)
-        .features({FeatNoReadingOrFreshText, FeatNounAsModifierOrJoined});
+    b.word(u"Smith"_s, ClassEnNounSingular, CatNoun).features({FeatNoReading, FeatNounAsModifierOrJoined});
     englishSentence(b).JoinTitlesAndNames();
     EXPECT_TRUE(b.words().WordAt(0)->HasFeature(FeatFirstName));
     EXPECT_TRUE(b.words().WordAt(0)->HasFeature(FeatInitialAfterName));

@@ -118,7 +118,7 @@ TEST(EnglishParticipleReadings, VerbOrAdjective) {
         {"the participle closing a passive chain stays a verb",
          {{u"the", ClassEnDefiniteArticle, CatDeterminer},
           {u"door", ClassEnNounSingular, CatNoun},
-          {u"was", ClassEnPastForm, CatVerb, features({FeatBeOfPassiveOrChainTail})},
+          {u"was", ClassEnPastForm, CatVerb, features({FeatBeOfPassive})},
           {u"closed", ClassEnPastParticiple, CatVerb,
            readings({ClassEnAdjective, ClassEnPastParticiple},
                     [](TExprWordEn& w) {
@@ -156,7 +156,7 @@ TEST(EnglishParticipleReadings, VerbOrAdjective) {
         {"a form already decided stays a verb",
          {{u"the", ClassEnDefiniteArticle, CatDeterminer},
           {u"written", ClassEnPastParticiple, CatVerb,
-           readings({ClassEnAdjective, ClassEnPastParticiple}, features({FeatFormDecidedOrSayingVerb}))},
+           readings({ClassEnAdjective, ClassEnPastParticiple}, features({FeatVerbFormDecided}))},
           {u"word", ClassEnNounSingular, CatNoun}},
          1,
          CatVerb,
@@ -180,8 +180,7 @@ TEST(EnglishParticipleReadings, VerbOrAdjective) {
         {"after having",
          {{u"having", ClassEnIngForm, CatVerb},
           {u"finished", ClassEnPastParticiple, CatVerb,
-           readings({ClassEnAdjective, ClassEnPastParticiple},
-                    features({FeatHavingParticipleOrIngReading}))}},
+           readings({ClassEnAdjective, ClassEnPastParticiple}, features({FeatParticipleAfterHaving}))}},
          1,
          CatVerb,
          ClassEnPastParticiple},
@@ -296,7 +295,7 @@ std::function<void(TExprWordEn&)> chainHead(int tense, int aspect) {
         w.BaseForm = u"be"_s;
         w.FormCode = tense;
         w.Aspect = aspect;
-        w.AddFeature(FeatBeOfPassiveOrChainTail);
+        w.AddFeature(FeatBeOfPassive);
     };
 }
 std::function<void(TExprWordEn&)> believed(int voice) {

@@ -156,7 +156,7 @@ TEST(EnglishQuantifiers, SomeReadings) {
         {"some 20 people: some5",
          TargetGerman,
          {{u"some", ClassEnPronoun, CatDeterminer},
-          {u"20", ClassEnNumeral, CatNumeral, with(nullptr, {FeatNumberLikeOrNoArticleDecision})},
+          {u"20", ClassEnNumeral, CatNumeral, with(nullptr, {FeatNumberLike})},
           {u"people", ClassEnNounPlural, CatNoun}},
          {{0, 2, 7}},
          u"some5 20 people | 0-2:7n2",
@@ -259,7 +259,7 @@ TEST(EnglishQuantifiers, ParticlesAndCorrelatives) {
     SCOPED_TRACE("three times a day: a means per");
     EnglishText text(TargetPolish, {.Main = Lexicon, .Categories = Categories});
     Sentence t(text,
-               {{u"three", ClassEnNumeral, CatNumeral, with(nullptr, {FeatNumberLikeOrNoArticleDecision})},
+               {{u"three", ClassEnNumeral, CatNumeral, with(nullptr, {FeatNumberLike})},
                 {u"times", ClassEnNounPlural, CatNoun, with(u"time")},
                 {u"a", ClassEnIndefiniteArticle, CatDeterminer},
                 {u"day", ClassEnNounSingular, CatNoun}},
@@ -351,7 +351,7 @@ TEST(EnglishQuantifiers, WhileReadingPolish) {
     t.s->ResolveQuantifiersAndParticles();
     EXPECT_EQ(t.word(0)->FixedRendering, u"podczas"_s);
     EXPECT_EQ(t.word(1)->CategoryMark2, IngUseNominal);
-    EXPECT_TRUE(t.word(1)->HasFeature(FeatFormDecidedOrSayingVerb));
+    EXPECT_TRUE(t.word(1)->HasFeature(FeatVerbFormDecided));
     EXPECT_EQ(t.word(1)->RuleValue2, CaseGenitive);
 }
 

@@ -124,8 +124,8 @@ TEST(EnglishLike, ObjectAfterTheVerbAndTheModalChain) {
         EXPECT_EQ(t.w(2)->WordClass, ClassEnVerbBase);
         EXPECT_EQ(t.w(2)->FormCode, TenseInfinitive);
         EXPECT_EQ(t.w(2)->PersonNumber, 7);
-        EXPECT_TRUE(t.w(1)->HasFeature(FeatModalGoverningOrChainHead));
-        EXPECT_TRUE(t.w(2)->HasFeature(FeatModalInfinitiveOrHardlyAfter));
+        EXPECT_TRUE(t.w(1)->HasFeature(FeatModalGoverning));
+        EXPECT_TRUE(t.w(2)->HasFeature(FeatGovernedByModal));
         EXPECT_EQ(t.s().FindChainPartner(2, true), 1);
         EXPECT_EQ(t.s().FindChainTail(1, true), 2);
         EXPECT_TRUE(t.s().IsInfinitive(2));

@@ -112,7 +112,7 @@ TEST(EnglishCollocations, VerbLinesInDictionaryOrder) {
          u"machen"_s},
         {"an auxiliary taken into a chain",
          {u"make_decision = treffen *50t"_s},
-         [](Sentence& t) { t.w(1)->AddFeature(FeatModalGoverningOrChainHead); },
+         [](Sentence& t) { t.w(1)->AddFeature(FeatModalGoverning); },
          u"machen"_s},
     };
     for (const auto& r : rows) {
@@ -234,7 +234,7 @@ TEST(EnglishCollocations, AdjectiveLines) {
             .word(u"is"_s, ClassEnVerbThirdPerson, CatVerb, u"be"_s)
             .word(u"late"_s, ClassEnAdjective, r.category);
         t.b.group(0, 0, GroupTypeNoun, KindSubject).group(2, 2, GroupTypeNoun, r.kind);
-        if (r.feature10) t.w(2)->AddFeature(FeatPersonPredicateOrAdjectiveCollocations);
+        if (r.feature10) t.w(2)->AddFeature(FeatNationalityAsPersonNoun);
         t.s().ApplyCollocations();
         EXPECT_EQ(t.main(2) == u"verspätet", r.applies) << r.name;
     }

@@ -53,8 +53,7 @@ std::function<void(TExprWordEn&)> with(std::initializer_list<TFeature> features)
     };
 }
 Word number(const char16_t* text) {
-    if (QChar(text[0]).isDigit())
-        return {text, ClassEnNumeral, CatNone, with({FeatNumberLikeOrNoArticleDecision})};
+    if (QChar(text[0]).isDigit()) return {text, ClassEnNumeral, CatNone, with({FeatNumberLike})};
     return {text, ClassEnNumeral, CatDeterminer};
 }
 const auto finite = [](TExprWordEn& w) { w.FormCode = 1; };

@@ -355,7 +355,7 @@ TEST(EnglishPhraseRenderings, PolishTokensByTheirNeighbours) {
         u"No._0 Nummer"_s,        u"money_0 Geld"_s,
     };
     const auto title = [](TExprWordEn& w) { w.AddFeature(FeatTitle); };
-    const auto number = [](TExprWordEn& w) { w.AddFeature(FeatNumberLikeOrNoArticleDecision); };
+    const auto number = [](TExprWordEn& w) { w.AddFeature(FeatNumberLike); };
     struct Row {
         const char* name;
         std::vector<Word> words;

@@ -46,7 +46,7 @@ QString rendering(TBaseExprWord* w) {
     return text;
 }
 
-const auto year = [](TExprWordEn& w) { w.AddFeature(FeatYearOrCommaCandidate); };
+const auto year = [](TExprWordEn& w) { w.AddFeature(FeatYear); };
 const auto person = [](TExprWordEn& w) { w.AddFeature(FeatPerson); };
 const auto timeNoun = [](TExprWordEn& w) { w.AddFeature(FeatTimeExpression); };
 std::function<void(TExprWordEn&)> verb(const char16_t* base, int tense, int aspect = 1, int voice = 0,
@@ -204,8 +204,7 @@ TEST(EnglishPrepositionRenderings, OverAfterANounAndAroundNumbers) {
          TargetPolish,
          {{u"cost", ClassEnVerbBase, CatVerb, verb(u"cost", 1)},
           {u"over", ClassNoOutput, CatPreposition},
-          {u"100", ClassEnNounSingular, CatNumeral,
-           [](TExprWordEn& w) { w.AddFeature(FeatNumberLikeOrNoArticleDecision); }}},
+          {u"100", ClassEnNounSingular, CatNumeral, [](TExprWordEn& w) { w.AddFeature(FeatNumberLike); }}},
          {{2, 2, 5}},
          1,
          u"ponad"_s},
@@ -307,13 +306,13 @@ TEST(EnglishPrepositionRenderings, ToAsBarePolishDative) {
 
 TEST(EnglishPrepositionRenderings, AtAnAgeAddsTheYears) {
     EnglishText text(TargetPolish, {.Main = Lexicon});
-    Sentence t(text,
-               {{u"he", ClassEnPronoun, CatPronoun},
-                {u"died", ClassEnPastForm, CatVerb, verb(u"die", 2)},
-                {u"at", ClassNoOutput, CatPreposition},
-                {u"25", ClassEnNounSingular, CatNumeral,
-                 [](TExprWordEn& w) { w.AddFeature(FeatNumberLikeOrNoArticleDecision); }}},
-               {{0, 0, 7}, {3, 3, 5}});
+    Sentence t(
+        text,
+        {{u"he", ClassEnPronoun, CatPronoun},
+         {u"died", ClassEnPastForm, CatVerb, verb(u"die", 2)},
+         {u"at", ClassNoOutput, CatPreposition},
+         {u"25", ClassEnNounSingular, CatNumeral, [](TExprWordEn& w) { w.AddFeature(FeatNumberLike); }}},
+        {{0, 0, 7}, {3, 3, 5}});
     t.s->SelectPrepositionTranslations();
     EXPECT_EQ(rendering(t.word(2)), u"w wieku"_s);
     EXPECT_EQ(t.word(3)->TargetGender, 1);

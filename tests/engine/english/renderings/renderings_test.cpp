@@ -86,7 +86,7 @@ TEST(EnglishNounRenderings, NumberBeforeANumeral) {
             t.group(0, 1, KindObject, 1);
         else
             t.group(0, 0, KindObject, 0).group(1, 1, KindObject, 1);
-        t.w(1)->AddFeature(FeatNumberLikeOrNoArticleDecision);
+        t.w(1)->AddFeature(FeatNumberLike);
         t.s().SelectNounTranslations();
         EXPECT_EQ(t.main(0), QString::fromLatin1(r.expected)) << r.target << r.oneGroup;
         EXPECT_TRUE(t.w(0)->HasFeature(FeatConditionPrep));
@@ -153,7 +153,7 @@ TEST(EnglishNounRenderings, People) {
         const QString before = QString::fromLatin1(r.before);
         t.word(before, r.beforeClass, r.beforeClass == ClassEnNumeral ? CatNumeral : CatDeterminer);
         t.word(u"people"_s, ClassEnNounPlural, CatNoun).group(0, 1, KindSubject, 1);
-        if (r.beforeClass == ClassEnNumeral) t.w(0)->AddFeature(FeatNumberLikeOrNoArticleDecision);
+        if (r.beforeClass == ClassEnNumeral) t.w(0)->AddFeature(FeatNumberLike);
         t.s().SelectNounTranslations();
         EXPECT_EQ(t.main(1), QString::fromLatin1(r.expected)) << r.target << r.before;
         // "a people" is a singular noun.
@@ -199,8 +199,8 @@ TEST(EnglishNounRenderings, PolishNumberAndPoint) {
         t.word(u"point"_s, ClassEnNounSingular, CatNoun)
             .word(u"5"_s, ClassEnNumeral, CatNumeral)
             .group(0, 2, KindObject, 1);
-        if (both) t.w(0)->AddFeature(FeatNumberLikeOrNoArticleDecision);
-        t.w(2)->AddFeature(FeatNumberLikeOrNoArticleDecision);
+        if (both) t.w(0)->AddFeature(FeatNumberLike);
+        t.w(2)->AddFeature(FeatNumberLike);
         t.s().SelectNounTranslations();
         EXPECT_EQ(t.main(1), both ? u"kropka"_s : u"Punkt"_s);
         EXPECT_EQ(t.w(1)->TargetNumber, both ? 1 : -1);
@@ -381,7 +381,7 @@ TEST(EnglishVerbRenderings, PolishYearsOld) {
     t.word(u"years old"_s, ClassEnAdjective, CatAdjective).group(0, 0, KindSubject, 0);
     t.w(0)->AddFeature(FeatPerson);
     t.w(1)->FormCode = 1;
-    t.w(2)->AddFeature(FeatNumberLikeOrNoArticleDecision);
+    t.w(2)->AddFeature(FeatNumberLike);
     t.s().SelectVerbTranslations();
     EXPECT_EQ(t.main(1), u"mieć");
     EXPECT_EQ(t.main(3), u"lat");

@@ -60,8 +60,7 @@ const auto finite = [](TExprWordEn& w) { w.FormCode = 1; };
 
 // A number word (its numeral code reads as a determiner's) or a number token.
 Word number(const char16_t* text) {
-    if (QChar(text[0]).isDigit())
-        return {text, ClassEnNumeral, CatNone, with({FeatNumberLikeOrNoArticleDecision})};
+    if (QChar(text[0]).isDigit()) return {text, ClassEnNumeral, CatNone, with({FeatNumberLike})};
     return {text, ClassEnNumeral, CatDeterminer};
 }
 
@@ -192,7 +191,7 @@ TEST(EnglishTimeGroups, TimeAndMeasureAdverbials) {
         t.s->MarkTimeAndMeasureGroups();
         EXPECT_EQ(t.word(0)->GetGroup()->Kind, r.kind);
         for (int i = 0; i < int(r.words.size()); ++i)
-            EXPECT_EQ(t.word(i)->HasFeature(FeatSplitTokenOrTimeAfterGroup), i == r.markedWord) << i;
+            EXPECT_EQ(t.word(i)->HasFeature(FeatOutsideIdioms), i == r.markedWord) << i;
     }
 }
 
@@ -301,7 +300,7 @@ TEST(EnglishDates, PrepositionsOfDatesAndClockTimes) {
          TargetGerman,
          {{u"done", ClassEnPastParticiple, CatVerb},
           {u"by", ClassEnPreposition, CatPreposition},
-          {u"1990", ClassEnNounSingular, CatNoun, with({FeatYearOrCommaCandidate})}},
+          {u"1990", ClassEnNounSingular, CatNoun, with({FeatYear})}},
          {{2, 2, 5}},
          1,
          u"bis"_s,
@@ -311,7 +310,7 @@ TEST(EnglishDates, PrepositionsOfDatesAndClockTimes) {
          TargetPolish,
          {{u"done", ClassEnPastParticiple, CatVerb},
           {u"by", ClassEnPreposition, CatPreposition},
-          {u"1990", ClassEnNounSingular, CatNoun, with({FeatYearOrCommaCandidate})}},
+          {u"1990", ClassEnNounSingular, CatNoun, with({FeatYear})}},
          {{2, 2, 5}},
          1,
          u"do"_s,
@@ -391,7 +390,7 @@ TEST(EnglishDates, DayOfMonthAndClockFeatures) {
                {{u"came", ClassEnPastForm, CatVerb},
                 {u"on", ClassEnPreposition, CatPreposition},
                 {u"the", ClassEnDeterminingPronoun, CatDeterminer},
-                {u"fifth", ClassEnNumeral, CatDeterminer, with({FeatOrdinalOrDotMoved})},
+                {u"fifth", ClassEnNumeral, CatDeterminer, with({FeatOrdinal})},
                 {u"of", ClassEnPreposition, CatPreposition},
                 {u"May", ClassEnNounSingular, CatNoun, with({FeatMonthName})}},
                {{2, 3, 5}, {5, 5, 0}});
@@ -458,8 +457,7 @@ TEST(EnglishDates, MonthMovesBehindTheDay) {
         Sentence t(text,
                    {{u"opened", ClassEnPastForm, CatVerb},
                     {u"May", ClassEnNounSingular, CatNoun, with({FeatMonthName})},
-                    {u"5th", ClassEnNumeral, CatNone,
-                     with({FeatOrdinalOrDotMoved, FeatNumberLikeOrNoArticleDecision})},
+                    {u"5th", ClassEnNumeral, CatNone, with({FeatOrdinal, FeatNumberLike})},
                     {u"here", ClassEnAdverb, CatAdverb}},
                    {{1, 1, 0}, {2, 2, 0}});
         t.s->RenderDatesAndClockTimes();
@@ -477,7 +475,7 @@ TEST(EnglishDates, MonthMovesBehindTheDay) {
                     {u"May", ClassEnNounSingular, CatNoun, with({FeatMonthName})},
                     number(u"5"),
                     {u",", ClassNoOutput, CatNone},
-                    {u"1990", ClassEnNounSingular, CatNoun, with({FeatYearOrCommaCandidate})}},
+                    {u"1990", ClassEnNounSingular, CatNoun, with({FeatYear})}},
                    {{3, 3, 5}, {5, 5, 0}});
         t.s->RenderDatesAndClockTimes();
         EXPECT_EQ(texts(t), u"came on 5 May , 1990"_s);

@@ -51,12 +51,10 @@ QString chainState(EnglishBuilder& b) {
         if (w->Negation1 > 0) line += u" n"_s + QString::number(w->Negation1);
         if (!w->ProducesOutput) line += u" -"_s;
         QStringList bits;
-        for (TFeature f :
-             {FeatPrepositionChosenOrRuleListAdded, FeatSecondPairingOrImperfective,
-              FeatHavingParticipleOrIngReading, FeatPerfect, FeatProgressive, FeatPassiveParticiple,
-              FeatModalInfinitiveOrHardlyAfter, FeatGovernedWillWould, FeatGovernedByDo, FeatHaveOfPerfect,
-              FeatBeOfProgressive, FeatBeOfPassiveOrChainTail, FeatModalGoverningOrChainHead,
-              FeatWillWouldGoverning, FeatAuxiliaryDo})
+        for (TFeature f : {FeatPrepositionInRuleList, FeatImperfectiveOfPair, FeatParticipleAfterHaving,
+                           FeatPerfect, FeatProgressive, FeatPassiveParticiple, FeatGovernedByModal,
+                           FeatGovernedWillWould, FeatGovernedByDo, FeatHaveOfPerfect, FeatBeOfProgressive,
+                           FeatBeOfPassive, FeatModalGoverning, FeatWillWouldGoverning, FeatAuxiliaryDo})
             if (w->HasFeature(f)) bits << QString::number(FeatureCode(f));
         if (!bits.isEmpty()) line += u" {"_s + bits.join(u',') + u'}';
         items << line;
@@ -528,7 +526,7 @@ TEST(EnglishVerbForms, NounOrVerbAfterWhichAndPluralGroup) {
     b.word(u"which"_s, ClassEnPronoun, CatPronoun);
     b.word(u"park"_s, ClassEnNounSingular, CatNoun)
         .alt(ClassEnNounOrVerb)
-        .features({FeatUndecidedNounOrVerb})
+        .features({FeatRemainingHomograph})
         .group(3, 3);
     en(b).ResolveNounVerbByGroups();
     EXPECT_EQ(b.words().WordAt(3)->Category, CatVerb);
@@ -540,7 +538,7 @@ TEST(EnglishVerbForms, NounOrVerbAfterWhichAndPluralGroup) {
     c.word(u"which"_s, ClassEnPronoun, CatPronoun);
     c.word(u"park"_s, ClassEnNounSingular, CatNoun)
         .alt(ClassEnNounOrVerb)
-        .features({FeatUndecidedNounOrVerb})
+        .features({FeatRemainingHomograph})
         .group(3, 3);
     en(c).ResolveNounVerbByGroups();
     EXPECT_EQ(c.words().WordAt(3)->WordClass, ClassEnNounSingular);

@@ -61,8 +61,7 @@ TEST(EnglishConditionals, ParticiplePhraseBecomesRelativeClause) {
     EXPECT_EQ(participle->TargetVoice, 3);
     EXPECT_EQ(participle->TargetFormCode, 1);
     EXPECT_TRUE(participle->HasFeature(FeatPersonFromSubjectNumber) &&
-                participle->HasFeature(FeatRenderedAsVerb) &&
-                participle->HasFeature(FeatFormDecidedOrSayingVerb));
+                participle->HasFeature(FeatRenderedAsVerb) && participle->HasFeature(FeatVerbFormDecided));
     // the list's shared empty group is left as it was
     EXPECT_EQ(empty->TargetVerbForm, 0);
     EXPECT_EQ(empty->Kind, KindNoFunction);
@@ -84,7 +83,7 @@ TEST(EnglishConditionals, GermanGerunds) {
         {{1, 1, KindPrepositional}});
     without.s->RenderGerundsAndParticiples();
     EXPECT_EQ(without.word(1)->TargetFormCode, 19);
-    EXPECT_TRUE(without.word(1)->HasFeature(FeatFormDecidedOrSayingVerb));
+    EXPECT_TRUE(without.word(1)->HasFeature(FeatVerbFormDecided));
 
     Sentence way(text,
                  {{u"the", ClassEnDefiniteArticle, CatDeterminer},

@@ -192,7 +192,7 @@ TEST(EnglishIngForms, NominalBeingMarksTheParticiple) {
                 {u"seen", ClassEnPastParticiple, CatVerb, with(u"see")}},
                {{1, 1, 5}, {2, 2, 0}});
     t.s->ClassifyIngForm(1);
-    EXPECT_TRUE(t.word(2)->HasFeature(FeatSecondPairingOrImperfective));
+    EXPECT_TRUE(t.word(2)->HasFeature(FeatImperfectiveOfPair));
     EXPECT_TRUE(t.word(2)->GetGroup()->HasFlag(GFlagChainGender1));
     EXPECT_EQ(t.word(2)->GetGroup()->TargetCase, CaseNominative);
 }

@@ -201,7 +201,7 @@ TEST(EnglishParticles, AboutStrandedOrBeforeANumber) {
          [](EnglishBuilder& b) {
              b.word(u"about"_s, ClassEnPreposition, CatPreposition);
              readings(b, {ClassEnPreposition, ClassEnAdverb});
-             b.word(u"50"_s, ClassEnNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
+             b.word(u"50"_s, ClassEnNumeral, CatNumeral).features({FeatNumberLike});
              b.word(u"people"_s, ClassEnNounPlural, CatNoun).group(1, 2, GroupTypeNoun, KindPrepositional);
          },
          0, ClassEnAdverb, "0-2 0-2 0-2", 0, KindNoFunction},
@@ -222,7 +222,7 @@ TEST(EnglishParticles, AboutRenderingsBeforeANumberByTarget) {
         b.last()->LookUp(u"about"_s, false, false);
         b.last()->SetWordClass(ClassEnPreposition);
         readings(b, {ClassEnAdverb});
-        b.word(u"50"_s, ClassEnNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
+        b.word(u"50"_s, ClassEnNumeral, CatNumeral).features({FeatNumberLike});
         b.word(u"people"_s, ClassEnNounPlural, CatNoun).group(1, 2);
         englishSentence(b).ResolveParticles();
         TBaseExprWord* about = b.words().WordAt(0);
@@ -325,7 +325,7 @@ TEST(EnglishParticles, PrepositionCutsTheGroupItStandsIn) {
     b.word(u"over"_s, ClassEnPreposition, CatPreposition);
     readings(b, {ClassEnPreposition, ClassEnAdverb});
     englishSentence(b).ResolveParticles();
-    EXPECT_FALSE(b.words().WordAt(2)->HasFeature(FeatPrepositionOrAdverb));
+    EXPECT_FALSE(b.words().WordAt(2)->HasFeature(FeatAdverbMayBePreposition));
 }
 
 TEST(EnglishParticles, ConjunctionOrPreposition) {
@@ -520,7 +520,7 @@ TEST(EnglishParticles, RandomSentencesKeepTheWordListSound) {
         for (int k = 0; k < count; ++k) {
             const Word& w = vocabulary[random() % vocabularySize];
             b.word(QString::fromUtf16(w.text), w.wordClass, w.category);
-            if (w.wordClass == ClassEnNumeral) b.features({FeatNumberLikeOrNoArticleDecision});
+            if (w.wordClass == ClassEnNumeral) b.features({FeatNumberLike});
             if (random() % 3 == 0) readings(b, {ClassEnPreposition, ClassEnAdverb});
         }
         for (int k = 0; k < count;) {

@@ -20,7 +20,7 @@ std::function<void(TExprWordEn&)> aux(int tense, int negation = -1) {
         w.FormCode = tense;
         w.Negation1 = negation;
         w.AuxiliaryMark = 1;
-        w.AddFeature(FeatBeOfPassiveOrChainTail);
+        w.AddFeature(FeatBeOfPassive);
     };
 }
 std::function<void(TExprWordEn&)> passive(const char16_t* base, int tense = 1) {
@@ -124,7 +124,7 @@ TEST(EnglishPassives, SayingVerbGerman) {
     const TBaseExprWord* said = t.word(1);
     EXPECT_EQ(said->Text, u"said");
     EXPECT_TRUE(said->HasFeature(FeatGermanMan));
-    EXPECT_TRUE(said->HasFeature(FeatStatePassiveOrSubjectless));
+    EXPECT_TRUE(said->HasFeature(FeatNoNominativeSubject));
     EXPECT_TRUE(said->HasFeature(FeatImpersonalVerb));
     EXPECT_TRUE(t.word(3)->HasFeature(FeatVerbFinalClauseStart));
     EXPECT_TRUE(t.word(3)->HasFeature(FeatClauseStart));
@@ -174,7 +174,7 @@ TEST(EnglishPassives, TellingVerbWithInfinitive) {
                    {{0, 0, KindSubject}});
         t.s->RestructurePassives();
         EXPECT_EQ(t.word(0)->GetGroup()->TargetCase, row.subjectCase) << row.target;
-        EXPECT_TRUE(t.word(2)->HasFeature(FeatStatePassiveOrSubjectless)) << row.target;
+        EXPECT_TRUE(t.word(2)->HasFeature(FeatNoNominativeSubject)) << row.target;
         if (row.target == TargetPolish) {
             EXPECT_EQ(t.word(4)->TargetFormCode, 27);
         }

@@ -189,12 +189,10 @@ TEST(EnglishPhrasalVerbs, JoinedVerbTakesThePhraseReadingsAndTheEnd) {
         w.StartPos = 3;
         w.EndPos = 7;
     });
-    b.word(u"up"_s, ClassEnAdverb, CatAdverb)
-        .features({FeatModalGoverningOrChainHead})
-        .set([](TExprWordEn& w) {
-            w.StartPos = 8;
-            w.EndPos = 10;
-        });
+    b.word(u"up"_s, ClassEnAdverb, CatAdverb).features({FeatModalGoverning}).set([](TExprWordEn& w) {
+        w.StartPos = 8;
+        w.EndPos = 10;
+    });
     en(b).JoinPhrasalVerbs();
     ASSERT_EQ(b.words().GetCount(), 2);
     TBaseExprWord* v = b.words().WordAt(1);
@@ -202,7 +200,7 @@ TEST(EnglishPhrasalVerbs, JoinedVerbTakesThePhraseReadingsAndTheEnd) {
     EXPECT_EQ(v->WordClass, ClassEnPastForm);
     EXPECT_EQ(v->EndPos, 10);
     EXPECT_GT(v->Meanings.GetCount(), 0);
-    EXPECT_TRUE(v->HasFeature(FeatModalGoverningOrChainHead)); // chain marks of the last particle
+    EXPECT_TRUE(v->HasFeature(FeatModalGoverning)); // chain marks of the last particle
 }
 
 TEST(EnglishPhrasalVerbs, BeWithItsParticle) {
@@ -306,10 +304,10 @@ TEST(EnglishPrepositionReadings, AdverbBeforeANounGroupIsAPreposition) {
     EnglishBuilder b(text);
     b.word(u"went"_s, ClassEnPastForm, CatVerb)
         .word(u"down"_s, ClassEnAdverb, CatAdverb)
-        .features({FeatPrepositionOrAdverb});
+        .features({FeatAdverbMayBePreposition});
     b.word(u"the"_s, ClassEnNumeral).word(u"hill"_s, ClassEnNounSingular, CatNoun).group(2, 3);
     en(b).ResolvePrepositionReadings();
-    EXPECT_FALSE(b.words().WordAt(1)->HasFeature(FeatPrepositionOrAdverb));
+    EXPECT_FALSE(b.words().WordAt(1)->HasFeature(FeatAdverbMayBePreposition));
     EXPECT_EQ(b.words().WordAt(2)->GetGroup()->Kind, KindPrepositional);
 }
 

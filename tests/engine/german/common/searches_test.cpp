@@ -161,7 +161,7 @@ TEST(GermanSearches, WordTests) {
             .word(u"gelaufen"_s, ClassDePastParticipleE, CatVerb)
             .features({FeatPerfTense})
             .word(u"dritte"_s, ClassDeSuperlativeEm, CatAdjective)
-            .features({FeatOrdinalOrDotMoved})
+            .features({FeatOrdinal})
             .word(u"wer"_s, ClassDePersonalPronoun, CatPronoun)
             .features({FeatClauseStart, FeatRelativeClauseStart})
             .word(u"kam"_s, ClassDePastSingular, CatVerb)

@@ -129,7 +129,7 @@ TEST(GermanNounGroupRepairs, QuantitiesAndYears) {
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"Anfang"_s, ClassDeNounSingular, CatNoun)
             .word(u"2005"_s, ClassDeCardinalNumeral, CatNumeral)
-            .features({FeatYearOrCommaCandidate})
+            .features({FeatYear})
             .word(u"wir"_s, ClassDePersonalPronoun, CatPronoun)
             .word(u"alle"_s, ClassDeDeterminerE, CatDeterminer)
             .word(u"einige"_s, ClassDeDeterminerE, CatDeterminer)

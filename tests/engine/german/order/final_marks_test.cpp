@@ -37,8 +37,8 @@ TEST(GermanFinalMarks, WordMarks) {
     s.GetWords()->GetWord(2)->GetGroup()->VerbForm = 6;
     g.runStep(s, StepFinalizeWordMarks);
     // A perfect verb group takes the special rendering mark; a word without class writes nothing.
-    EXPECT_TRUE(s.WordHasFeature(2, FeatFirstPairingOrPerfective));
-    EXPECT_FALSE(s.WordHasFeature(1, FeatFirstPairingOrPerfective));
+    EXPECT_TRUE(s.WordHasFeature(2, FeatPerfectiveOfPair));
+    EXPECT_FALSE(s.WordHasFeature(1, FeatPerfectiveOfPair));
     EXPECT_FALSE(wordAt(s, 3)->ProducesOutput);
     // Class 197: tense and group verb code 25, output features 138 and 141.
     EXPECT_EQ(wordAt(s, 4)->FormCode, 25);
@@ -148,8 +148,8 @@ TEST(GermanFinalMarks, PerfectForWerden) {
         // "reduzieren" followed by a weekday word.
         s.GetWords()->MoveWord(5, 4, true, true);
         g.runStep(s, StepMarkPerfectForWerden);
-        EXPECT_EQ(s.WordHasFeature(2, FeatFirstPairingOrPerfective), on);
-        EXPECT_TRUE(s.WordHasFeature(3, FeatFirstPairingOrPerfective)) << on;
+        EXPECT_EQ(s.WordHasFeature(2, FeatPerfectiveOfPair), on);
+        EXPECT_TRUE(s.WordHasFeature(3, FeatPerfectiveOfPair)) << on;
     }
 }
 

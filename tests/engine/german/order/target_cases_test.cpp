@@ -167,7 +167,7 @@ TEST(GermanTargetCases, Numerals) {
     g.runStep(lang, StepApplyNumeralGovernment);
     EXPECT_FALSE(wordAt(lang, 4)->ProducesOutput);
     EXPECT_TRUE(lang.WordHasFeature(4, FeatGermanAdverbialUse));
-    EXPECT_FALSE(lang.WordHasFeature(4, FeatIndefiniteArticleOrPredicative));
+    EXPECT_FALSE(lang.WordHasFeature(4, FeatPredicativeUse));
     EXPECT_EQ(wordAt(lang, 2)->WordsBefore, u"for "_s);
     // "drei" governs nothing.
     TExpressionDe& three = buildGermanClauseSentence(g, u"{ drei:201/drei Männer:11 }@5:7 kamen:124"_s);

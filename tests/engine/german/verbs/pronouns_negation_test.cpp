@@ -319,7 +319,7 @@ TEST(GermanWordRenderings, GeradeAndWhoAfterAPerson) {
     TExpressionDe& copula = buildGermanClauseSentence(g, u"{ er:231 }@1:7 ist:111/sein gerade:50"_s);
     g.runStep(copula, StepMarkAdjectiveUse);
     EXPECT_EQ(wordAt(copula, 2)->BaseForm, u"gerade1"_s);
-    EXPECT_TRUE(copula.WordHasFeature(2, FeatIndefiniteArticleOrPredicative));
+    EXPECT_TRUE(copula.WordHasFeature(2, FeatPredicativeUse));
     TExpressionDe& adverb = buildGermanClauseSentence(g, u"{ er:231 }@1:7 kommt:111/kommen gerade:50"_s);
     g.runStep(adverb, StepMarkAdjectiveUse);
     EXPECT_EQ(wordAt(adverb, 2)->BaseForm, u"gerade2"_s);
@@ -369,7 +369,7 @@ TEST(GermanVerbReadings, PersonBySubjectAndZuInfinitiveUse) {
     TExpressionDe& p = buildGermanClauseSentence(polish, layout);
     polish.runStep(p, StepMarkZuInfinitiveUses);
     EXPECT_EQ(wordAt(p, 3)->WordClass, ClassDePolishInfinitiveUse);
-    EXPECT_TRUE(p.WordHasFeature(3, FeatFirstPairingOrPerfective));
+    EXPECT_TRUE(p.WordHasFeature(3, FeatPerfectiveOfPair));
     EXPECT_TRUE(wordAt(p, 3)->HasEntryOption(EntryOptionPolishInfinitiveUse));
 }
 

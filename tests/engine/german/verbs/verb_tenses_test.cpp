@@ -212,7 +212,7 @@ TEST(GermanParticipleOrFinite, CoordinatedParticiplesJoinedAgainLater) {
     s.GetWords()->GetWord(4)->SetWordClass(ClassDePastParticiple);
     g.runStep(s, StepJoinCoordinatedParticiples2);
     EXPECT_EQ(verbFields(s, 4), u"weinte [170] pn:3 vt:0 va:0 Vox:0 vc:0 +127"_s);
-    EXPECT_TRUE(s.WordHasFeature(3, FeatVerbConnectorOrRelativeVerb));
+    EXPECT_TRUE(s.WordHasFeature(3, FeatVerbFieldBreak));
     EXPECT_TRUE(s.GetWords()->WordAt(4)->GetGroup()->HasFlag(GFlagJoinedParticiple));
 }
 

@@ -156,7 +156,7 @@ TEST(GermanCompounds, PassSplitsUnknownWords) {
             .word(u"Schmidthaus"_s)
             .features({FeatLastName})
             .word(u"Fensterhaus"_s)
-            .features({FeatKeptUntranslatedOrAddress})
+            .features({FeatKeptUntranslated})
             .word(u"Türhaus"_s)
             .set([](TBaseExprWord& w) { w.LookUp(u"Haus"_s, false, false); })
             .word(u"zwoelf"_s)

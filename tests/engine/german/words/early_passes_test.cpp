@@ -58,7 +58,7 @@ TEST(GermanCapitalization, IhrInMidSentence) {
         TExpressionDe& s = g.build([&](SentenceBuilder& b) {
             b.word(u"Ich"_s, ClassDePersonalPronoun, CatPronoun)
                 .word(row.before, ClassDeFirstSingularOrSubjunctive, CatVerb);
-            if (row.feature28) b.features({FeatWithDotOrNoNounAfter});
+            if (row.feature28) b.features({FeatNumberWithDot});
             b.word(u"Ihr"_s, ClassDePersonalPronoun, CatPronoun);
             if (row.quote) b.before(u"\""_s);
         });
