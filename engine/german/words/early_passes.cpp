@@ -143,7 +143,8 @@ bool TExpressionDe::pluralAfterNeuterSingular(int i) {
     if (TargetLanguage != LanguageEnglish || !IsValidIndex(i) || i == 0) return false;
     if (!WordInList(i - 1, u"<beim><vom><im>"_tags, true)) return false;
     TExprWordDe* word = GetWords()->GetWord(i);
-    if (word->Text.size() < 5 || !word->Text.endsWith(u"en"_s) || !std::as_const(word->Text).front().isUpper())
+    if (word->Text.size() < 5 || !word->Text.endsWith(u"en"_s) ||
+        !std::as_const(word->Text).front().isUpper())
         return false;
     bool plural = false;
     for (int m = 0; m < word->Meanings.GetCount(); ++m) {
