@@ -492,11 +492,12 @@ void TExpressionDe::PreferAdverbAfterFiniteVerb() {
     }
     // A degree word inside a clause modifies an adverb or adjective, never a finite verb: "so lange gewartet
     // hatte" so long, "zu lange" too long, never "langen". Opening a clause "so" may stand before the verb
-    // ("So sagte er"), unless another finite verb follows the pair.
+    // ("So sagte er"), unless another finite verb follows the pair; a form that is also the participle stays
+    // the verb ("hat dich so überrascht").
     for (int i = 1; i < words->GetCount(); ++i) {
         if (!WordClassInSet(i, finite) ||
             !WordInList(i - 1, u"<so><zu><sehr><ziemlich><allzu><viel><etwas>"_tags, true) ||
-            WordClassInSet(i - 1, finite))
+            WordClassInSet(i - 1, finite) || WordClassInSet(i, ParticipleOrFinite()))
             continue;
         // Opening a clause the pair is the adverbial before the verb in second place ("So lange ist das
         // nicht her").
