@@ -252,6 +252,9 @@ public:
     bool NominalizeVerbForm(int i);
     // A neuter noun of the dictionary that is a nominalised infinitive ("das Laufen") gets entry option 6.
     void MarkInfinitiveNoun(int i);
+    // A capitalised word in "-en" after a contraction holding a singular "dem" ("beim", "vom", "im") whose
+    // noun readings are all plurals of another noun or feminine, and whose lower-case form is known.
+    bool pluralAfterNeuterSingular(int i);
     // "Deutsche" ... before a noun read as the adjective "deutsch".
     void AddDeutschReading(TExprWordDe* word);
     // Contracted prepositions of the list split into preposition and article.

@@ -936,6 +936,12 @@ void TExpressionDe::RenderLassen() {
             for (int k = std::max(clause.First, 0); k <= clause.Last; ++k)
                 words->GetWord(k)->Negation1 = 0;
             words->GetWord(reflexive)->ProducesOutput = 0;
+            // "leicht" there says how the thing is done: easily, not slightly ("lässt sich leicht ändern").
+            for (int k = reflexive + 1; k < infinitive; ++k)
+                if (BaseFormIs(k, u"leicht"_s) && !IsInNounGroup(k + 1)) {
+                    words->GetWord(k)->ReplaceTranslations(u"easily"_s, true);
+                    words->GetWord(k)->FixedRendering = u"easily"_s;
+                }
             verb->ReplaceTranslations(done, true);
             verb->FixedRendering = done;
             // The participle right behind "can be", what stood between behind it ("can be adjusted via

@@ -490,6 +490,27 @@ void TExpressionDe::PreferAdverbAfterFiniteVerb() {
         if (adverb < 0 && !BaseFormInList(verbBefore, u"<sein><sein1><bleiben>"_tags)) continue;
         ChooseMeaningOfClass(i, meanings.GetItem(adverb >= 0 ? adverb : adjective).WordClass);
     }
+    // A degree word inside a clause modifies an adverb or adjective, never a finite verb: "so lange gewartet
+    // hatte" so long, "zu lange" too long, never "langen". Opening a clause "so" may stand before the verb
+    // ("So sagte er"), unless another finite verb follows the pair; a form that is also the participle stays
+    // the verb ("hat dich so überrascht").
+    for (int i = 1; i < words->GetCount(); ++i) {
+        if (!WordClassInSet(i, finite) ||
+            !WordInList(i - 1, u"<so><zu><sehr><ziemlich><allzu><viel><etwas>"_tags, true) ||
+            WordClassInSet(i - 1, finite) || WordClassInSet(i, ParticipleOrFinite()))
+            continue;
+        // Opening a clause the pair is the adverbial before the verb in second place ("So lange ist das
+        // nicht her").
+        if ((i == 1 || german::IsClauseSeparator(*this, i - 2) || WordHasFeature(i - 1, FeatClauseStart)) &&
+            !WordClassInSet(i + 1, finite))
+            continue;
+        TMeanings& meanings = words->GetWord(i)->Meanings;
+        int adverb = -1;
+        for (int category : {int(CatAdverb), int(CatAdjective)})
+            for (int m = 0; m < meanings.GetCount() && adverb < 0; ++m)
+                if (meanings.GetItem(m).Category == category) adverb = m;
+        if (adverb >= 0) ChooseMeaningOfClass(i, meanings.GetItem(adverb).WordClass);
+    }
     // A subordinate clause has one finite verb, at its end: a word before it read as a finite verb that is
     // also an adverb or adjective is that ("wenn es lange nicht benutzt wurde", "15 Minuten lang", never
     // "langen").

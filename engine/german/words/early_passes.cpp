@@ -139,6 +139,24 @@ bool TExpressionDe::LowerCaseFormKnown(const QString& lowered, bool sentenceStar
     return false;
 }
 
+bool TExpressionDe::pluralAfterNeuterSingular(int i) {
+    if (TargetLanguage != LanguageEnglish || !IsValidIndex(i) || i == 0) return false;
+    if (!WordInList(i - 1, u"<beim><vom><im>"_tags, true)) return false;
+    TExprWordDe* word = GetWords()->GetWord(i);
+    if (word->Text.size() < 5 || !word->Text.endsWith(u"en"_s) ||
+        !std::as_const(word->Text).front().isUpper())
+        return false;
+    bool plural = false;
+    for (int m = 0; m < word->Meanings.GetCount(); ++m) {
+        const TMeaning& meaning = word->Meanings.GetItem(m);
+        if (meaning.Category != CatNoun) return false;
+        // A masculine or neuter singular noun of its own ("im Wagen", "beim Essen") is read as it is.
+        if (meaning.BaseForm == word->Text && meaning.Gender != GenderFeminine) return false;
+        plural = true;
+    }
+    return plural && LowerCaseFormKnown(LowerText(word->Text, LanguageGerman), false);
+}
+
 void TExpressionDe::MarkInfinitiveNoun(int i) {
     // The dictionary may hold a nominalised infinitive as a neuter noun of its own ("Laufen" "running"):
     // then the verb reading never comes up and the word would keep an English article. A neuter noun
@@ -241,6 +259,15 @@ void TExpressionDe::ResolveCapitalization() {
                 // noun's plural ("das Fotografieren und Filmen" photographing and filming, not films).
                 relookUp(word, LowerText(word->Text, LanguageGerman));
                 if (!NominalizeVerbForm(i)) MarkInfinitiveNoun(i);
+            } else if (pluralAfterNeuterSingular(i)) {
+                // "beim Duschen": the contraction holds a singular "dem", so the word is not the plural of
+                // "Dusche" but the nominalised infinitive (while showering).
+                const QString original = word->Text;
+                relookUp(word, LowerText(original, LanguageGerman));
+                if (!NominalizeVerbForm(i)) {
+                    relookUp(word, original);
+                    MarkInfinitiveNoun(i);
+                }
             } else if (!NominalizeVerbForm(i)) {
                 MarkInfinitiveNoun(i);
             }
