@@ -93,7 +93,8 @@ const Data& data() {
             const QString form = word + u"en"_s;
             if (!seen.contains(form)) {
                 seen.insert(form);
-                d.Reference.push_back(form + u'\\' + wf::ClassToChar(code == 0 ? 12 : 100) + word);
+                d.Reference.push_back(
+                    form + u'\\' + wf::ClassToChar(wf::DictionaryClassFromCode(code == 0 ? 12 : 100)) + word);
                 forms << form;
             }
         }

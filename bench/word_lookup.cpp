@@ -117,7 +117,7 @@ Direction& direction(int source, int target) {
         const QString form = word + (german ? u"en"_s : u"s"_s);
         if (!seen.contains(form)) {
             seen.insert(form);
-            reference.push_back(form + u'\\' + wf::ClassToChar(1 + code) + word);
+            reference.push_back(form + u'\\' + wf::ClassToChar(wf::DictionaryClassFromCode(1 + code)) + word);
             forms << form;
         }
         if (headwords.size() % 50 == 0) kind6.push_back(word + u"_0 "_s + makeWord(random, !german));

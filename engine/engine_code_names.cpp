@@ -305,6 +305,7 @@ const TCodeName categoryNames[] = {
     {11, u"Modifier"},
     {12, u"Locution"},
     {13, u"None"},
+    {14, u"AnySubentry"},
     {15, u"Undecided"},
     {21, u"Postposition"},
     {22, u"Suffix"},

@@ -20,6 +20,9 @@ inline QString GroupKindName(TGroupKind kind) {
     return GroupKindName(GroupKindCode(kind));
 }
 QString CategoryName(int category);
+inline QString CategoryName(TCategory category) {
+    return CategoryName(CategoryCode(category));
+}
 QString GroupTypeName(int type);
 
 } // namespace wf

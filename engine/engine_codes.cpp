@@ -1,21 +1,28 @@
 #include "engine/engine_codes.h"
 
 #include "dictionary/grammar/word_types.h"
+#include "foundation/settings/trans_settings.h"
 
 #include <array>
 
 namespace wf {
 
-TWordClass ClassOfReading(TWordClass wordClass, int category, int language) {
-    return WordClassFromCode(ConvertWordType(ClassCode(wordClass), quint8(category), quint8(language)));
+TWordClass ClassOfReading(TWordClass wordClass, TCategory category, int language) {
+    return WordClassFromCode(
+        ConvertWordType(ClassCode(wordClass), quint8(CategoryCode(category)), quint8(language)));
 }
 
-TWordClass ClassWithoutReading(TWordClass wordClass, int category, int language) {
-    return WordClassFromCode(ConvertWordTypeNumber(ClassCode(wordClass), quint8(category), quint8(language)));
+TWordClass ClassWithoutReading(TWordClass wordClass, TCategory category, int language) {
+    return WordClassFromCode(
+        ConvertWordTypeNumber(ClassCode(wordClass), quint8(CategoryCode(category)), quint8(language)));
 }
 
-TWordClass DefaultClassOf(int category, int language) {
-    return WordClassFromCode(DefaultWordType(quint8(category), quint8(language), false));
+TWordClass DefaultClassOf(TCategory category, int language) {
+    return WordClassFromCode(DefaultWordType(quint8(CategoryCode(category)), quint8(language), false));
+}
+
+TCategory CategoryOfClass(TWordClass wordClass, int language) {
+    return CategoryFromCode(WordTypeCategory(quint16(qMin(ClassCode(wordClass), 0xFFFF)), quint8(language)));
 }
 
 QString GroupKindLabel(int kind) {
@@ -31,31 +38,42 @@ QString GroupKindLabel(int kind) {
     return QString::fromUtf16(labels[size_t(kind)]);
 }
 
-bool IsKeepAllMode(int mode) {
+TWorkMode WorkModeOf(const TSettingsSnapshot& settings) {
+    return WorkModeFromCode(settings.WorkMode);
+}
+
+bool IsKeepAllMode(TWorkMode workMode) {
+    const int mode = WorkModeCode(workMode);
     return (mode >= 1 && mode <= 8) || mode == 11 || mode == 12 || mode == 14 || mode == 15;
 }
 
-bool IsStrictMode(int mode) {
+bool IsStrictMode(TWorkMode workMode) {
+    const int mode = WorkModeCode(workMode);
     return (mode >= 7 && mode <= 10) || mode == 12;
 }
 
-bool IsFrequentWordMode(int mode) {
+bool IsFrequentWordMode(TWorkMode workMode) {
+    const int mode = WorkModeCode(workMode);
     return mode == 4 || mode == 8 || mode == 12 || mode == 15;
 }
 
-bool IsVariantMode(int mode) {
+bool IsVariantMode(TWorkMode workMode) {
+    const int mode = WorkModeCode(workMode);
     return mode == 11 || mode == 12;
 }
 
-bool ShowsAllCandidates(int mode) {
+bool ShowsAllCandidates(TWorkMode workMode) {
+    const int mode = WorkModeCode(workMode);
     return mode == 0 || mode == 13 || (mode >= 16 && mode <= 19);
 }
 
-bool SkipsSpacingFix(int mode) {
+bool SkipsSpacingFix(TWorkMode workMode) {
+    const int mode = WorkModeCode(workMode);
     return mode == 16 || mode == 18 || mode == 19;
 }
 
-bool IsNonContextMode(int mode) {
+bool IsNonContextMode(TWorkMode workMode) {
+    const int mode = WorkModeCode(workMode);
     return mode >= 13 && mode <= 15;
 }
 

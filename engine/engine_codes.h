@@ -28,6 +28,8 @@
 
 namespace wf {
 
+struct TSettingsSnapshot;
+
 // ---- Sets ----
 
 // FeatureSet (word features 0-255) comes from the grammar codes.
@@ -66,32 +68,63 @@ std::bitset<N> MakeSet(std::initializer_list<int> values) {
 inline FeatureSet CodeSetOf(std::initializer_list<int> values) {
     return MakeSet<256>(values);
 }
-inline TCategorySet CategorySetOf(std::initializer_list<int> values) {
-    return MakeSet<40>(values);
-}
 
 // ---- Word categories (0-39) ----
 
-inline constexpr int CatNoun = 0;
-inline constexpr int CatVerb = 1;
-inline constexpr int CatAdjective = 2;
-inline constexpr int CatAdverb = 3;
-inline constexpr int CatPronoun = 4;
-inline constexpr int CatPreposition = 5;
-inline constexpr int CatConjunction = 6;
-inline constexpr int CatInterjection = 7;
-inline constexpr int CatDeterminer = 8;
-inline constexpr int CatNumeral = 9;
-inline constexpr int CatParticle = 10;
-inline constexpr int CatModifier = 11;
-inline constexpr int CatLocution = 12;
-inline constexpr int CatNone = 13;
-inline constexpr int CatUndecided = 15;
-inline constexpr int CatPostposition = 21;
-inline constexpr int CatSuffix = 22;
-inline constexpr int CatOrdinal = 23;
-inline constexpr int CatWholePhrase = 24;
-inline constexpr int CatPrepositionalLocution = 26;
+// A category is a word's part of speech as the dictionaries number it (a word's and a reading's Category,
+// a subentry's code). The enum class TCategory: the word's category tests and setters take only it, so a
+// rule cannot pass a bare number. A category byte read from data (a dictionary's subentry code, a word
+// type) becomes one through CategoryFromCode, and CategoryCode gives the number back to category sets,
+// the dictionary layer and the printed state.
+enum class TCategory : quint8 {
+    CatNoun = 0,
+    CatVerb = 1,
+    CatAdjective = 2,
+    CatAdverb = 3,
+    CatPronoun = 4,
+    CatPreposition = 5,
+    CatConjunction = 6,
+    CatInterjection = 7,
+    CatDeterminer = 8,
+    CatNumeral = 9,
+    CatParticle = 10,
+    CatModifier = 11,
+    CatLocution = 12,
+    CatNone = 13,
+    CatAnySubentry = 14, // in a word's allowed categories (German pruning): the first subentry will do
+    CatUndecided = 15,
+    CatPostposition = 21,
+    CatSuffix = 22,
+    CatOrdinal = 23,
+    CatWholePhrase = 24,
+    CatPrepositionalLocution = 26,
+};
+using enum TCategory;
+
+constexpr int CategoryCode(TCategory category) {
+    return static_cast<int>(category);
+}
+// The category of a number read from data.
+constexpr TCategory CategoryFromCode(int code) {
+    return static_cast<TCategory>(code);
+}
+
+inline bool InSet(const TCategorySet& set, TCategory category) {
+    return InSet(set, CategoryCode(category));
+}
+inline void IncludeInSet(TCategorySet& set, TCategory category) {
+    IncludeInSet(set, CategoryCode(category));
+}
+inline void ExcludeFromSet(TCategorySet& set, TCategory category) {
+    ExcludeFromSet(set, CategoryCode(category));
+}
+// A set of the listed categories.
+inline TCategorySet CategorySetOf(std::initializer_list<TCategory> categories) {
+    TCategorySet set;
+    for (TCategory category : categories)
+        IncludeInSet(set, category);
+    return set;
+}
 
 // ---- Grammar classes ----
 
@@ -577,9 +610,15 @@ inline const TWordClassSet& SpanishVerbFormClasses() {
 // The dictionary's class conversions, read as classes: the class of one category's reading of a mixed
 // class (noun or verb read as a verb: the verb base form), the class that remains of it without that
 // reading, and a category's default class. A class the tables do not convert stays as it is.
-TWordClass ClassOfReading(TWordClass wordClass, int category, int language);
-TWordClass ClassWithoutReading(TWordClass wordClass, int category, int language);
-TWordClass DefaultClassOf(int category, int language);
+TWordClass ClassOfReading(TWordClass wordClass, TCategory category, int language);
+TWordClass ClassWithoutReading(TWordClass wordClass, TCategory category, int language);
+TWordClass DefaultClassOf(TCategory category, int language);
+// The category of a class (the dictionary's word type table).
+TCategory CategoryOfClass(TWordClass wordClass, int language);
+// The category of a grammar code in a language (CatNone for an unknown code; see ClassifyGrammarCode).
+inline TCategory CodeCategory(QStringView code, int language, bool stripStar, QStringView headword = {}) {
+    return CategoryFromCode(ClassifyGrammarCode(code, quint8(language), true, stripStar, headword));
+}
 
 // ---- Meaning priorities and dictionary kinds of readings ----
 
@@ -1483,40 +1522,55 @@ constexpr bool PersonNumbersShareDigit(int a, int b) {
 
 // ---- Working modes ----
 
-inline constexpr int WorkModeContextAutomatic = 0;
-inline constexpr int WorkModeSentenceAnalysis = 1;
-inline constexpr int WorkModeSentenceCorrection = 2;
-inline constexpr int WorkModeContextManual = 3;
-inline constexpr int WorkModeContextManualSimplified = 4;
-inline constexpr int WorkModeAllSemantic = 5;
-inline constexpr int WorkModeAllSemanticZones = 6;
-inline constexpr int WorkModeProbableSemantic = 7;
-inline constexpr int WorkModeProbableSemanticSimplified = 8;
-inline constexpr int WorkModeMostProbable = 9;
-inline constexpr int WorkModeMostProbableZones = 10;
-inline constexpr int WorkModeAllGrammarSemantic = 11;
-inline constexpr int WorkModeProbableGrammarSimplified = 12;
-inline constexpr int WorkModeNonContextAutomatic = 13;
-inline constexpr int WorkModeNonContextManual = 14;
-inline constexpr int WorkModeNonContextManualSimplified = 15;
-inline constexpr int WorkModeNoSpacing = 16;
-inline constexpr int WorkModeTester = 17;
-inline constexpr int WorkModeReducedAnalysis = 18;
-inline constexpr int WorkModeWordCodes = 19; // as 16, with the words' codes shown
+// A working mode (the settings' WorkMode byte) is the enum class TWorkMode: the mode tests take only it. The
+// settings keep the byte; the engine reads it through WorkModeOf.
+enum class TWorkMode : quint8 {
+    WorkModeContextAutomatic = 0,
+    WorkModeSentenceAnalysis = 1,
+    WorkModeSentenceCorrection = 2,
+    WorkModeContextManual = 3,
+    WorkModeContextManualSimplified = 4,
+    WorkModeAllSemantic = 5,
+    WorkModeAllSemanticZones = 6,
+    WorkModeProbableSemantic = 7,
+    WorkModeProbableSemanticSimplified = 8,
+    WorkModeMostProbable = 9,
+    WorkModeMostProbableZones = 10,
+    WorkModeAllGrammarSemantic = 11,
+    WorkModeProbableGrammarSimplified = 12,
+    WorkModeNonContextAutomatic = 13,
+    WorkModeNonContextManual = 14,
+    WorkModeNonContextManualSimplified = 15,
+    WorkModeNoSpacing = 16,
+    WorkModeTester = 17,
+    WorkModeReducedAnalysis = 18,
+    WorkModeWordCodes = 19, // as 16, with the words' codes shown
+};
+using enum TWorkMode;
+
+constexpr int WorkModeCode(TWorkMode mode) {
+    return static_cast<int>(mode);
+}
+// The mode of a settings byte.
+constexpr TWorkMode WorkModeFromCode(int code) {
+    return static_cast<TWorkMode>(code);
+}
+// The mode the settings of a run ask for.
+TWorkMode WorkModeOf(const TSettingsSnapshot& settings);
 
 // Modes that keep every reading and show one rendering: 1-8, 11, 12, 14, 15.
-bool IsKeepAllMode(int mode);
+bool IsKeepAllMode(TWorkMode mode);
 // Strict category pruning: 7, 8, 9, 10, 12.
-bool IsStrictMode(int mode);
+bool IsStrictMode(TWorkMode mode);
 // A frequent word keeps only its first candidate: 4, 8, 12, 15.
-bool IsFrequentWordMode(int mode);
+bool IsFrequentWordMode(TWorkMode mode);
 // Form variants for a German target: 11, 12.
-bool IsVariantMode(int mode);
+bool IsVariantMode(TWorkMode mode);
 // Every distinct candidate shown: 0, 13, 16-19.
-bool ShowsAllCandidates(int mode);
+bool ShowsAllCandidates(TWorkMode mode);
 // No punctuation spacing after transfer: 16, 18, 19.
-bool SkipsSpacingFix(int mode);
+bool SkipsSpacingFix(TWorkMode mode);
 // The English analysis runs only its first passes: 13, 14, 15.
-bool IsNonContextMode(int mode);
+bool IsNonContextMode(TWorkMode mode);
 
 } // namespace wf

@@ -11,7 +11,7 @@ namespace wf {
 
 // ---- Subentry ----
 
-quint8 TTransDictionarySubentry::WordClass(int language) const {
+quint8 TTransDictionarySubentry::Category(int language) const {
     // The category is a pure function of the code and the language, and the passes ask it for the few
     // codes of a sentence's readings again and again.
     const auto classify = [&] { return ClassifyGrammarCode(Code, quint8(language), true, false); };
@@ -132,16 +132,16 @@ int TTransDictionaryEntry::IndexOfCodeInList(QStringView tagList) const {
     return -1;
 }
 
-int TTransDictionaryEntry::IndexOfWordClass(int language, const CategorySet& categories) const {
+int TTransDictionaryEntry::IndexOfCategory(int language, const CategorySet& categories) const {
     for (int i = 0; i < Subentries.Count(); ++i) {
-        const quint8 category = Subentries.Items(i)->WordClass(language);
+        const quint8 category = Subentries.Items(i)->Category(language);
         if (category < CategoryCount && categories.test(category)) return i;
     }
     return -1;
 }
 
-bool TTransDictionaryEntry::IsOnlyClass24(int language) const {
-    return Subentries.Count() > 0 && Subentries.Items(0)->WordClass(language) == 24;
+bool TTransDictionaryEntry::IsOnlyWholePhrase(int language) const {
+    return Subentries.Count() > 0 && Subentries.Items(0)->Category(language) == CategoryWholePhrase;
 }
 
 // ---- Filters ----

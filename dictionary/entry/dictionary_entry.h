@@ -65,8 +65,8 @@ public:
     TTransDictionaryMeanings Meanings;
     TTransUserDictionaryInfo UserInfo;
 
-    // The word-class category of the code (13 for an unknown code).
-    quint8 WordClass(int language) const;
+    // The category (part of speech) of the code (13 for an unknown code).
+    quint8 Category(int language) const;
     void Clear();
     void Assign(const TTransDictionarySubentry& other);
     // Fills the subentry from a segment of the article with the pending default code.
@@ -157,8 +157,8 @@ public:
     // ---- Queries (-1 when nothing is found) ----
     int IndexOfCode(QStringView code) const;
     int IndexOfCodeInList(QStringView tagList) const;
-    int IndexOfWordClass(int language, const CategorySet& categories) const;
-    bool IsOnlyClass24(int language) const;
+    int IndexOfCategory(int language, const CategorySet& categories) const;
+    bool IsOnlyWholePhrase(int language) const;
 
     // ---- Filters ----
     void DeleteSubentriesInList(QStringView tagList);

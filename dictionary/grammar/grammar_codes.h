@@ -16,6 +16,7 @@ inline constexpr quint8 CategoryVerb = 1;
 inline constexpr quint8 CategoryAdjective = 2;
 inline constexpr quint8 CategoryPhrase = 12;
 inline constexpr quint8 CategoryNone = 13;
+inline constexpr quint8 CategoryWholePhrase = 24;
 
 // A set of word-class categories (element n is category n).
 using CategorySet = std::bitset<CategoryCount>;

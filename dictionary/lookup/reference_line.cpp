@@ -34,8 +34,8 @@ QString withoutSeparator(QStringView text, QChar separator) {
 
 } // namespace
 
-QChar ClassToChar(int Class) {
-    return QChar(static_cast<char16_t>(ClassBase + Class));
+QChar ClassToChar(TDictionaryClass Class) {
+    return QChar(static_cast<char16_t>(ClassBase + DictionaryClassCode(Class)));
 }
 
 int CharToClass(QChar Character) {
@@ -122,8 +122,8 @@ QString BuildReferenceLine(QStringView Key, int Class, int SecondClass, QStringV
                            bool WithSecondClass, int Priority, QChar Separator) {
     QString line = withoutSeparator(Key, Separator);
     line += Separator;
-    line += ClassToChar(Class);
-    if (WithSecondClass && SecondClass != 0) line += ClassToChar(SecondClass);
+    line += ClassToChar(DictionaryClassFromCode(Class));
+    if (WithSecondClass && SecondClass != 0) line += ClassToChar(DictionaryClassFromCode(SecondClass));
     line += withoutSeparator(Base, Separator);
     if (Priority != DefaultReferencePriority) {
         const QChar mark = PriorityToMark(Priority);

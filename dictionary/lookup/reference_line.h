@@ -20,8 +20,19 @@ inline constexpr QStringView ReferencePriorityMarks = u"+±*¤†@‡#";
 // The priority of a line without a mark.
 inline constexpr int DefaultReferencePriority = 50;
 
+// A word class as a dictionary of one language numbers it (the class character of a reference line, a
+// word type). ClassToChar takes only this type, so a line is written from a class, not from a bare number:
+// a number read from data becomes one through DictionaryClassFromCode.
+enum class TDictionaryClass : quint16 {};
+constexpr TDictionaryClass DictionaryClassFromCode(int code) {
+    return static_cast<TDictionaryClass>(code);
+}
+constexpr int DictionaryClassCode(TDictionaryClass wordClass) {
+    return static_cast<int>(wordClass);
+}
+
 // U+3400 + class (16 bits).
-QChar ClassToChar(int Class);
+QChar ClassToChar(TDictionaryClass Class);
 // The character's code minus 0x3400.
 int CharToClass(QChar Character);
 

@@ -380,7 +380,7 @@ int TExpressionEn::AnalyzeEnglish(int level) {
         return 0;
     }
     // The working mode of the run's settings, the same for both of its tests.
-    const int mode = Settings().WorkMode;
+    const TWorkMode mode = WorkModeOf(Settings());
     const bool nonContext = mode == WorkModeNonContextAutomatic || mode == WorkModeNonContextManual ||
                             mode == WorkModeNonContextManualSimplified;
     if (!nonContext && level != 1 && !run(5, 6)) return 1;
@@ -396,7 +396,7 @@ int TExpressionEn::AnalyzeEnglish(int level) {
 }
 
 void TExpressionEn::PruneAndBuildTranslations() {
-    const int mode = Settings().WorkMode;
+    const TWorkMode mode = WorkModeOf(Settings());
     if (mode == WorkModeNoSpacing || mode == WorkModeReducedAnalysis || mode == WorkModeWordCodes) return;
     TBaseExprWords* words = GetWords();
     words->MoveSentenceCapital();

@@ -144,7 +144,7 @@ public:
     // after them (the last that changed the reading named in adjustment).
     struct TThatQuestion;
     static std::span<const TNamedRule<TThatQuestion, int>> thatRules();
-    int adjustThatReading(int a, int r, int prev, int next, QStringView& adjustment);
+    int adjustThatReading(int a, int r, TCategory prev, TCategory next, QStringView& adjustment);
 
     // ---- like, left, one, little, the way (readings/small_readings.cpp) ----
     void ResolveLike(int a);

@@ -53,8 +53,8 @@ public:
     // ---- queries of the rule passes ----
     // The category of the first subentry of the first reading not from the user dictionary; CatNone when
     // none.
-    quint8 GetPrimaryCategory();
-    quint8 GetEntryCategory() { return GetPrimaryCategory(); }
+    TCategory GetPrimaryCategory();
+    TCategory GetEntryCategory() { return GetPrimaryCategory(); }
     // GetPrimaryCategory is in the set (categories above 39 never).
     bool PrimaryCategoryInSet(const TCategorySet& set);
     // The word carries a provisional class c.
@@ -74,7 +74,7 @@ public:
     bool HasTransitiveEntry() { return PrefersValency6(); }
     // In every main-dictionary reading the first subentry of the category goes to the front; whether
     // any reading had one.
-    bool PromoteSubentryOfCategory(int category);
+    bool PromoteSubentryOfCategory(TCategory category);
     // The reading of the first category the word's class admits, from the first reading that decides.
     void ChooseCategoryReading();
     void ResolveMixedClass() { ChooseCategoryReading(); }

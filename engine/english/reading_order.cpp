@@ -39,7 +39,7 @@ bool PutPluralOfOtherHeadwordFirst(TMeanings& meanings, const QString& text) {
         if (m.DictionaryKind == DictKindUser) continue;
         if (m.BaseForm == text) {
             // Every reading of the word's own spelling is a noun.
-            if (WordTypeCategory(quint16(ClassCode(m.WordClass)), LanguageEnglish) != CatNoun) return false;
+            if (CategoryOfClass(m.WordClass, LanguageEnglish) != CatNoun) return false;
             if (firstOwn < 0) firstOwn = i;
         } else if (firstOwn >= 0 && isPluralClass(m.WordClass)) {
             plural = true;
@@ -75,7 +75,7 @@ bool PutNumeralFirst(TMeanings& meanings) {
     for (int i = numeral - 1; i >= 0; --i) {
         const TMeaning& m = meanings.GetItem(i);
         if (m.DictionaryKind == DictKindUser || m.BaseForm != head) break;
-        if (WordTypeCategory(quint16(ClassCode(m.WordClass)), LanguageEnglish) != CatNoun) break;
+        if (CategoryOfClass(m.WordClass, LanguageEnglish) != CatNoun) break;
         to = i;
     }
     if (to == numeral) return false;

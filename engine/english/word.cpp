@@ -613,7 +613,7 @@ bool TExprWordEn::FilterReadings() {
             ((m.Category == CatLocution || m.Category == CatNone) && codeIs(sub->Code, u"598"))) {
             m.WordClass =
                 WordClassFromCode(GrammarCodeToWordType(sub->Code, SourceLanguage, false, true, m.BaseForm));
-            m.Category = WordTypeCategory(quint16(ClassCode(m.WordClass)), SourceLanguage);
+            m.Category = CategoryOfClass(m.WordClass, SourceLanguage);
         }
     }
     // 3. A multi-word main-dictionary headword coded "Z" is a phrase.
@@ -644,7 +644,7 @@ bool TExprWordEn::FilterReadings() {
             QString code = note.trimmed();
             if (code.startsWith(u'*')) code.remove(0, 1);
             if (code.isEmpty()) continue;
-            const int category = ClassifyGrammarCode(code, TargetLanguage, true, true);
+            const TCategory category = CodeCategory(code, TargetLanguage, true);
             if (category == CatAdjective) continue;
             if (category == CatNoun) {
                 m.Entry.Subentries.Items(0)->Code = u"1"_s;
@@ -683,7 +683,7 @@ bool TExprWordEn::FilterReadings() {
                 m.WordClass == ClassEnVerbBase)
                 continue;
             m.WordClass = type;
-            m.Category = WordTypeCategory(quint16(ClassCode(type)), SourceLanguage);
+            m.Category = CategoryOfClass(type, SourceLanguage);
         }
     }
     // 6. User readings first, the others by falling priority (stable); then the user readings that do
@@ -723,34 +723,34 @@ bool TExprWordEn::FilterReadings() {
         bool other = false;
         for (int s = 0; s < subs.Count() && !other; ++s) {
             const QString& code = subs.Items(s)->Code;
-            const int c = SubentryCodeCategory(code, SourceLanguage);
+            const TCategory c = SubentryCodeCategory(code, SourceLanguage);
             other = !InTags(code, VerbCodes) && InSet(admitted, c);
         }
         if (!other) continue;
         m.WordClass = ClassWithoutReading(m.WordClass, CatNoun, SourceLanguage);
-        m.Category = WordTypeCategory(quint16(ClassCode(m.WordClass)), SourceLanguage);
+        m.Category = CategoryOfClass(m.WordClass, SourceLanguage);
     }
     // 8. Undecided readings lose the modifier and adjective parts their entry has no subentry for, unless
     // another reading of the headword has one: the type step 5 gave them stands for all its readings
     // ("green": the noun entry keeps the adjective of the adjective entry beside it).
-    const auto headwordHasPart = [this](const QString& head, int part) {
+    const auto headwordHasPart = [this](const QString& head, TCategory part) {
         for (int k = 0; k < Meanings.GetCount(); ++k) {
             const TMeaning& other = Meanings.GetItem(k);
             if (other.DictionaryKind != DictKindUser && other.BaseForm == head &&
-                other.Entry.IndexOfWordClass(SourceLanguage, CategorySetOf({part})) >= 0)
+                other.Entry.IndexOfCategory(SourceLanguage, CategorySetOf({part})) >= 0)
                 return true;
         }
         return false;
     };
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         TMeaning& m = Meanings.GetItem(i);
-        for (int part : {CatModifier, CatAdjective}) {
-            if (WordTypeCategory(quint16(ClassCode(m.WordClass)), SourceLanguage) != CatUndecided) break;
+        for (TCategory part : {CatModifier, CatAdjective}) {
+            if (CategoryOfClass(m.WordClass, SourceLanguage) != CatUndecided) break;
             if (!InSet(WordTypeFeatures(quint16(ClassCode(m.WordClass)), SourceLanguage), part)) continue;
-            if (m.Entry.IndexOfWordClass(SourceLanguage, CategorySetOf({part})) >= 0) continue;
+            if (m.Entry.IndexOfCategory(SourceLanguage, CategorySetOf({part})) >= 0) continue;
             if (m.DictionaryKind != DictKindUser && headwordHasPart(m.BaseForm, part)) continue;
             m.WordClass = ClassWithoutReading(m.WordClass, part, SourceLanguage);
-            m.Category = WordTypeCategory(quint16(ClassCode(m.WordClass)), SourceLanguage);
+            m.Category = CategoryOfClass(m.WordClass, SourceLanguage);
         }
     }
     // 9. Base-form preference: "found" is rather "find"; a reading of the word's own text goes before a
@@ -900,31 +900,31 @@ void TExprWordEn::PrepareMeaning(int reading) {
                           (c >= ClassEnPluralNominal && c <= ClassEnPluralNominalGenitive) ||
                           c == ClassEnGenitiveNoun || c == ClassEnGenitivePlural;
     if (!nounLike) return;
-    const QString nounCode = Meanings.GetSubentryCode(reading, 0);
+    const QString nounCode = Meanings.GetSubentryCode(reading, CatNoun);
     if (!nounCode.isEmpty() && GrammarCodeNumber(nounCode, SourceLanguage, true) == 2) {
         TMeaning& again = Meanings.GetItem(reading);
         IncludeInSet(again.FormSets[0], FeatPluralNounReading);
         again.Number = 2;
     }
-    if (!Meanings.GetSubentryCode(reading, 4).isEmpty()) {
+    if (!Meanings.GetSubentryCode(reading, CatPronoun).isEmpty()) {
         TMeaning& again = Meanings.GetItem(reading);
         again.Category = CatPronoun;
         IncludeInSet(again.FormSets[0], FeatUsedAsPronoun);
     }
 }
 
-quint8 TExprWordEn::GetPrimaryCategory() {
+TCategory TExprWordEn::GetPrimaryCategory() {
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         const TMeaning& m = Meanings.GetItem(i);
         if (m.DictionaryKind == DictKindUser) continue;
         const TTransDictionarySubentry* sub = m.Entry.Subentries.Items(0);
-        return sub ? SubentryCodeCategory(sub->Code, SourceLanguage) : quint8(CatNone);
+        return sub ? SubentryCodeCategory(sub->Code, SourceLanguage) : CatNone;
     }
     return CatNone;
 }
 
 bool TExprWordEn::PrimaryCategoryInSet(const TCategorySet& set) {
-    const int c = GetPrimaryCategory();
+    const TCategory c = GetPrimaryCategory();
     return InSet(set, c);
 }
 

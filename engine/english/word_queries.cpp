@@ -16,6 +16,8 @@
 #include "foundation/text/text_lists.h"
 #include "foundation/text/text_primitives.h"
 
+#include <optional>
+
 namespace wf {
 
 using namespace Qt::StringLiterals;
@@ -76,7 +78,7 @@ bool TExprWordEn::PrefersValency6() {
     return false;
 }
 
-bool TExprWordEn::PromoteSubentryOfCategory(int category) {
+bool TExprWordEn::PromoteSubentryOfCategory(TCategory category) {
     bool any = false;
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         TMeaning& m = Meanings.GetItem(i);
@@ -103,17 +105,17 @@ void TExprWordEn::ChooseCategoryReading() {
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         const TMeaning& m = Meanings.GetItem(i);
         if (m.DictionaryKind == DictKindUser || (skipPlural && m.WordClass == ClassEnNounPlural)) continue;
-        int decided = -1;
-        for (int s = 0; s < m.Entry.Subentries.Count() && decided < 0; ++s) {
-            const int c = SubentryCodeCategory(m.Entry.Subentries.Items(s)->Code, SourceLanguage);
+        std::optional<TCategory> decided;
+        for (int s = 0; s < m.Entry.Subentries.Count() && !decided; ++s) {
+            const TCategory c = SubentryCodeCategory(m.Entry.Subentries.Items(s)->Code, SourceLanguage);
             if (WordClass == ClassEnNounOrAdjective && AltWordClass == ClassEnNounOrEdForm &&
                 (c == CatNoun || c == CatVerb))
                 decided = c;
             else if (InSet(admitted, c))
                 decided = c;
         }
-        if (decided < 0) continue;
-        if (!ChooseMeaningOfCategory(decided)) SetWordClass(DefaultClassOf(decided, SourceLanguage));
+        if (!decided) continue;
+        if (!ChooseMeaningOfCategory(*decided)) SetWordClass(DefaultClassOf(*decided, SourceLanguage));
         return;
     }
 }
@@ -207,7 +209,7 @@ void clearSubentryNotes(TExprWordEn& w) {
             // Read in place; a meaning with a note to clear is made the reading's own first (the entry may
             // share it with the dictionary's copy). A null note is already clear.
             const TTransDictionarySubentry* sub = std::as_const(m.Entry.Subentries).Items(s);
-            const int c = SubentryCodeCategory(sub->Code, w.SourceLanguage);
+            const TCategory c = SubentryCodeCategory(sub->Code, w.SourceLanguage);
             if (c != CatVerb && c != CatAdverb) continue;
             for (int k = 0; k < sub->Meanings.Count(); ++k) {
                 const TTransDictionaryMeaning* meaning = sub->Meanings.Items(k);
@@ -261,7 +263,7 @@ void adjustCandidates(TExprWordEn& w) {
 } // namespace
 
 void TExprWordEn::BuildTranslations() {
-    const int mode = Settings().WorkMode;
+    const TWorkMode mode = WorkModeOf(Settings());
     const bool keepAll =
         IsKeepAllMode(mode) || mode == WorkModeMostProbable || mode == WorkModeMostProbableZones;
     const bool mode910 = mode == WorkModeMostProbable || mode == WorkModeMostProbableZones;

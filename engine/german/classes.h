@@ -68,7 +68,7 @@ public:
     // capitalised locutions; then the readings' case-number digits.
     void CleanReadings();
     // The first reading whose class admits the category (0-39); -1 when none.
-    int FindMeaningOfCategory(int category, bool skipUserMeanings);
+    int FindMeaningOfCategory(TCategory category, bool skipUserMeanings);
     // The first reading's entry is a first name (its first meaning's notes say so).
     bool IsFirstNameEntry();
 

@@ -318,7 +318,7 @@ bool TExpressionDe::RunAnalysis(int argument, std::span<const TGermanStep> steps
         TBaseExpression::Analyze(argument);
         return false;
     }
-    const int mode = Settings().WorkMode;
+    const TWorkMode mode = WorkModeOf(Settings());
     if (!IsNonContextMode(mode)) {
         TStepTrace* const trace = ActiveStepTrace();
         for (const TGermanStep& step : steps) {
@@ -342,7 +342,7 @@ bool TExpressionDe::RunAnalysis(int argument, std::span<const TGermanStep> steps
 }
 
 bool TExpressionDe::BuildWordTranslations() {
-    const int mode = Settings().WorkMode;
+    const TWorkMode mode = WorkModeOf(Settings());
     if (mode == WorkModeNoSpacing || mode == WorkModeReducedAnalysis || mode == WorkModeWordCodes)
         return false;
     TExprWordsDe* words = GetWords();

@@ -17,23 +17,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int CatAnySubentry = 14; // in the allowed set: the first subentry will do
-
-bool inCategories(const TCategorySet& set, int category) {
-    return category >= 0 && category < int(set.size()) && set.test(size_t(category));
+bool inCategories(const TCategorySet& set, TCategory category) {
+    return InSet(set, category);
 }
 
 // The category of a subentry's grammar code. The pruning asks it of every subentry of every reading while
 // the dictionaries use a few hundred distinct codes, so the answers are kept: those of the codes of one to
 // three digits (most subentries) in a cell of their own, found without a hash; the others per thread (and
 // language).
-quint8 subentryClass(const TTransDictionarySubentry& sub, int language) {
-    const auto compute = [&] { return sub.WordClass(language); };
+TCategory subentryClass(const TTransDictionarySubentry& sub, int language) {
+    const auto compute = [&] { return sub.Category(language); };
     static TDigitCodeAnswers digits;
     if (const int cell = TDigitCodeAnswers::CellOf(sub.Code, language); cell >= 0)
-        return digits.Get(cell, compute);
+        return CategoryFromCode(digits.Get(cell, compute));
     thread_local TCodeAnswers<quint8> memo;
-    return memo.Get(sub.Code, language, compute);
+    return CategoryFromCode(memo.Get(sub.Code, language, compute));
 }
 
 // The word type of a subentry's grammar code (GrammarCodeToWordType with the star stripped), asked of the
@@ -273,7 +271,7 @@ void TExprWordDe::PruneMeanings() {
     }
     DeleteDuplicateMeanings();
     // 3.
-    const int own = ForcedCategory != CatNone ? ForcedCategory : Category;
+    const TCategory own = ForcedCategory != CatNone ? ForcedCategory : Category;
     AllowedCategories.reset();
     IncludeInSet(AllowedCategories, own);
     const TCategorySet categories = AllowedCategories;
@@ -286,7 +284,7 @@ void TExprWordDe::PruneMeanings() {
         user = Meanings.GetItem(i).HasDictionaryKind(DictKindUser) && (MeaningFitsProfile(i) || !profileFits);
 
     // 4. Subentries of other categories go.
-    const int mode = Settings().WorkMode;
+    const TWorkMode mode = WorkModeOf(Settings());
     const bool probable = mode == WorkModeProbableSemantic || mode == WorkModeProbableSemanticSimplified ||
                           mode == WorkModeProbableGrammarSimplified;
     const bool anySubentry = inCategories(allowed, CatAnySubentry);
@@ -305,7 +303,7 @@ void TExprWordDe::PruneMeanings() {
             return *byClass;
         };
         const auto keep = [&](const TTransDictionarySubentry& sub) {
-            const int c = subentryClass(sub, SourceLanguage);
+            const TCategory c = subentryClass(sub, SourceLanguage);
             if (c == CatLocution || c == CatPrepositionalLocution) return true;
             if (probable) return inCategories(categories, c);
             return anySubentry || inCategories(allowed, c) || inCategories(classCategories(), c) ||
@@ -340,7 +338,7 @@ void TExprWordDe::PruneMeanings() {
     // 5. The subentry of each reading.
     chooseSubentries(*this, allowed, anySubentry, user);
     // 6. One reading in the modes that show the best one.
-    const bool keepsAll = (mode >= 1 && mode <= 12) || mode == 14 || mode == 15;
+    const bool keepsAll = IsKeepAllMode(mode) || mode == WorkModeMostProbable || mode == WorkModeMostProbableZones;
     if (!keepsAll && Meanings.GetCount() > 0) keepOneReading(*this, user);
     // 7.
     if (Meanings.GetCount() == 0 && fallback && fallback->Entry.Subentries.Count() > 0)

@@ -110,7 +110,7 @@ void TExprWordDe::SetWordClass(TWordClass wordClass) {
         else if (HasFeature(FeatUsedAsDeterminer))
             Category = CatDeterminer;
         else
-            Category = WordTypeCategory(quint16(qMin(ClassCode(wordClass), 0xFFFF)), SourceLanguage);
+            Category = CategoryOfClass(wordClass, SourceLanguage);
     } else if (wordClass == ClassNoOutput) {
         ProducesOutput = 0;
     } else if (wordClass == ClassNotSet) {
@@ -414,10 +414,10 @@ void TExprWordDe::CleanReadings() {
             } else {
                 m.WordClass = ClassDeAdverb;
             }
-            m.Category = WordTypeCategory(quint16(ClassCode(m.WordClass)), SourceLanguage);
+            m.Category = CategoryOfClass(m.WordClass, SourceLanguage);
         } else {
             m.Entry.Subentries.Items(0)->Code = CategoryCodeList(
-                WordTypeCategory(quint16(qMin(ClassCode(m.WordClass), 0xFFFF)), SourceLanguage),
+                quint8(CategoryCode(CategoryOfClass(m.WordClass, SourceLanguage))),
                 SourceLanguage);
         }
     }
@@ -437,7 +437,7 @@ void TExprWordDe::CleanReadings() {
             const TTransDictionarySubentry* other = std::as_const(subs).Items(k);
             const quint8 gender = GrammarCodeGender(other->Code, SourceLanguage, true);
             if (gender >= german::GenderMasculine && gender <= german::GenderNeuter &&
-                ClassifyGrammarCode(other->Code, SourceLanguage, true, true) == CatNoun) {
+                CodeCategory(other->Code, SourceLanguage, true) == CatNoun) {
                 if (isEnglishPluralOf(firstRendering(*first), firstRendering(*other))) subs.Move(k, 0);
                 break;
             }
@@ -456,7 +456,7 @@ void TExprWordDe::CleanReadings() {
         for (const QString& token : tokens) {
             if (token.front().isUpper()) {
                 m.Category = CatNoun;
-                m.WordClass = WordClassFromCode(DefaultWordType(CatNoun, SourceLanguage, false));
+                m.WordClass = DefaultClassOf(CatNoun, SourceLanguage);
                 break;
             }
         }
@@ -536,8 +536,8 @@ void TExprWordDe::MarkVerbMeanings() {
     }
 }
 
-int TExprWordDe::FindMeaningOfCategory(int category, bool skipUserMeanings) {
-    if (category < 0 || category > 39) return -1;
+int TExprWordDe::FindMeaningOfCategory(TCategory category, bool skipUserMeanings) {
+    if (CategoryCode(category) >= CategoryCount) return -1;
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         const TMeaning& m = Meanings.GetItem(i);
         if (skipUserMeanings && m.HasDictionaryKind(DictKindUser)) continue;

@@ -131,8 +131,8 @@ bool TBaseExpression::LookUpWordAs(int i, const QString& lookupText, const QStri
         TMeaning& first = word->Meanings.GetItem(0);
         word->BaseForm = first.BaseForm.isEmpty() ? first.Entry.Headword : first.BaseForm;
         if (wordClass > ClassNoOutput) {
-            const quint8 category =
-                WordTypeCategory(quint16(qMin(ClassCode(wordClass), 0xFFFF)), SourceLanguage);
+            const TCategory category =
+                CategoryOfClass(wordClass, SourceLanguage);
             for (int m = 0; m < word->Meanings.GetCount(); ++m) {
                 TMeaning& meaning = word->Meanings.GetItem(m);
                 meaning.WordClass = wordClass;
@@ -232,7 +232,7 @@ void TBaseExpression::Transfer() {
             if (IsTerminated()) return;
         }
     }
-    if (words && !SkipsSpacingFix(Settings().WorkMode)) words->FixPunctuationSpacing();
+    if (words && !SkipsSpacingFix(WorkModeOf(Settings()))) words->FixPunctuationSpacing();
     FinishTargetPunctuation();
     forEachNested([](TBaseExpression& nested) { nested.Transfer(); });
 }

@@ -86,7 +86,7 @@ public:
     // range and checks candidates and tokens). The position code may drop token 1 from the entry it is
     // given: hand it a copy (ApplyTemplate does).
     virtual bool MatchTemplateConditions(int i, const TCollocation& entry);
-    virtual int GetTemplateScopeCode(int i, int category, TCollocation& entry);
+    virtual int GetTemplateScopeCode(int i, TCategory category, TCollocation& entry);
     virtual bool CheckTemplateScope(int anchor, int candidate, int code, const QString& token);
     virtual bool MatchTemplate(int anchor, const TCollocation& entry, int code);
     virtual bool MatchTemplateToken(int i, const QString& token);
@@ -181,7 +181,7 @@ public:
     // otherwise. Tag lists are "<item><item>..."; IgnoreNumber drops a trailing homograph number.
     bool AltWordClassIs(int i, TWordClass wordClass);
     bool InitialWordClassIs(int i, TWordClass wordClass);
-    bool WordCategoryIs(int i, int category) {
+    bool WordCategoryIs(int i, TCategory category) {
         const TBaseExprWord* word = validWord(i);
         return word && word->Category == category;
     }
@@ -189,7 +189,7 @@ public:
         const TBaseExprWord* word = validWord(i);
         return word && InSet(set, word->Category);
     }
-    bool WordClassAllowsCategory(int i, int category);
+    bool WordClassAllowsCategory(int i, TCategory category);
     bool WordClassAllowsAnyCategory(int i, const TCategorySet& set);
     bool WordClassInSetNotInList(int i, const TWordClassSet& set, QStringView list, bool ignoreCase,
                                  bool ignoreNumber);

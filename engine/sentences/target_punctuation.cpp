@@ -247,7 +247,7 @@ void TBaseExpression::FinishTargetPunctuation() {
             words->SetSentenceBefore(u'¿' + before);
     }
 
-    const bool fixSpacing = !SkipsSpacingFix(Settings().WorkMode);
+    const bool fixSpacing = !SkipsSpacingFix(WorkModeOf(Settings()));
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* word = words->WordAt(i);
         bool opens = word->HasFeature(FeatCommaClauseStart);

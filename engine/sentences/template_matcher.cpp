@@ -191,7 +191,7 @@ bool TBaseExpression::MatchTemplateConditions(int i, const TCollocation& entry) 
     return true;
 }
 
-int TBaseExpression::GetTemplateScopeCode(int i, int category, TCollocation& entry) {
+int TBaseExpression::GetTemplateScopeCode(int i, TCategory category, TCollocation& entry) {
     const QString& tags = entry.Tags;
     if (hasTag(tags, u"AF")) return 14;
     if (hasTag(tags, u"BEF")) return 23;

@@ -366,7 +366,7 @@ void TBaseExpression::SetItalianPossessiveArticle() {
         const QString main = MainTranslationOf(i);
         const bool possessive =
             inTagList(possessives, main) ||
-            (main == u"loro"_s && (WordCategoryIs(i, CatAdjective) || WordCategoryIs(i, 8)));
+            (main == u"loro"_s && (WordCategoryIs(i, CatAdjective) || WordCategoryIs(i, CatDeterminer)));
         if (possessive && !inTagList(kin, MainTranslationOf(GetNounGroupHead(i))))
             group->ArticleKind = ArticleDefinite;
     }

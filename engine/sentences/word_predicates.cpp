@@ -71,7 +71,7 @@ bool TBaseExpression::InitialWordClassIs(int i, TWordClass wordClass) {
     return word && word->InitialWordClass == wordClass;
 }
 
-bool TBaseExpression::WordClassAllowsCategory(int i, int category) {
+bool TBaseExpression::WordClassAllowsCategory(int i, TCategory category) {
     if (!IsValidIndex(i)) return false;
     const int wordClass = ClassCode(listWord(i)->WordClass);
     if (wordClass < 0) return false;

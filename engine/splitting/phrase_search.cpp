@@ -287,8 +287,8 @@ quint8 judgeMainHit(TTransMainDictionary* dictionary, const QString& candidate, 
     const TTransDictionaryEntry* entry = dictionary->GetEntry(index);
     if (!entry || entry->Subentries.Count() == 0) return ProbeJudged | ProbeRefused;
     for (int i = 0; i < entry->Subentries.Count(); ++i)
-        if (entry->Subentries.Items(i)->WordClass(language) == 1) return ProbeJudged | ProbeRefused;
-    return entry->Subentries.Items(0)->WordClass(language) == 24 ? ProbeJudged | ProbeOwnClause : ProbeJudged;
+        if (SubentryCategory(*entry->Subentries.Items(i), language) == CatVerb) return ProbeJudged | ProbeRefused;
+    return SubentryCategory(*entry->Subentries.Items(0), language) == CatWholePhrase ? ProbeJudged | ProbeOwnClause : ProbeJudged;
 }
 
 // The result of a judged hit ending at end of text: end, or 0 when it is no phrase here.
@@ -422,12 +422,12 @@ quint8 judgeReferenceHit(TDictionariesSubset& subset, TParsedEntries* run, const
         if (!entry || entry->Subentries.Count() == 0) continue;
         if (dictionary != subset.SpDictionary.get() && answer.NoPrior) return ProbeJudged | ProbeRefused;
         const quint8 judged = dictionary == subset.MainDictionary.get() &&
-                                      entry->Subentries.Items(0)->WordClass(language) == 24
+                                      SubentryCategory(*entry->Subentries.Items(0), language) == CatWholePhrase
                                   ? ProbeJudged | ProbeOwnClause
                                   : ProbeJudged;
         if (IsWordInTagList(base, AppLangConsts(language).DirectPhrases, false, false)) return judged;
         for (int i = 0; i < entry->Subentries.Count(); ++i)
-            if (entry->Subentries.Items(i)->WordClass(language) == 1) return ProbeJudged | ProbeRefused;
+            if (SubentryCategory(*entry->Subentries.Items(i), language) == CatVerb) return ProbeJudged | ProbeRefused;
         return judged;
     }
     return ProbeJudged | ProbeRefused;

@@ -262,7 +262,7 @@ void TextSplitter::SplitSentence(TBaseExpression& sentence, bool firstOfCall) {
     };
 
     // Working mode 17: only the text from a start mark to the next end mark is split into words.
-    if (settings.WorkMode == 17) {
+    if (WorkModeOf(settings) == WorkModeTester) {
         const QString copy = Mid(1, m_len);
         const int sp = m_startMark.isEmpty() ? 0 : int(copy.indexOf(m_startMark)) + 1;
         const int ep = m_endMark.isEmpty() ? 0 : int(copy.indexOf(m_endMark)) + 1;

@@ -34,7 +34,7 @@ bool isRomanceTarget(const TBaseExpression& sentence) {
 }
 
 // The grammar code of the word's first translation whose code is of one of the categories.
-QString translationCode(TBaseExprWord& word, std::initializer_list<int> categories) {
+QString translationCode(TBaseExprWord& word, std::initializer_list<TCategory> categories) {
     QString code;
     word.GetTranslationWithCode(false, CategorySetOf(categories), code, true);
     return code;
@@ -204,7 +204,7 @@ bool IsMovableAdjective(TBaseExpression& sentence, int a, int b) {
     if (target::InTagList(word.Text, MovableSourceWords)) return true;
     const QString code = translationCode(word, {CatAdjective, CatDeterminer});
     if (!code.isEmpty() &&
-        ClassifyGrammarCode(code, quint8(sentence.TargetLanguage), true, false) == CatAdjective)
+        CodeCategory(code, sentence.TargetLanguage, false) == CatAdjective)
         return true;
     return sentence.IsParticiple(a) || word.HasEntryOption(EntryOptionHyphenStartOrMovableAdjective);
 }

@@ -128,7 +128,7 @@ void TBaseExprWord::SetWordClass(TWordClass wordClass) {
         ProducesOutput = 0;
     } else if (wordClass == ClassNotSet) {
         if (!Text.isEmpty() && IsAlphaNumChar(Text.at(0), SourceLanguage)) {
-            WordClass = WordClassFromCode(DefaultWordType(CatNoun, SourceLanguage, false));
+            WordClass = DefaultClassOf(CatNoun, SourceLanguage);
             Category = CatNoun;
             Guessed = 1;
         }
@@ -138,7 +138,7 @@ void TBaseExprWord::SetWordClass(TWordClass wordClass) {
         else if (HasFeature(FeatUsedAsDeterminer))
             Category = CatDeterminer;
         else
-            Category = WordTypeCategory(quint16(qMin(ClassCode(wordClass), 0xFFFF)), SourceLanguage);
+            Category = CategoryOfClass(wordClass, SourceLanguage);
     }
 }
 

@@ -152,12 +152,12 @@ public:
     void SelectMeaning(int index, bool keepClass);
     bool SelectMeaningByBaseForm(const QString& text, bool keepClass);
     bool ChooseMeaningOfClass(const TWordClassSet& set, bool keepClass);
-    bool ChooseMeaningOfCategory(int category);
+    bool ChooseMeaningOfCategory(TCategory category);
     bool ReplaceMeaningClass(const TWordClassSet& set, TWordClass newClass, bool updateWord);
-    bool HasMeaningOfCategory(int category);
-    void DeleteMeaningsOfCategory(int category);
+    bool HasMeaningOfCategory(TCategory category);
+    void DeleteMeaningsOfCategory(TCategory category);
     // -1 when the first reading not from the user dictionary rather stands for a, 1 for b, else 0.
-    int CompareCategories(int a, int b);
+    int CompareCategories(TCategory a, TCategory b);
     TCategorySet GetAllowedCategories() const;
 
     // ---- token recognisers and splits (each true when it took the token) ----
@@ -289,10 +289,10 @@ public:
     QString SourceToken;
     TWordClass WordClass;
     qint32 SubClass = 255;
-    quint8 Category = CatNone;
-    quint8 ForcedCategory = CatNone;
+    TCategory Category = CatNone;
+    TCategory ForcedCategory = CatNone;
     TCategorySet AllowedCategories;
-    quint8 SecondCategory = CatNone;
+    TCategory SecondCategory = CatNone;
     qint32 PersonValue = -1;
     qint32 TargetGender = -1;
     FeatureSet Marks;

@@ -132,7 +132,7 @@ void TBaseExprWord::GetTargetCodes(int& number, int& gender) {
         int k = meaning->Count() - 1;
         for (; k >= 0 && gender < 0; --k) {
             if (k > 0 &&
-                ClassifyGrammarCode(meaning->GetNoteText(k - 1), target, true, false) == CatPreposition)
+                CodeCategory(meaning->GetNoteText(k - 1), target, false) == CatPreposition)
                 break;
             codesOf(meaning->GetNote(k));
         }

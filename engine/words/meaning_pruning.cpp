@@ -315,7 +315,7 @@ void dropSubentriesOfOtherCategories(TPruning& p) {
                 : CategorySet();
         for (int j = subs.Count() - 1; j >= 0; --j) {
             const TTransDictionarySubentry* sub = std::as_const(subs).Items(j);
-            const int c = sub->WordClass(language);
+            const TCategory c = SubentryCategory(*sub, language);
             bool keep;
             if (p.Strict) {
                 keep = InSet(p.Allowed, c);
@@ -382,7 +382,7 @@ void chooseSubentries(TPruning& p) {
         TMeaning& first = meanings.GetItem(0);
         const TTransDictionarySubentries& subs = first.Entry.Subentries;
         for (int j = 0; j < subs.Count(); ++j) {
-            const int c = subs.Items(j)->WordClass(w.SourceLanguage);
+            const TCategory c = SubentryCategory(*subs.Items(j), w.SourceLanguage);
             if (c == CatNoun || c == CatAdjective) {
                 first.SubentryIndex = j;
                 rules[0] = u"a noun or adjective: the first of its category";
@@ -451,7 +451,7 @@ void TBaseExprWord::PruneMeanings() {
         Meanings.Clear();
         return;
     }
-    const int mode = Settings().WorkMode;
+    const TWorkMode mode = WorkModeOf(Settings());
     TPruning p(*this);
     p.Strict = IsStrictMode(mode);
     p.EnglishSource = SourceLanguage == LanguageEnglish;

@@ -159,8 +159,8 @@ TWordClassSet TMeanings::GetWordClasses(bool filter, bool bestOnly) const {
     return tiers[0] | tiers[1] | tiers[2] | tiers[3];
 }
 
-QString TMeanings::FindGrammarCode(int category) const {
-    if (category >= 13 && category <= 15) return QString();
+QString TMeanings::FindGrammarCode(TCategory category) const {
+    if (category >= CatNone && category <= CatUndecided) return QString();
     for (const auto& meaning : Items) {
         if (meaning->DictionaryKind == DictKindUser) continue;
         const QString* code = subentryCodeOf(*meaning, category);
@@ -171,12 +171,13 @@ QString TMeanings::FindGrammarCode(int category) const {
 
 constinit TDigitCodeAnswers SubentryCodeNumbers;
 
-quint8 SubentryOtherCodeCategory(const QString& code, int language) {
+TCategory SubentryOtherCodeCategory(const QString& code, int language) {
     thread_local TCodeAnswers<quint8, 1024> kept;
-    return kept.Get(code, language, [&] { return ClassifyGrammarCode(code, quint8(language), true, true); });
+    return CategoryFromCode(
+        kept.Get(code, language, [&] { return ClassifyGrammarCode(code, quint8(language), true, true); }));
 }
 
-const QString* TMeanings::subentryCodeOf(const TMeaning& meaning, int category) const {
+const QString* TMeanings::subentryCodeOf(const TMeaning& meaning, TCategory category) const {
     const TTransDictionarySubentries& subentries = meaning.Entry.Subentries;
     for (int s = 0; s < subentries.Count(); ++s) {
         const TTransDictionarySubentry* subentry = subentries.Items(s);
@@ -185,8 +186,8 @@ const QString* TMeanings::subentryCodeOf(const TMeaning& meaning, int category) 
     return nullptr;
 }
 
-QString TMeanings::GetSubentryCode(int index, int category) const {
-    if ((category >= 13 && category <= 15) || !validIndex(index)) return QString();
+QString TMeanings::GetSubentryCode(int index, TCategory category) const {
+    if ((category >= CatNone && category <= CatUndecided) || !validIndex(index)) return QString();
     const QString* code = subentryCodeOf(*Items[size_t(index)], category);
     return code ? *code : QString();
 }

@@ -49,7 +49,7 @@ public:
     QString BaseForm;
     TWordClass WordClass;
     qint32 SubClass = 255;
-    quint8 Category = CatNone;
+    TCategory Category = CatNone;
     QString Labels;
     qint32 Gender = -1;
     qint32 TargetFormCode = -1;
@@ -76,15 +76,22 @@ public:
 // The categories of the one- to three-digit subentry codes, shared by all threads.
 extern TDigitCodeAnswers SubentryCodeNumbers;
 // SubentryCodeCategory of any other code, kept per thread.
-quint8 SubentryOtherCodeCategory(const QString& code, int language);
+TCategory SubentryOtherCodeCategory(const QString& code, int language);
 
 // ClassifyGrammarCode(code, language, true, true): the category of a subentry's code, kept (the
 // classification is a pure function of the code and the language, and a sentence asks for a few codes
 // again and again).
-inline quint8 SubentryCodeCategory(const QString& code, int language) {
+inline TCategory SubentryCodeCategory(const QString& code, int language) {
     const int cell = TDigitCodeAnswers::CellOf(code, language);
     if (cell < 0) return SubentryOtherCodeCategory(code, language);
-    return SubentryCodeNumbers.Get(cell, [&] { return ClassifyGrammarCode(code, quint8(language), true, true); });
+    return CategoryFromCode(
+        SubentryCodeNumbers.Get(cell, [&] { return ClassifyGrammarCode(code, quint8(language), true, true); }));
+}
+
+// The category of a dictionary subentry's code: the one place where the engine reads the subentry's
+// category byte.
+inline TCategory SubentryCategory(const TTransDictionarySubentry& subentry, int language) {
+    return CategoryFromCode(subentry.Category(language));
 }
 
 class TMeanings {
@@ -115,8 +122,8 @@ public:
     // 1-49, <= 0): with bestOnly the first non-empty tier; else with filter the first two tiers, or the
     // third when those are empty, or the fourth; else all tiers.
     TWordClassSet GetWordClasses(bool filter, bool bestOnly) const;
-    QString FindGrammarCode(int category) const;
-    QString GetSubentryCode(int index, int category) const;
+    QString FindGrammarCode(TCategory category) const;
+    QString GetSubentryCode(int index, TCategory category) const;
     int FindByCode(const QString& code, bool stopAtDemoted) const;
     int FindByCodes(const QString& list, bool stopAtDemoted) const;
     int FindByLabel(const QString& list) const;
@@ -139,7 +146,7 @@ public:
 private:
     bool validIndex(int index) const { return index >= 0 && index < GetCount(); }
     // The code of the meaning's first subentry of the category; null when none is.
-    const QString* subentryCodeOf(const TMeaning& meaning, int category) const;
+    const QString* subentryCodeOf(const TMeaning& meaning, TCategory category) const;
     // The placeholder returned to its creation values.
     TMeaning& resetPlaceholder();
 

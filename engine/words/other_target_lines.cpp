@@ -40,7 +40,7 @@ bool oneOf(const QString& text, std::initializer_list<QStringView> words) {
 }
 
 bool isVerbCode(const QString& code, int language) {
-    return !code.isEmpty() && ClassifyGrammarCode(code, quint8(language), true, false) == CatVerb;
+    return !code.isEmpty() && CodeCategory(code, language, false) == CatVerb;
 }
 
 QString withoutDigits(const QString& text) {

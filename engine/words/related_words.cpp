@@ -90,22 +90,22 @@ TRelatedWords FindRelatedWords(TBaseExprWords& list, int i, int depth) {
                 list, i, GroupTypeNoun,
                 {{GFlagChainTwoBack, 2, true}, {GFlagChainBack, 1, true}, {GFlagChainForward, 1, false}});
             if (list.IsValidIndex(shared)) {
-                r.Gender = r.Number = shared;
-                if (!group->HasFlag(GFlagCaseNotFromChain)) r.Case = shared;
+                r.GenderWord = r.NumberWord = shared;
+                if (!group->HasFlag(GFlagCaseNotFromChain)) r.CaseWord = shared;
             }
-            follow(list, r.Gender, GroupTypeNoun,
+            follow(list, r.GenderWord, GroupTypeNoun,
                    {{GFlagChainGender1, 1, true}, {GFlagChainGender2, 1, false}});
-            follow(list, r.Number, GroupTypeNoun,
+            follow(list, r.NumberWord, GroupTypeNoun,
                    {{GFlagChainNumber1, 1, true}, {GFlagChainNumber2, 1, false}});
-            follow(list, r.Case, GroupTypeNoun,
+            follow(list, r.CaseWord, GroupTypeNoun,
                    {{GFlagChainCaseTwoBack, 2, true}, {GFlagChainCase1, 1, true}, {GFlagChainCase2, 1, false}});
             const int verb =
                 firstChainEnd(list, i, GroupTypeVerb,
                               {{GFlagVerbChainPersonForm1, 1, true}, {GFlagVerbChainPersonForm2, 1, false}});
-            if (list.IsValidIndex(verb)) r.Person = r.VerbForm = verb;
-            follow(list, r.Person, GroupTypeVerb,
+            if (list.IsValidIndex(verb)) r.PersonWord = r.VerbFormWord = verb;
+            follow(list, r.PersonWord, GroupTypeVerb,
                    {{GFlagVerbChainPerson1, 1, true}, {GFlagVerbChainPerson2, 1, false}});
-            follow(list, r.VerbForm, GroupTypeVerb,
+            follow(list, r.VerbFormWord, GroupTypeVerb,
                    {{GFlagVerbChainForm1, 1, true}, {GFlagVerbChainForm2, 1, false}});
         }
     }
@@ -121,9 +121,9 @@ TRelatedWords FindRelatedWords(TBaseExprWords& list, int i, int depth) {
         if (!list.IsValidIndex(from)) continue;
         const TRelatedWords other = FindRelatedWords(list, from, 2);
         const int pair = (f - first) / 2;
-        if (pair == 0 || pair == 1) r.Gender = other.Gender;
-        if (pair == 0 || pair == 2) r.Case = other.Case;
-        if (pair == 0 || pair == 3) r.Number = other.Number;
+        if (pair == 0 || pair == 1) r.GenderWord = other.GenderWord;
+        if (pair == 0 || pair == 2) r.CaseWord = other.CaseWord;
+        if (pair == 0 || pair == 3) r.NumberWord = other.NumberWord;
     }
     return r;
 }
@@ -202,8 +202,8 @@ TAgreementSubject FindAgreementSubject(TBaseExprWords& list, int i) {
     if (!reachedGives) return s;
     s.Head = sentence->GetNounGroupHead(reached);
     const TRelatedWords related = FindRelatedWords(list, s.Head);
-    s.Gender = related.Gender;
-    s.Number = related.Number;
+    s.GenderWord = related.GenderWord;
+    s.NumberWord = related.NumberWord;
     return s;
 }
 

@@ -126,11 +126,11 @@ void TBaseExprWord::StripTargetCodes() {
             // it with the dictionary's copy).
             const TTransDictionarySubentry* sub = std::as_const(subs).Items(s);
             // The subentry's class, found when a rendering first needs it (most have no code to strip).
-            int knownCategory = -1;
+            TCategory knownCategory = CatNone;
             bool categoryKnown = false;
             const auto subentryCategory = [&] {
                 if (!categoryKnown) {
-                    knownCategory = sub->WordClass(SourceLanguage);
+                    knownCategory = SubentryCategory(*sub, SourceLanguage);
                     categoryKnown = true;
                 }
                 return knownCategory;
@@ -166,7 +166,7 @@ void TBaseExprWord::StripTargetCodes() {
                         if (!adjectiveCode && code != u"8") continue;
                         const QString& first = slot(meaning->Translations, 0);
                         bool remove;
-                        const int category = subentryCategory();
+                        const TCategory category = subentryCategory();
                         // An ordinal ("third", code 455) is declined as the adjective it renders.
                         const bool ordinal = category == CatDeterminer && sub->Code == u"455"_s;
                         if (category != CatNoun && category != CatAdjective && category != CatNumeral &&
@@ -224,7 +224,7 @@ void TBaseExprWord::AdjustTranslationList(QStringList& lines) {
             if (polish ? text == u"się"_s : (text.endsWith(u"sâ"_s) || text.endsWith(u"s'"_s)))
                 reflexive = true;
             if (firstVerb < 0 && !code.isEmpty() &&
-                ClassifyGrammarCode(code, quint8(TargetLanguage), true, false) == CatVerb)
+                CodeCategory(code, TargetLanguage, false) == CatVerb)
                 firstVerb = k;
         }
         if (!reflexive) {
@@ -271,7 +271,7 @@ void TBaseExprWord::AdjustTranslationList(QStringList& lines) {
 void TBaseExprWord::BuildTranslations() {
     StripTargetCodes();
     Translations.Clear();
-    const int mode = Settings().WorkMode;
+    const TWorkMode mode = WorkModeOf(Settings());
     const bool keepAll = IsKeepAllMode(mode);
     const bool mode910 = mode == WorkModeMostProbable || mode == WorkModeMostProbableZones;
     const bool tierComplete = Meanings.GetCount() <= 1 && Settings().SencondMeaning;

@@ -71,7 +71,7 @@ void TBaseExprWord::SelectTranslation(int candidate) {
                     text = text.trimmed();
                     code = code.trimmed();
                     if (!code.isEmpty() && code != u"51"_s) {
-                        if (ClassifyGrammarCode(code, quint8(TargetLanguage), true, false) == CatVerb) {
+                        if (CodeCategory(code, TargetLanguage, false) == CatVerb) {
                             if (TargetGender == 4) gender = 4;
                             break;
                         }
@@ -97,7 +97,7 @@ void TBaseExprWord::SelectTranslation(int candidate) {
                                    ((text == u"ihr" || text == u"Ihr") && code == u"60a"))) {
                         number = 2;
                     } else if (german && !code.isEmpty() &&
-                               ClassifyGrammarCode(code, quint8(TargetLanguage), true, false) == CatVerb &&
+                               CodeCategory(code, TargetLanguage, false) == CatVerb &&
                                GetTargetFormCode() == 50) {
                         gender = 3;
                     } else if (!code.isEmpty()) {
@@ -176,7 +176,7 @@ void TBaseExprWord::GetTranslationText(int candidate, QString& text) {
     const auto generate = [&](int n) {
         return WordList && index >= 0 ? WordList->GenerateWord(index, n) : GetTranslationText(n);
     };
-    const int mode = Settings().WorkMode;
+    const TWorkMode mode = WorkModeOf(Settings());
     QString article;
     if (Translations.GetCount() == 0) {
         text = generate(0);
@@ -341,7 +341,7 @@ void TBaseExprWord::GetTranslationWithCode(bool keepMark, const TCategorySet& ca
             const QString note = meaning->GetNote(k);
             if (note.isEmpty()) continue;
             const QString bare = meaning->GetNoteText(k);
-            if (every || InSet(categories, ClassifyGrammarCode(bare, quint8(TargetLanguage), true, false))) {
+            if (every || InSet(categories, CodeCategory(bare, TargetLanguage, false))) {
                 code = keepMark ? note : bare;
                 break;
             }

@@ -284,8 +284,7 @@ public:
         const bool compound = compoundJoin(list, i, group, lines, lastWord, lastCode, info);
         // Verb readings never give the article.
         const bool articleLines =
-            !(w->WordClass > ClassNoOutput && WordTypeCategory(quint16(qMin(ClassCode(w->WordClass), 0xFFFF)),
-                                                               list.SourceLanguage) == CatVerb) &&
+            !(w->WordClass > ClassNoOutput && CategoryOfClass(w->WordClass, list.SourceLanguage) == CatVerb) &&
             !(list.SourceLanguage == LanguageEnglish && w->HasFeature(FeatPassiveParticiple));
         QString text;
         for (int k = 0; k < lines.size(); ++k) {
@@ -324,7 +323,7 @@ public:
                 GenerateGermanForm(line, g.Gender, g.Number, g.PersonNumber, CaseCode(g.Case), g.FormCode,
                                    g.TargetVoice, g.SubjectGender, g.SubjectNumber, g.DeclensionKind,
                                    g.Comparison, g.Negation, w->HasFeature(FeatUndeclinedForm),
-                                   g.Category == 3, compound, nameFlag && k == lines.size() - 1);
+                                   g.Category == CatAdverb, compound, nameFlag && k == lines.size() - 1);
             if (k + 2 == lines.size() && !isSet(g.Comparison))
                 form = reinflectedCitationAdjective(word, code, lastCode, form);
             // A first determiner coded 60 is the group's article: no other goes in front.
@@ -344,7 +343,7 @@ private:
         if (!code.startsWith(u"70") || nounCode.isEmpty() || word.size() < 4 || form.size() <= word.size() ||
             !form.startsWith(word))
             return form;
-        if (ClassifyGrammarCode(nounCode, quint8(LanguageGerman), true, false) != CatNoun) return form;
+        if (CodeCategory(nounCode, LanguageGerman, false) != CatNoun) return form;
         const int gender = GrammarCodeGender(nounCode, LanguageGerman, false);
         const QStringView ending = gender == 1 ? u"er" : gender == 3 ? u"es" : QStringView();
         if (ending.isEmpty() || !word.endsWith(ending)) return form;
@@ -375,7 +374,7 @@ private:
             return false;
         }
         if (w->Category != CatNoun || code.isEmpty() ||
-            ClassifyGrammarCode(code, quint8(LanguageGerman), true, false) != CatNoun)
+            CodeCategory(code, LanguageGerman, false) != CatNoun)
             return false;
         const int gender = GrammarCodeGender(code, LanguageGerman, false);
         static const QString vowels = u"aeiouäöüy"_s;
@@ -404,7 +403,7 @@ bool followsModal(TBaseExprWords& list, int i) {
     for (int k = i - 1; k >= 0; --k) {
         TBaseExprWord* w = wordOf(list, k);
         TBaseExprGroup* group = w->GetGroup();
-        if (w->Category == 3 || !w->ProducesOutput || (list.IsRealGroup(group) && group->InKindSet1or2())) {
+        if (w->Category == CatAdverb || !w->ProducesOutput || (list.IsRealGroup(group) && group->InKindSet1or2())) {
             if (k == 0) return false;
             continue;
         }
@@ -624,8 +623,8 @@ void GetArticleGrammar(TBaseExprWords& list, int i, const TTranslation* candidat
     if (!list.IsValidIndex(i)) return;
     const TRelatedWords related = FindRelatedWords(list, i);
     articleGrammar(list, i, candidate,
-                   {realGroupOf(list, i), realGroupOf(list, related.Gender), realGroupOf(list, related.Number),
-                    realGroupOf(list, related.Case)},
+                   {realGroupOf(list, i), realGroupOf(list, related.GenderWord), realGroupOf(list, related.NumberWord),
+                    realGroupOf(list, related.CaseWord)},
                    g);
 }
 
@@ -650,18 +649,18 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
     if (g.SubjectGender < 0 || !isSet(g.SubjectNumber)) {
         subject = FindAgreementSubject(list, i);
         if (g.SubjectGender < 0) {
-            if (TBaseExprGroup* sg = realGroupOf(list, subject.Gender))
+            if (TBaseExprGroup* sg = realGroupOf(list, subject.GenderWord))
                 g.SubjectGender = sg->TargetGender >= 0
                                       ? sg->TargetGender
-                                      : mappedGender(list, sg->Gender, wordOf(list, subject.Gender));
+                                      : mappedGender(list, sg->Gender, wordOf(list, subject.GenderWord));
         }
-        subjectNumberGroup = realGroupOf(list, subject.Number);
+        subjectNumberGroup = realGroupOf(list, subject.NumberWord);
         TBaseExprGroup* ng = subjectNumberGroup;
         if (!isSet(g.SubjectNumber) && ng) {
             g.SubjectNumber =
                 ng->TargetNumber == 1 && ng->HasFlag(GFlagSubjectCountsPlural) ? 2 : ng->TargetNumber;
             if (!isSet(g.SubjectNumber))
-                g.SubjectNumber = firstSet({ng->Number, wordOf(list, subject.Number)->Number});
+                g.SubjectNumber = firstSet({ng->Number, wordOf(list, subject.NumberWord)->Number});
         }
         // The numeral kinds count only for a Polish target.
         if (target == LanguagePolish && list.IsValidIndex(subject.Head))
@@ -671,11 +670,11 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
 
     // 2. The related words.
     const TRelatedWords related = FindRelatedWords(list, i);
-    const int genderWord = list.IsValidIndex(related.Gender) ? related.Gender : i;
-    const int numberWord = list.IsValidIndex(related.Number) ? related.Number : i;
-    const int caseWord = list.IsValidIndex(related.Case) ? related.Case : i;
-    const int personWord = list.IsValidIndex(related.Person) ? related.Person : i;
-    const int formWord = list.IsValidIndex(related.VerbForm) ? related.VerbForm : i;
+    const int genderWord = list.IsValidIndex(related.GenderWord) ? related.GenderWord : i;
+    const int numberWord = list.IsValidIndex(related.NumberWord) ? related.NumberWord : i;
+    const int caseWord = list.IsValidIndex(related.CaseWord) ? related.CaseWord : i;
+    const int personWord = list.IsValidIndex(related.PersonWord) ? related.PersonWord : i;
+    const int formWord = list.IsValidIndex(related.VerbFormWord) ? related.VerbFormWord : i;
     const int secondNumeralKind =
         target == LanguagePolish ? numeralKindBefore(list, caseWord == i ? i - 1 : caseWord) : 0;
     // The related words are mostly the word itself or the start of its chained group: each group is
@@ -712,7 +711,7 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
             g.PersonNumber = 6;
         } else if (g.PersonNumber == 6 && subjectNumberGroup->Number == 2 &&
                    subjectNumberGroup->TargetNumber == 1) {
-            const QString base = wordOf(list, subject.Number)->BaseForm;
+            const QString base = wordOf(list, subject.NumberWord)->BaseForm;
             if (isAnyOf(base, {u"police", u"crew", u"dozen", u"party"}, Qt::CaseInsensitive))
                 g.PersonNumber = 3;
         }
@@ -760,9 +759,9 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
 
     // 9. The article's values; Polish numeral agreement.
     articleGrammar(list, i, candidate,
-                   {group, list.IsValidIndex(related.Gender) ? genderGroup : nullptr,
-                    list.IsValidIndex(related.Number) ? numberGroup : nullptr,
-                    list.IsValidIndex(related.Case) ? caseGroup : nullptr},
+                   {group, list.IsValidIndex(related.GenderWord) ? genderGroup : nullptr,
+                    list.IsValidIndex(related.NumberWord) ? numberGroup : nullptr,
+                    list.IsValidIndex(related.CaseWord) ? caseGroup : nullptr},
                    g);
     if (target == LanguagePolish && (ownNumeralKind > 0 || secondNumeralKind > 0))
         applyPolishNumeralKind(g, ownNumeralKind, secondNumeralKind, w->HasFeature(FeatOwnNumeralKind));
@@ -773,12 +772,12 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
     g.DeclensionKind = w->RuleValue10 > 0 ? w->RuleValue10 : 0;
     g.Category = w->Category;
     if (candidate && candidate->ReadingIndex >= 0 && candidate->ReadingIndex < w->Meanings.GetCount()) {
-        const int category = w->Meanings.GetItem(candidate->ReadingIndex).Category;
+        const TCategory category = w->Meanings.GetItem(candidate->ReadingIndex).Category;
         // A reading of a mixed class (noun or verb) leaves the category the analysis decided for the word:
         // "scream" read as a verb is conjugated as one.
         if (category != CatNone && category != CatUndecided) g.Category = category;
     }
-    g.ClassByte = w->SecondCategory != CatNone ? w->SecondCategory : w->Category;
+    g.ClassByte = CategoryCode(w->SecondCategory != CatNone ? w->SecondCategory : w->Category);
     if (source == LanguageItalian && g.SubjectGender < 0) {
         const TSettingsSnapshot& settings = list.Settings();
         if ((g.PersonNumber == 1 && !settings.ItMaleSubject) ||
@@ -910,7 +909,7 @@ void storeGenerationRecord(TBaseExprWords& list, int i, const TWordGrammar& g) {
     r.Comparison = g.Comparison;
     const bool romance = source == LanguageFrench || source == LanguageItalian || source == LanguageSpanish;
     r.Marks[0] = (i > 0 && wordOf(list, i - 1)->Category == CatPreposition) ||
-                 w->HasFeature(FeatAfterPreposition) || (romance && w->NumberKnown == CatPreposition);
+                 w->HasFeature(FeatAfterPreposition) || (romance && w->NumberKnown == CategoryCode(CatPreposition));
     r.Marks[1] = w->HasFeature(FeatImpersonalVerb);
     r.Marks[2] = w->ConjugationForm != 0;
 }

@@ -37,7 +37,7 @@ struct TWordGrammar {
     TCase ArticleCase = CaseNone;
     int TargetVoice = 0;
     int DeclensionKind = 0;
-    int Category = 0;  // the candidate meaning's category, else the word's
+    TCategory Category = CatNoun; // the candidate meaning's category, else the word's
     int ClassByte = 0; // the word-class byte handed to the English generator
 };
 
@@ -92,11 +92,11 @@ int FindChainEnd(TBaseExprWords& list, int i, int type, TGroupFlag flag, int ste
 // The words a word takes each property from: list indexes, -1 where none was found (`Case` is the index of
 // the word whose case it takes, not a case).
 struct TRelatedWords {
-    int Gender = -1;
-    int Number = -1;
-    int Case = -1;
-    int Person = -1;
-    int VerbForm = -1;
+    int GenderWord = -1;
+    int NumberWord = -1;
+    int CaseWord = -1;
+    int PersonWord = -1;
+    int VerbFormWord = -1;
 };
 
 // From the end of word i's chained group along the flagged noun-group chains (gender, number, case) and
@@ -108,8 +108,8 @@ TRelatedWords FindRelatedWords(TBaseExprWords& list, int i, int depth = 1);
 // The group word i agrees with: its head, and the gender and number words found from that head.
 struct TAgreementSubject {
     int Head = -1;
-    int Gender = -1;
-    int Number = -1;
+    int GenderWord = -1;
+    int NumberWord = -1;
 };
 
 // Walks from word i (backward, or forward for flag 40 and features 112, 113) to the first subject group

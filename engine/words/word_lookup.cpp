@@ -615,7 +615,7 @@ void TBaseExprWord::setClassFromCode(TMeaning& meaning) const {
     const QString code = subentry ? subentry->Code : QString();
     meaning.WordClass =
         WordClassFromCode(GrammarCodeToWordType(code, SourceLanguage, true, true, meaning.BaseForm));
-    meaning.Category = ClassifyGrammarCode(code, SourceLanguage, true, true, meaning.BaseForm);
+    meaning.Category = CodeCategory(code, SourceLanguage, true, meaning.BaseForm);
 }
 
 void TBaseExprWord::postProcessEntry(TMeaning& meaning) const {
@@ -698,7 +698,7 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
                         }
                         target->WordClass = WordClassFromCode(references[i].WordClass);
                         target->SubClass = references[i].SecondClass;
-                        target->Category = WordTypeCategory(quint16(references[i].WordClass), SourceLanguage);
+                        target->Category = CategoryFromCode(WordTypeCategory(quint16(references[i].WordClass), SourceLanguage));
                     }
                 }
             }
@@ -737,7 +737,7 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
                                                                             true, false);
                     else
                         baseMatch = baseMatch || base == found.Word;
-                    const quint8 category = WordTypeCategory(quint16(r.WordClass), SourceLanguage);
+                    const TCategory category = CategoryFromCode(WordTypeCategory(quint16(r.WordClass), SourceLanguage));
                     // b. Inflecting entries of the user dictionary.
                     if (user && !again) {
                         TDictFindOptions query = PrepareFindOptions(base, false, false);
@@ -750,9 +750,9 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
                                 WordTypeFeatures(quint16(r.WordClass), SourceLanguage);
                             for (int i = 0; i < entry->Subentries.Count(); ++i) {
                                 const TTransDictionarySubentry* sub = entry->Subentries.Items(i);
-                                const quint8 c =
-                                    ClassifyGrammarCode(sub->Code, SourceLanguage, true, true, base);
-                                if (!sub->UserInfo.forms || c >= allowed.size() || !allowed.test(c)) continue;
+                                const TCategory c =
+                                    CodeCategory(sub->Code, SourceLanguage, true, base);
+                                if (!sub->UserInfo.forms || !InSet(allowed, c)) continue;
                                 TMeaning& meaning =
                                     addReading(DictKindUser, base, userIndex, *entry, first, s, found);
                                 meaning.WordClass = WordClassFromCode(r.WordClass);
@@ -859,7 +859,7 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
                         TMeaning& meaning = addReading(DictKindMain, base, q.Index, e, first, s, found);
                         meaning.WordClass = WordClassFromCode(r.WordClass);
                         meaning.SubClass = r.SecondClass;
-                        meaning.Category = WordTypeCategory(quint16(r.WordClass), SourceLanguage);
+                        meaning.Category = CategoryFromCode(WordTypeCategory(quint16(r.WordClass), SourceLanguage));
                         meaning.Priority = r.Priority;
                         if (!label.isEmpty()) meaning.Entry.KeepHomograph(label);
                         postProcessEntry(meaning);
@@ -928,7 +928,7 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
                             if (!added) continue;
                             added->WordClass = WordClassFromCode(r.WordClass);
                             added->SubClass = r.SecondClass;
-                            added->Category = WordTypeCategory(quint16(r.WordClass), SourceLanguage);
+                            added->Category = CategoryFromCode(WordTypeCategory(quint16(r.WordClass), SourceLanguage));
                             added->Priority = r.Priority;
                         }
                     }
@@ -936,13 +936,13 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
                     TMeaning& guessed = Meanings.GetItem(at);
                     const QString& key = guessed.BaseForm;
                     const bool severalWords = key.contains(u' ');
-                    quint8 category = 3;
+                    TCategory category = CatAdverb;
                     if (SourceLanguage == LanguageJapanese && !s.isEmpty() && IsCJKIdeograph(s.back()))
                         category = CatNoun;
                     else if (severalWords &&
                              IsWordInTagList(key.section(u' ', 0, 0), PrepositionList(SourceLanguage, true),
                                              true, false))
-                        category = 26;
+                        category = CatPrepositionalLocution;
                     else if (SourceLanguage == LanguageEnglish)
                         category = CatNoun;
                     else if (SourceLanguage == LanguageGerman && !key.section(u' ', -1).isEmpty() &&
@@ -951,7 +951,7 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
                     else if (severalWords)
                         category = CatNoun;
                     guessed.Category = category;
-                    guessed.WordClass = WordClassFromCode(DefaultWordType(category, SourceLanguage, false));
+                    guessed.WordClass = DefaultClassOf(category, SourceLanguage);
                 }
             }
         }
@@ -972,7 +972,7 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
                 setClassFromCode(meaning);
                 if (nounWithoutCode && e->Subentries.Items(0)->Code.isEmpty()) {
                     meaning.Category = CatNoun;
-                    meaning.WordClass = WordClassFromCode(DefaultWordType(CatNoun, SourceLanguage, false));
+                    meaning.WordClass = DefaultClassOf(CatNoun, SourceLanguage);
                 }
                 return true;
             };
@@ -1146,10 +1146,10 @@ void TBaseExprWord::AddEntryOptions(quint32 bits) {
 int TBaseExprWord::FindSubentry(int meaning, bool relaxed, int, int fallback) {
     if (meaning < 0 || meaning >= Meanings.GetCount()) return -1;
     const TTransDictionaryEntry& entry = Meanings.GetItem(meaning).Entry;
-    const int c = ForcedCategory != CatNone ? ForcedCategory : Category;
+    const TCategory c = ForcedCategory != CatNone ? ForcedCategory : Category;
     TCategorySet allowed;
-    if (c < int(allowed.size())) allowed.set(size_t(c));
-    if (c == CatAdjective) allowed.set(8).set(9);
+    IncludeInSet(allowed, c);
+    if (c == CatAdjective) allowed = allowed | CategorySetOf({CatDeterminer, CatNumeral});
     auto first = [&](auto&& test) {
         for (int i = 0; i < entry.Subentries.Count(); ++i) {
             const TTransDictionarySubentry* sub = entry.Subentries.Items(i);
@@ -1161,7 +1161,7 @@ int TBaseExprWord::FindSubentry(int meaning, bool relaxed, int, int fallback) {
         return !sub.RMarked && !IsWordInTagList(sub.Label, VerbMarks, false, false);
     };
     int found = -1;
-    const bool verb = allowed.test(CatVerb);
+    const bool verb = InSet(allowed, CatVerb);
     if (verb) {
         if (HasFeature(FeatWantsCTSubentry))
             found = first([](const TTransDictionarySubentry& sub) {
@@ -1177,8 +1177,7 @@ int TBaseExprWord::FindSubentry(int meaning, bool relaxed, int, int fallback) {
     }
     if (found >= 0 || (!fallback && verb)) return found;
     return first([&](const TTransDictionarySubentry& sub) {
-        const quint8 category = ClassifyGrammarCode(sub.Code, SourceLanguage, true, true);
-        return category < allowed.size() && allowed.test(category);
+        return InSet(allowed, CodeCategory(sub.Code, SourceLanguage, true));
     });
 }
 

@@ -59,7 +59,7 @@ private:
     std::array<qint32, 16> m_numbers{};
     TCase m_targetCase = CaseNone;
     TWordClass m_wordClass;
-    quint8 m_category = CatNone;
+    TCategory m_category = CatNone;
     QString m_baseForm;
     QString m_labels;
     QString m_formText;

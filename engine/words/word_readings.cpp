@@ -10,9 +10,8 @@ namespace wf {
 
 namespace {
 
-bool allows(const TMeaning& meaning, int category, quint8 language) {
-    if (category < 0 || category >= int(CategoryCount)) return false;
-    return WordTypeFeatures(quint16(ClassCode(meaning.WordClass)), language).test(size_t(category));
+bool allows(const TMeaning& meaning, TCategory category, quint8 language) {
+    return InSet(WordTypeFeatures(quint16(ClassCode(meaning.WordClass)), language), category);
 }
 
 } // namespace
@@ -68,7 +67,7 @@ bool TBaseExprWord::ChooseMeaningOfClass(const TWordClassSet& set, bool keepClas
     return false;
 }
 
-bool TBaseExprWord::ChooseMeaningOfCategory(int category) {
+bool TBaseExprWord::ChooseMeaningOfCategory(TCategory category) {
     if (category == CatNone || category == CatUndecided) return false;
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         if (!allows(Meanings.GetItem(i), category, SourceLanguage)) continue;
@@ -76,7 +75,7 @@ bool TBaseExprWord::ChooseMeaningOfCategory(int category) {
         const TMeaning& chosen = Meanings.GetItem(0);
         BaseForm = chosen.BaseForm;
         TWordClass wordClass = chosen.WordClass;
-        if (WordTypeCategory(quint16(ClassCode(wordClass)), SourceLanguage) == CatUndecided)
+        if (CategoryOfClass(wordClass, SourceLanguage) == CatUndecided)
             wordClass =
                 WordClassFromCode(ConvertWordType(ClassCode(wordClass), quint8(category), SourceLanguage));
         WordClass = wordClass;
@@ -106,13 +105,13 @@ bool TBaseExprWord::ReplaceMeaningClass(const TWordClassSet& set, TWordClass new
     return changed;
 }
 
-bool TBaseExprWord::HasMeaningOfCategory(int category) {
+bool TBaseExprWord::HasMeaningOfCategory(TCategory category) {
     for (int i = 0; i < Meanings.GetCount(); ++i)
         if (allows(Meanings.GetItem(i), category, SourceLanguage)) return true;
     return false;
 }
 
-void TBaseExprWord::DeleteMeaningsOfCategory(int category) {
+void TBaseExprWord::DeleteMeaningsOfCategory(TCategory category) {
     if (category == CatNone || category == CatUndecided) return;
     for (int i = Meanings.GetCount() - 1; i >= 0; --i)
         if (Meanings.GetItem(i).Category == category) {
@@ -122,7 +121,7 @@ void TBaseExprWord::DeleteMeaningsOfCategory(int category) {
     if (!ReadingChosen) ApplyFirstMeaning();
 }
 
-int TBaseExprWord::CompareCategories(int a, int b) {
+int TBaseExprWord::CompareCategories(TCategory a, TCategory b) {
     if (a == b) return 0;
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         const TMeaning& meaning = Meanings.GetItem(i);
@@ -133,8 +132,8 @@ int TBaseExprWord::CompareCategories(int a, int b) {
         if (allowsB && !allowsA) return 1;
         if (!allowsA) return 0;
         for (int k = 0; k < meaning.Entry.Subentries.Count(); ++k) {
-            const int c =
-                ClassifyGrammarCode(meaning.Entry.Subentries.Items(k)->Code, SourceLanguage, true, true);
+            const TCategory c =
+                CodeCategory(meaning.Entry.Subentries.Items(k)->Code, SourceLanguage, true);
             if (c == a) return -1;
             if (c == b) return 1;
         }
@@ -144,7 +143,7 @@ int TBaseExprWord::CompareCategories(int a, int b) {
 }
 
 TCategorySet TBaseExprWord::GetAllowedCategories() const {
-    return FlagsToPropertySet(int(EntryOptions), Category);
+    return FlagsToPropertySet(int(EntryOptions), quint8(CategoryCode(Category)));
 }
 
 } // namespace wf

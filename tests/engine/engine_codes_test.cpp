@@ -48,8 +48,8 @@ TEST(EngineCodes, SetsIgnoreValuesOutsideTheirRange) {
     EXPECT_EQ(classes.count(), 2u);
     EXPECT_FALSE(InSet(classes, 300));
     EXPECT_TRUE(InSet(classes, 255));
-    EXPECT_FALSE(InSet(CategorySetOf({39, 40}), 40));
-    EXPECT_TRUE(InSet(CategorySetOf({39, 40}), 39));
+    EXPECT_FALSE(InSet(CategorySetOf({CategoryFromCode(39), CategoryFromCode(40)}), CategoryFromCode(40)));
+    EXPECT_TRUE(InSet(CategorySetOf({CategoryFromCode(39), CategoryFromCode(40)}), CategoryFromCode(39)));
 }
 
 TEST(EngineCodes, KindLabels) {
@@ -64,12 +64,12 @@ TEST(EngineCodes, KindLabels) {
 TEST(EngineCodes, WorkingModeSets) {
     QString keepAll, strict, frequent, variant, allCandidates, noSpacing;
     for (int mode = 0; mode <= 20; ++mode) {
-        if (IsKeepAllMode(mode)) keepAll += QString::number(mode) + u' ';
-        if (IsStrictMode(mode)) strict += QString::number(mode) + u' ';
-        if (IsFrequentWordMode(mode)) frequent += QString::number(mode) + u' ';
-        if (IsVariantMode(mode)) variant += QString::number(mode) + u' ';
-        if (ShowsAllCandidates(mode)) allCandidates += QString::number(mode) + u' ';
-        if (SkipsSpacingFix(mode)) noSpacing += QString::number(mode) + u' ';
+        if (IsKeepAllMode(WorkModeFromCode(mode))) keepAll += QString::number(mode) + u' ';
+        if (IsStrictMode(WorkModeFromCode(mode))) strict += QString::number(mode) + u' ';
+        if (IsFrequentWordMode(WorkModeFromCode(mode))) frequent += QString::number(mode) + u' ';
+        if (IsVariantMode(WorkModeFromCode(mode))) variant += QString::number(mode) + u' ';
+        if (ShowsAllCandidates(WorkModeFromCode(mode))) allCandidates += QString::number(mode) + u' ';
+        if (SkipsSpacingFix(WorkModeFromCode(mode))) noSpacing += QString::number(mode) + u' ';
     }
     EXPECT_EQ(keepAll, QStringLiteral("1 2 3 4 5 6 7 8 11 12 14 15 "));
     EXPECT_EQ(strict, QStringLiteral("7 8 9 10 12 "));

@@ -47,7 +47,7 @@ void TExpressionEn::ResolveGet(int a) {
                                wordOf(a + 1)->HasMeaningOfCategory(CatAdjective) &&
                                !wordOf(a + 1)->HasMeaningOfCategory(CatAdverb) &&
                                wordOf(a + 1)->ChooseMeaningOfCategory(CatAdjective);
-    if (bareAdjective) wordOf(a + 1)->Category = quint8(CatAdjective);
+    if (bareAdjective) wordOf(a + 1)->Category = CatAdjective;
     if (!adjectiveOnly && !bareAdjective) return;
     // "get cold": become
     ReadWordAs(a, u"get1"_s, wordClassOf(a));

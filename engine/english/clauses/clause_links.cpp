@@ -233,7 +233,7 @@ bool TExpressionEn::LinkContactRelativeClause(int i) {
     for (int k = pg->Last + 2; k < GetWords()->GetCount() && !finite; ++k)
         finite = IsFiniteVerb(k);
     if (!finite) return false;
-    if (Settings().WorkMode == WorkModeNoSpacing) return true;
+    if (WorkModeOf(Settings()) == WorkModeNoSpacing) return true;
 
     if (baseFormIs(i - 1, u"way") && WordHasFeature(p, FeatPerson) && TargetLanguage == TargetPolish)
         wordOf(i - 1)->ReplaceTranslations(u"sposób *11"_s, true);

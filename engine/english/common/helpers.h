@@ -335,13 +335,13 @@ protected:
         if (const TBaseExprWord* word = validWord(i)) return word->WordClass;
         return wordClassOutside(i);
     }
-    int categoryOf(int i) {
+    TCategory categoryOf(int i) {
         if (const TBaseExprWord* word = validWord(i)) return word->Category;
         return categoryOutside(i);
     }
     bool baseFormIsOutside(int i, QStringView text);
     TWordClass wordClassOutside(int i);
-    int categoryOutside(int i);
+    TCategory categoryOutside(int i);
     int tenseOf(int i);
     // The index one step from i in the direction.
     static int step(int i, bool backward) { return backward ? i - 1 : i + 1; }

@@ -38,7 +38,7 @@ const TTagList GroupHeadWords{
     u"<the same><PRON1><us><they><them><these><those><ones><both><many><others><some><several><she><her>"
     u"<people><who><whom><which>"};
 
-bool isPrepositionalKindWord(int category) {
+bool isPrepositionalKindWord(TCategory category) {
     return category == CatPreposition;
 }
 
@@ -59,7 +59,7 @@ void TExpressionEnHelpers::SetGroupHead(int i, bool reset) {
     int gender = -1;
     bool plural = false;
     bool noNumber = false;
-    const int category = head->Category;
+    const TCategory category = head->Category;
     // One question for the lists below: a head that is none of their words (and holds no bracket, which
     // could match a run of items) is in none of them.
     if ((category == CatNoun || category == CatPronoun) &&
@@ -160,7 +160,7 @@ bool TExpressionEnHelpers::IsAdjectiveBeforeNounGroup(int i) {
     const int c = textIn(i + 1, u"<and><or><&>"_tags) && adjectiveLike(i + 2) ? i + 2 : i + 1;
     if (textIn(i, u"<called><named>"_tags)) return false;
     if (!nounGroupOf(c)) return false;
-    const int category = categoryOf(c);
+    const TCategory category = categoryOf(c);
     TBaseExprWord* x = wordOf(c);
     const bool fits = category == CatNoun || category == CatAdjective || category == CatModifier ||
                       EdUseOf(x) == EdUseAdjectival || IngUseOf(x) == IngUseAdjectival;
@@ -175,7 +175,7 @@ void TExpressionEnHelpers::GroupAdjective(int i) {
     const int c = textIn(i + 1, u"<and><or><&>"_tags) && categoryOf(i + 2) == CatAdjective ? i + 1 : i;
     const bool calledOrNamed = textIn(i, u"<called><named>"_tags);
     if (!calledOrNamed) {
-        const int category = categoryOf(c + 1);
+        const TCategory category = categoryOf(c + 1);
         if (TBaseExprGroup* group = nounGroupOf(c + 1);
             group && (category == CatNoun || category == CatAdjective || category == CatModifier) &&
             !IsAdjectivalGroup(c + 1)) {

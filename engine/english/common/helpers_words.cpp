@@ -78,7 +78,7 @@ TWordClass TExpressionEnHelpers::wordClassOutside(int i) {
     return IsValidIndex(i) ? wordOf(i)->WordClass : TWordClass(ClassNotSet);
 }
 
-int TExpressionEnHelpers::categoryOutside(int i) {
+TCategory TExpressionEnHelpers::categoryOutside(int i) {
     return IsValidIndex(i) ? wordOf(i)->Category : CatNone;
 }
 
@@ -179,7 +179,7 @@ bool TExpressionEnHelpers::IsAdjectivalGroup(int i) {
 bool TExpressionEnHelpers::HasNominalGroupHead(int i, bool mixed, bool nounsOnly) {
     if (!nounGroupOf(i)) return false;
     const int h = GetNounGroupHead(i);
-    const int category = categoryOf(h);
+    const TCategory category = categoryOf(h);
     if (category == CatNoun || (!nounsOnly && category == CatPronoun)) return true;
     return mixed && category == CatUndecided && WordClassAllowsCategory(h, CatNoun);
 }

@@ -81,11 +81,11 @@ public:
     bool inNominalGroup(int i) { return s.IsInNounGroup(i) && s.IsNominalGroupHead(i, false, false); }
     bool isCoordinator(int i) { return s.WordInList(i, AgreementCoordinators); }
     bool isComma(int i) { return s.WordIs(i, u","_s); }
-    int primary(int i) {
+    TCategory primary(int i) {
         TExprWordEn* en = s.EnglishWord(i);
         return en ? en->GetPrimaryCategory() : CatNone;
     }
-    bool admits(int i, int category) {
+    bool admits(int i, TCategory category) {
         return s.IsValidIndex(i) &&
                InSet(WordTypeFeatures(quint16(qMax(ClassCode(cls(i)), 0)), s.SourceLanguage), category);
     }

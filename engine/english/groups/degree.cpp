@@ -77,7 +77,7 @@ void TExpressionEn::ResolveComparatives() {
         wordOf(a)->DerivedValue = degree;
         return true;
     };
-    const auto categoryIn = [&](int k, int first, int second) {
+    const auto categoryIn = [&](int k, TCategory first, TCategory second) {
         return IsValidIndex(k) && (categoryOf(k) == first || categoryOf(k) == second);
     };
     // The trace names the rule that took the word (the first that fits).

@@ -97,7 +97,7 @@ void SetProvisionalClasses(TExpressionEn& s) {
         if (!w) continue;
         const TWordClass provisional = ProvisionalClassOf(w->WordClass);
         if (provisional == ClassNoOutput) continue;
-        const int primary = w->GetPrimaryCategory();
+        const TCategory primary = w->GetPrimaryCategory();
         if (primary != CatNoun && primary != CatAdjective) continue;
         w->ProvisionalMark = 1;
         w->AltWordClass = w->WordClass;
@@ -267,7 +267,7 @@ bool TNounGroupBuilder::isGrouped(int i) {
     return words->IsValidIndex(i) && words->IsRealGroup(words->GetWord(i)->GetGroup());
 }
 
-int TNounGroupBuilder::primaryCategory(int i) {
+TCategory TNounGroupBuilder::primaryCategory(int i) {
     TExprWordEn* w = s.EnglishWord(i);
     return w ? w->GetPrimaryCategory() : CatNone;
 }

@@ -94,7 +94,7 @@ private:
     bool isConjunction(int i);
     bool isAdverbialNoun(int i);
     bool isAdjectiveLike(int i);
-    int primaryCategory(int i);
+    TCategory primaryCategory(int i);
     bool isGrouped(int i);
     bool dropGroup(TBaseExprGroup* group);
 

@@ -90,11 +90,11 @@ void setPseudoWord(TBaseExprWord* w, const QString& text) {
     probe->TargetLanguage = w->TargetLanguage;
     if (!probe->LookUp(text, false, false) && probe->Meanings.GetCount() == 0) return;
     const TWordClass wordClass = w->WordClass;
-    const int category = w->Category;
+    const TCategory category = w->Category;
     w->SetText(text);
     if (!w->LookUpText()) {
         w->WordClass = wordClass;
-        w->Category = quint8(category);
+        w->Category = category;
     }
 }
 

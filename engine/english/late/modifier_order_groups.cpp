@@ -68,7 +68,7 @@ private:
         return W.IsValidIndex(i) && IsWordInTagList(word(i)->Text, list, false, false);
     }
     TWordClass cls(int i) { return W.IsValidIndex(i) ? word(i)->WordClass : TWordClass(ClassNotSet); }
-    int category(int i) { return W.IsValidIndex(i) ? word(i)->Category : CatNone; }
+    TCategory category(int i) { return W.IsValidIndex(i) ? word(i)->Category : CatNone; }
     bool guessed(int i) { return W.IsValidIndex(i) && word(i)->Guessed != 0; }
     bool capitalised(int i) { return W.IsValidIndex(i) && word(i)->IsCapitalized(); }
     bool capitalMarks(int i) {
@@ -106,7 +106,7 @@ private:
         main(i, &code);
         if (code.isEmpty()) return false;
         const int language = S.Owner ? S.Owner->TargetLanguage : 0;
-        const int c = ClassifyGrammarCode(code, quint8(language), true, true);
+        const TCategory c = CodeCategory(code, language, true);
         return c == CatAdjective || c == CatDeterminer;
     }
 
@@ -281,7 +281,7 @@ private:
             for (int b = F; b <= j; ++b) {
                 TBaseExprWord* w = word(b);
                 w->RuleValue2 = CaseGenitive;
-                const int c = category(b);
+                const TCategory c = category(b);
                 if ((c == CatAdjective || c == CatDeterminer || c == CatModifier) &&
                     firstTranslationAdjectival(b)) {
                     w->TargetNumber = possessive->GetTargetNumber();
@@ -306,7 +306,7 @@ private:
                 if (textIs(p, u"-")) continue;
                 TBaseExprWord* part = word(p);
                 if (part->RuleValue2 <= CaseNone) part->RuleValue2 = end->RuleValue2;
-                const int c = category(p);
+                const TCategory c = category(p);
                 if (c != CatAdjective && c != CatDeterminer && c != CatModifier) continue;
                 if (part->TargetNumber <= 0) part->TargetNumber = end->TargetNumber;
                 if (part->TargetGender < 0) part->TargetGender = end->GetTargetGender();

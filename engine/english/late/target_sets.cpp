@@ -456,7 +456,7 @@ void TExpressionEn::MarkGermanPostnominalWords() {
         const int head = GetNounGroupHead(g->First);
         for (int k = g->Last; k >= g->First; --k) {
             TBaseExprWord* w = wordOf(k);
-            const int c = categoryOf(k);
+            const TCategory c = categoryOf(k);
             const bool modifier = c == CatAdjective || c == CatAdverb || c == CatDeterminer ||
                                   c == CatNumeral || IngUseOf(w) == IngUseAdjectival ||
                                   IngUseOf(w) == IngUseAdverbial || EdUseOf(w) == EdUseAdjectival;
@@ -990,7 +990,7 @@ void TExpressionEn::ApplyGermanPhraseRules() {
             // "Er gab das Rauchen auf", "Das Rauchen ist verboten".
             setArticleCodes(j, ArticleDefinite);
         } else if (textIs(j, u"when") && !w->HasFeature(FeatQuestionWord) &&
-                   IsAtClauseStart(j, TCategorySet().set(CatConjunction), true)) {
+                   IsAtClauseStart(j, CategorySetOf({CatConjunction}), true)) {
             // After a verb of knowing or asking (asking a person) the clause is an indirect question:
             // "Ich weiß nicht, wann der Zug fährt", "Frag ihn, wann er kommt".
             const bool asks =

@@ -19,7 +19,6 @@ using namespace english;
 
 namespace {
 
-constexpr int CatPronounWord = CatPronoun;
 constexpr int GenderMale = 0;
 constexpr int GenderFemale = 3;
 // Capitalised other words from this share of the sentence on make it a headline: nothing is joined.
@@ -282,7 +281,7 @@ void TExpressionEn::JoinTitlesAndNames() {
                                      c->HadUpperCase();
                 if ((InSameGroup(i, j) || !IsWordInGroup(j) || IsOneWordGroup(j)) && c->StartsWithLetter() &&
                     capital && !WordClassIs(j - 1, ClassEnGenitiveNoun) &&
-                    !WordInList(j, u"<&><,><I>"_tags) && !WordCategoryIs(j, CatPronounWord)) {
+                    !WordInList(j, u"<&><,><I>"_tags) && !WordCategoryIs(j, CatPronoun)) {
                     DissolveOneWordNounGroup(j);
                     if (!IsWordInGroup(j) && IsInNounGroup(i)) w->GetGroup()->SetLast(j);
                     c = words->GetWord(j);
@@ -334,7 +333,7 @@ void TExpressionEn::JoinTitlesAndNames() {
                                            WordHasFeature(i, FeatLastName) && w->TargetGender == GenderMale;
             if (WordHasFeature(i, FeatInitial) && next && StartsWithUpper(next->Text) &&
                 WordHasFeature(i + 1, FeatNoReading) && !WordHasFeature(i + 1, FeatLastName) &&
-                !WordCategoryIs(i + 1, CatPronounWord)) {
+                !WordCategoryIs(i + 1, CatPronoun)) {
                 w->IncludeFeatures(FeatureSetOf({FeatFirstName, FeatInitialAfterName}));
                 next->IncludeFeatures(FeatureSetOf({FeatPerson, FeatLastName}));
                 next->ExcludeFeature(FeatNounAsModifierOrJoined);

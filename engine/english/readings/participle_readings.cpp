@@ -64,12 +64,12 @@ void TExpressionEn::ChooseAmbiguousFormReadings() {
             if (ClassCode(c) >= 0) s |= WordTypeFeatures(quint16(ClassCode(c)), SourceLanguage);
             if (isParticipleMeaningClass(c)) k = c;
         }
-        const auto choose = [&](int category) {
+        const auto choose = [&](TCategory category) {
             if (!w->ChooseMeaningOfCategory(category)) return false;
-            w->Category = quint8(category);
+            w->Category = category;
             return true;
         };
-        const bool verbal = s.test(CatVerb);
+        const bool verbal = InSet(s, CatVerb);
 
         // 1. A participle after "having".
         if (w->HasFeature(FeatParticipleAfterHaving)) {
@@ -78,8 +78,8 @@ void TExpressionEn::ChooseAmbiguousFormReadings() {
         }
         // 2. A verb or an adjective.
         CategorySet verbOrAdjective;
-        verbOrAdjective.set(CatVerb);
-        verbOrAdjective.set(CatAdjective);
+        IncludeInSet(verbOrAdjective, CatVerb);
+        IncludeInSet(verbOrAdjective, CatAdjective);
         if ((wordClass == ClassEnNounOrFiniteOrParticiple || wordClass == ClassEnNounOrBaseOrParticiple ||
              wordClass == ClassEnAdjective || wordClass == ClassEnEdForm ||
              wordClass == ClassEnPastParticiple) &&
@@ -130,15 +130,15 @@ void TExpressionEn::ChooseAmbiguousFormReadings() {
             continue;
         }
         const int use = IngUseOf(w);
-        if (s.test(CatAdjective) && use == IngUseAdjectival) {
+        if (InSet(s, CatAdjective) && use == IngUseAdjectival) {
             choose(CatAdjective);
-        } else if (s.test(CatNoun) && use == IngUseNominal) {
+        } else if (InSet(s, CatNoun) && use == IngUseNominal) {
             if (choose(CatNoun)) {
                 w->TargetNumber = 0;
                 w->TargetGender = -1;
                 if (IsNounGroupHead(i)) SetGroupHead(i);
             }
-        } else if (s.test(CatAdverb) && use == IngUseAdverbial) {
+        } else if (InSet(s, CatAdverb) && use == IngUseAdverbial) {
             choose(CatAdverb);
         } else if (verbal) {
             choose(CatVerb);

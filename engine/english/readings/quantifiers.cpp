@@ -549,7 +549,7 @@ void TExpressionEn::ResolveQuantifiersAndParticles() {
         } else if (!textIs(i, u"some")) {
             // C
             if (!resolveParticleChain(i) && textIs(i, u"too")) {
-                const int c = categoryOf(i + 1);
+                const TCategory c = categoryOf(i + 1);
                 const bool degree =
                     IsValidIndex(i + 1) &&
                     (c == CatAdjective || c == CatAdverb || wordClassOf(i + 1) == ClassEnIngForm ||

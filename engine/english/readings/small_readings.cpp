@@ -167,7 +167,7 @@ void TExpressionEn::ResolveOne(int a) {
     } else if (textIs(a + 1, u"of") && IsInNounGroup(a + 2)) {
         // "one of the men": German "einer der Männer".
         if (TBaseExprGroup* own = nounGroupOf(a)) own->IncludeFlag(GFlagChainGender2);
-        const int cat2 = categoryOf(a + 2);
+        const TCategory cat2 = categoryOf(a + 2);
         const bool plainOneWord = IsOneWordNounGroup(a + 2) && (cat2 == CatNoun || cat2 == CatPronoun);
         if (TargetLanguage == TargetGerman && !plainOneWord) {
             wordOf(a + 1)->ProducesOutput = 0;

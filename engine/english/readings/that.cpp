@@ -90,8 +90,8 @@ struct TExpressionEn::TThatQuestion {
     int count;
     bool isLast;
     bool verbBefore;
-    int next; // the categories of the words after and before it
-    int prev;
+    TCategory next; // the categories of the words after and before it
+    TCategory prev;
 
     // Every word before the word at before is in the list.
     bool onlyBefore(int before, QStringView list) const {
@@ -268,7 +268,7 @@ std::span<const TNamedRule<TExpressionEn::TThatQuestion, int>> TExpressionEn::th
 }
 
 // The adjustments after the rules, each asked in turn; the last that changed the reading names itself.
-int TExpressionEn::adjustThatReading(int a, int r, int prev, int next, QStringView& adjustment) {
+int TExpressionEn::adjustThatReading(int a, int r, TCategory prev, TCategory next, QStringView& adjustment) {
     if (r == ThatDeterminer && IsInNounGroup(a + 1)) {
         const TWordClass c = wordClassOf(a + 1);
         const int number = nounGroupOf(a + 1)->Number;
@@ -327,7 +327,7 @@ QString TExpressionEn::ClassifyThat(int a) {
 
 int TExpressionEn::relativeThatReading(int a) {
     const int o = SkipAdverbials(a + 1);
-    const int co = categoryOf(o);
+    const TCategory co = categoryOf(o);
     if (co == CatVerb) return ThatRelative;
     const bool oIsThat = textIs(o, u"that");
     if (!oIsThat && (!IsInNounGroup(o) ||
@@ -339,7 +339,7 @@ int TExpressionEn::relativeThatReading(int a) {
     if (!oIsThat) {
         r = GetGroupLast(o) + 1;
     } else {
-        const int c1 = categoryOf(o + 1);
+        const TCategory c1 = categoryOf(o + 1);
         r = c1 == CatNoun || c1 == CatAdjective || c1 == CatNumeral || c1 == CatModifier
                 ? GetGroupLast(o + 1) + 1
                 : o + 1;

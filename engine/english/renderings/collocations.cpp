@@ -21,6 +21,7 @@
 
 #include <QSet>
 
+#include <optional>
 #include <vector>
 
 namespace wf {
@@ -100,10 +101,10 @@ struct CollocationMatcher {
     TWordClass wordClassOf(int i) const {
         return s.IsValidIndex(i) ? wordOf(i)->WordClass : TWordClass(ClassNotSet);
     }
-    // The category the line asks of word i, or -1 when its mark or conditions reject the word.
-    int category(int i, const TCollocation& c);
+    // The category the line asks of word i, or none when its mark or conditions reject the word.
+    std::optional<TCategory> category(int i, const TCollocation& c);
     // Where the first token is sought; may drop an "X" token from the line (its copy).
-    int scopeCode(int i, int category, TCollocation& c);
+    int scopeCode(int i, TCategory category, TCollocation& c);
     // Whether word k may hold the first token t0 of a line on anchor a with scope r.
     bool admits(int a, int k, int r, const QString& t0);
     // The word after the phrase at g: past its noun group, past the infinitive's verb, else g+1.
@@ -129,8 +130,9 @@ void TExpressionEn::ApplyCollocations() {
         if (!records) continue;
         CollocationMatcher matcher{*this};
         for (const TCollocation& line : *records) {
-            const int category = matcher.category(i, line);
-            if (category < 0) continue;
+            const std::optional<TCategory> lineCategory = matcher.category(i, line);
+            if (!lineCategory) continue;
+            const TCategory category = *lineCategory;
             if (w->Category != category &&
                 !(category == CatAdjective && WordHasFeature(i, FeatNationalityAsPersonNoun)))
                 continue;
@@ -142,64 +144,64 @@ void TExpressionEn::ApplyCollocations() {
 
 namespace {
 
-int CollocationMatcher::category(int i, const TCollocation& c) {
+std::optional<TCategory> CollocationMatcher::category(int i, const TCollocation& c) {
     const TBaseExprWord* w = wordOf(i);
     const TBaseExprGroup* g = w->GetGroup();
     const QString& tags = c.Tags;
-    if (!c.Forms.isEmpty() && !s.WordInList(i, c.Forms)) return -1;
+    if (!c.Forms.isEmpty() && !s.WordInList(i, c.Forms)) return std::nullopt;
     const QString& mark = c.Abbreviation;
     if (mark.isEmpty() || mark == u"v.") {
         if (w->BaseForm == u"lie")
             for (const auto& [tag, form] : LieForms)
-                if (hasTag(tags, tag) && w->Text != QStringView(form)) return -1;
-        if (hasTag(tags, u"{neg}") && w->Negation1 < 1) return -1;
-        if (hasTag(tags, u"{question}") && !s.IsQuestion()) return -1;
-        if (hasTag(tags, u"{pass}") && w->Voice != 2) return -1;
-        if (hasTag(tags, u"{pp}") && !s.WordHasClassFlag(i, 2)) return -1;
-        if (hasTag(tags, u"{cont}") && w->Aspect != 2 && w->Aspect != 4) return -1;
-        if (hasTag(tags, u"{ing}") && IngUseOf(w) == 0) return -1;
+                if (hasTag(tags, tag) && w->Text != QStringView(form)) return std::nullopt;
+        if (hasTag(tags, u"{neg}") && w->Negation1 < 1) return std::nullopt;
+        if (hasTag(tags, u"{question}") && !s.IsQuestion()) return std::nullopt;
+        if (hasTag(tags, u"{pass}") && w->Voice != 2) return std::nullopt;
+        if (hasTag(tags, u"{pp}") && !s.WordHasClassFlag(i, 2)) return std::nullopt;
+        if (hasTag(tags, u"{cont}") && w->Aspect != 2 && w->Aspect != 4) return std::nullopt;
+        if (hasTag(tags, u"{ing}") && IngUseOf(w) == 0) return std::nullopt;
         if (hasTag(tags, u"{can}") &&
             !s.WordInList(s.FindChainHeadInClause(i), u"<can><canst><cannot><could><couldest><couldst>"_tags))
-            return -1;
-        if (mark.isEmpty() && w->HasFeature(FeatIntransitive) != hasTag(tags, u"vi")) return -1;
+            return std::nullopt;
+        if (mark.isEmpty() && w->HasFeature(FeatIntransitive) != hasTag(tags, u"vi")) return std::nullopt;
         return CatVerb;
     }
     if (mark == u"a.") {
         const bool predicative = s.GroupKindIs(i, KindPredicative);
-        if (hasTag(tags, u"{be}") && !predicative) return -1;
-        if (hasTag(tags, u"{AT}") && predicative) return -1;
-        if (hasTag(tags, u"{Uppercase}") && !w->CapitalizedMark) return -1;
-        if (hasTag(tags, u"{compar}") && w->DerivedValue != 1) return -1;
-        if (hasTag(tags, u"{superl}") && w->DerivedValue != 2) return -1;
+        if (hasTag(tags, u"{be}") && !predicative) return std::nullopt;
+        if (hasTag(tags, u"{AT}") && predicative) return std::nullopt;
+        if (hasTag(tags, u"{Uppercase}") && !w->CapitalizedMark) return std::nullopt;
+        if (hasTag(tags, u"{compar}") && w->DerivedValue != 1) return std::nullopt;
+        if (hasTag(tags, u"{superl}") && w->DerivedValue != 2) return std::nullopt;
         return CatAdjective;
     }
     if (mark == u"s.") {
-        if (hasTag(tags, u"{plur}") && (w->Number == 1 || (w->Number != 2 && g->Number != 2))) return -1;
-        if (hasTag(tags, u"{sing}") && (w->Number == 2 || (w->Number != 1 && g->Number == 2))) return -1;
-        if (hasTag(tags, u"U") && !w->HasFeature(FeatConditionU)) return -1;
-        if (hasTag(tags, u"C") && !w->HasFeature(FeatConditionC)) return -1;
-        if (hasTag(tags, u"VO") && (g->InKindSet1() || g->InKindSet0())) return -1;
-        if (hasTag(tags, u"VS") && !g->InKindSet1()) return -1;
+        if (hasTag(tags, u"{plur}") && (w->Number == 1 || (w->Number != 2 && g->Number != 2))) return std::nullopt;
+        if (hasTag(tags, u"{sing}") && (w->Number == 2 || (w->Number != 1 && g->Number == 2))) return std::nullopt;
+        if (hasTag(tags, u"U") && !w->HasFeature(FeatConditionU)) return std::nullopt;
+        if (hasTag(tags, u"C") && !w->HasFeature(FeatConditionC)) return std::nullopt;
+        if (hasTag(tags, u"VO") && (g->InKindSet1() || g->InKindSet0())) return std::nullopt;
+        if (hasTag(tags, u"VS") && !g->InKindSet1()) return std::nullopt;
         if (hasTag(tags, u"{whose}") && !s.WordIs(s.GetGroupFirst(i), u"whose"_s) &&
             !s.WordIs(s.GetGroupFirst(i - 1), u"whose"_s))
-            return -1;
-        if (hasTag(tags, u"{the}") && !s.WordIs(s.GetGroupFirst(i), u"the"_s)) return -1;
-        if (hasTag(tags, u"THE") && !(w->HasFeature(FeatDefiniteGroupHead) && g->Number == 1)) return -1;
-        if (hasTag(tags, u"Praed") && !s.GroupKindIs(i, KindPredicativeNoun)) return -1;
-        if (hasTag(tags, u"{prep}") && !w->HasFeature(FeatConditionPrep)) return -1;
-        if (hasTag(tags, u"{apos}") && !w->HasFeature(FeatNameApposition)) return -1;
+            return std::nullopt;
+        if (hasTag(tags, u"{the}") && !s.WordIs(s.GetGroupFirst(i), u"the"_s)) return std::nullopt;
+        if (hasTag(tags, u"THE") && !(w->HasFeature(FeatDefiniteGroupHead) && g->Number == 1)) return std::nullopt;
+        if (hasTag(tags, u"Praed") && !s.GroupKindIs(i, KindPredicativeNoun)) return std::nullopt;
+        if (hasTag(tags, u"{prep}") && !w->HasFeature(FeatConditionPrep)) return std::nullopt;
+        if (hasTag(tags, u"{apos}") && !w->HasFeature(FeatNameApposition)) return std::nullopt;
         const bool literalFirst = !c.Parts.isEmpty() && c.Parts.front().startsWith(u"W:");
-        if (!literalFirst && !c.Parts.isEmpty() && !w->HasFeature(FeatGroupHead)) return -1;
+        if (!literalFirst && !c.Parts.isEmpty() && !w->HasFeature(FeatGroupHead)) return std::nullopt;
         return CatNoun;
     }
     if (mark == u"p.") return CatPreposition;
     if (mark == u"d.") return CatModifier;
     if (mark == u"b.") return CatAdverb;
     if (mark == u"z.") return CatPronoun;
-    return -1;
+    return std::nullopt;
 }
 
-int CollocationMatcher::scopeCode(int i, int category, TCollocation& c) {
+int CollocationMatcher::scopeCode(int i, TCategory category, TCollocation& c) {
     const QString& tags = c.Tags;
     if (hasTag(tags, u"AF")) return 14;
     if (hasTag(tags, u"BEF")) return 23;

@@ -66,7 +66,7 @@ void TExpressionEn::RenderDatesAndClockTimes() {
     TBaseExprWords* words = GetWords();
     const bool polish = TargetLanguage == TargetPolish;
     const bool german = TargetLanguage == TargetGerman;
-    const auto code = [this](int k, int category) { return wordOf(k)->Meanings.FindGrammarCode(category); };
+    const auto code = [this](int k, TCategory category) { return wordOf(k)->Meanings.FindGrammarCode(category); };
     const auto ownCode = [&](int k) { return code(k, wordOf(k)->Category); };
     const auto isOrdinal = [&](int k) {
         return IsValidIndex(k) && (WordHasFeature(k, FeatOrdinal) || ownCode(k) == u"455");

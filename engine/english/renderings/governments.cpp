@@ -219,7 +219,7 @@ void TExpressionEn::AssignGovernedCases() {
 
         // 1. the word's role: 2 an object-taking noun or adjective, 3 a preposition, 1 a verb
         int role = 0;
-        const int cat = categoryOf(i);
+        const TCategory cat = categoryOf(i);
         const TWordClass cls = wordClassOf(i);
         if ((cat == CatNoun || cat == CatAdjective || cls == ClassEnIngForm || cls == ClassEnEdForm ||
              cls == ClassEnPastParticiple) &&

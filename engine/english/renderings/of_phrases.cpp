@@ -196,7 +196,7 @@ void TExpressionEn::RenderOfPhrases() {
         // einer Tasse Tee".
         if (german && (pw->HasFeature(FeatMeasureUnit) || BaseFormInCategory(p, u"measure$"_s) ||
                        BaseFormInCategory(p, u"measurekitchen$"_s))) {
-            const int c = categoryOf(i + 1);
+            const TCategory c = categoryOf(i + 1);
             if (c != CatDeterminer && c != CatPronoun && !textIn(i + 1, Articles)) {
                 of->ProducesOutput = 0;
                 g->SetKind(KindAttribute);

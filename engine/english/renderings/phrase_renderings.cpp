@@ -245,7 +245,7 @@ void TExpressionEn::SelectPhraseTranslations() {
              (w->WordClass == ClassEnGenitiveNoun || w->WordClass == ClassEnGenitivePlural) &&
              w->CapitalizedMark)) {
             TCategorySet nouns;
-            nouns.set(CatNoun);
+            IncludeInSet(nouns, CatNoun);
             const int reading = w->Meanings.FindCategoryInSet(nouns, 0);
             if (reading >= 0) {
                 // The word's own copy of the entry; the dictionary's stays as it is.

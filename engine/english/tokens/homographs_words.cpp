@@ -73,12 +73,12 @@ bool isDash(const QString& text) {
 }
 
 // The code of the first subentry of the category among the word's readings ("" when none).
-QString firstSubentryCode(TBaseExprWord* w, int category, bool firstReadingOnly) {
+QString firstSubentryCode(TBaseExprWord* w, TCategory category, bool firstReadingOnly) {
     for (int m = 0; m < w->Meanings.GetCount(); ++m) {
         TMeaning& meaning = w->Meanings.GetItem(m);
         for (int k = 0; k < meaning.Entry.Subentries.Count(); ++k) {
             const QString& code = std::as_const(meaning.Entry.Subentries).Items(k)->Code;
-            if (ClassifyGrammarCode(code, w->SourceLanguage, true, true, meaning.BaseForm) == category)
+            if (CodeCategory(code, w->SourceLanguage, true, meaning.BaseForm) == category)
                 return code;
         }
         if (firstReadingOnly) break;

@@ -136,7 +136,7 @@ bool TExpressionEn::ClassifyIngCollocations(int i) {
 
 void TExpressionEn::DetachAdjectivalIngForm(int i) {
     if (!IngFormUseIs(i, IngUseAdjectival) || !IsInNounGroup(i) || IsNounGroupLast(i)) return;
-    const int before = categoryOf(i - 1);
+    const TCategory before = categoryOf(i - 1);
     if (!IsValidIndex(i - 1) || (before != CatNoun && before != CatPronoun)) return;
     TBaseExprGroup* following = nounGroupOf(i);
     following->SetFirst(i + 1);
@@ -225,7 +225,7 @@ int TExpressionEn::IngClausePosition(int i) {
         PersonNumberMatches(SkipAdverbials(GetGroupLast(i + 2) + 1), PersonThird))
         return IngUseNominal;
     const int p = SkipAdverbials(i - 1, true);
-    const int beforeComma = categoryOf(p - 1);
+    const TCategory beforeComma = categoryOf(p - 1);
     if (textIs(p, u",") && IsValidIndex(p - 1) &&
         (beforeComma == CatNoun || beforeComma == CatVerb || beforeComma == CatPronoun) &&
         !(IsIntransitiveVerb(i, true) && IsNounBeforeIng(i)))
@@ -262,7 +262,7 @@ void TExpressionEn::ClassifyIngForm(int i) {
     if (textIs(i, u"being") && IsNounGroupLast(i) &&
         (wordClassOf(i + 1) == ClassEnEdForm || wordClassOf(i + 1) == ClassEnPastParticiple) &&
         IsOneWordGroup(i + 1)) {
-        const int before = categoryOf(SkipAdverbials(i - 1, true));
+        const TCategory before = categoryOf(SkipAdverbials(i - 1, true));
         const bool nounBefore =
             IsValidIndex(SkipAdverbials(i - 1, true)) && (before == CatNoun || before == CatPronoun);
         if (nounBefore) {
@@ -326,8 +326,8 @@ void TExpressionEn::classifyIngInContext(int i) {
     // b. the -ing form opens its noun group
     if (IsNounGroupFirst(i)) {
         const int c = SkipAdverbials(i - 1, true);
-        const int cc = IsValidIndex(c) ? categoryOf(c) : -1;
-        const int before = IsValidIndex(i - 1) ? categoryOf(i - 1) : -1;
+        const TCategory cc = IsValidIndex(c) ? categoryOf(c) : CatNone;
+        const TCategory before = IsValidIndex(i - 1) ? categoryOf(i - 1) : CatNone;
         if (cc == CatVerb || cc == CatPreposition) {
             if (cc == CatVerb && baseFormIn(c, MotionAndCopula)) {
                 SetIngUse(i, IngUseAdjectival);

@@ -67,11 +67,11 @@ void TExpressionEn::MarkInvertedAuxiliaries() {
         probe->TargetLanguage = neither->TargetLanguage;
         if (!probe->LookUp(text, false, false) && probe->Meanings.GetCount() == 0) return;
         const TWordClass wordClass = neither->WordClass;
-        const int category = neither->Category;
+        const TCategory category = neither->Category;
         neither->SetText(text);
         if (!neither->LookUpText()) {
             neither->WordClass = wordClass;
-            neither->Category = quint8(category);
+            neither->Category = category;
         }
     };
     const auto noNorFrom = [this, words](int k) {

@@ -97,7 +97,7 @@ private:
     TWordClass cls(int i) { return words ? words->WordClassAt(i) : TWordClass(ClassNotSet); }
     // The sentence's own words straight from the list (the placeholder out of range).
     TBaseExprWord* w(int i) { return words->WordOrPlaceholder(i); }
-    int primary(int i) {
+    TCategory primary(int i) {
         TExprWordEn* en = s.EnglishWord(i);
         return en ? en->GetPrimaryCategory() : CatNone;
     }
@@ -117,13 +117,13 @@ private:
         setClass(i, wordClass);
     }
     // The word's first reading of the category; without one the class given stands for it.
-    void chooseCategory(int i, int category, TWordClass fallbackClass) {
+    void chooseCategory(int i, TCategory category, TWordClass fallbackClass) {
         if (!s.IsValidIndex(i)) return;
         TBaseExprWord* word = w(i);
         if (word->ChooseMeaningOfCategory(category)) {
-            word->Category = quint8(category);
-        } else if (WordTypeCategory(quint16(qMax(ClassCode(word->WordClass), 0)), s.SourceLanguage) !=
-                   category) {
+            word->Category = category;
+        } else if (CategoryFromCode(WordTypeCategory(quint16(qMax(ClassCode(word->WordClass), 0)),
+                                                     s.SourceLanguage)) != category) {
             word->SetWordClass(fallbackClass);
         }
         decided(i);

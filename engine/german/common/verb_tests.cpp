@@ -166,7 +166,7 @@ bool TExpressionDe::LookUpAsReferenceForm(const QString& text, int i, const TWor
             if (meaningClass > ClassNoOutput) {
                 meaning.WordClass = meaningClass;
                 meaning.Category =
-                    WordTypeCategory(quint16(qMin(ClassCode(meaningClass), 0xFFFF)), SourceLanguage);
+                    CategoryOfClass(meaningClass, SourceLanguage);
             }
             if (gender > 0) meaning.Gender = gender;
         }

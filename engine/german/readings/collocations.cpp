@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace wf {
@@ -70,13 +71,13 @@ bool inCommaList(const QString& text, const QString& list) {
     return false;
 }
 
-// The category a part-of-speech mark stands for; -1 for a mark the matcher does not know.
-int markCategory(const QString& mark) {
+// The category a part-of-speech mark stands for; none for a mark the matcher does not know.
+std::optional<TCategory> markCategory(const QString& mark) {
     if (mark.isEmpty() || mark == u"v."_s) return CatVerb;
     if (mark == u"a."_s) return CatAdjective;
     if (mark == u"s."_s) return CatNoun;
     if (mark == u"p."_s) return CatPreposition;
-    return -1;
+    return std::nullopt;
 }
 
 bool isPerfectParticipleClass(TWordClass wordClass) {
@@ -93,7 +94,7 @@ public:
     explicit CollocationMatcher(TExpressionDe& s) : S(s), Words(*s.GetWords()) {}
 
     bool ConditionsHold(int i, const TCollocation& entry);
-    int ScopeCode(int i, int category, TCollocation& entry);
+    int ScopeCode(int i, TCategory category, TCollocation& entry);
     bool CandidateFits(int a, int j, int s, const QString& token);
     bool Match(int a, const TCollocation& entry, int s);
 
@@ -164,7 +165,7 @@ bool CollocationMatcher::ConditionsHold(int i, const TCollocation& entry) {
     return true;
 }
 
-int CollocationMatcher::ScopeCode(int i, int category, TCollocation& entry) {
+int CollocationMatcher::ScopeCode(int i, TCategory category, TCollocation& entry) {
     if (hasTag(entry, u"AF")) return 14;
     QStringList& parts = entry.Parts;
     const int n = int(parts.size());
@@ -461,8 +462,9 @@ void TExpressionDe::ApplyCollocations() {
                findRecords(w->Text.section(u' ', 1, 1), entries))))
             continue;
         for (const TCollocation& stored : entries) {
-            const int category = markCategory(stored.Abbreviation);
-            if (category < 0) continue;
+            const std::optional<TCategory> markedCategory = markCategory(stored.Abbreviation);
+            if (!markedCategory) continue;
+            const TCategory category = *markedCategory;
             // A noun's entry with its verb as the pattern's first word.
             if (w->Category == CatNoun && category == CatVerb && stored.Abbreviation.isEmpty()) {
                 if (applyNounCollocation(*this, i, stored)) break;

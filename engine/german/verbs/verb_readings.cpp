@@ -518,7 +518,7 @@ void TExpressionDe::PreferAdverbAfterFiniteVerb() {
         if (!WordClassInSet(i, finite)) continue;
         TMeanings& meanings = words->GetWord(i)->Meanings;
         int adverb = -1;
-        for (int category : {int(CatAdverb), int(CatAdjective)})
+        for (TCategory category : {CatAdverb, CatAdjective})
             for (int m = 0; m < meanings.GetCount() && adverb < 0; ++m)
                 if (meanings.GetItem(m).Category == category) adverb = m;
         if (adverb < 0) continue;
@@ -550,7 +550,7 @@ void TExpressionDe::PreferAdverbAfterFiniteVerb() {
         TMeanings& meanings = words->GetWord(i)->Meanings;
         TWordClass chosen = ClassNotSet;
         const bool adverb = WordCategoryIs(i, CatAdverb);
-        for (int category : {int(CatAdjective), int(CatAdverb)})
+        for (TCategory category : {CatAdjective, CatAdverb})
             for (int m = 0; m < meanings.GetCount() && chosen == ClassNotSet; ++m)
                 if (meanings.GetItem(m).Category == category) chosen = meanings.GetItem(m).WordClass;
         if (chosen != ClassNotSet && !(adverb && words->GetWord(i)->WordClass == chosen))

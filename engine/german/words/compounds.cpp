@@ -218,8 +218,8 @@ bool nounTokenHeadClass(TWordClass wordClass) {
 }
 
 bool nounTokenHeadCode(const QString& code) {
-    const quint8 category = ClassifyGrammarCode(code, quint8(LanguageGerman), true, true);
-    return category == 0 || category == 1;
+    const TCategory category = CodeCategory(code, LanguageGerman, true);
+    return category == CatNoun || category == CatVerb;
 }
 
 // Links the main dictionary to the reference dictionary for one search and unlinks it when it goes.

@@ -64,7 +64,7 @@ TWordClass objectPronounClass(const QString& text) {
 }
 
 // Word classes of the entries that a bare imperative of a rare verb hides ("weil", "schon", "mal").
-bool isFunctionWordCategory(int category) {
+bool isFunctionWordCategory(TCategory category) {
     return category == CatAdverb || category == CatPreposition || category == CatConjunction ||
            category == CatPronoun || category == CatDeterminer || category == CatParticle ||
            category == CatNumeral || category == CatInterjection;

@@ -40,7 +40,7 @@ bool isNameReading(TMeaning& meaning, int language) {
     const TTransDictionarySubentries& subs = meaning.Entry.Subentries;
     if (subs.Count() == 0) return false;
     for (int s = 0; s < subs.Count(); ++s)
-        if (subs.Items(s)->WordClass(language) != CatLocution) return false;
+        if (SubentryCategory(*subs.Items(s), language) != CatLocution) return false;
     return true;
 }
 // Adjectives, participles, numerals and determiners.

@@ -134,7 +134,7 @@ TEST(ArchiveDictionariesRobustness, StoresOfRandomLines) {
 TEST(ReferenceLineRobustness, RandomLinesAndBuiltLines) {
     RandomInput random(0x4ef1u);
     const QString alphabet =
-        u"ab \\+±*¤†@‡#÷"_s + ClassToChar(9) + ClassToChar(0xFFFF - 0x3400) + QChar(0x33FF);
+        u"ab \\+±*¤†@‡#÷"_s + ClassToChar(DictionaryClassFromCode(9)) + ClassToChar(DictionaryClassFromCode(0xFFFF - 0x3400)) + QChar(0x33FF);
     for (int i = 0; i < 3000; ++i) {
         const QString line = random.chance(70) ? random.textFrom(alphabet, 12) : random.anyText(8);
         for (int language : {LanguageEnglish, LanguageGerman, LanguageHungarian}) {

@@ -131,7 +131,7 @@ TEST(DictionaryEntryTexts, KeptSubentryClassesAreThoseOfTheClassification) {
         for (int k = 0; k < codes.size(); ++k) {
             subentry.Code = codes[(k * 7 + round) % codes.size()];
             for (const int language : languages)
-                if (subentry.WordClass(language) != ClassifyGrammarCode(subentry.Code, quint8(language), true, false))
+                if (subentry.Category(language) != ClassifyGrammarCode(subentry.Code, quint8(language), true, false))
                     ++count;
         }
         return count;
@@ -140,7 +140,7 @@ TEST(DictionaryEntryTexts, KeptSubentryClassesAreThoseOfTheClassification) {
     EXPECT_EQ(wrong(3), 0);
     for (int n = 0; n < 5000; ++n) {
         subentry.Code = QString::number(n);
-        subentry.WordClass(LanguageEnglish);
+        subentry.Category(LanguageEnglish);
     }
     EXPECT_EQ(wrong(5), 0);
 }
@@ -205,13 +205,13 @@ TEST(DictionaryEntryQueries, CodesAndWordClasses) {
     EXPECT_EQ(entry.IndexOfCodeInList(u"<>"), -1);
     CategorySet categories;
     categories.set(CategoryNoun);
-    EXPECT_EQ(entry.IndexOfWordClass(LanguageEnglish, categories), 2);
+    EXPECT_EQ(entry.IndexOfCategory(LanguageEnglish, categories), 2);
     // An unknown code is category 13, which is found only when asked for.
-    EXPECT_EQ(entry.IndexOfWordClass(LanguageEnglish, CategorySet().set(CategoryNone)), 0);
-    EXPECT_FALSE(entry.IsOnlyClass24(LanguageEnglish));
+    EXPECT_EQ(entry.IndexOfCategory(LanguageEnglish, CategorySet().set(CategoryNone)), 0);
+    EXPECT_FALSE(entry.IsOnlyWholePhrase(LanguageEnglish));
     TTransDictionaryEntry none;
-    EXPECT_FALSE(none.IsOnlyClass24(LanguageEnglish));
-    EXPECT_EQ(none.IndexOfWordClass(LanguageEnglish, CategorySet().set()), -1);
+    EXPECT_FALSE(none.IsOnlyWholePhrase(LanguageEnglish));
+    EXPECT_EQ(none.IndexOfCategory(LanguageEnglish, CategorySet().set()), -1);
 }
 
 // The word class of a subentry's code is kept per thread: it follows the code and the language asked
@@ -229,14 +229,14 @@ TEST(DictionaryEntryQueries, WordClassFollowsCodeAndLanguage) {
         for (const QString& code : codes)
             for (int language : {int(LanguageEnglish), int(LanguageGerman), int(LanguagePolish), 40}) {
                 subentry.Code = code;
-                EXPECT_EQ(subentry.WordClass(language),
+                EXPECT_EQ(subentry.Category(language),
                           ClassifyGrammarCode(code, quint8(language), true, false))
                     << code.toStdString() << " " << language;
             }
     subentry.Code = CategoryCodeList(CategoryVerb, LanguageEnglish);
-    EXPECT_EQ(subentry.WordClass(LanguageEnglish), CategoryVerb);
+    EXPECT_EQ(subentry.Category(LanguageEnglish), CategoryVerb);
     subentry.Code = CategoryCodeList(CategoryNoun, LanguageEnglish);
-    EXPECT_EQ(subentry.WordClass(LanguageEnglish), CategoryNoun);
+    EXPECT_EQ(subentry.Category(LanguageEnglish), CategoryNoun);
 }
 
 TEST(DictionaryEntryFilters, FilterForDirection) {

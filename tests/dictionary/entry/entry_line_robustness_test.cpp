@@ -126,7 +126,7 @@ void expectBounded(const TTransDictionaryEntry& entry, const QString& line) {
 void queryAndFilter(const TTransDictionaryEntry& entry, FakeParseDictionary& dictionary) {
     for (int i = 0; i < entry.Subentries.Count(); ++i) {
         const TTransDictionarySubentry* subentry = entry.Subentries.Items(i);
-        subentry->WordClass(dictionary.Syntax.SourceLanguage);
+        subentry->Category(dictionary.Syntax.SourceLanguage);
         subentry->Meanings.PreferredIndex(true, false);
         subentry->Meanings.AsText();
         for (int m = 0; m < subentry->Meanings.Count(); ++m) {
@@ -145,7 +145,7 @@ void queryAndFilter(const TTransDictionaryEntry& entry, FakeParseDictionary& dic
         }
     }
     entry.IndexOfCodeInList(u"0,1,8");
-    entry.IsOnlyClass24(dictionary.Syntax.SourceLanguage);
+    entry.IsOnlyWholePhrase(dictionary.Syntax.SourceLanguage);
     const TLineSyntax& syntax = dictionary.Syntax;
     for (int step = 0; step < 4; ++step) {
         TTransDictionaryEntry copy(entry.DictionaryKind);

@@ -422,9 +422,9 @@ TEST_P(ReferenceDictionary, HandWrittenRulesRunInTableOrder) {
 
 TEST(ReferenceDictionaryRecord, GetReferenceParsesTheLine) {
     TDictionaryEntriesLocalList store;
-    store.Add(u"Häuser\\"_s + ClassToChar(26) + u"Haus±"_s);
+    store.Add(u"Häuser\\"_s + ClassToChar(DictionaryClassFromCode(26)) + u"Haus±"_s);
     store.Add(u"kein Trenner"_s);
-    store.Add(u"házak\\"_s + ClassToChar(3) + ClassToChar(7) + u"ház"_s);
+    store.Add(u"házak\\"_s + ClassToChar(DictionaryClassFromCode(3)) + ClassToChar(DictionaryClassFromCode(7)) + u"ház"_s);
 
     TTransReferenceDictionary german(KindReference, 2, LanguageGerman, LanguagePolish);
     german.SetStore(&store);

@@ -7,10 +7,10 @@ namespace wf {
 namespace {
 
 TEST(ReferenceLine, ClassCharacters) {
-    EXPECT_EQ(ClassToChar(0), QChar(0x3400));
-    EXPECT_EQ(ClassToChar(255), QChar(0x34FF));
+    EXPECT_EQ(ClassToChar(DictionaryClassFromCode(0)), QChar(0x3400));
+    EXPECT_EQ(ClassToChar(DictionaryClassFromCode(255)), QChar(0x34FF));
     EXPECT_EQ(CharToClass(QChar(0x3409)), 9);
-    EXPECT_EQ(CharToClass(ClassToChar(213)), 213);
+    EXPECT_EQ(CharToClass(ClassToChar(DictionaryClassFromCode(213))), 213);
 }
 
 TEST(ReferenceLine, RoundTripWithEveryPriorityMark) {
@@ -26,8 +26,8 @@ TEST(ReferenceLine, RoundTripWithEveryPriorityMark) {
         for (bool second : {false, true}) {
             const QString line =
                 BuildReferenceLine(u"mice", 7, second ? 12 : 0, u"mouse", second, c.priority);
-            const QString expected = QStringLiteral("mice\\") + ClassToChar(7) +
-                                     (second ? QString(ClassToChar(12)) : QString()) +
+            const QString expected = QStringLiteral("mice\\") + ClassToChar(DictionaryClassFromCode(7)) +
+                                     (second ? QString(ClassToChar(DictionaryClassFromCode(12))) : QString()) +
                                      QStringLiteral("mouse") + QChar(c.mark);
             EXPECT_EQ(line, expected);
             EXPECT_EQ(ReferenceClass(line), 7);
@@ -43,7 +43,7 @@ TEST(ReferenceLine, DefaultPriorityAndUnknownPriorities) {
     // 50 is the priority of no mark; 40 has no mark of its own.
     for (int priority : {50, 40, -1, 101}) {
         const QString line = BuildReferenceLine(u"mice", 7, 0, u"mouse", false, priority);
-        EXPECT_EQ(line, QStringLiteral("mice\\") + ClassToChar(7) + QStringLiteral("mouse")) << priority;
+        EXPECT_EQ(line, QStringLiteral("mice\\") + ClassToChar(DictionaryClassFromCode(7)) + QStringLiteral("mouse")) << priority;
         EXPECT_EQ(ReferencePriority(line), 50);
     }
     EXPECT_TRUE(PriorityToMark(50).isNull());
@@ -54,18 +54,18 @@ TEST(ReferenceLine, DefaultPriorityAndUnknownPriorities) {
 
 TEST(ReferenceLine, SecondClassZeroIsNotWritten) {
     const QString line = BuildReferenceLine(u"a", 3, 0, u"b", true, 50);
-    EXPECT_EQ(line, QStringLiteral("a\\") + ClassToChar(3) + QStringLiteral("b"));
+    EXPECT_EQ(line, QStringLiteral("a\\") + ClassToChar(DictionaryClassFromCode(3)) + QStringLiteral("b"));
 }
 
 TEST(ReferenceLine, SeparatorInsideKeyOrBaseBecomesSlash) {
     const QString line = BuildReferenceLine(u"a\\b", 3, 0, u"c\\d", false, 50, u'\\');
-    EXPECT_EQ(line, QStringLiteral("a/b\\") + ClassToChar(3) + QStringLiteral("c/d"));
+    EXPECT_EQ(line, QStringLiteral("a/b\\") + ClassToChar(DictionaryClassFromCode(3)) + QStringLiteral("c/d"));
     EXPECT_EQ(BuildReferenceLine(u"a|b", 3, 0, u"c", false, 50, u'|'),
-              QStringLiteral("a/b|") + ClassToChar(3) + QStringLiteral("c"));
+              QStringLiteral("a/b|") + ClassToChar(DictionaryClassFromCode(3)) + QStringLiteral("c"));
     QStringList list;
     AddFormattedLine(list, u"x", 1, 2, u"y", true, 100);
     ASSERT_EQ(list.size(), 1);
-    EXPECT_EQ(list[0], QStringLiteral("x\\") + ClassToChar(1) + ClassToChar(2) + QStringLiteral("y+"));
+    EXPECT_EQ(list[0], QStringLiteral("x\\") + ClassToChar(DictionaryClassFromCode(1)) + ClassToChar(DictionaryClassFromCode(2)) + QStringLiteral("y+"));
 }
 
 TEST(ReferenceLine, MissingOrShortParts) {
@@ -73,7 +73,7 @@ TEST(ReferenceLine, MissingOrShortParts) {
     EXPECT_EQ(ReferenceClass(u"mice\\"), 0);
     EXPECT_EQ(ReferenceClass(u"mice"), 0);
     EXPECT_EQ(ReferenceClass(u""), 0);
-    const QString oneClass = QStringLiteral("mice\\") + ClassToChar(7);
+    const QString oneClass = QStringLiteral("mice\\") + ClassToChar(DictionaryClassFromCode(7));
     EXPECT_EQ(ReferenceClass(oneClass), 7);
     EXPECT_EQ(ReferenceSecondClass(oneClass), 0);
     EXPECT_EQ(ReferenceBaseForm(oneClass, true, true, false), u"");
@@ -84,14 +84,14 @@ TEST(ReferenceLine, MissingOrShortParts) {
 }
 
 TEST(ReferenceLine, BaseFormCutAtDivision) {
-    const QString line = QStringLiteral("dogs\\") + ClassToChar(3) + QStringLiteral("dog÷s*");
+    const QString line = QStringLiteral("dogs\\") + ClassToChar(DictionaryClassFromCode(3)) + QStringLiteral("dog÷s*");
     EXPECT_EQ(ReferenceBaseForm(line, false, false, false), u"dog÷s*");
     EXPECT_EQ(ReferenceBaseForm(line, true, false, false), u"dog÷s");
     EXPECT_EQ(ReferenceBaseForm(line, true, true, false), u"dog");
     // A mark left in place stays behind the cut.
     EXPECT_EQ(ReferenceBaseForm(line, false, true, false), u"dog*");
     EXPECT_EQ(
-        ReferenceBaseForm(QStringLiteral("a\\") + ClassToChar(3) + QStringLiteral("b÷"), false, true, false),
+        ReferenceBaseForm(QStringLiteral("a\\") + ClassToChar(DictionaryClassFromCode(3)) + QStringLiteral("b÷"), false, true, false),
         u"b");
 }
 
@@ -111,7 +111,7 @@ TEST(ReferenceLine, ClassRenumberingPerLanguage) {
     for (const Case& c : cases)
         EXPECT_EQ(RenumberClassForLanguage(c.cls, c.language), c.expected) << c.cls << " " << c.language;
 
-    const QString line = QStringLiteral("x\\") + ClassToChar(209) + ClassToChar(213) + QStringLiteral("y");
+    const QString line = QStringLiteral("x\\") + ClassToChar(DictionaryClassFromCode(209)) + ClassToChar(DictionaryClassFromCode(213)) + QStringLiteral("y");
     EXPECT_EQ(ReferenceClassForLanguage(line, LanguageEnglish), 9);
     EXPECT_EQ(ReferenceSecondClassForLanguage(line, LanguageEnglish), 13);
     EXPECT_EQ(ReferenceClassForLanguage(line, LanguageGerman), 209);

@@ -95,8 +95,8 @@ struct GateRun {
 };
 
 // Analyses a two-word sentence (or an empty one) at the level, in the mode, stopping in step stopIn.
-GateRun analyse(int mode, int level, bool empty = false, int stopIn = 0) {
-    testing::EnglishPair en(LanguageGerman, [mode](TSettingsSnapshot& s) { s.WorkMode = quint8(mode); });
+GateRun analyse(TWorkMode mode, int level, bool empty = false, int stopIn = 0) {
+    testing::EnglishPair en(LanguageGerman, [mode](TSettingsSnapshot& s) { s.WorkMode = quint8(WorkModeCode(mode)); });
     testing::IdleWorker worker;
     TExpressions& list = en.list();
     list.Thread = &worker;
@@ -117,18 +117,18 @@ GateRun analyse(int mode, int level, bool empty = false, int stopIn = 0) {
 TEST(EnglishAnalysisDriver, Gates) {
     const struct {
         const char* name;
-        int mode;
+        TWorkMode mode;
         int level;
         bool empty;
         std::vector<int> steps;
         bool built;
     } cases[] = {
-        {"normal", 0, 0, false, range(1, 119), true},
-        {"empty sentence", 0, 0, true, range(1, 4), false},
+        {"normal", WorkModeContextAutomatic, 0, false, range(1, 119), true},
+        {"empty sentence", WorkModeContextAutomatic, 0, true, range(1, 4), false},
         {"mode 13", WorkModeNonContextAutomatic, 0, false, join(range(1, 4), {7}), true},
         {"mode 14", WorkModeNonContextManual, 0, false, join(range(1, 4), {7}), true},
         {"mode 15", WorkModeNonContextManualSimplified, 0, false, join(range(1, 4), {7}), true},
-        {"level 1", 0, 1, false, range(1, 4), false},
+        {"level 1", WorkModeContextAutomatic, 1, false, range(1, 4), false},
         {"mode 16: no pruning", WorkModeNoSpacing, 0, false, range(1, 119), false},
         {"mode 18: no pruning", WorkModeReducedAnalysis, 0, false, range(1, 119), false},
         {"mode 19: no pruning", WorkModeWordCodes, 0, false, range(1, 119), false},
@@ -145,7 +145,7 @@ TEST(EnglishAnalysisDriver, Gates) {
 TEST(EnglishAnalysisDriver, StopInStepK) {
     for (int k : {1, 3, 4, 6, 7, 50, 118, 119}) {
         SCOPED_TRACE(k);
-        const GateRun run = analyse(0, 0, false, k);
+        const GateRun run = analyse(WorkModeContextAutomatic, 0, false, k);
         EXPECT_EQ(run.ran, range(1, k));
         EXPECT_NE(run.result, 0);
         // No transfer, no pruning.
@@ -183,12 +183,12 @@ TEST(EnglishAnalysisDriver, MadeByTheEnglishFactory) {
 // ---- early token repairs ----
 
 // A reading of the word with the class, category and subentry codes.
-std::function<void(TBaseExprWord&)> reading(TWordClass wordClass, int category, const QStringList& codes) {
+std::function<void(TBaseExprWord&)> reading(TWordClass wordClass, TCategory category, const QStringList& codes) {
     return [=](TBaseExprWord& w) {
         TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
         m.DictionaryKind = DictKindMain;
         m.WordClass = wordClass;
-        m.Category = quint8(category);
+        m.Category = category;
         m.BaseForm = w.Text;
         for (const QString& code : codes)
             m.Entry.Subentries.Items(m.Entry.Subentries.Add())->Code = code;
@@ -198,7 +198,7 @@ std::function<void(TBaseExprWord&)> reading(TWordClass wordClass, int category, 
 struct BuiltWord {
     QString text;
     TWordClass wordClass;
-    int category;
+    TCategory category;
     std::function<void(TBaseExprWord&)> values;
 };
 
@@ -441,7 +441,7 @@ TEST(EnglishTokenRepairs, LooseFixedPhrases) {
     const struct {
         QString phrase;
         QString next;
-        int nextCategory;
+        TCategory nextCategory;
         bool split;
     } cases[] = {
         {u"in short"_s, u"supply"_s, CatNoun, true},

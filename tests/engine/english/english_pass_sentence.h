@@ -27,7 +27,7 @@ namespace wf::testing {
 struct Word {
     const char16_t* text;
     TWordClass wordClass;
-    int category;
+    TCategory category;
     std::function<void(TExprWordEn&)> values = {};
 };
 struct Group {
@@ -61,7 +61,7 @@ public:
             w->LookUp(t, false, false);
             w->Text = w->BaseForm = t;
             w->WordClass = item.wordClass;
-            w->Category = quint8(item.category);
+            w->Category = item.category;
             const int at = ws.AppendWord(std::move(w), QString(), QStringLiteral(" "));
             if (at == 0) ws.WordAt(0)->AddFeature(FeatClauseStart);
             if (item.values) item.values(*static_cast<TExprWordEn*>(ws.WordAt(at)));

@@ -24,8 +24,8 @@ void addReadings(TMeanings& meanings, const std::vector<Reading>& readings) {
     for (const Reading& r : readings) {
         TMeaning& m = meanings.GetItem(meanings.Add());
         // Each reading holds its own entry only: one subentry of its class.
-        const quint8 category = WordTypeCategory(quint16(ClassCode(r.wordClass)), LanguageEnglish);
-        m.Entry.Subentries.Items(m.Entry.Subentries.Add())->Code = CategoryCodeList(category, LanguageEnglish);
+        const TCategory category = CategoryOfClass(r.wordClass, LanguageEnglish);
+        m.Entry.Subentries.Items(m.Entry.Subentries.Add())->Code = CategoryCodeList(quint8(CategoryCode(category)), LanguageEnglish);
         m.DictionaryKind = r.user ? DictKindUser : DictKindMain;
         m.Priority = r.user ? PriorityUser : PriorityNormal;
         m.BaseForm = r.base;

@@ -13,7 +13,7 @@ namespace {
 using namespace Qt::StringLiterals;
 
 QString ref(const QString& form, TWordClass wordClass, const QString& base) {
-    return form + u'\\' + ClassToChar(ClassCode(wordClass)) + base;
+    return form + u'\\' + ClassToChar(wordClass) + base;
 }
 
 // "text{157,160,162}" of every word.
@@ -194,9 +194,9 @@ TEST(EnglishMeaningFilter, MultiWordZEntryBecomesAPhrase) {
 }
 
 // The candidate texts of every word of the text, "|" between candidates, " / " between words.
-QString candidates(const QString& text, const QStringList& lexicon, int mode,
+QString candidates(const QString& text, const QStringList& lexicon, TWorkMode mode,
                    const std::function<void(TExprWordEn&)>& prepare = {}) {
-    testing::EnglishPair en(LanguageGerman, [mode](TSettingsSnapshot& s) { s.WorkMode = quint8(mode); });
+    testing::EnglishPair en(LanguageGerman, [mode](TSettingsSnapshot& s) { s.WorkMode = quint8(WorkModeCode(mode)); });
     en.pair.main(lexicon);
     TBaseExprWords* words = en.split(text);
     QStringList out;
@@ -218,14 +218,14 @@ TEST(EnglishTranslationList, Candidates) {
     const QStringList lexicon = {u"walk_31 gehen *40;laufen *40"_s};
     // One candidate per meaning where every reading is kept; the first alone in mode 0.
     EXPECT_EQ(candidates(u"walk"_s, lexicon, WorkModeAllSemantic), u"gehen|laufen"_s);
-    EXPECT_EQ(candidates(u"walk"_s, lexicon, 0), u"gehen"_s);
+    EXPECT_EQ(candidates(u"walk"_s, lexicon, WorkModeContextAutomatic), u"gehen"_s);
     // Variant mode: the plain one and four variants with feature 43, the duplicates of the plain one
     // kept apart by their variant bytes.
     const QString five = candidates(u"walk"_s, {u"walk_31 gehen *40"_s}, WorkModeAllGrammarSemantic,
                                     [](TExprWordEn& w) { w.AddFeature(FeatProgressive); });
     EXPECT_EQ(five.count(u"gehen"_s), 5) << five.toStdString();
     // A name without rendering is written in its base form.
-    const QString name = candidates(u"Zorbo"_s, {}, 0, [](TExprWordEn& w) {
+    const QString name = candidates(u"Zorbo"_s, {}, WorkModeContextAutomatic, [](TExprWordEn& w) {
         w.Translate = 1;
         w.AddFeature(FeatFirstName);
         w.TargetGender = 3;

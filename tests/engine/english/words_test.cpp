@@ -180,8 +180,8 @@ QString filtered(const QString& text, const std::vector<ReadingSpec>& readings) 
         // Every reading holds the whole entry of its headword: a subentry for each class of it.
         for (const ReadingSpec& other : readings) {
             if (other.base != r.base) continue;
-            const quint8 category = WordTypeCategory(quint16(other.wordClass), LanguageEnglish);
-            m.Entry.Subentries.Items(m.Entry.Subentries.Add())->Code = CategoryCodeList(category, LanguageEnglish);
+            const TCategory category = CategoryFromCode(WordTypeCategory(quint16(other.wordClass), LanguageEnglish));
+            m.Entry.Subentries.Items(m.Entry.Subentries.Add())->Code = CategoryCodeList(quint8(CategoryCode(category)), LanguageEnglish);
         }
         // A negative priority stands for a user reading.
         m.DictionaryKind = r.priority < 0 ? DictKindUser : DictKindMain;
@@ -238,7 +238,7 @@ QString lookedUp(TBaseExprWord& w) {
                    .arg(m.DictionaryKind)
                    .arg(m.Priority)
                    .arg(ClassCode(m.WordClass))
-                   .arg(m.Category)
+                   .arg(CategoryCode(m.Category))
                    .arg(m.Gender);
         for (int s = 0; s < m.Entry.Subentries.Count(); ++s) {
             const TTransDictionarySubentry* sub = m.Entry.Subentries.Items(s);
@@ -256,9 +256,9 @@ QString lookedUp(TBaseExprWord& w) {
 TEST(EnglishMeaningFilter, RepeatedWordsTakeWhatTheFilterMadeOfTheirReadings) {
     testing::PairFactoryGuard factory(LanguageEnglish, LanguageGerman,
                                       std::make_shared<TEnglishPairFactory>());
-    const int noun = GrammarCodeToWordType(u"0", LanguageEnglish, true, true);
-    const int verb = GrammarCodeToWordType(u"6", LanguageEnglish, true, true);
-    const auto ref = [](const QString& form, int wordClass, const QString& base) {
+    const TWordClass noun = WordClassFromCode(GrammarCodeToWordType(u"0", LanguageEnglish, true, true));
+    const TWordClass verb = WordClassFromCode(GrammarCodeToWordType(u"6", LanguageEnglish, true, true));
+    const auto ref = [](const QString& form, TWordClass wordClass, const QString& base) {
         return form + u'\\' + ClassToChar(wordClass) + base;
     };
     testing::InMemoryPair pair(LanguageEnglish, LanguageGerman);
@@ -286,10 +286,10 @@ TEST(EnglishWord, FeaturesThatExcludeEachOther) {
     word.AddFeature(FeatUsedAsPronoun);
     EXPECT_TRUE(word.HasFeature(FeatUsedAsPronoun));
     EXPECT_FALSE(word.HasFeature(FeatUsedAsDeterminer));
-    EXPECT_EQ(word.Category, 4);
+    EXPECT_EQ(word.Category, CatPronoun);
     word.AddFeature(FeatUsedAsDeterminer);
     EXPECT_FALSE(word.HasFeature(FeatUsedAsPronoun));
-    EXPECT_EQ(word.Category, 8);
+    EXPECT_EQ(word.Category, CatDeterminer);
     word.Reset(u"x"_s);
     EXPECT_EQ(word.GroupingClass, ClassNotSet);
     // Numbers: feature 26 without 35.
@@ -350,11 +350,11 @@ TEST(EnglishWord, PrimaryCategoryAndCode71) {
     ASSERT_TRUE(look && houses && unknown);
     EXPECT_TRUE(look->HasCode71Subentry());
     EXPECT_FALSE(houses->HasCode71Subentry());
-    EXPECT_EQ(look->GetPrimaryCategory(), 1);
-    EXPECT_EQ(houses->GetPrimaryCategory(), 0);
-    EXPECT_EQ(unknown->GetPrimaryCategory(), 13);
-    EXPECT_TRUE(houses->PrimaryCategoryInSet(CategorySetOf({0})));
-    EXPECT_FALSE(unknown->PrimaryCategoryInSet(CategorySetOf({0, 1})));
+    EXPECT_EQ(look->GetPrimaryCategory(), CatVerb);
+    EXPECT_EQ(houses->GetPrimaryCategory(), CatNoun);
+    EXPECT_EQ(unknown->GetPrimaryCategory(), CatNone);
+    EXPECT_TRUE(houses->PrimaryCategoryInSet(CategorySetOf({CatNoun})));
+    EXPECT_FALSE(unknown->PrimaryCategoryInSet(CategorySetOf({CatNoun, CatVerb})));
 }
 
 } // namespace

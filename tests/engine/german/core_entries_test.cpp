@@ -357,7 +357,7 @@ TEST(GermanDeutschReading, AdjectiveBeforeANoun) {
     struct Row {
         QString form;
         TWordClass nextClass;
-        int nextCategory;
+        TCategory nextCategory;
         TWordClass expectedClass;
     };
     const Row rows[] = {

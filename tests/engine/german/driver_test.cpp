@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ namespace {
 using namespace Qt::StringLiterals;
 using testing::GermanSentences;
 using testing::SentenceBuilder;
+
+// In a test sentence: a noun that heads its group.
+constexpr std::optional<TCategory> HeadNoun;
 
 // What the driver did, in order: "step 3", "transfer", "prune 1", "build 0", ...
 using Log = std::vector<std::string>;
@@ -52,7 +56,7 @@ private:
 
 // A sentence list of the pair whose worker the test may stop, with recording sentences.
 struct DriverRun {
-    explicit DriverRun(int mode = WorkModeContextAutomatic)
+    explicit DriverRun(TWorkMode mode = WorkModeContextAutomatic)
         : german(nullptr, testing::snapshotForMode(mode)) {
         german.list().Thread = &worker;
     }
@@ -60,7 +64,7 @@ struct DriverRun {
 
     // A recording sentence of the given words (text, category, with feature 198); each word renders as
     // its own text.
-    RecordingSentence& sentence(const std::vector<std::pair<QString, int>>& words, bool nested = false) {
+    RecordingSentence& sentence(const std::vector<std::pair<QString, std::optional<TCategory>>>& words, bool nested = false) {
         SentenceBuilder b(german.list(), std::make_unique<RecordingSentence>(&german.list(), log));
         auto* s = static_cast<RecordingSentence*>(b.sentence());
         for (const auto& [text, category] : words)
@@ -75,13 +79,13 @@ struct DriverRun {
         return *s;
     }
 
-    void addWord(TBaseExprWords& words, const QString& text, int category) {
+    void addWord(TBaseExprWords& words, const QString& text, std::optional<TCategory> category) {
         auto w = std::make_unique<RecordingWord>(&words, log);
         w->Text = w->SourceToken = w->BaseForm = text;
-        w->Category = quint8(category < 0 ? CatNoun : category);
+        w->Category = category.value_or(CatNoun);
         w->WordClass = ClassDeNounLikeMann;
         w->FixedRendering = text;
-        if (category < 0) w->AddFeature(FeatGroupHead);
+        if (!category) w->AddFeature(FeatGroupHead);
         words.AppendWord(std::move(w), QString(), u" "_s);
     }
 
@@ -129,7 +133,7 @@ TEST(GermanDriver, StepTable) {
 TEST(GermanDriver, RunsEveryStepInOrderThenTransferThenHeadsFirst) {
     DriverRun run;
     RecordingSentence& s = run.sentence(
-        {{u"schnell"_s, CatAdjective}, {u"Haus"_s, -1}, {u"gern"_s, CatAdverb}, {u"drei"_s, CatNumeral}});
+        {{u"schnell"_s, CatAdjective}, {u"Haus"_s, HeadNoun}, {u"gern"_s, CatAdverb}, {u"drei"_s, CatNumeral}});
     EXPECT_FALSE(s.RunAnalysis(0, GermanSteps(), run.recorder()));
     Log expected;
     for (int k = 1; k <= 80; ++k)
@@ -147,7 +151,7 @@ TEST(GermanDriver, RunsEveryStepInOrderThenTransferThenHeadsFirst) {
 
 TEST(GermanDriver, UntranslatedWordsAreNeitherPrunedNorBuilt) {
     DriverRun run;
-    RecordingSentence& s = run.sentence({{u"Haus"_s, -1}, {u"-"_s, CatNone}});
+    RecordingSentence& s = run.sentence({{u"Haus"_s, HeadNoun}, {u"-"_s, CatNone}});
     s.GetWords()->WordAt(1)->Translate = 0;
     s.RunAnalysis(0, GermanSteps(), run.recorder());
     EXPECT_EQ(run.count("prune -"), 0);
@@ -163,11 +167,11 @@ TEST(GermanDriver, EmptySentenceAnalysesNothing) {
 }
 
 TEST(GermanDriver, NonContextModesSkipTheStepsOnly) {
-    for (int mode :
+    for (TWorkMode mode :
          {WorkModeNonContextAutomatic, WorkModeNonContextManual, WorkModeNonContextManualSimplified}) {
-        SCOPED_TRACE(mode);
+        SCOPED_TRACE(WorkModeCode(mode));
         DriverRun run(mode);
-        RecordingSentence& s = run.sentence({{u"Haus"_s, -1}});
+        RecordingSentence& s = run.sentence({{u"Haus"_s, HeadNoun}});
         EXPECT_FALSE(s.RunAnalysis(0, GermanSteps(), run.recorder()));
         EXPECT_EQ(run.count("step"), 0);
         EXPECT_EQ(run.count("transfer"), 1);
@@ -180,7 +184,7 @@ TEST(GermanDriver, StopInStepKEndsTheRun) {
     for (int k : {1, 40, 80}) {
         SCOPED_TRACE(k);
         DriverRun run;
-        RecordingSentence& s = run.sentence({{u"Haus"_s, -1}}, true);
+        RecordingSentence& s = run.sentence({{u"Haus"_s, HeadNoun}}, true);
         EXPECT_TRUE(s.RunAnalysis(0, GermanSteps(), run.recorder(k)));
         EXPECT_EQ(run.count("step"), k);
         EXPECT_EQ(run.log.back(), "step " + std::to_string(k));
@@ -193,7 +197,7 @@ TEST(GermanDriver, StopInStepKEndsTheRun) {
 
 TEST(GermanDriver, NestedSentencesAfterTheWords) {
     DriverRun run;
-    RecordingSentence& s = run.sentence({{u"Haus"_s, -1}}, true);
+    RecordingSentence& s = run.sentence({{u"Haus"_s, HeadNoun}}, true);
     EXPECT_FALSE(s.RunAnalysis(0, GermanSteps(), run.recorder()));
     // The nested sentence runs the real steps (no recorder), then its transfer and its words.
     ASSERT_GE(run.log.size(), 4u);
@@ -205,7 +209,7 @@ TEST(GermanDriver, NestedSentencesAfterTheWords) {
 TEST(GermanDriver, DictionaryFormsAndModesWithoutCandidates) {
     const struct {
         const char* name;
-        int mode;
+        TWorkMode mode;
         int argument;
         bool built;
         bool dictionaryForms;
@@ -219,7 +223,7 @@ TEST(GermanDriver, DictionaryFormsAndModesWithoutCandidates) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         DriverRun run(row.mode);
-        RecordingSentence& s = run.sentence({{u"Haus"_s, -1}, {u"gern"_s, CatAdverb}});
+        RecordingSentence& s = run.sentence({{u"Haus"_s, HeadNoun}, {u"gern"_s, CatAdverb}});
         s.GetWords()->WordAt(0)->SentenceStart = 1;
         s.GetWords()->AddGroup(0, GroupTypeNoun);
         EXPECT_FALSE(s.RunAnalysis(row.argument, GermanSteps(), run.recorder()));
@@ -243,7 +247,7 @@ TEST(GermanDriver, DictionaryFormsAndModesWithoutCandidates) {
 TEST(GermanDriver, RealStepsRunOnAnyWords) {
     // The steps that have no body yet leave the sentence as it is; the run ends normally.
     DriverRun run;
-    RecordingSentence& s = run.sentence({{u"Haus"_s, -1}, {u"gern"_s, CatAdverb}});
+    RecordingSentence& s = run.sentence({{u"Haus"_s, HeadNoun}, {u"gern"_s, CatAdverb}});
     EXPECT_FALSE(s.RunAnalysis(0));
     EXPECT_EQ(testing::wordTexts(*s.GetWords()), (QStringList{u"Haus"_s, u"gern"_s}));
     EXPECT_EQ(run.count("build"), 2);

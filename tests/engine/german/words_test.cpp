@@ -151,7 +151,7 @@ TEST(GermanWord, GuessedClasses) {
     const struct {
         int index;
         TWordClass wordClass;
-        int category;
+        TCategory category;
     } rows[] = {
         {0, ClassDeGuessedName, CatNoun}, {1, ClassDeAdverb, CatAdverb}, {2, ClassDeAdverb, CatAdverb}};
     for (const auto& row : rows) {
@@ -295,7 +295,7 @@ TEST(GermanWord, RepeatedWordsTakeWhatTheFilterMadeOfTheirReadings) {
             const TMeaning& m = w.Meanings.GetItem(i);
             out += u"|%1:%2:%3:%4:%5:%6 "_s.arg(m.BaseForm)
                        .arg(ClassCode(m.WordClass))
-                       .arg(m.Category)
+                       .arg(CategoryCode(m.Category))
                        .arg(m.Gender)
                        .arg(m.CaseDigits)
                        .arg(QString::fromStdString((m.Features | m.Features2).to_string()).remove(u'0'));
@@ -341,7 +341,7 @@ TEST(GermanWord, VerbMarksAndSubentryChoice) {
     const struct {
         const char* name;
         std::vector<TFeature> features;
-        int category;
+        TCategory category;
         int fallback;
         int expected;
     } rows[] = {
@@ -356,7 +356,7 @@ TEST(GermanWord, VerbMarksAndSubentryChoice) {
         w->Features.reset();
         for (TFeature f : row.features)
             w->AddFeature(f);
-        w->Category = quint8(row.category);
+        w->Category = row.category;
         EXPECT_EQ(w->FindSubentry(0, false, 0, row.fallback), row.expected);
     }
     // With reflexive and transitive marks the "*t" subentry, then "*h" as the last resort.
@@ -391,7 +391,7 @@ TEST(GermanWord, FirstNameEntryAndCategoryQueries) {
     EXPECT_EQ(words->GetWord(1)->FindMeaningOfCategory(CatNoun, false), 0);
     EXPECT_EQ(words->GetWord(1)->FindMeaningOfCategory(CatVerb, false), -1);
     EXPECT_EQ(words->GetWord(2)->FindMeaningOfCategory(CatAdjective, true), 0);
-    EXPECT_EQ(words->GetWord(2)->FindMeaningOfCategory(40, false), -1);
+    EXPECT_EQ(words->GetWord(2)->FindMeaningOfCategory(CategoryFromCode(40), false), -1);
 }
 
 } // namespace
@@ -401,7 +401,7 @@ namespace wf::words_test {
 namespace {
 
 // "kind:subentries:chosen" of every reading of the word after pruning.
-QString prunedReadings(int mode, bool withUser) {
+QString prunedReadings(TWorkMode mode, bool withUser) {
     testing::InMemoryPair pair(LanguageGerman, LanguageEnglish);
     pair.main({u"Laut_13 sound#70 loud"_s});
     GermanSentences g(pair.subset(), testing::snapshotForMode(mode));
@@ -427,27 +427,27 @@ QString prunedReadings(int mode, bool withUser) {
 
 TEST(GermanPruning, ModesWithAndWithoutUserMeaning) {
     const struct {
-        int mode;
+        TWorkMode mode;
         bool user;
         QString expected;
     } rows[] = {
         // Modes 7, 8 and 12 keep every reading, but only subentries of the word's own category.
-        {7, false, u"0:1:0"_s},
-        {8, false, u"0:1:0"_s},
-        {12, false, u"0:1:0"_s},
-        {7, true, u"4:1:0 0:1:0"_s},
-        {8, true, u"4:1:0 0:1:0"_s},
-        {12, true, u"4:1:0 0:1:0"_s},
+        {WorkModeProbableSemantic, false, u"0:1:0"_s},
+        {WorkModeProbableSemanticSimplified, false, u"0:1:0"_s},
+        {WorkModeProbableGrammarSimplified, false, u"0:1:0"_s},
+        {WorkModeProbableSemantic, true, u"4:1:0 0:1:0"_s},
+        {WorkModeProbableSemanticSimplified, true, u"4:1:0 0:1:0"_s},
+        {WorkModeProbableGrammarSimplified, true, u"4:1:0 0:1:0"_s},
         // Modes 0, 13 and 16 keep one reading: the user's, or the first with a chosen subentry.
-        {0, false, u"0:1:0"_s},
-        {13, false, u"0:1:0"_s},
-        {16, false, u"0:1:0"_s},
-        {0, true, u"4:1:0"_s},
-        {13, true, u"4:1:0"_s},
-        {16, true, u"4:1:0"_s},
+        {WorkModeContextAutomatic, false, u"0:1:0"_s},
+        {WorkModeNonContextAutomatic, false, u"0:1:0"_s},
+        {WorkModeNoSpacing, false, u"0:1:0"_s},
+        {WorkModeContextAutomatic, true, u"4:1:0"_s},
+        {WorkModeNonContextAutomatic, true, u"4:1:0"_s},
+        {WorkModeNoSpacing, true, u"4:1:0"_s},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(std::to_string(row.mode) + (row.user ? " with user meaning" : ""));
+        SCOPED_TRACE(std::to_string(WorkModeCode(row.mode)) + (row.user ? " with user meaning" : ""));
         EXPECT_EQ(prunedReadings(row.mode, row.user).toStdString(), row.expected.toStdString());
     }
 }

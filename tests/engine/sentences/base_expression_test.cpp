@@ -160,24 +160,24 @@ TEST(BaseExpression, SentenceWithoutWords) {
 TEST(BaseExpression, TransferByTargetAndWorkingMode) {
     struct Case {
         int target;
-        int mode;
+        TWorkMode mode;
         QString events;
     };
     const Case cases[] = {
-        {LanguageGerman, 0, u"store:a store:b "_s + GermanPasses + u" spacing closing:a"_s},
-        {LanguageGerman, 16, u"store:a store:b "_s + GermanPasses + u" closing:a"_s},
-        {LanguageGerman, 17, u"store:a store:b "_s + GermanPasses + u" spacing closing:a"_s},
-        {LanguageGerman, 18, u"store:a store:b "_s + GermanPasses + u" closing:a"_s},
-        {LanguageGerman, 19, u"store:a store:b "_s + GermanPasses + u" closing:a"_s},
-        {LanguageEnglish, 0,
+        {LanguageGerman, WorkModeContextAutomatic, u"store:a store:b "_s + GermanPasses + u" spacing closing:a"_s},
+        {LanguageGerman, WorkModeNoSpacing, u"store:a store:b "_s + GermanPasses + u" closing:a"_s},
+        {LanguageGerman, WorkModeTester, u"store:a store:b "_s + GermanPasses + u" spacing closing:a"_s},
+        {LanguageGerman, WorkModeReducedAnalysis, u"store:a store:b "_s + GermanPasses + u" closing:a"_s},
+        {LanguageGerman, WorkModeWordCodes, u"store:a store:b "_s + GermanPasses + u" closing:a"_s},
+        {LanguageEnglish, WorkModeContextAutomatic,
          u"store:a store:b InvertEnglishQuestion SwapEnglishAdverbAndAuxiliary JoinEnglishHyphenPrefix "
          u"RemoveDoubleEnglishTo RemoveEnglishToAfterLet MoveEnglishAuxiliaryBeforeAdverb UseEnglishThatAfterIndefinite "
          u"PlaceEnglishVerbAfterBe PlaceEnglishNotAfterHaveBeen UseEnglishQuotationMarks spacing closing:a"_s},
-        {LanguagePortuguese, 0, u"store:a store:b spacing closing:a"_s},
-        {LanguageRussian, 0, u"store:a store:b UseRussianPrepositionForms spacing closing:a"_s},
+        {LanguagePortuguese, WorkModeContextAutomatic, u"store:a store:b spacing closing:a"_s},
+        {LanguageRussian, WorkModeContextAutomatic, u"store:a store:b UseRussianPrepositionForms spacing closing:a"_s},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.target) + " mode " + std::to_string(c.mode));
+        SCOPED_TRACE(std::to_string(c.target) + " mode " + std::to_string(WorkModeCode(c.mode)));
         Fixture f(c.target, testing::snapshotForMode(c.mode));
         SentenceBuilder b(f.list);
         b.word(u"a"_s).word(u"b"_s);
@@ -323,7 +323,7 @@ TEST(BaseExpression, LookUpWordAs) {
     ASSERT_EQ(hit.Meanings.GetCount(), 2); // the old meaning went first
     for (int m = 0; m < 2; ++m) {
         EXPECT_EQ(hit.Meanings.GetItem(m).WordClass, ClassEnVerbBase);
-        EXPECT_EQ(hit.Meanings.GetItem(m).Category, WordTypeCategory(31, LanguageEnglish));
+        EXPECT_EQ(hit.Meanings.GetItem(m).Category, CategoryFromCode(WordTypeCategory(31, LanguageEnglish)));
     }
     EXPECT_EQ(hit.WordClass, ClassEnVerbBase);
     EXPECT_EQ(hit.Category, CatVerb);

@@ -153,7 +153,7 @@ TEST(TemplateMatcher, NumberConditionsReadTheGroup) {
 TEST(TemplateMatcher, ScopeCodePerAnchorCategory) {
     struct Case {
         const char* name;
-        int category;
+        TCategory category;
         QString line;
         std::initializer_list<TFeature> features;
         int expected;
@@ -453,7 +453,7 @@ TEST(TemplateMatcher, MatchGivesTheHeadWordTheEntrysTranslation) {
     TBaseExprWord& w = *b.words()->GetWord(2);
     const int i = w.Meanings.Add();
     TMeaning& m = w.Meanings.GetItem(i);
-    m.Entry.ParseLine(u"charge_#"_s + CategoryCodeList(CatNoun, LanguageEnglish) + u" Gebühr"_s, false,
+    m.Entry.ParseLine(u"charge_#"_s + CategoryCodeList(quint8(CategoryCode(CatNoun)), LanguageEnglish) + u" Gebühr"_s, false,
                       *pair.subset()->MainDictionary);
     m.DictionaryKind = DictKindMain;
     m.EntryIndex = i;

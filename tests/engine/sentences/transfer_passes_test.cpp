@@ -27,7 +27,7 @@ using testing::SentenceBuilder;
 // A word of a test group: its source text, category, main translation, features and derived value.
 struct W {
     QString text;
-    int category = CatNone;
+    TCategory category = CatNone;
     QString rendering;
     std::vector<TFeature> features = {};
     bool noun = false; // has a noun reading

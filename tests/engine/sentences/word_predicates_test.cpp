@@ -293,9 +293,9 @@ TEST(WordPredicates, SetsLeaveOutValuesBeyondTheirRange) {
     Sentence f;
     TBaseExpression& s = f.s();
     TBaseExprWord& word = *f.words().GetWord(1);
-    word.Category = 45;
+    word.Category = CategoryFromCode(45);
     EXPECT_FALSE(s.WordCategoryInSet(1, TCategorySet().set()));
-    EXPECT_TRUE(s.WordCategoryIs(1, 45));
+    EXPECT_TRUE(s.WordCategoryIs(1, CategoryFromCode(45)));
     TBaseExprGroup& group = *f.words().GetWord(1)->GetGroup();
     group.Kind = static_cast<TGroupKind>(70);
     EXPECT_FALSE(s.GroupKindInSet(1, TGroupKindSet().set()));
@@ -427,7 +427,7 @@ TEST(WordPredicates, CategoryDictionariesAndClassCategories) {
     EXPECT_TRUE(s.WordClassAllowsCategory(0, CatNoun));
     EXPECT_FALSE(s.WordClassAllowsCategory(0, CatVerb));
     EXPECT_TRUE(s.WordClassAllowsAnyCategory(0, CategorySetOf({CatVerb, CatNoun})));
-    EXPECT_FALSE(s.WordClassAllowsCategory(0, 40));
+    EXPECT_FALSE(s.WordClassAllowsCategory(0, CategoryFromCode(40)));
 }
 
 TEST(WordPredicates, BaseFormsInNoCategoryKeptWhileAnalysing) {

@@ -269,7 +269,7 @@ TEST_F(TextSplitting, WithSourceAppendsTheSourceText) {
 }
 
 TEST_F(TextSplitting, WorkMode17SplitsOnlyMarkedPassages) {
-    TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::snapshotForMode(17));
+    TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::snapshotForMode(WorkModeTester));
     const QString text = u"keep this [[go home]] keep [[run]]"_s;
     EXPECT_EQ(list.SplitText(text, true, 0, u"[["_s, u"]]"_s, false, -1), text.size());
     EXPECT_EQ(describe(list).toStdString(),

@@ -10,8 +10,8 @@ std::shared_ptr<const TSettingsSnapshot> makeSnapshot(const std::function<void(T
     return snapshot;
 }
 
-std::shared_ptr<const TSettingsSnapshot> snapshotForMode(int workMode) {
-    return makeSnapshot([workMode](TSettingsSnapshot& s) { s.WorkMode = quint8(workMode); });
+std::shared_ptr<const TSettingsSnapshot> snapshotForMode(TWorkMode workMode) {
+    return makeSnapshot([workMode](TSettingsSnapshot& s) { s.WorkMode = quint8(WorkModeCode(workMode)); });
 }
 
 PairFactoryGuard::PairFactoryGuard(int sourceLanguage, int targetLanguage,

@@ -18,7 +18,7 @@ namespace wf::testing {
 std::shared_ptr<const TSettingsSnapshot>
 makeSnapshot(const std::function<void(TSettingsSnapshot&)>& change = {});
 // A snapshot of the working mode.
-std::shared_ptr<const TSettingsSnapshot> snapshotForMode(int workMode);
+std::shared_ptr<const TSettingsSnapshot> snapshotForMode(TWorkMode workMode);
 
 // A worker that never runs; Terminate() sets its stop request.
 class IdleWorker : public TBaseThread {

@@ -59,13 +59,13 @@ TExprWordEn* EnglishBuilder::last() const {
     return list.GetCount() > 0 ? dynamic_cast<TExprWordEn*>(list.WordAt(list.GetCount() - 1)) : nullptr;
 }
 
-EnglishBuilder& EnglishBuilder::word(const QString& text, TWordClass wordClass, int category) {
+EnglishBuilder& EnglishBuilder::word(const QString& text, TWordClass wordClass, TCategory category) {
     TBaseExprWords& list = words();
     std::unique_ptr<TBaseExprWord> w = list.CreateWord();
     w->WordList = &list;
     w->Text = w->SourceToken = w->SurfaceText = w->BaseForm = text;
     w->WordClass = wordClass;
-    w->Category = quint8(category);
+    w->Category = category;
     w->SourceLanguage = LanguageEnglish;
     w->TargetLanguage = m_sentence->TargetLanguage;
     const int index = list.AppendWord(std::move(w), QString(), QStringLiteral(" "));

@@ -61,7 +61,7 @@ public:
     // The same with a sentence of the caller's class (an analysis sentence for pass tests).
     EnglishBuilder(EnglishText& text, std::unique_ptr<TExpressionEnHelpers> sentence);
 
-    EnglishBuilder& word(const QString& text, TWordClass wordClass = ClassNotSet, int category = CatNone);
+    EnglishBuilder& word(const QString& text, TWordClass wordClass = ClassNotSet, TCategory category = CatNone);
     // Values of the last word.
     EnglishBuilder& base(const QString& form);
     EnglishBuilder& written(const QString& token); // as-written text

@@ -81,8 +81,8 @@ TExpressionDe& buildGermanClauseSentence(GermanSentences& g, const QString& layo
                 head.truncate(colon);
             }
             head.replace(u'_', u' ');
-            const int category =
-                wordClass > 0 ? WordTypeCategory(quint16(wordClass), LanguageGerman) : int(CatNone);
+            const TCategory category =
+                wordClass > 0 ? CategoryOfClass(WordClassFromCode(wordClass), LanguageGerman) : CatNone;
             b.word(head, WordClassFromCode(wordClass), category);
             b.set([&](TBaseExprWord& w) {
                 w.BaseForm = base.isEmpty() ? head : base.replace(u'_', u' ');

@@ -25,8 +25,8 @@ TExpressionDe& buildGermanVerbSentence(GermanSentences& g, const QString& layout
                 head.truncate(colon);
             }
             head.replace(u'_', u' ');
-            const int category =
-                wordClass > 0 ? WordTypeCategory(quint16(wordClass), LanguageGerman) : int(CatNone);
+            const TCategory category =
+                wordClass > 0 ? CategoryOfClass(WordClassFromCode(wordClass), LanguageGerman) : CatNone;
             b.word(head, WordClassFromCode(wordClass), category);
             b.set([&](TBaseExprWord& w) {
                 if (!base.isEmpty()) w.BaseForm = base.replace(u'_', u' ');

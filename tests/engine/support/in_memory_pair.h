@@ -67,7 +67,7 @@ namespace wf {
 
 // The class character of a reference line ("form\<class>base") for a class of the engine's languages.
 inline QChar ClassToChar(TWordClass wordClass) {
-    return ClassToChar(ClassCode(wordClass));
+    return ClassToChar(DictionaryClassFromCode(ClassCode(wordClass)));
 }
 
 } // namespace wf

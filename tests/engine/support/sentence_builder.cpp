@@ -19,13 +19,13 @@ TBaseExprWord* SentenceBuilder::last() const {
     return list && list->GetCount() > 0 ? list->WordAt(list->GetCount() - 1) : nullptr;
 }
 
-SentenceBuilder& SentenceBuilder::word(const QString& text, TWordClass wordClass, int category) {
+SentenceBuilder& SentenceBuilder::word(const QString& text, TWordClass wordClass, TCategory category) {
     TBaseExprWords* list = words();
     std::unique_ptr<TBaseExprWord> w = list->CreateWord();
     w->WordList = list;
     w->Text = w->SourceToken = w->SurfaceText = w->BaseForm = text;
     w->WordClass = wordClass;
-    w->Category = quint8(category);
+    w->Category = category;
     const int index = list->AppendWord(std::move(w), QString(), QStringLiteral(" "));
     TBaseExprWord* added = list->WordAt(index);
     if (index == 0) {

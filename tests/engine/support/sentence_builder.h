@@ -36,7 +36,7 @@ public:
     SentenceBuilder(TExpressions& list, std::unique_ptr<TBaseExpression> sentence);
 
     // Appends a word; its after-text is a blank until after() says otherwise.
-    SentenceBuilder& word(const QString& text, TWordClass wordClass = ClassNotSet, int category = CatNone);
+    SentenceBuilder& word(const QString& text, TWordClass wordClass = ClassNotSet, TCategory category = CatNone);
     // Settings of the last word.
     SentenceBuilder& features(std::initializer_list<TFeature> bits);
     SentenceBuilder& marks(std::initializer_list<int> bits);

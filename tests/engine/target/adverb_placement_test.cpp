@@ -20,7 +20,7 @@ using testing::SentenceBuilder;
 
 struct W {
     QString text;
-    int category = CatNone;
+    TCategory category = CatNone;
     std::vector<TFeature> features = {};
 };
 

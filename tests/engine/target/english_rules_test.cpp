@@ -33,7 +33,7 @@ using testing::SentenceBuilder;
 struct W {
     QString text;
     QString output;
-    int category = CatNone;
+    TCategory category = CatNone;
     TWordClass wordClass = ClassNotSet;
     std::vector<TFeature> features = {};
     QString main = {}; // the main translation when it differs from the output

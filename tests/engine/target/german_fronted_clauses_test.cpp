@@ -29,7 +29,7 @@ struct Fixture {
 // A word: source text, category, German output, main translation, features, whether it writes output.
 struct W {
     QString text;
-    int category = CatNone;
+    TCategory category = CatNone;
     QString output = {};
     QString rendering = {};
     std::vector<TFeature> features = {};

@@ -21,7 +21,7 @@ using testing::SentenceBuilder;
 
 struct W {
     QString output;
-    int category = CatNone;
+    TCategory category = CatNone;
     int groupCase = -1; // -1: no group; 0: a group without a case
     QString before = {};
 };
@@ -47,7 +47,7 @@ QString ordered(const std::vector<W>& words, int target = LanguageGerman) {
 }
 
 TEST(GermanPronounOrder, NominativeAndAccusativeBeforeDative) {
-    constexpr int P = CatPronoun;
+    constexpr TCategory P = CatPronoun;
     const struct {
         const char* name;
         std::vector<W> words;

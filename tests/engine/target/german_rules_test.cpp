@@ -34,7 +34,7 @@ struct Fixture {
 // A word of a test sentence: source text, category, German output, main translation, features.
 struct W {
     QString text;
-    int category = CatNone;
+    TCategory category = CatNone;
     QString output = {};
     QString rendering = {}; // the main translation the rules test
     std::vector<TFeature> features = {};
@@ -137,14 +137,14 @@ TEST(GermanCompounds, OtherTargetUntouched) {
 TEST(GermanCompounds, HyphenatedFirstPart) {
     struct Row {
         const char* name;
-        bool feature164;
+        bool endsWithHyphen;
         TWordClass nextClass;
         QString expected;
     };
     // The joining classes are read whatever the source: the English ones among them are the
     // conjunctions to the adverbs (HyphenJoiningClasses).
     const Row rows[] = {
-        {"feature 164 drops the hyphen and the capital", true, ClassEnConjunction, u"Eingangsbereich"_s},
+        {"an ending hyphen drops the hyphen and the capital", true, ClassEnConjunction, u"Eingangsbereich"_s},
         {"entry option keeps both", false, ClassEnConjunction, u"Eingangs-Bereich"_s},
         {"the last joining class", true, ClassEnAdverb, u"Eingangsbereich"_s},
         {"a next word of another class stays apart", true, ClassEnAdjective, u"Eingangs- Bereich"_s},
@@ -156,7 +156,7 @@ TEST(GermanCompounds, HyphenatedFirstPart) {
         addWords(b, {{u"entrance"_s, CatNoun, u"Eingangs-"_s}, {u"area"_s, CatNoun, u"Bereich"_s}});
         b.group(0, 1, GroupTypeNoun, KindObject);
         TBaseExprWord* first = b.words()->GetWord(0);
-        if (row.feature164)
+        if (row.endsWithHyphen)
             first->AddFeature(FeatEndsWithHyphen);
         else
             first->IncludeEntryOption(EntryOptionHyphenStartOrMovableAdjective);
@@ -173,8 +173,8 @@ TEST(GermanSubordinateClauses, MarksByList) {
         const char* name;
         std::vector<W> words;
         int word;
-        bool f133;
-        bool f197;
+        bool verbFinalClauseStart;
+        bool subordinateClauseStart;
     };
     const W he{u"he"_s, CatPronoun, u"er"_s};
     const Row rows[] = {
@@ -209,8 +209,8 @@ TEST(GermanSubordinateClauses, MarksByList) {
         addWords(b, row.words);
         MarkGermanSubordinateClauses(*b.sentence());
         TBaseExprWord* w = b.words()->GetWord(row.word);
-        EXPECT_EQ(w->HasFeature(FeatVerbFinalClauseStart), row.f133) << row.name;
-        EXPECT_EQ(w->HasFeature(FeatCommaClauseStart), row.f197) << row.name;
+        EXPECT_EQ(w->HasFeature(FeatVerbFinalClauseStart), row.verbFinalClauseStart) << row.name;
+        EXPECT_EQ(w->HasFeature(FeatCommaClauseStart), row.subordinateClauseStart) << row.name;
     }
 }
 
@@ -700,7 +700,7 @@ TEST(GermanWohin, MotionVerbsAskWhereTo) {
         addWords(b, {{u"where"_s, CatAdverb, u"wo"_s}, {u"go"_s, CatVerb, u"geh"_s, row.verb}});
         TBaseExprWord* where = b.words()->GetWord(0);
         TMeaning& reading = where->Meanings.GetItem(where->Meanings.Add());
-        reading.Entry.ParseLine(u"where_#"_s + CategoryCodeList(CatAdverb, quint8(LanguageEnglish)) +
+        reading.Entry.ParseLine(u"where_#"_s + CategoryCodeList(quint8(CategoryCode(CatAdverb)), quint8(LanguageEnglish)) +
                                     u" wo"_s,
                                 false, *pair.subset()->MainDictionary);
         if (row.intransitive) b.words()->GetWord(1)->AddFeature(FeatIntransitive);

@@ -19,7 +19,7 @@ using testing::SentenceBuilder;
 
 struct W {
     QString text;
-    int category = CatNone;
+    TCategory category = CatNone;
     std::vector<TFeature> features = {};
     bool output = true;
 };

@@ -29,7 +29,7 @@ namespace wf::testing {
 struct RuleWord {
     QString text;
     QString output;
-    int category = CatNone;
+    TCategory category = CatNone;
     std::vector<TFeature> features = {};
     std::function<void(TBaseExprWord&)> more = {};
 };

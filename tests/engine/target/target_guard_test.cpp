@@ -184,7 +184,7 @@ TEST(TargetRulesGuard, RandomSentencesKeepTheWordListWhole) {
                                  u"amico"_s, u"a el"_s, u"ti"_s,    u"non va"_s, u","_s,        u"que"_s,
                                  u"da'"_s,   u"beau"_s, u"homme"_s, QString(),   u"z drewna"_s, u"à peine"_s,
                                  u"ce"_s,    u"il"_s,   u" "_s};
-    const int categories[] = {CatNoun,        CatVerb,       CatAdjective, CatAdverb, CatPronoun,
+    const TCategory categories[] = {CatNoun,        CatVerb,       CatAdjective, CatAdverb, CatPronoun,
                               CatConjunction, CatDeterminer, CatNumeral,   CatNone};
     const TFeature features[] = {FeatQuestionVerb, FeatQuestionWord, FeatMovedByRule, FeatGroupHead,
                                  FeatFrenchCe,     FeatSplitPart,    FeatNumberLike,  FeatConditionPrep};

@@ -50,7 +50,7 @@ TEST(TargetPunctuation, SpanishOpeningMarks) {
 // A word: its text (also its output; empty output for none), category and features.
 struct W {
     QString text;
-    int category = CatNone;
+    TCategory category = CatNone;
     std::vector<TFeature> features = {};
     QString main = {};
     bool output = true;
@@ -62,7 +62,7 @@ struct Row {
     QString expected;
     int target = LanguageGerman;
     std::vector<std::pair<int, int>> prepositionalGroups = {};
-    int workMode = WorkModeContextAutomatic;
+    TWorkMode workMode = WorkModeContextAutomatic;
 };
 
 QString runPass(const Row& row) {
@@ -93,7 +93,7 @@ QString runPass(const Row& row) {
 W conj(const QString& text, std::vector<TFeature> features = {}) {
     return W{text, CatConjunction, std::move(features)};
 }
-W opens(const QString& text, int category = CatConjunction) {
+W opens(const QString& text, TCategory category = CatConjunction) {
     return W{text, category, {FeatCommaClauseStart}};
 }
 
@@ -164,9 +164,9 @@ TEST(TargetPunctuation, ClauseCommas) {
 }
 
 TEST(TargetPunctuation, TransferRunsItInEveryMode) {
-    for (const int mode :
+    for (const TWorkMode mode :
          {WorkModeContextAutomatic, WorkModeNoSpacing, WorkModeReducedAnalysis, WorkModeWordCodes}) {
-        SCOPED_TRACE(mode);
+        SCOPED_TRACE(WorkModeCode(mode));
         testing::PairFactoryGuard guard(LanguageEnglish, LanguageGerman);
         TExpressions list(LanguageEnglish, LanguageGerman, nullptr, testing::snapshotForMode(mode));
         SentenceBuilder b(list);

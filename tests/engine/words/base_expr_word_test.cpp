@@ -96,10 +96,10 @@ TEST(BaseExprWord, SetWordClassMinusOne) {
     struct Case {
         QString text;
         int wordClass;
-        int category;
+        TCategory category;
         int guessed;
     };
-    const int noun = DefaultWordType(CatNoun, LanguageEnglish, false);
+    const int noun = ClassCode(DefaultClassOf(CatNoun, LanguageEnglish));
     const Case cases[] = {
         {u"house"_s, noun, CatNoun, 1},
         {u"42"_s, noun, CatNoun, 1},
@@ -122,7 +122,7 @@ TEST(BaseExprWord, SetWordClassCategories) {
     struct Case {
         std::vector<TFeature> features;
         TEnClass wordClass;
-        int category;
+        TCategory category;
     };
     const Case cases[] = {
         {{}, ClassEnVerbBase, CatVerb},

@@ -168,12 +168,12 @@ TEST(Meanings, ClassAndCategorySearchesIgnoreValuesOutsideTheSets) {
     fill(
         meanings,
         {{50, WordClassFromCode(300), u"x"_s}, {50, ClassEnNounSingular, u"n"_s}, {50, ClassNotSet, u"y"_s}});
-    meanings.GetItem(0).Category = 45;
+    meanings.GetItem(0).Category = CategoryFromCode(45);
     meanings.GetItem(1).Category = CatNoun;
     EXPECT_EQ(meanings.FindClassInSet(WordClassSetOf({ClassEnNounSingular}), 0), 1);
     EXPECT_EQ(meanings.FindClassInSet(WordClassSetOf({ClassEnNounSingular}), 2), -1);
     EXPECT_FALSE(meanings.HasClassInSet(WordClassSetOf({WordClassFromCode(300 % 256)})));
-    EXPECT_EQ(meanings.FindCategoryInSet(CategorySetOf({0}), 0), 1);
+    EXPECT_EQ(meanings.FindCategoryInSet(CategorySetOf({CatNoun}), 0), 1);
     meanings.KeepClasses(WordClassSetOf({ClassEnNounSingular}));
     EXPECT_EQ(order(meanings), u"n"_s);
 }
@@ -224,7 +224,7 @@ TEST(Meanings, KeptCodeCategoriesAreThoseOfTheClassification) {
         for (int k = 0; k < codes.size(); ++k) {
             const QString& code = codes[(k * 7 + round) % codes.size()];
             for (const int language : languages)
-                if (SubentryCodeCategory(code, language) != ClassifyGrammarCode(code, quint8(language), true, true))
+                if (SubentryCodeCategory(code, language) != CodeCategory(code, language, true))
                     ++wrong;
         }
         // With an unknown code read as none the headword plays no part: the kept answer stands for a
@@ -233,7 +233,7 @@ TEST(Meanings, KeptCodeCategoriesAreThoseOfTheClassification) {
             for (const int language : languages)
                 for (const QString& headword : {u"run"_s, u"run out"_s, QString()})
                     if (SubentryCodeCategory(code, language) !=
-                        ClassifyGrammarCode(code, quint8(language), true, true, headword))
+                        CodeCategory(code, language, true, headword))
                         ++wrong;
         return wrong;
     };

@@ -25,11 +25,11 @@ using testing::SentenceBuilder;
 
 // Words of one sentence whose readings are parsed from dictionary lines of the pair's main syntax.
 struct Fixture {
-    explicit Fixture(int mode = WorkModeContextAutomatic, int source = LanguageEnglish,
+    explicit Fixture(TWorkMode mode = WorkModeContextAutomatic, int source = LanguageEnglish,
                      int target = LanguageGerman, const std::function<void(TSettingsSnapshot&)>& change = {})
         : pair(source, target),
           list(source, target, pair.subset(), testing::makeSnapshot([&](TSettingsSnapshot& s) {
-                   s.WorkMode = quint8(mode);
+                   s.WorkMode = quint8(WorkModeCode(mode));
                    if (change) change(s);
                })),
           builder(list) {}
@@ -65,16 +65,16 @@ struct Fixture {
 };
 
 QString nounCode(int language) {
-    return CategoryCodeList(CatNoun, quint8(language));
+    return CategoryCodeList(quint8(CategoryCode(CatNoun)), quint8(language));
 }
 
 QString verbCode(int language) {
-    return CategoryCodeList(CatVerb, quint8(language));
+    return CategoryCodeList(quint8(CategoryCode(CatVerb)), quint8(language));
 }
 
 TEST(TranslationBuilding, AllRenderingsInBracesInModeZeroAndOneInModeOne) {
     struct Case {
-        int mode;
+        TWorkMode mode;
         QString expected;
         int candidates;
     };
@@ -87,8 +87,8 @@ TEST(TranslationBuilding, AllRenderingsInBracesInModeZeroAndOneInModeOne) {
         f.reading(w, u"house_#"_s + nounCode(LanguageEnglish) + u" + Haus, + Heim, + Haus *n, + Gebäude"_s);
         w.PruneMeanings();
         w.BuildTranslations();
-        EXPECT_EQ(w.GetTranslationCount(), c.candidates) << c.mode;
-        EXPECT_EQ(f.rendered(w), c.expected) << c.mode;
+        EXPECT_EQ(w.GetTranslationCount(), c.candidates) << WorkModeCode(c.mode);
+        EXPECT_EQ(f.rendered(w), c.expected) << WorkModeCode(c.mode);
         w.StoreTranslationText();
         EXPECT_EQ(w.OutputText, c.expected);
     }
@@ -106,14 +106,14 @@ TEST(TranslationBuilding, WordWithoutCandidatesIsWrittenAsItStands) {
 }
 
 TEST(MeaningPruning, LowPriorityReadingDroppedAfterAKeptOneInModeZero) {
-    for (int mode : {WorkModeContextAutomatic, WorkModeSentenceAnalysis}) {
+    for (TWorkMode mode : {WorkModeContextAutomatic, WorkModeSentenceAnalysis}) {
         Fixture f(mode);
         f.builder.word(u"bank"_s, ClassEnNounSingular, CatNoun);
         TBaseExprWord& w = f.word();
         f.reading(w, u"bank_#"_s + nounCode(LanguageEnglish) + u" Bank"_s, PriorityNormal, 0);
         f.reading(w, u"bank_#"_s + nounCode(LanguageEnglish) + u" Ufer"_s, PriorityPlainMainHit, 0);
         w.PruneMeanings();
-        ASSERT_EQ(w.Meanings.GetCount(), mode == WorkModeContextAutomatic ? 1 : 2) << mode;
+        ASSERT_EQ(w.Meanings.GetCount(), mode == WorkModeContextAutomatic ? 1 : 2) << WorkModeCode(mode);
         EXPECT_EQ(w.Meanings.GetItem(0).Priority, PriorityNormal);
     }
 }
@@ -195,7 +195,7 @@ TEST(MeaningPruning, StrictModeKeepsFirstSubentryOfReadingZero) {
 }
 
 TEST(MeaningPruning, StrictModeDeletesLaterReadingsWithTheSameKey) {
-    for (int mode : {WorkModeMostProbable, WorkModeSentenceAnalysis}) {
+    for (TWorkMode mode : {WorkModeMostProbable, WorkModeSentenceAnalysis}) {
         Fixture f(mode);
         f.builder.word(u"bank"_s, ClassEnNounSingular, CatNoun);
         TBaseExprWord& w = f.word();
@@ -205,7 +205,7 @@ TEST(MeaningPruning, StrictModeDeletesLaterReadingsWithTheSameKey) {
         f.reading(w, u"banks_#"_s + nounCode(LanguageEnglish) + u" Banken"_s, 60, 0);
         w.PruneMeanings();
         // Mode 9 keeps the readings above priority 50 too, but not a second one with reading 0's key.
-        EXPECT_EQ(w.Meanings.GetCount(), mode == WorkModeMostProbable ? 2 : 3) << mode;
+        EXPECT_EQ(w.Meanings.GetCount(), mode == WorkModeMostProbable ? 2 : 3) << WorkModeCode(mode);
         EXPECT_EQ(w.Meanings.GetItem(1).Entry.Headword,
                   mode == WorkModeMostProbable ? u"banks"_s : u"bank"_s);
     }
@@ -268,7 +268,7 @@ TEST(MeaningPruning, WordLeftWithoutReadingsGetsReadingZeroWithItsFirstSubentry)
         {"a fitting user reading", 1, false, true, -1},
     };
     for (const Case& c : cases) {
-        for (int mode : {WorkModeContextAutomatic, WorkModeSentenceAnalysis}) {
+        for (TWorkMode mode : {WorkModeContextAutomatic, WorkModeSentenceAnalysis}) {
             Fixture f(mode);
             f.builder.word(u"house"_s, ClassNotSet, CatAdverb);
             TBaseExprWord& w = f.word();
@@ -284,7 +284,7 @@ TEST(MeaningPruning, WordLeftWithoutReadingsGetsReadingZeroWithItsFirstSubentry)
                 ASSERT_TRUE(w.MeaningFitsProfile(other)) << c.name;
             }
             w.PruneMeanings();
-            ASSERT_EQ(w.Meanings.GetCount(), 1) << c.name << " " << mode;
+            ASSERT_EQ(w.Meanings.GetCount(), 1) << c.name << " " << WorkModeCode(mode);
             const TMeaning& back = w.Meanings.GetItem(0);
             EXPECT_EQ(back.Entry.Headword, u"house"_s) << c.name;
             EXPECT_EQ(back.Priority, PriorityNormal) << c.name;
@@ -294,7 +294,7 @@ TEST(MeaningPruning, WordLeftWithoutReadingsGetsReadingZeroWithItsFirstSubentry)
                       u"Gebäude"_s)
                 << c.name;
             EXPECT_FALSE(back.Entry.Modified) << c.name;
-            EXPECT_EQ(back.SubentryIndex, c.expectedSubentry) << c.name << " " << mode;
+            EXPECT_EQ(back.SubentryIndex, c.expectedSubentry) << c.name << " " << WorkModeCode(mode);
             EXPECT_EQ(back.SecondSubentryIndex, -1) << c.name;
         }
     }
@@ -302,7 +302,7 @@ TEST(MeaningPruning, WordLeftWithoutReadingsGetsReadingZeroWithItsFirstSubentry)
 
 TEST(MeaningPruning, OtherModesKeepSubentriesOfTheWordsCategories) {
     struct Case {
-        int forcedCategory;
+        TCategory forcedCategory;
         QStringList expected;
     };
     for (const Case& c : {Case{CatNone, {u"Haus"_s}}, Case{CatVerb, {u"Haus"_s, u"hausen"_s}}}) {
@@ -310,16 +310,16 @@ TEST(MeaningPruning, OtherModesKeepSubentriesOfTheWordsCategories) {
         f.builder.word(u"house"_s, ClassNotSet, CatNoun);
         TBaseExprWord& w = f.word();
         w.Category = CatNoun;
-        w.ForcedCategory = quint8(c.forcedCategory);
+        w.ForcedCategory = c.forcedCategory;
         f.reading(w, u"house_#"_s + nounCode(LanguageEnglish) + u" Haus #"_s + verbCode(LanguageEnglish) +
-                         u" hausen #"_s + CategoryCodeList(CatAdjective, LanguageEnglish) + u" häuslich"_s);
+                         u" hausen #"_s + CategoryCodeList(quint8(CategoryCode(CatAdjective)), LanguageEnglish) + u" häuslich"_s);
         w.PruneMeanings();
         ASSERT_EQ(w.Meanings.GetCount(), 1);
         QStringList kept;
         const TTransDictionarySubentries& subs = w.Meanings.GetItem(0).Entry.Subentries;
         for (int s = 0; s < subs.Count(); ++s)
             kept << subs.Items(s)->Meanings.Items(0)->TranslationsText().trimmed();
-        EXPECT_EQ(kept, c.expected) << c.forcedCategory;
+        EXPECT_EQ(kept, c.expected) << CategoryCode(c.forcedCategory);
         // Every subentry of a kept reading gives candidates in a mode that keeps everything.
         w.BuildTranslations();
         EXPECT_EQ(w.GetTranslationCount(), c.expected.size());
@@ -462,14 +462,14 @@ TEST(TranslationBuilding, GermanAdjectivalNotes) {
 }
 
 TEST(TranslationBuilding, FrequentWordKeepsOneCandidateInModeFour) {
-    for (int mode : {WorkModeContextManualSimplified, WorkModeSentenceAnalysis}) {
+    for (TWorkMode mode : {WorkModeContextManualSimplified, WorkModeSentenceAnalysis}) {
         Fixture f(mode);
         f.builder.word(u"day"_s, ClassEnNounSingular, CatNoun);
         TBaseExprWord& w = f.word();
         w.BaseForm = u"day"_s;
         f.reading(w, u"day_#"_s + nounCode(LanguageEnglish) + u" Tag, Zeit"_s, PriorityNormal, 0);
         w.BuildTranslations();
-        EXPECT_EQ(w.GetTranslationCount(), mode == WorkModeContextManualSimplified ? 1 : 2) << mode;
+        EXPECT_EQ(w.GetTranslationCount(), mode == WorkModeContextManualSimplified ? 1 : 2) << WorkModeCode(mode);
     }
 }
 
@@ -508,7 +508,7 @@ TEST(TranslationBuilding, RenderingOpenedByATargetPrepositionIsMarked) {
         const QString word = QString::fromUtf16(c.word);
         f.builder.word(word, ClassEnNounSingular, CatAdverb);
         TBaseExprWord& w = f.word();
-        f.reading(w, word + u"_#"_s + CategoryCodeList(CatAdverb, quint8(c.source)) + u' ' +
+        f.reading(w, word + u"_#"_s + CategoryCodeList(quint8(CategoryCode(CatAdverb)), quint8(c.source)) + u' ' +
                          QString::fromUtf16(c.renderings),
                   PriorityNormal, 0);
         for (int pass = 0; pass < 2; ++pass) {
@@ -762,7 +762,7 @@ TEST(Governments, TwoDigitCaseNumbers) {
 }
 
 TEST(TargetCodes, ScanStopsAfterAPrepositionLine) {
-    const QString prepositionCode = CategoryCodeList(CatPreposition, LanguageGerman);
+    const QString prepositionCode = CategoryCodeList(quint8(CategoryCode(CatPreposition)), LanguageGerman);
     struct Case {
         QString meaning;
         int gender;
@@ -817,7 +817,7 @@ TEST(TargetCodes, UserMeaningTakesTheGermanGenderFromItsGrammarCode) {
 }
 
 TEST(TargetCodes, NoteWithCodeOfACategory) {
-    const QString prepositionCode = CategoryCodeList(CatPreposition, LanguageGerman);
+    const QString prepositionCode = CategoryCodeList(quint8(CategoryCode(CatPreposition)), LanguageGerman);
     Fixture f;
     f.builder.word(u"look"_s, ClassEnNounSingular, CatNoun);
     TBaseExprWord& w = f.word();
@@ -826,9 +826,9 @@ TEST(TargetCodes, NoteWithCodeOfACategory) {
     QString code;
     w.GetTranslationWithCode(false, CategorySetOf({CatPreposition}), code, true);
     EXPECT_EQ(code, prepositionCode);
-    w.GetTranslationWithCode(true, CategorySetOf({30}), code, true);
+    w.GetTranslationWithCode(true, CategorySetOf({CategoryFromCode(30)}), code, true);
     EXPECT_EQ(code, u"*1"_s);
-    w.GetTranslationWithCode(true, CategorySetOf({30}), code, false);
+    w.GetTranslationWithCode(true, CategorySetOf({CategoryFromCode(30)}), code, false);
     EXPECT_EQ(code, u"*1/x"_s);
 }
 

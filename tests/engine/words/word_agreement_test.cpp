@@ -72,17 +72,17 @@ TEST(RelatedWords, FlagChainsAndRepeatedSearch) {
         for (TFeature feature : c.features)
             f.word(2).AddFeature(feature);
         const TRelatedWords r = FindRelatedWords(f.words(), 2);
-        EXPECT_EQ(r.Gender, c.expected.Gender) << c.name;
-        EXPECT_EQ(r.Number, c.expected.Number) << c.name;
-        EXPECT_EQ(r.Case, c.expected.Case) << c.name;
-        EXPECT_EQ(r.Person, c.expected.Person) << c.name;
-        EXPECT_EQ(r.VerbForm, c.expected.VerbForm) << c.name;
+        EXPECT_EQ(r.GenderWord, c.expected.GenderWord) << c.name;
+        EXPECT_EQ(r.NumberWord, c.expected.NumberWord) << c.name;
+        EXPECT_EQ(r.CaseWord, c.expected.CaseWord) << c.name;
+        EXPECT_EQ(r.PersonWord, c.expected.PersonWord) << c.name;
+        EXPECT_EQ(r.VerbFormWord, c.expected.VerbFormWord) << c.name;
     }
     // Outside any group nothing is related; an index out of range neither.
     Fixture f;
     f.builder.word(u"tired"_s, ClassEnAdjective, CatAdjective);
-    EXPECT_EQ(FindRelatedWords(f.words(), 0).Gender, -1);
-    EXPECT_EQ(FindRelatedWords(f.words(), 5).Number, -1);
+    EXPECT_EQ(FindRelatedWords(f.words(), 0).GenderWord, -1);
+    EXPECT_EQ(FindRelatedWords(f.words(), 5).NumberWord, -1);
 }
 
 // Word 2's group continues in word 4's (flags 18 and 19): the values start from word 4, and word 4's own
@@ -117,11 +117,11 @@ TEST(RelatedWords, ChainedGroupStart) {
             .group(4, 4, GroupTypeNoun, KindNoFunction, c.laterFlags)
             .group(5, 5, GroupTypeNoun);
         const TRelatedWords r = FindRelatedWords(f.words(), 2);
-        EXPECT_EQ(r.Gender, c.expected.Gender) << c.name;
-        EXPECT_EQ(r.Number, c.expected.Number) << c.name;
-        EXPECT_EQ(r.Case, c.expected.Case) << c.name;
-        EXPECT_EQ(r.Person, c.expected.Person) << c.name;
-        EXPECT_EQ(r.VerbForm, c.expected.VerbForm) << c.name;
+        EXPECT_EQ(r.GenderWord, c.expected.GenderWord) << c.name;
+        EXPECT_EQ(r.NumberWord, c.expected.NumberWord) << c.name;
+        EXPECT_EQ(r.CaseWord, c.expected.CaseWord) << c.name;
+        EXPECT_EQ(r.PersonWord, c.expected.PersonWord) << c.name;
+        EXPECT_EQ(r.VerbFormWord, c.expected.VerbFormWord) << c.name;
     }
 }
 
@@ -153,7 +153,7 @@ TEST(AgreementSubject, ClauseSubjectEarlierClauseAndForwardSearch) {
             f.word(4).AddFeature(feature);
         const TAgreementSubject s = FindAgreementSubject(f.words(), c.word);
         EXPECT_EQ(s.Head, c.head) << c.name;
-        EXPECT_EQ(s.Number, c.head) << c.name;
+        EXPECT_EQ(s.NumberWord, c.head) << c.name;
     }
     // Feature 113 searches forward: "are the women".
     Fixture f;
@@ -231,7 +231,7 @@ TEST(GenerateWord, CandidateCodesSurviveRegeneration) {
     EXPECT_EQ(r.Case, 3);
     EXPECT_EQ(r.Number, 2);
     EXPECT_EQ(r.Gender, 3);
-    EXPECT_EQ(r.WordClass, CatNoun);
+    EXPECT_EQ(r.WordClass, CategoryCode(CatNoun));
 }
 
 // The rendering a group head takes gives its group the German gender and number of its code: "Haus" neuter

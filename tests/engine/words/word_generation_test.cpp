@@ -206,7 +206,7 @@ TEST(GenerateWord, GermanReflexiveIsKeptApartFromTheFixedWords) {
 TEST(GenerateWord, EnglishPluralsAndVerbForms) {
     struct Case {
         QString line;
-        int category;
+        TCategory category;
         int number;
         int person;
         int formCode;

@@ -31,8 +31,11 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+// The Polish dictionary's class of a singular noun (the engine names the classes of its own languages only).
+constexpr TWordClass PolishNounSingular = WordClassFromCode(1);
+
 // A reference line: form, class, base form and an optional priority mark.
-QString ref(const QString& form, int wordClass, const QString& base, const QString& mark = {}) {
+QString ref(const QString& form, TWordClass wordClass, const QString& base, const QString& mark = {}) {
     return form + u'\\' + ClassToChar(wordClass) + base + mark;
 }
 
@@ -85,8 +88,8 @@ TEST(WordLookup, UserDictionaryHitHasPriority100AndNoPlainMainReading) {
 }
 
 TEST(WordLookup, ReferenceReadingsAndThePlainMainReading) {
-    const int noun = GrammarCodeToWordType(u"0", LanguageEnglish, true, true);
-    const int verb = GrammarCodeToWordType(u"6", LanguageEnglish, true, true);
+    const TWordClass noun = WordClassFromCode(GrammarCodeToWordType(u"0", LanguageEnglish, true, true));
+    const TWordClass verb = WordClassFromCode(GrammarCodeToWordType(u"6", LanguageEnglish, true, true));
     struct Case {
         const char* name;
         int source;
@@ -123,21 +126,27 @@ TEST(WordLookup, ReadingsSharingABaseFormEachGetTheirEntry) {
     // every reading has its own class and the entry of its base form, in the order of the references.
     LookupRun run(LanguageGerman, LanguageEnglish);
     run.pair.main({u"Reise_0 journey"_s, u"reisen_6 travel"_s, u"Reisen_0 travelling"_s})
-        .reference({ref(u"reisen"_s, 100, u"reisen"_s), ref(u"reisen"_s, 101, u"reisen"_s),
-                    ref(u"reisen"_s, 1, u"Reise"_s), ref(u"reisen"_s, 102, u"reisen"_s),
-                    ref(u"reisen"_s, 2, u"Reisex"_s), ref(u"reisen"_s, 3, u"Reisex"_s)});
+        .reference({ref(u"reisen"_s, ClassDeInfinitive, u"reisen"_s),
+                    ref(u"reisen"_s, ClassDePresentFirstSingular, u"reisen"_s),
+                    ref(u"reisen"_s, ClassDeNounSingularNominative, u"Reise"_s),
+                    ref(u"reisen"_s, ClassDeFirstSingularOrSubjunctive, u"reisen"_s),
+                    ref(u"reisen"_s, ClassDeNounPluralNominative, u"Reisex"_s),
+                    ref(u"reisen"_s, ClassDeNounPluralGenitive, u"Reisex"_s)});
     run.start();
     TBaseExprWord* word = run.lookUp(u"reisen"_s, false);
     const struct {
         QString base;
-        int wordClass;
-    } want[] = {{u"reisen"_s, 100}, {u"reisen"_s, 101}, {u"Reise"_s, 1}, {u"reisen"_s, 102}};
+        TWordClass wordClass;
+    } want[] = {{u"reisen"_s, ClassDeInfinitive},
+                {u"reisen"_s, ClassDePresentFirstSingular},
+                {u"Reise"_s, ClassDeNounSingularNominative},
+                {u"reisen"_s, ClassDeFirstSingularOrSubjunctive}};
     ASSERT_EQ(word->Meanings.GetCount(), int(std::size(want)));
     const int verbEntry = word->Meanings.GetItem(0).EntryIndex;
     for (int i = 0; i < word->Meanings.GetCount(); ++i) {
         const TMeaning& m = word->Meanings.GetItem(i);
         EXPECT_EQ(m.BaseForm, want[i].base) << i;
-        EXPECT_EQ(ClassCode(m.WordClass), want[i].wordClass) << i;
+        EXPECT_EQ(m.WordClass, want[i].wordClass) << i;
         EXPECT_EQ(m.Entry.Headword, want[i].base) << i;
         EXPECT_EQ(m.EntryIndex == verbEntry, want[i].base == u"reisen"_s) << i;
     }
@@ -145,7 +154,7 @@ TEST(WordLookup, ReadingsSharingABaseFormEachGetTheirEntry) {
 
 TEST(WordLookup, PolishPlainMainReadingHasPriority50) {
     LookupRun run(LanguagePolish, LanguageEnglish);
-    run.pair.main({u"domy_0 houses"_s, u"dom_0 house"_s}).reference({ref(u"domy"_s, 1, u"dom"_s)});
+    run.pair.main({u"domy_0 houses"_s, u"dom_0 house"_s}).reference({ref(u"domy"_s, PolishNounSingular, u"dom"_s)});
     run.start();
     TBaseExprWord* word = run.lookUp(u"domy"_s, false);
     EXPECT_TRUE(readings(*word).contains(u"domy:0:50"_s)) << readings(*word).toStdString();
@@ -162,7 +171,7 @@ TEST(WordLookup, NoPriorityEntriesNeverGiveAReading) {
         {"kind 6", [](testing::InMemoryPair& p) { p.kind6({u"gadget_0 {NOPRIOR}Ding"_s}); }},
         {"proper names through a reference",
          [](testing::InMemoryPair& p) {
-             p.pairNames({u"gadget_0 {NOPRIOR}Ding"_s}).reference({ref(u"gadgets"_s, 1, u"gadget"_s)});
+             p.pairNames({u"gadget_0 {NOPRIOR}Ding"_s}).reference({ref(u"gadgets"_s, ClassEnNounSingular, u"gadget"_s)});
          }},
     };
     for (const Case& c : cases) {
@@ -185,7 +194,7 @@ TEST(WordLookup, ExtraDictionariesOfAnotherPair) {
     TDictionaryEntriesLocalList store;
     for (bool on : {true, false}) {
         LookupRun run;
-        run.pair.reference({ref(u"gadgets"_s, 1, u"gadget"_s), ref(u"gizmos"_s, 1, u"gizmo"_s)});
+        run.pair.reference({ref(u"gadgets"_s, ClassEnNounSingular, u"gadget"_s), ref(u"gizmos"_s, ClassEnNounSingular, u"gizmo"_s)});
         run.start([on](TSettingsSnapshot& s) { s.UseExtraDictionaries = on; });
         auto extra = std::make_unique<TTransMainDictionary>(0, 1, LanguageEnglish, LanguagePolish);
         extra->SetStore(&store);
@@ -215,8 +224,8 @@ TEST(WordLookup, ExtraDictionariesOfAnotherPair) {
 }
 
 TEST(WordLookup, KindSixHitTakesItsClassesFromTheReferenceDictionary) {
-    const int noun = GrammarCodeToWordType(u"0", LanguageEnglish, true, true);
-    const int adjective = GrammarCodeToWordType(u"4", LanguageEnglish, true, true);
+    const TWordClass noun = WordClassFromCode(GrammarCodeToWordType(u"0", LanguageEnglish, true, true));
+    const TWordClass adjective = WordClassFromCode(GrammarCodeToWordType(u"4", LanguageEnglish, true, true));
     LookupRun run;
     run.pair.kind6({u"light_4 leicht"_s})
         .main({u"light_0 Licht"_s, u"lights_0 Lichter"_s})
@@ -225,9 +234,9 @@ TEST(WordLookup, KindSixHitTakesItsClassesFromTheReferenceDictionary) {
     TBaseExprWord* word = run.lookUp(u"light"_s, false);
     // No reference search of the main dictionaries and no plain main reading after a kind-6 hit.
     EXPECT_EQ(readings(*word), u"light:6:50 light:6:20"_s);
-    EXPECT_EQ(ClassCode(word->Meanings.GetItem(0).WordClass), adjective);
+    EXPECT_EQ(word->Meanings.GetItem(0).WordClass, adjective);
     EXPECT_EQ(word->Meanings.GetItem(0).Category, CatAdjective);
-    EXPECT_EQ(ClassCode(word->Meanings.GetItem(1).WordClass), noun);
+    EXPECT_EQ(word->Meanings.GetItem(1).WordClass, noun);
     EXPECT_EQ(word->Meanings.GetItem(1).Category, CatNoun);
     // A word the kind-6 dictionary does not hold: the plain main reading.
     TBaseExprWord* other = run.lookUp(u"lights"_s, false);
@@ -257,7 +266,7 @@ TEST(WordLookup, SecondMainDictionary) {
             .secondMain({u"doodad_0 {NOPRIOR}Dingsda"_s, u"widget_0 {LOWPRIOR}Apparat"_s,
                          u"thingamajig_0 Dingsbums"_s})
             .pairNames({u"widget_0 Widget"_s})
-            .reference({ref(u"doodads"_s, 1, u"doodad"_s), ref(u"widgets"_s, 1, u"widget"_s)});
+            .reference({ref(u"doodads"_s, ClassEnNounSingular, u"doodad"_s), ref(u"widgets"_s, ClassEnNounSingular, u"widget"_s)});
         run.start();
         TBaseExprWord* word = run.lookUp(c.text, c.relaxed);
         EXPECT_EQ(readings(*word), c.expected) << c.name;
@@ -336,20 +345,20 @@ TEST(WordLookup, GermanDoubleSAgainstSharpS) {
 }
 
 TEST(WordLookup, EnglishCrossReferenceAddsTheReferencedBaseForm) {
-    const int verb = GrammarCodeToWordType(u"6", LanguageEnglish, true, true);
+    const TWordClass verb = WordClassFromCode(GrammarCodeToWordType(u"6", LanguageEnglish, true, true));
     LookupRun run;
     run.pair.main({u"left_4 links #Ą ===% leave"_s, u"leave_6 verlassen"_s})
         .reference({ref(u"leave"_s, verb, u"leave"_s, u"¤"_s)});
     run.start();
     TBaseExprWord* word = run.lookUp(u"left"_s, false);
     EXPECT_EQ(readings(*word), u"left:0:20 leave:0:70"_s);
-    EXPECT_EQ(ClassCode(word->Meanings.GetItem(1).WordClass), verb);
+    EXPECT_EQ(word->Meanings.GetItem(1).WordClass, verb);
     EXPECT_TRUE(run.subset()->ReferenceDictionary->LinkedDictionaries.isEmpty());
 }
 
 TEST(WordLookup, AcceptedDictionariesClearedOnEveryPath) {
     LookupRun run;
-    run.pair.main({u"house_0 Haus"_s}).kind6({u"old_4 alt"_s}).reference({ref(u"houses"_s, 1, u"house"_s)});
+    run.pair.main({u"house_0 Haus"_s}).kind6({u"old_4 alt"_s}).reference({ref(u"houses"_s, ClassEnNounSingular, u"house"_s)});
     run.start();
     for (const QString& text : {u"houses"_s, u"old"_s, u"nothing"_s, u"house"_s})
         for (bool relaxed : {false, true}) {
@@ -539,7 +548,7 @@ QString lookupState(TBaseExprWord& w) {
                               .arg(m.Priority)
                               .arg(ClassCode(m.WordClass))
                               .arg(m.SubClass)
-                              .arg(m.Category)
+                              .arg(CategoryCode(m.Category))
                               .arg(m.Gender)
                               .arg(m.Number);
         reading += u' ' + m.Entry.Headword + u' ' + m.CaseDigits;
@@ -603,9 +612,9 @@ TEST(WordLookup, TheRunsCacheGivesWhatTheDictionaryStepsGive) {
                     EXPECT_EQ(kept, asked) << name;
                 }
     };
-    const int noun = GrammarCodeToWordType(u"0", LanguageEnglish, true, true);
-    const int verb = GrammarCodeToWordType(u"6", LanguageEnglish, true, true);
-    const int adjective = GrammarCodeToWordType(u"4", LanguageEnglish, true, true);
+    const TWordClass noun = WordClassFromCode(GrammarCodeToWordType(u"0", LanguageEnglish, true, true));
+    const TWordClass verb = WordClassFromCode(GrammarCodeToWordType(u"6", LanguageEnglish, true, true));
+    const TWordClass adjective = WordClassFromCode(GrammarCodeToWordType(u"4", LanguageEnglish, true, true));
     LookupRun english;
     english.pair.user({u"cat_0 Katze"_s})
         .main({u"a_0 A"_s, u"house_0 Haus"_s, u"leaf_0 Blatt"_s, u"leave_6 verlassen"_s, u"leaves_0 Laub"_s,
@@ -777,7 +786,7 @@ TEST(WordLookup, TheRunsCacheForgetsOnEveryChangeOfADictionary) {
             .kind6({u"light_4 leicht"_s})
             .secondMain({u"thingamajig_0 Dingsbums"_s})
             .reference(
-                {ref(u"houses"_s, GrammarCodeToWordType(u"0", LanguageEnglish, true, true), u"house"_s)});
+                {ref(u"houses"_s, WordClassFromCode(GrammarCodeToWordType(u"0", LanguageEnglish, true, true)), u"house"_s)});
         run.start();
         run.builder->word(u"the"_s);
         TDictionariesSubset& subset = *run.subset();
@@ -988,33 +997,33 @@ TEST(WordLookup, ReadingOperations) {
     run.start();
     run.builder->word(u"lead"_s);
     TBaseExprWord* word = run.builder->last();
-    const int noun = GrammarCodeToWordType(u"0", LanguageEnglish, true, true);
-    const int verb = GrammarCodeToWordType(u"6", LanguageEnglish, true, true);
-    auto add = [&](const QString& key, int wordClass, int kind = DictKindMain) {
+    const TWordClass noun = WordClassFromCode(GrammarCodeToWordType(u"0", LanguageEnglish, true, true));
+    const TWordClass verb = WordClassFromCode(GrammarCodeToWordType(u"6", LanguageEnglish, true, true));
+    auto add = [&](const QString& key, TWordClass wordClass, int kind = DictKindMain) {
         TMeaning& m = word->Meanings.GetItem(word->Meanings.Add());
         m.BaseForm = key;
-        m.WordClass = WordClassFromCode(wordClass);
-        m.Category = WordTypeCategory(quint16(wordClass), LanguageEnglish);
+        m.WordClass = wordClass;
+        m.Category = CategoryOfClass(wordClass, LanguageEnglish);
         m.DictionaryKind = kind;
     };
     add(u"lead"_s, noun);
     add(u"led"_s, verb);
     word->ApplyFirstMeaning();
     EXPECT_EQ(word->BaseForm, u"lead"_s);
-    EXPECT_EQ(ClassCode(word->WordClass), noun);
+    EXPECT_EQ(word->WordClass, noun);
     EXPECT_EQ(word->ReadingChosen, 1);
     EXPECT_EQ(word->CompareCategories(CatNoun, CatVerb), -1);
     EXPECT_TRUE(word->HasMeaningOfCategory(CatVerb));
     EXPECT_TRUE(word->SelectMeaningByBaseForm(u"led"_s, false));
     EXPECT_EQ(word->Meanings.GetItem(0).BaseForm, u"led"_s);
-    EXPECT_EQ(ClassCode(word->WordClass), verb);
+    EXPECT_EQ(word->WordClass, verb);
     EXPECT_EQ(word->CompareCategories(CatNoun, CatVerb), 1);
     EXPECT_FALSE(word->ChooseMeaningOfCategory(CatNone));
     EXPECT_TRUE(word->ChooseMeaningOfCategory(CatNoun));
     EXPECT_EQ(word->BaseForm, u"lead"_s);
-    EXPECT_TRUE(word->ChooseMeaningOfClass(WordClassSetOf({WordClassFromCode(verb)}), true));
+    EXPECT_TRUE(word->ChooseMeaningOfClass(WordClassSetOf({verb}), true));
     EXPECT_EQ(word->BaseForm, u"led"_s);
-    EXPECT_EQ(ClassCode(word->WordClass), noun); // class kept
+    EXPECT_EQ(word->WordClass, noun); // class kept
     word->DeleteMeaningsOfCategory(CatVerb);
     EXPECT_EQ(word->Meanings.GetCount(), 1);
     EXPECT_EQ(word->BaseForm, u"lead"_s); // the first reading went: the next is applied
@@ -1064,7 +1073,7 @@ TEST(KeptReading, GivesBackEveryFieldAsACopy) {
         m.BaseForm = u"house"_s;
         m.WordClass = ClassEnVerbBase;
         m.SubClass = 12;
-        m.Category = 5;
+        m.Category = CatPreposition;
         m.Labels = u"<a><b>"_s;
         m.Gender = 2;
         m.TargetFormCode = 8;

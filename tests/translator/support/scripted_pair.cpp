@@ -96,7 +96,7 @@ public:
             if (m_script->BaseForms.contains(word->SourceToken)) word->BaseForm = m_script->BaseForms[word->SourceToken];
             if (m_script->NormalTexts.contains(word->SourceToken)) word->Text = m_script->NormalTexts[word->SourceToken];
             if (m_script->Categories.contains(word->SourceToken))
-                word->Category = quint8(m_script->Categories[word->SourceToken]);
+                word->Category = m_script->Categories[word->SourceToken];
             for (const TFeature feature : m_script->Features.value(word->SourceToken))
                 word->AddFeature(feature);
             if (m_script->Negated.contains(word->SourceToken)) word->Negation1 = 1;

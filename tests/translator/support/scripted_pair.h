@@ -43,7 +43,7 @@ public:
     QHash<QString, QString> NormalTexts;
     // Source word -> its category (CatNoun, ...) and features; words that come out negated, and words
     // that keep a meaning (the others have none).
-    QHash<QString, int> Categories;
+    QHash<QString, TCategory> Categories;
     QHash<QString, QList<TFeature>> Features;
     QStringList Negated;
     QStringList WithMeanings;

@@ -188,24 +188,24 @@ TEST(EnglishClauseLinksPass, InsertedRelativeWord) {
         const char* name;
         const char16_t* antecedent;
         int target;
-        int mode;
+        TWorkMode mode;
         const char16_t* expected;
         TCase relativeCase;
     };
     const Row rows[] = {
-        {"the man I saw is old: German accusative", u"man", TargetGerman, 0, u"man RELAT1 I saw is",
+        {"the man I saw is old: German accusative", u"man", TargetGerman, WorkModeContextAutomatic, u"man RELAT1 I saw is",
          CaseAccusative},
-        {"Polish accusative", u"man", TargetPolish, 0, u"man RELAT1 I saw is", CaseAccusative},
-        {"English: no case", u"man", TargetEnglish, 0, u"man RELAT1 I saw is", CaseNone},
-        {"something I saw", u"something", TargetGerman, 0, u"something RELAT1co I saw is", CaseAccusative},
+        {"Polish accusative", u"man", TargetPolish, WorkModeContextAutomatic, u"man RELAT1 I saw is", CaseAccusative},
+        {"English: no case", u"man", TargetEnglish, WorkModeContextAutomatic, u"man RELAT1 I saw is", CaseNone},
+        {"something I saw", u"something", TargetGerman, WorkModeContextAutomatic, u"something RELAT1co I saw is", CaseAccusative},
         {"working mode 16: nothing inserted", u"man", TargetGerman, WorkModeNoSpacing, u"man I saw is",
          CaseUnset},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        const int mode = r.mode;
+        const TWorkMode mode = r.mode;
         EnglishText text(r.target, {.Main = PassLexicon},
-                         [mode](TSettingsSnapshot& s) { s.WorkMode = quint8(mode); });
+                         [mode](TSettingsSnapshot& s) { s.WorkMode = quint8(WorkModeCode(mode)); });
         Sentence t(text,
                    {{r.antecedent, ClassEnNounSingular, CatNoun},
                     {u"I", ClassEnPronoun, CatPronoun},

@@ -28,7 +28,7 @@ const QStringList Lexicon = {
 };
 
 QString ref(const QString& form, TWordClass wordClass, const QString& base) {
-    return form + u'\\' + ClassToChar(ClassCode(wordClass)) + base;
+    return form + u'\\' + ClassToChar(wordClass) + base;
 }
 
 // Inflected forms the sentences use.

@@ -46,7 +46,7 @@ TEST(EnglishGroupEditing, HeadGenderAndNumber) {
         const char* name;
         const char16_t* text;
         TWordClass wordClass;
-        int category;
+        TCategory category;
         std::vector<TFeature> features;
         int entryOption; // -1 none
         int ingUse;

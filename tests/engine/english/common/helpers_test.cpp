@@ -347,7 +347,7 @@ TEST(EnglishHelpers, CardinalsAndOrdinals) {
     struct Row {
         const char16_t* text;
         TWordClass wordClass;
-        int category;
+        TCategory category;
         std::vector<TFeature> features;
         bool cardinal;
         bool aboveOne;
@@ -454,7 +454,7 @@ TEST(EnglishHelpers, AdjectivalGroupOverCommaAndHyphen) {
         EnglishBuilder b(text);
         b.word(u"is"_s, ClassNoOutput, CatVerb);
         for (const auto& [word, cls] : r.words) {
-            const int category = cls == ClassEnAdjective         ? CatAdjective
+            const TCategory category = cls == ClassEnAdjective         ? CatAdjective
                                  : cls == ClassEnAdverb          ? CatAdverb
                                  : cls == ClassEnDefiniteArticle ? CatDeterminer
                                  : cls == ClassEnNounSingular    ? CatNoun

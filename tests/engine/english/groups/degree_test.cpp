@@ -77,7 +77,7 @@ TEST(EnglishDegree, MoreAndMostBeforeAdverbs) {
     struct Row {
         const char* name;
         const char16_t* word;
-        int nextCategory;
+        TCategory nextCategory;
         bool nextInGroup;
         const char16_t* expected;
         bool groupKept;

@@ -115,7 +115,7 @@ TEST(EnglishGroupRepairs, AdjectiveJoinsOne) {
     struct Row {
         const char* name;
         bool preposition;
-        int adjectiveCategory;
+        TCategory adjectiveCategory;
         const char* spans;
         testing::TKindArg kind;
     };

@@ -426,7 +426,7 @@ TEST(EnglishNounGroups, RandomClassSequencesEndSoundly) {
         for (int i = 0; i < count; ++i) {
             const TEnClass c = classes[random() % std::size(classes)];
             const char16_t* w = tokens[random() % std::size(tokens)];
-            const int category = c == ClassEnPreposition   ? CatPreposition
+            const TCategory category = c == ClassEnPreposition   ? CatPreposition
                                  : c == ClassEnAdverb      ? CatAdverb
                                  : c == ClassEnConjunction ? CatConjunction
                                  : c == ClassEnAdjective   ? CatAdjective

@@ -128,9 +128,9 @@ TEST(EnglishPronounCase, ReflexiveAfterVerbPrepositionOrNoun) {
 TEST(EnglishPronounCase, YouAndItBySubjectOrObjectPlace) {
     struct Row {
         const char* name;
-        std::vector<std::tuple<const char*, TWordClass, int>> before; // text, class, category
+        std::vector<std::tuple<const char*, TWordClass, TCategory>> before; // text, class, category
         const char* pronoun;
-        std::vector<std::tuple<const char*, TWordClass, int>> after;
+        std::vector<std::tuple<const char*, TWordClass, TCategory>> after;
         const char* text;
     };
     const Row rows[] = {

@@ -24,7 +24,7 @@ TEST(GermanWordChoice, PredicativeSuperlativeLosesItsArticle) {
     const struct {
         const char* name;
         testing::TKindArg kind;
-        int lastCategory;
+        TCategory lastCategory;
         int degree;
         bool withNoun;
         int article; // after the rule
@@ -42,7 +42,7 @@ TEST(GermanWordChoice, PredicativeSuperlativeLosesItsArticle) {
         b.word(u"he"_s, ClassEnPronoun, CatPronoun)
             .word(u"is"_s, ClassEnVerbThirdPerson, CatVerb)
             .word(u"the"_s, ClassEnNumeral, CatDeterminer);
-        b.word(u"best"_s, ClassEnAdjective, quint8(r.lastCategory)).degree(r.degree);
+        b.word(u"best"_s, ClassEnAdjective, r.lastCategory).degree(r.degree);
         if (r.withNoun) b.word(u"player"_s, ClassEnNounSingular, CatNoun);
         b.group(2, r.withNoun ? 4 : 3, GroupTypeNoun, r.kind, {}, [](TBaseExprGroup& g) { g.ArticleKind = 1; });
         DropArticleOfPredicativeSuperlativeGerman(b.sentence());

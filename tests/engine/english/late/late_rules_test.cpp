@@ -739,14 +739,14 @@ TEST(EnglishLateRules, PolishWordMovesBeforeAnUntranslatedNameWhileTheSwitchIsOn
 
 
 // A word with the parts written before it: each part a text, class and category.
-void setParts(TBaseExprWord& w, std::initializer_list<std::tuple<QString, TWordClass, int>> parts) {
+void setParts(TBaseExprWord& w, std::initializer_list<std::tuple<QString, TWordClass, TCategory>> parts) {
     w.Parts = std::make_unique<TBaseExprWords>(nullptr, nullptr, LanguageEnglish, LanguageGerman);
     for (const auto& [text, cls, cat] : parts) {
         std::unique_ptr<TBaseExprWord> p = w.Parts->CreateWord();
         p->WordList = w.Parts.get();
         p->Text = p->BaseForm = text;
         p->WordClass = cls;
-        p->Category = quint8(cat);
+        p->Category = cat;
         w.Parts->AppendWord(std::move(p), QString(), QString());
     }
 }

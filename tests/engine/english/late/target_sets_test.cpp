@@ -324,12 +324,12 @@ TEST(EnglishGermanTargetRules, MostOf) {
     struct Row {
         const char* name;
         const char16_t* third;
-        int category;
+        TCategory category;
         const char16_t* thirdMain; // rendering of the third word ("" unchanged)
         int ofOutput;
         int mostNumber;
         TCase thirdCase;
-        bool flag25;
+        bool chainNumber2;
     };
     const Row rows[] = {
         {"most of them", u"them", CatPronoun, u"", 1, 2, CaseDative, false},
@@ -362,8 +362,8 @@ TEST(EnglishGermanTargetRules, MostOf) {
         if (r.thirdMain[0]) {
             EXPECT_EQ(mainOf(b, 2), QString::fromUtf16(r.thirdMain));
         }
-        EXPECT_EQ(group(b, 0)->HasFlag(GFlagChainNumber2), r.flag25);
-        EXPECT_EQ(group(b, 2)->TargetCase, r.flag25 ? CaseNominative : CaseNone);
+        EXPECT_EQ(group(b, 0)->HasFlag(GFlagChainNumber2), r.chainNumber2);
+        EXPECT_EQ(group(b, 2)->TargetCase, r.chainNumber2 ? CaseNominative : CaseNone);
     }
 }
 

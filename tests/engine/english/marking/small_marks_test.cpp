@@ -100,7 +100,7 @@ TEST(EnglishSmallMarks, CouldAfterPastMainVerbIsPast) {
 TEST(EnglishSmallMarks, Countability) {
     struct Row {
         const char* first;
-        int firstCategory;
+        TCategory firstCategory;
         const char* head;
         TWordClass headClass;
         std::vector<TFeature> present;

@@ -50,7 +50,7 @@ struct Case {
     const char* name;
     std::vector<Word> words;
     int word;     // the word checked
-    int category; // its category afterwards
+    TCategory category; // its category afterwards
     TWordClass wordClass;
 };
 

@@ -322,7 +322,7 @@ TEST(EnglishQuantifiers, PolishFraction) {
     const struct {
         const char* name;
         const char16_t* ordinal;
-        int category;
+        TCategory category;
         bool fraction;
     } rows[] = {{"a second of the cake", u"second", CatAdjective, true},
                 {"a piece of the cake", u"piece", CatNoun, false}};

@@ -39,7 +39,7 @@ struct Sentence {
     EnglishBuilder b;
 };
 
-void grouped(EnglishBuilder& b, const QString& t, TWordClass cls, int cat,
+void grouped(EnglishBuilder& b, const QString& t, TWordClass cls, TCategory cat,
              testing::TKindArg kind = KindNoFunction) {
     const int at = b.words().GetCount();
     b.word(t, cls, cat).group(at, at, GroupTypeNoun, kind);

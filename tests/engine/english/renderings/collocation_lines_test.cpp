@@ -84,7 +84,7 @@ struct Word {
     const char* text;
     const char* base;
     TWordClass wordClass;
-    int category;
+    TCategory category;
 };
 struct Group {
     int first;
@@ -265,7 +265,7 @@ TEST(EnglishCollocationLines, EachWordOfThePhraseGetsItsGermanPart) {
             last->Text = QString::fromLatin1(w.text);
             last->BaseForm = QString::fromLatin1(w.base);
             last->WordClass = w.wordClass;
-            last->Category = quint8(w.category);
+            last->Category = w.category;
         }
         for (const Group& g : r.groups) {
             b.group(g.first, g.last, GroupTypeNoun, g.kind);

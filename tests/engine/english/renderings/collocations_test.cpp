@@ -36,14 +36,14 @@ struct Sentence {
     explicit Sentence(EnglishText& text) : b(text, std::make_unique<TExpressionEn>(text.List.get())) {}
     TExpressionEn& s() { return static_cast<TExpressionEn&>(b.sentence()); }
     TBaseExprWord* w(int i) { return b.words().GetWord(i); }
-    Sentence& word(const QString& text, TWordClass wordClass, int category, const QString& base = {}) {
+    Sentence& word(const QString& text, TWordClass wordClass, TCategory category, const QString& base = {}) {
         b.word(text, wordClass, category);
         TBaseExprWord* last = b.last();
         last->LookUpText();
         last->Text = text;
         last->BaseForm = base.isEmpty() ? text : base;
         last->WordClass = wordClass;
-        last->Category = quint8(category);
+        last->Category = category;
         return *this;
     }
     // The first rendering of word i.
@@ -211,8 +211,8 @@ TEST(EnglishCollocations, AdjectiveLines) {
         const char* name;
         QString line;
         testing::TKindArg kind;
-        int category;
-        bool feature10;
+        TCategory category;
+        bool nationalityAsPersonNoun;
         bool applies;
     } rows[] = {
         {"{be} in a predicative group", u"late_ a. {be} = verspätet *70"_s, KindPredicative, CatAdjective,
@@ -234,7 +234,7 @@ TEST(EnglishCollocations, AdjectiveLines) {
             .word(u"is"_s, ClassEnVerbThirdPerson, CatVerb, u"be"_s)
             .word(u"late"_s, ClassEnAdjective, r.category);
         t.b.group(0, 0, GroupTypeNoun, KindSubject).group(2, 2, GroupTypeNoun, r.kind);
-        if (r.feature10) t.w(2)->AddFeature(FeatNationalityAsPersonNoun);
+        if (r.nationalityAsPersonNoun) t.w(2)->AddFeature(FeatNationalityAsPersonNoun);
         t.s().ApplyCollocations();
         EXPECT_EQ(t.main(2) == u"verspätet", r.applies) << r.name;
     }

@@ -46,14 +46,14 @@ struct Sentence {
     explicit Sentence(EnglishText& text) : b(text, std::make_unique<TExpressionEn>(text.List.get())) {}
     TExpressionEn& s() { return static_cast<TExpressionEn&>(b.sentence()); }
     TBaseExprWord* w(int i) { return b.words().GetWord(i); }
-    Sentence& word(const QString& text, TWordClass wordClass, int category, const QString& base = {}) {
+    Sentence& word(const QString& text, TWordClass wordClass, TCategory category, const QString& base = {}) {
         b.word(text, wordClass, category);
         TBaseExprWord* last = b.last();
         last->LookUpText();
         last->Text = text;
         last->BaseForm = base.isEmpty() ? text : base;
         last->WordClass = wordClass;
-        last->Category = quint8(category);
+        last->Category = category;
         return *this;
     }
     Sentence& group(int first, int last, TGroupKind kind, int head) {

@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 struct W {
     QString text;
     TWordClass wordClass = ClassNotSet;
-    int category = CatNone;
+    TCategory category = CatNone;
     std::function<void(TBaseExprWord&)> values = {};
 };
 

@@ -18,13 +18,13 @@ namespace {
 using namespace Qt::StringLiterals;
 
 // A reading of the class and category with one subentry per code.
-std::function<void(TBaseExprWord&)> reading(TWordClass wordClass, int category,
+std::function<void(TBaseExprWord&)> reading(TWordClass wordClass, TCategory category,
                                             const QStringList& codes = {u"1"_s}) {
     return [=](TBaseExprWord& w) {
         TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
         m.DictionaryKind = DictKindMain;
         m.WordClass = wordClass;
-        m.Category = quint8(category);
+        m.Category = category;
         m.BaseForm = w.Text;
         for (const QString& code : codes)
             m.Entry.Subentries.Items(m.Entry.Subentries.Add())->Code = code;
@@ -34,7 +34,7 @@ std::function<void(TBaseExprWord&)> reading(TWordClass wordClass, int category,
 struct W {
     QString text;
     TWordClass wordClass = ClassNotSet;
-    int category = CatNone;
+    TCategory category = CatNone;
     std::function<void(TBaseExprWord&)> values = {};
 };
 

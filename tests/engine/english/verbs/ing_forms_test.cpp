@@ -291,7 +291,7 @@ TEST(EnglishIngForms, VerbalFormObjectKind) {
         int use;
         const char16_t* next;
         TWordClass nextClass;
-        int nextCategory;
+        TCategory nextCategory;
         testing::TKindArg groupKind;
         testing::TKindArg expectedKind;
         TCase expectedCase;

@@ -479,7 +479,7 @@ TEST(EnglishParticles, RandomSentencesKeepTheWordListSound) {
     struct Word {
         const char16_t* text;
         TWordClass wordClass;
-        int category;
+        TCategory category;
     };
     const Word vocabulary[] = {
         {u"the", ClassEnDefiniteArticle, CatDeterminer},

@@ -27,7 +27,7 @@ using testing::EnglishBuilder;
 using testing::EnglishText;
 
 QString ref(const QString& form, TWordClass wordClass, const QString& base) {
-    return form + u'\\' + ClassToChar(ClassCode(wordClass)) + base;
+    return form + u'\\' + ClassToChar(wordClass) + base;
 }
 
 EnglishText::Data pairData() {
@@ -227,7 +227,7 @@ TEST(EnglishPhrasalVerbs, BeWithAnAdjectiveJoinsAfterAPersonOnly) {
     const struct {
         const char* name;
         std::vector<QString> subject;
-        int category;
+        TCategory category;
         bool person;
         const char16_t* result;
     } rows[] = {

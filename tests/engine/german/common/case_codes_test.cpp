@@ -111,7 +111,7 @@ TEST(GermanCaseCodes, DeclensionCodes) {
 TEST(GermanCaseCodes, DeterminerCodes) {
     struct Row {
         QString before;
-        int beforeCategory;
+        TCategory beforeCategory;
         QString text;
         TWordClass wordClass;
         QString code;

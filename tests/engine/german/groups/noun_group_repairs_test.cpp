@@ -19,12 +19,12 @@ using testing::wordTexts;
 const int StepAdjustNounGroups = testing::germanStep(u"AdjustNounGroups");
 const int StepMarkPronominalEin = testing::germanStep(u"MarkPronominalEin");
 
-auto reading(TWordClass wordClass, int gender, const QString& base = QString(), int category = CatNoun) {
+auto reading(TWordClass wordClass, int gender, const QString& base = QString(), TCategory category = CatNoun) {
     return [=](TBaseExprWord& w) {
         TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
         m.WordClass = wordClass;
         m.Gender = gender;
-        m.Category = quint8(category);
+        m.Category = category;
         m.BaseForm = base.isEmpty() ? w.Text : base;
     };
 }

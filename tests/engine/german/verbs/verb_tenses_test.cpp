@@ -28,7 +28,7 @@ void addReading(TBaseExprWord& w, TWordClass wordClass, const QString& base) {
     TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
     m.WordClass = wordClass;
     m.Priority = PriorityNormal;
-    m.Category = quint8(WordTypeCategory(quint16(ClassCode(wordClass)), LanguageGerman));
+    m.Category = CategoryOfClass(wordClass, LanguageGerman);
     m.BaseForm = base;
 }
 

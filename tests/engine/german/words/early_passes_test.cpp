@@ -26,12 +26,12 @@ const int StepFormNounGroups = testing::germanStep(u"FormNounGroups");
 const int StepSetTargetArticles = testing::germanStep(u"SetTargetArticles");
 const int StepMarkArticlesAndNumerals = testing::germanStep(u"MarkArticlesAndNumerals");
 
-auto reading(TWordClass wordClass, int gender, int category = CatNoun) {
+auto reading(TWordClass wordClass, int gender, TCategory category = CatNoun) {
     return [=](TBaseExprWord& w) {
         TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
         m.WordClass = wordClass;
         m.Gender = gender;
-        m.Category = quint8(category);
+        m.Category = category;
     };
 }
 
@@ -44,7 +44,7 @@ TExprWordDe* wordAt(TExpressionDe& s, int i) { return s.GetWords()->GetWord(i); 
 TEST(GermanCapitalization, IhrInMidSentence) {
     struct Row {
         QString before;
-        bool feature28, quote;
+        bool withDot, quote;
         TWordClass expected;
     };
     const Row rows[] = {
@@ -58,7 +58,7 @@ TEST(GermanCapitalization, IhrInMidSentence) {
         TExpressionDe& s = g.build([&](SentenceBuilder& b) {
             b.word(u"Ich"_s, ClassDePersonalPronoun, CatPronoun)
                 .word(row.before, ClassDeFirstSingularOrSubjunctive, CatVerb);
-            if (row.feature28) b.features({FeatNumberWithDot});
+            if (row.withDot) b.features({FeatNumberWithDot});
             b.word(u"Ihr"_s, ClassDePersonalPronoun, CatPronoun);
             if (row.quote) b.before(u"\""_s);
         });
@@ -268,7 +268,8 @@ TEST(GermanNounGroups, FormedGroups) {
     struct Word {
         QString text;
         TWordClass wordClass;
-        int category, gender; // gender > 0 (or 255): a noun reading of the class
+        TCategory category;
+        int gender; // gender > 0 (or 255): a noun reading of the class
     };
     struct Row {
         const char* name;
@@ -352,7 +353,8 @@ TEST(GermanNounGroups, HeadGenderAndPreferredReading) {
 TEST(GermanNounGroups, ComparativeOrErForm) {
     struct Row {
         TWordClass nextClass;
-        int nextCategory, gender;
+        TCategory nextCategory;
+        int gender;
         TWordClass expected;
     };
     const Row rows[] = {

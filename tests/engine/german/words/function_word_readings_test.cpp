@@ -78,17 +78,17 @@ TEST(GermanFunctionWordReadings, DeclinedDeterminersAndObjectPronouns) {
 // A function word whose spelling is also the bare imperative of a rare verb is read as the function word,
 // unless the sentence is a command or the word has no such reading.
 TEST(GermanFunctionWordReadings, FunctionWordRatherThanImperative) {
-    const auto reading = [](TBaseExprWord& w, const QString& base, TWordClass wordClass, int category) {
+    const auto reading = [](TBaseExprWord& w, const QString& base, TWordClass wordClass, TCategory category) {
         TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
         m.BaseForm = base;
         m.WordClass = wordClass;
-        m.Category = quint8(category);
+        m.Category = category;
     };
     struct Row {
         const char16_t* text;
         const char16_t* verb;
         TWordClass ownClass; // ClassNoOutput: no reading of its own
-        int ownCategory;
+        TCategory ownCategory;
         const char16_t* end;
         TWordClass expectedClass;
     } rows[] = {

@@ -121,11 +121,11 @@ TEST(GermanNames, NameAfterAnArticleLosesItsFeatures) {
 // A noun after an article or determiner keeps only its readings of a word class: a reading coded as a
 // bare name (a place of the same spelling) goes, unless it is the only one or no determiner comes first.
 TEST(GermanNames, NameReadingDroppedAfterDeterminer) {
-    const auto reading = [](TBaseExprWord& w, const QString& code, int category) {
+    const auto reading = [](TBaseExprWord& w, const QString& code, TCategory category) {
         TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
         m.BaseForm = w.Text;
         m.WordClass = ClassDeNounLikeMann;
-        m.Category = quint8(category);
+        m.Category = category;
         m.Priority = 100;
         const int k = m.Entry.Subentries.Add();
         m.Entry.Subentries.Items(k)->Code = code;

@@ -25,12 +25,12 @@ const int StepMarkSuspendedCompounds = testing::germanStep(u"MarkSuspendedCompou
 const int StepMarkWordReadings = testing::germanStep(u"MarkWordReadings");
 const int StepPreferAdjectiveClasses = testing::germanStep(u"PreferAdjectiveClasses");
 
-auto reading(TWordClass wordClass, int priority = PriorityNormal, int category = CatAdjective) {
+auto reading(TWordClass wordClass, int priority = PriorityNormal, TCategory category = CatAdjective) {
     return [=](TBaseExprWord& w) {
         TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
         m.WordClass = wordClass;
         m.Priority = priority;
-        m.Category = quint8(category);
+        m.Category = category;
         m.BaseForm = w.Text;
     };
 }
