@@ -12,6 +12,8 @@ struct TCodeName {
     const char16_t* Name;
 };
 
+// Kept as generated (the formatter would pack the short rows into columns).
+// clang-format off
 const TCodeName featureNames[] = {
     {3, u"PredicativeForm"},
     {4, u"CapitalOpen"},
@@ -333,5 +335,7 @@ QString FeatureName(int feature) { return nameIn(featureNames, feature); }
 QString GroupKindName(int kind) { return nameIn(groupKindNames, kind); }
 QString CategoryName(int category) { return nameIn(categoryNames, category); }
 QString GroupTypeName(int type) { return nameIn(groupTypeNames, type); }
+
+// clang-format on
 
 } // namespace wf
