@@ -39,7 +39,7 @@ bool adjectiveOfOtherSense(TBaseExprWord* w) {
     for (int m = 0; m < w->Meanings.GetCount(); ++m) {
         const TMeaning& reading = w->Meanings.GetItem(m);
         const int code = ClassCode(reading.WordClass);
-        if (code < 0 || !WordTypeFeatures(quint16(code), LanguageEnglish).test(CatAdjective)) continue;
+        if (code < 0 || !InSet(WordTypeFeatures(quint16(code), LanguageEnglish), CatAdjective)) continue;
         const TTransDictionarySubentry* sub = reading.Entry.Subentries.Items(0);
         if (!sub || sub->Meanings.Count() == 0) return false;
         const TTransDictionaryMeaning* first = sub->Meanings.Items(0);

@@ -506,7 +506,7 @@ void TExpressionDe::PreferAdverbAfterFiniteVerb() {
             continue;
         TMeanings& meanings = words->GetWord(i)->Meanings;
         int adverb = -1;
-        for (int category : {int(CatAdverb), int(CatAdjective)})
+        for (TCategory category : {CatAdverb, CatAdjective})
             for (int m = 0; m < meanings.GetCount() && adverb < 0; ++m)
                 if (meanings.GetItem(m).Category == category) adverb = m;
         if (adverb >= 0) ChooseMeaningOfClass(i, meanings.GetItem(adverb).WordClass);
