@@ -222,6 +222,7 @@ public:
     void ResolveComparatives();
     void JoinTitlesAndNames();
     void ResolveBeforeAfterSince();
+    void MarkAdverbsOfConjunctions(); // "long before", "shortly after": the adverb opens the clause
     void ResolveNounVerbByGroups();
     void MarkNegation();
     void ResolveAnyEitherNeitherIf();

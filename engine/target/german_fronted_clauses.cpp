@@ -85,6 +85,23 @@ int FindSubjectAfterFrontedClause(TBaseExpression& s, int i) {
     // field as a clause of "if" would.
     const bool conditionShould =
         first == 0 && s.WordIs(0, u"should"_s) && !s.GetWords()->TextAfter.contains(u'?');
+    // A later main clause joined by "and", "but" or "or" may open with its own fronted clause ("..., aber als
+    // der Bus kam, war er voll"): the conjunction stands outside the first field.
+    if (s.SourceLanguage == LanguageEnglish && !conditionShould && first >= 0 && first < k - 1 &&
+        !s.WordHasFeature(first, FeatVerbFinalClauseStart)) {
+        for (int j = k - 2; j > first; --j) {
+            if (s.WordHasFeature(j, FeatVerbFinalClauseStart)) {
+                const int p = s.FindOutputWord(j - 1, true);
+                if (p >= 0 && s.WordCategoryIs(p, CatConjunction) &&
+                    s.WordInList(p, u"<and><but><or>"_tags)) {
+                    first = j;
+                    break;
+                }
+            } else if (s.WordHasFeature(j, FeatClauseStart)) {
+                break;
+            }
+        }
+    }
     if (first < 0 || first >= k - 1 ||
         (!s.WordHasFeature(first, FeatVerbFinalClauseStart) && !conditionShould))
         return -1;

@@ -1198,6 +1198,12 @@ int finitePosition(TBaseExpression& s, int i, bool verbFinal, bool& fronted, boo
         if (subjectReachesVerb(s, k, i)) {
             fronted = true;
             f = k;
+        } else if (englishSource(s) && k > 0 && k < i && s.WordIs(k, u"there"_s) && !s.IsWordInGroup(k) &&
+                   producesOutput(s, k) && s.FindOutputWord(k + 1, false) == i) {
+            // An existential "there" behind the fronted part stands in the subject's place ("Nach dem Regen
+            // gibt es Pfützen").
+            fronted = true;
+            f = k;
         }
     }
     if (!fronted && englishSource(s) && s.GetClauseFirst(i) >= 2 && !verbFinal) {

@@ -7,6 +7,7 @@
 #include "engine/engine_codes.h"
 #include "engine/english/common/target_codes.h"
 #include "engine/english/word_lists.h"
+#include "engine/sentences/sentence_state.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_words.h"
 
@@ -68,6 +69,40 @@ void TExpressionEn::MarkTimeAndAnimalNouns() {
     }
 }
 
+// "Long before the guests arrived, ...", "Shortly after the film started, ...": an adverb of time that opens
+// a clause right before its conjunction says how long before or after, and belongs to the conjunction's
+// clause: the German adverb of time ("lange", "kurz", "gleich") with no comma between it and the conjunction
+// ("Lange bevor die Gäste kamen, ..."); inside a sentence the comma goes before the adverb.
+void TExpressionEn::MarkAdverbsOfConjunctions() {
+    TBaseExprWords* words = GetWords();
+    for (int a = 0; a + 1 < words->GetCount(); ++a) {
+        const int c = a + 1;
+        if (!WordCategoryIs(c, CatConjunction) ||
+            !WordInList(c, u"<before><after><since><when><once><until><till>"_tags))
+            continue;
+        if (a > 0 && !WordIs(a - 1, u","_s) && !WordInList(a - 1, u"<and><but><or>"_tags)) continue;
+        QString rendering;
+        const bool beforeOrAfter = WordInList(c, u"<before><after>"_tags);
+        if (WordIs(a, u"long"_s, true) && beforeOrAfter)
+            rendering = u"lange *69"_s;
+        else if (WordIs(a, u"shortly"_s, true) || (WordIs(a, u"just"_s, true) && beforeOrAfter))
+            rendering = u"kurz *69"_s;
+        else if (WordIs(a, u"right"_s, true) && WordIs(c, u"after"_s))
+            rendering = u"gleich *69"_s;
+        else if (!WordInList(a, u"<soon><just><immediately><directly><right><even><only>"_tags, true))
+            continue;
+        TBaseExprWord* adverb = words->GetWord(a);
+        RemoveFromNounGroup(a);
+        adverb->Category = CatAdverb;
+        adverb->SetWordClass(ClassEnAdverb);
+        if (!rendering.isEmpty()) adverb->ReplaceTranslations(rendering, true);
+        words->GetWord(c)->AddFeature(FeatNoClauseComma);
+        if (a > 0 && !WordIs(a - 1, u","_s)) adverb->AddFeature(FeatCommaClauseStart);
+        if (TracingRules())
+            TraceRule(u"MarkAdverbsOfConjunctions", *this, a, u"an adverb of time before its conjunction");
+    }
+}
+
 void TExpressionEn::ResolveBeforeAfterSince() {
     TBaseExprWords* words = GetWords();
     // Adjectival passive participles opening a longer group stand apart ("the arrested man" stays,
@@ -98,6 +133,7 @@ void TExpressionEn::ResolveBeforeAfterSince() {
         words->GetWord(j)->SetWordClass(ClassEnConjunction);
         words->GetWord(j + 1)->GetGroup()->SetKind(KindSubject);
     }
+    if (TargetLanguage == TargetGerman) MarkAdverbsOfConjunctions();
     // "could" after a past main verb is past.
     for (int k = 0; k < words->GetCount(); ++k) {
         TBaseExprWord* w = words->GetWord(k);
