@@ -286,6 +286,7 @@ public:
     void rewriteFailToAsNegation();
     void rewriteLeaveToAsLet();
     void rewriteAllOfPronoun();
+    void rewriteSoAuxiliarySubject();
     void readHadBetter(int i);
     void SetFrenchArticles();
     void MoveWordBeforeName();

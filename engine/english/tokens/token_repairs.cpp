@@ -101,14 +101,24 @@ void TExpressionEn::FixEarlyCapitalsAndAbbreviations() {
         // A letter glued to the word before it by a sign ("Ctrl+Z.") is no initial of a name either.
         const QString between = words->GetBeforeAfter(last - 1).After + words->GetBeforeAfter(last).Before;
         const bool glued = !between.isEmpty() && !between.contains(u' ');
+        // "..., and so am I.", "He is older than I.": the pronoun "I" ends the sentence after a word that is
+        // no name.
+        const bool pronounI = unit->Text == u"I."_s && !before->Text.isEmpty() &&
+                              !before->Text.at(0).isUpper() && !before->HasFeature(FeatFirstName);
         if (unit->HasFeature(FeatInitial) &&
-            ((degree && (unit->Text == u"C."_s || unit->Text == u"F."_s)) || glued) &&
+            ((degree && (unit->Text == u"C."_s || unit->Text == u"F."_s)) || glued || pronounI) &&
             !words->TextAfter.contains(u'.')) {
             const QString letter = unit->Text.left(1);
-            unit->AssignText(letter);
-            unit->FixedRendering = letter;
-            unit->ExcludeFeature(FeatInitial);
             words->TextAfter.prepend(u'.');
+            if (pronounI) {
+                unit->FixedRendering.clear();
+                unit->ExcludeFeature(FeatInitial);
+                SetWordText(last, letter, false);
+            } else {
+                unit->AssignText(letter);
+                unit->FixedRendering = letter;
+                unit->ExcludeFeature(FeatInitial);
+            }
         }
     }
     if (AfterCommaQuote && IsValidIndex(0) && words->GetWord(0)->SentenceStart && WordIs(0, u"I"_s))
@@ -563,7 +573,10 @@ void TExpressionEn::ResolveContractions() {
             if (TExprWordEn* had = EnglishWord(2)) had->ComputeConjugationForm();
         }
     }
-    if (TargetLanguage == TargetGerman) rewriteAllOfPronoun();
+    if (TargetLanguage == TargetGerman) {
+        rewriteAllOfPronoun();
+        rewriteSoAuxiliarySubject();
+    }
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
         // "I've", "we'll", "you're": the split-off part written as a word of its own gets its blank ("Ich
@@ -752,6 +765,38 @@ void TExpressionEn::rewriteAllOfPronoun() {
         if (p == i + 2) words->DeleteWord(i + 1);
         SetWordText(i, pronoun, false);
         ++i;
+    }
+}
+
+// "..., and so am I", "So do we", "so did my brother": "so" with an auxiliary before the subject that ends
+// the clause says the same holds for that subject, German "ich auch", "mein Bruder auch": the subject with
+// "too" in place of the three, the auxiliary left out.
+void TExpressionEn::rewriteSoAuxiliarySubject() {
+    TBaseExprWords* words = GetWords();
+    static const TTagList auxiliaries{
+        u"<am><is><are><was><were><do><does><did><have><has><had><can><could><will>"
+        u"<would><shall><should><must><may><might>"};
+    static const TTagList determiners{u"<my><your><his><her><our><their><the><this><that>"};
+    static const TTagList pronouns{u"<I><we><you><he><she><they><it>"};
+    for (int i = 0; i + 2 < words->GetCount(); ++i) {
+        if (!WordIs(i, u"so"_s, true) || !WordInList(i + 1, auxiliaries, true)) continue;
+        if (i > 0 && !WordInList(i - 1, u"<and><but>"_tags, true)) continue;
+        // The subject runs to the end of the clause: a pronoun, or a determiner with up to two words.
+        int end = i + 2;
+        while (IsValidIndex(end) && !WordInList(end, u"<,><;><:><too>"_tags, true))
+            ++end;
+        const int length = end - (i + 2);
+        const bool pronoun = length == 1 && (WordIs(i + 2, u"I"_s) || WordInList(i + 2, pronouns, true));
+        if (!pronoun && !(length >= 2 && length <= 3 && WordInList(i + 2, determiners, true))) continue;
+        const bool opens = words->GetWord(i)->SentenceStart;
+        for (int k = 0; k < length; ++k) {
+            const QString text = words->GetWord(i + 2 + k)->Text;
+            SetWordText(i + k, text == u"I"_s || k > 0 ? text : text.toLower(), false);
+        }
+        SetWordText(i + length, u"too"_s, false);
+        words->DeleteWord(i + length + 1);
+        if (opens) words->GetWord(i)->SentenceStart = true;
+        i += length;
     }
 }
 

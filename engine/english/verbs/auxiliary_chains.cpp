@@ -727,6 +727,16 @@ int TExpressionEn::AnalyzeBe(int p) {
         wordOf(g)->FormCode = TenseInfinitive;
         setFixedText(u" "_s + middle + u" to"_s, u"be "_s + middle + u" to"_s);
         if (middle == u"going") addGoingToPreposition(g);
+        // "was going to" tells what was planned then, not a future: German "wollte" for what a person meant
+        // to do ("Ich wollte dich anrufen"), "sollte" for what was to happen ("Das Haus sollte verkauft
+        // werden").
+        if (middle == u"going" && TargetLanguage == TargetGerman && be->FormCode == TensePast) {
+            const bool person = (WordInList(p - 1, u"<I><we><you><he><she><they>"_tags, true) ||
+                                 WordHasFeature(p - 1, FeatPerson)) &&
+                                !WordIs(g, u"be"_s, true);
+            be->ReplaceTranslations(person ? u"wollen *50"_s : u"sollen *50"_s, true);
+            fired(person ? u"1b 'was going to' of a person: wollen"_s : u"1b 'was going to': sollen"_s);
+        }
         fired(u"1 'is going/able/allowed/bound/due/set to' + verb: one fixed auxiliary");
         words->DeleteWord(h);
         words->DeleteWord(r);
