@@ -236,6 +236,7 @@ public:
     bool renderVerbalNoun(int ing);                  // "before cooking": the verb's noun, "Kochen"
     void AnalyzeRelativePronouns();
     void MarkClauseBoundaries();
+    void MarkIndirectQuestionStarts();
     void ResolveVerbValency();
     void MarkRelativeClauseBounds();
     void MarkInvertedSubjects();

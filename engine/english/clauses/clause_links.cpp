@@ -88,6 +88,9 @@ bool TExpressionEn::IsDoubleObject(int v, int o1, int o2) {
 bool TExpressionEn::IsContactRelativeClause(int n) {
     TBaseExprGroup* ng = nounGroupOf(n);
     if (!ng || ng->First != n) return false;
+    // "I wonder how many people he saw", "I don't know which road we should take": a noun asked for by a
+    // question word opens an indirect question; the clause after it is that question's, not a relative one.
+    if (textIn(n - 1, u"<how many><how much>"_tags) || textIn(n, u"<which><what><whose>"_tags)) return false;
     TBaseExprGroup* ag = nounGroupOf(ng->Last + 1);
     if (!ag || ag->InKindSet0()) return false;
     const int a = ag->First;

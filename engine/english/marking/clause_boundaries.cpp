@@ -3,6 +3,7 @@
 // nothing follows it as an object).
 
 #include "engine/english/analysis.h"
+#include "engine/sentences/sentence_state.h"
 
 #include "engine/engine_codes.h"
 #include "engine/english/word_lists.h"
@@ -223,6 +224,37 @@ void TExpressionEn::MarkClauseBoundaries() {
             const int tail = FindChainTail(i, true);
             if (tail > i) i = tail;
         }
+    }
+    MarkIndirectQuestionStarts();
+}
+
+// "I wonder how many people he saw", "Tell me which road we take", "I don't know what time the train leaves":
+// a question word with the noun it asks for, after a verb or its object pronoun and before a subject and its
+// finite verb, opens an indirect question: the clause starts at the question word, not at the subject.
+void TExpressionEn::MarkIndirectQuestionStarts() {
+    TBaseExprWords* words = GetWords();
+    for (int i = 1; i + 2 < words->GetCount(); ++i) {
+        int asked = -1;
+        if (textIn(i, u"<how many><how much>"_tags) && IsInNounGroup(i + 1) && GetGroupFirst(i + 1) == i + 1)
+            asked = i + 1;
+        else if ((textIn(i, u"<which><which1><which2><what><what1><what2><whose><whose1>"_tags) &&
+                  IsInNounGroup(i) && GetGroupFirst(i) == i && GetGroupLast(i) > i) ||
+                 (textIs(i, u"what time"_s)))
+            asked = i;
+        if (asked < 0) continue;
+        const int before = i - 1;
+        const bool afterVerb = IsVerb(before) || textIs(before, u"not"_s) ||
+                               (textIn(before, u"<me><him><her><us><them><you>"_tags) && IsVerb(before - 1));
+        if (!afterVerb) continue;
+        const int subject = IsInNounGroup(asked) ? GetGroupLast(asked) + 1 : asked + 1;
+        if (!IsInNounGroup(subject) || GetGroupFirst(subject) != subject) continue;
+        const int verb = SkipAdverbials(GetGroupLast(subject) + 1);
+        if (!IsFiniteVerb(verb)) continue;
+        words->GetWord(subject)->ExcludeFeature(FeatClauseStart);
+        words->GetWord(i)->AddFeature(FeatClauseStart);
+        if (TargetLanguage == TargetGerman) words->GetWord(i)->AddFeature(FeatCommaClauseStart);
+        if (TracingRules())
+            TraceRule(u"MarkIndirectQuestionStarts", *this, i, u"a question word with its noun");
     }
 }
 
