@@ -105,8 +105,17 @@ int FindSubjectAfterFrontedClause(TBaseExpression& s, int i) {
     if (first < 0 || first >= k - 1 ||
         (!s.WordHasFeature(first, FeatVerbFinalClauseStart) && !conditionShould))
         return -1;
-    for (int j = first + 1; j < k - 1; ++j)
-        if (s.WordHasFeature(j, FeatClauseStart) && !s.WordHasFeature(j, FeatVerbFinalClauseStart)) return -1;
+    for (int j = first + 1; j < k - 1; ++j) {
+        if (!s.WordHasFeature(j, FeatClauseStart) || s.WordHasFeature(j, FeatVerbFinalClauseStart)) continue;
+        // A second conjunct joined by "and" or "or" without a comma is verb-final as the clause it joins
+        // ("Wenn wir Zeit haben und das Wetter gut ist, gehen wir").
+        const int p = s.FindOutputWord(j - 1, true);
+        const bool conjunct = s.SourceLanguage == LanguageEnglish &&
+                              (s.WordInList(j, u"<and><or>"_tags, true) ||
+                               (p >= 0 && s.WordInList(p, u"<and><or>"_tags, true))) &&
+                              !isCommaWord(s, j - 1) && !(p >= 0 && isCommaWord(s, p - 1));
+        if (!conjunct) return -1;
+    }
     // The main clause opens with its subject, the verb right behind it; an existential "there" ("es gibt")
     // stands in the subject's place ("Wenn du willst, gibt es mehr Kaffee").
     const bool there = s.WordIs(k, u"there"_s) && !s.IsWordInGroup(k) && s.GetWords()->WordAt(k)->ProducesOutput;

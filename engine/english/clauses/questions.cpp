@@ -151,6 +151,12 @@ void TExpressionEn::analyzeQuestionWord(int a, bool prepositional) {
         const TBaseExprGroup* asked = realGroupOf(a + 1);
         b = asked ? asked->Last : a + 1;
     }
+    // "Where exactly should we meet?", "Why exactly did you leave?": an adverb right after a question word of
+    // place, time or reason qualifies it; the verb follows it.
+    if (!group && !counted && WordInList(a, u"<where><when><why><how><what><who>"_tags, true) && b == a &&
+        WordCategoryIs(a + 1, CatAdverb) && !IsWordInGroup(a + 1) && !IsVerbWord(a + 1) &&
+        (IsVerbWord(a + 2) || questionAuxiliaryAt(a + 2)))
+        b = a + 1;
     const int c = b + 1;
     if (WordInList(a, u"<what><which>"_tags, true) && group && group->Last != a)
         addQuestionFeature(a, FeatUsedAsDeterminer);

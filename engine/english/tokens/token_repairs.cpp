@@ -553,7 +553,8 @@ void TExpressionEn::ResolveContractions() {
         LookUpWordAs(1, u"that"_s, u"that"_s, ClassNotSet);
     // "Having finished the work, he went home": a perfect participle clause that opens the sentence tells
     // what was done before, by the subject of the main clause: "after" with that subject and "had" ("Nachdem
-    // er die Arbeit beendet hatte, ging er nach Hause"). Only a subject pronoun is taken over.
+    // er die Arbeit beendet hatte, ging er nach Hause"). A subject pronoun is taken over; a plural noun
+    // subject is taken up by "they".
     const TWordClassSet participleClasses = WordClassSetOf(
         {ClassEnPastParticiple, ClassEnEdForm, ClassEnFiniteOrParticiple, ClassEnBaseOrParticiple});
     if (TargetLanguage == TargetGerman && words->GetCount() > 4 && WordIs(0, u"having"_s, true) &&
@@ -562,9 +563,33 @@ void TExpressionEn::ResolveContractions() {
         while (comma < words->GetCount() && !WordIs(comma, u","_s))
             ++comma;
         const int subject = comma + 1;
-        if (subject + 1 < words->GetCount() &&
-            WordInList(subject, u"<I><he><she><we><they><you><it>"_tags, true)) {
-            const QString pronoun = WordIs(subject, u"I"_s, false) ? u"I"_s : wordOf(subject)->Text.toLower();
+        // A plural noun subject ("the guests", "my parents", "the young players") is taken up by "they" in
+        // the clause before it ("Nachdem sie ... hatten, gingen die Gäste").
+        const auto pluralNounSubject = [&]() {
+            static const TWordClassSet plurals =
+                WordClassSetOf({ClassEnNounPlural, ClassEnPluralNounOrThirdPerson});
+            int k = subject;
+            if (WordInList(k,
+                           u"<the><these><those><my><your><his><her><our><their><all><both><many><most>"
+                           u"<some><several><both of the><all the>"_tags,
+                           true))
+                ++k;
+            for (int adjectives = 0; adjectives < 2 && IsValidIndex(k + 1); ++adjectives) {
+                TBaseExprWord* w = words->GetWord(k);
+                if ((w->Meanings.GetWordClasses(false, false) & plurals).any() ||
+                    !w->HasMeaningOfCategory(CatAdjective))
+                    break;
+                ++k;
+            }
+            if (k == subject || !IsValidIndex(k + 1)) return false;
+            return (words->GetWord(k)->Meanings.GetWordClasses(false, false) & plurals).any() &&
+                   words->GetWord(k + 1)->HasMeaningOfCategory(CatVerb);
+        };
+        const bool pronounSubject = WordInList(subject, u"<I><he><she><we><they><you><it>"_tags, true);
+        if (subject + 1 < words->GetCount() && (pronounSubject || pluralNounSubject())) {
+            const QString pronoun = !pronounSubject                  ? u"they"_s
+                                    : WordIs(subject, u"I"_s, false) ? u"I"_s
+                                                                     : wordOf(subject)->Text.toLower();
             SetWordText(0, u"had"_s, false);
             if (words->InsertWord(0, pronoun, QString(), false, false, true))
                 LookUpWordAs(0, pronoun, pronoun, ClassNotSet);
