@@ -76,6 +76,19 @@ void TExpressionEn::AnalyzeQuestions() {
 
     const auto isQuestionWord = [this](int k) { return WordInList(k, QuestionsQuestionWords, true); };
 
+    // "How was the trip, and when did you arrive?": a second question joined by "and" or "or" after a comma,
+    // its question word right before its inverted auxiliary, asks on its own ("und wann bist du
+    // angekommen?").
+    for (int k = a + 3; k + 2 < count; ++k) {
+        const TExprWordEn* auxiliary = EnglishWord(k + 1);
+        if (WordIs(k - 2, u","_s) && WordInList(k - 1, u"<and><or><but>"_tags, true) && isQuestionWord(k) &&
+            (!IsWordInGroup(k) || GetGroupLast(k) == k) && auxiliary && auxiliary->InvertedMark &&
+            questionAuxiliaryAt(k + 1)) {
+            traceQuestionRule(k, u"a second question after 'and' or 'or'");
+            analyzeQuestionWord(k, false);
+        }
+    }
+
     // "With whom did you go?", "In which house does she live?": a preposition before the question word
     // opens the question with it; its group stays prepositional and the verb follows the group.
     // The lexicon's pronominal adverb of such a pair ("about what": worum) asks the same way.
