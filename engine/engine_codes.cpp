@@ -3,7 +3,9 @@
 #include "dictionary/grammar/word_types.h"
 #include "foundation/settings/trans_settings.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 
 namespace wf {
 
@@ -42,39 +44,49 @@ TWorkMode WorkModeOf(const TSettingsSnapshot& settings) {
     return WorkModeFromCode(settings.WorkMode);
 }
 
+namespace {
+
+bool isOneOf(TWorkMode mode, std::initializer_list<TWorkMode> modes) {
+    return std::find(modes.begin(), modes.end(), mode) != modes.end();
+}
+
+} // namespace
+
 bool IsKeepAllMode(TWorkMode workMode) {
-    const int mode = WorkModeCode(workMode);
-    return (mode >= 1 && mode <= 8) || mode == 11 || mode == 12 || mode == 14 || mode == 15;
+    return isOneOf(workMode, {WorkModeSentenceAnalysis, WorkModeSentenceCorrection, WorkModeContextManual,
+                              WorkModeContextManualSimplified, WorkModeAllSemantic, WorkModeAllSemanticZones,
+                              WorkModeProbableSemantic, WorkModeProbableSemanticSimplified,
+                              WorkModeAllGrammarSemantic, WorkModeProbableGrammarSimplified,
+                              WorkModeNonContextManual, WorkModeNonContextManualSimplified});
 }
 
 bool IsStrictMode(TWorkMode workMode) {
-    const int mode = WorkModeCode(workMode);
-    return (mode >= 7 && mode <= 10) || mode == 12;
+    return isOneOf(workMode,
+                   {WorkModeProbableSemantic, WorkModeProbableSemanticSimplified, WorkModeMostProbable,
+                    WorkModeMostProbableZones, WorkModeProbableGrammarSimplified});
 }
 
 bool IsFrequentWordMode(TWorkMode workMode) {
-    const int mode = WorkModeCode(workMode);
-    return mode == 4 || mode == 8 || mode == 12 || mode == 15;
+    return isOneOf(workMode, {WorkModeContextManualSimplified, WorkModeProbableSemanticSimplified,
+                              WorkModeProbableGrammarSimplified, WorkModeNonContextManualSimplified});
 }
 
 bool IsVariantMode(TWorkMode workMode) {
-    const int mode = WorkModeCode(workMode);
-    return mode == 11 || mode == 12;
+    return isOneOf(workMode, {WorkModeAllGrammarSemantic, WorkModeProbableGrammarSimplified});
 }
 
 bool ShowsAllCandidates(TWorkMode workMode) {
-    const int mode = WorkModeCode(workMode);
-    return mode == 0 || mode == 13 || (mode >= 16 && mode <= 19);
+    return isOneOf(workMode, {WorkModeContextAutomatic, WorkModeNonContextAutomatic, WorkModeNoSpacing,
+                              WorkModeTester, WorkModeReducedAnalysis, WorkModeWordCodes});
 }
 
 bool SkipsSpacingFix(TWorkMode workMode) {
-    const int mode = WorkModeCode(workMode);
-    return mode == 16 || mode == 18 || mode == 19;
+    return isOneOf(workMode, {WorkModeNoSpacing, WorkModeReducedAnalysis, WorkModeWordCodes});
 }
 
 bool IsNonContextMode(TWorkMode workMode) {
-    const int mode = WorkModeCode(workMode);
-    return mode >= 13 && mode <= 15;
+    return isOneOf(workMode, {WorkModeNonContextAutomatic, WorkModeNonContextManual,
+                              WorkModeNonContextManualSimplified});
 }
 
 } // namespace wf

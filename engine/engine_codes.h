@@ -607,6 +607,15 @@ inline const TWordClassSet& SpanishVerbFormClasses() {
     return set;
 }
 
+// A bit of a class's flag byte (WordTypeFlags, dictionary/grammar/word_types.h), which the class tests of
+// the collocation templates read (TBaseExpression::WordHasClassFlag).
+enum class TClassFlag : quint8 {
+    ClassFlagPresentParticiple = 1,
+    ClassFlagPastParticiple = 2,
+    ClassFlagVerbalNoun = 3,
+};
+using enum TClassFlag;
+
 // The dictionary's class conversions, read as classes: the class of one category's reading of a mixed
 // class (noun or verb read as a verb: the verb base form), the class that remains of it without that
 // reading, and a category's default class. A class the tables do not convert stays as it is.
@@ -793,18 +802,31 @@ enum class TFeature : int {
     // boundaries keep it only where the use is linking, the participles drop it
     FeatLinkingVerb = 66,
     FeatReflexiveVerb = 67,
-    // uses: ProperNameInGroup; NounModifier (English late moves, modifier order); ModifierBefore (English
-    // modifier order)
-    FeatNameInGroupOrModifierBefore = 68,
+    // a name or possessive before the head of its noun group, which may go behind the head as its owner: set
+    // on a word of a proper-name or possessive class in a noun group (English noun groups), on the parts of a
+    // name before a possessive surname (English names) and on French "today's" (modifier order groups); a
+    // capitalised word with it and no reading is a surname (English names). The English late moves (German
+    // target) and the modifier order put it behind the head with what stands before it, and it then becomes
+    // FeatMovedNameModifier (TExprWordEn::AddFeature takes it off)
+    FeatNameModifier = 68,
     // an article with a fixed rendering ("eine" before "Million": English quantities): the target rules and
     // word generation leave it as written; the Romance adjective order also tests it
     FeatArticleKeptAsWritten = 69,
-    // uses: NounAsModifier; ModifierBehind (English modifier order); JoinedNoun (English names)
-    FeatNounAsModifierOrJoined = 70,
+    // a noun used as a modifier before the head of its noun group ("the city council"): set by the English
+    // noun groups, -ing forms and group editing, and by the modifier order on a first name before a
+    // possessive name and on the parts of a hyphen compound that go behind together; taken off a word that
+    // turns out to head its group or to be part of a person's name (English names), a date or a quantity,
+    // and by FeatMovedByRule. The modifier order puts it behind the head (a genitive) for a Romance or
+    // Polish target
+    FeatNounModifier = 70,
     // WrittenForm (modifier order groups)
     FeatWrittenForm = 71,
-    // uses: GermanNameFlag; MovedModifier (English late moves, modifier order)
-    FeatGermanNameOrMovedModifier = 73,
+    // a name modifier (FeatNameModifier) that the English late moves or the modifier order put behind the
+    // head as its owner: no later move takes it again (modifier order, Romance order, the Polish "o" after
+    // a report), and German word generation gives a first name, surname or name part with it that ends its
+    // group the generator's name flag (the genitive "s" of an entry without code) and joins no compound
+    // with it
+    FeatMovedNameModifier = 73,
     FeatMovedByRule = 74,
     FeatUsedAsPronoun = 75,    // forces category 4
     FeatUsedAsDeterminer = 76, // forces category 8
@@ -1504,6 +1526,14 @@ inline FeatureSet CaseSetOf(std::initializer_list<TCase> cases) {
         IncludeInSet(set, CaseCode(grammaticalCase));
     return set;
 }
+
+// ---- Pronoun positions ----
+
+// Where the French, Italian and Spanish rules place an object pronoun (TBaseExprWord::PronounPosition): next
+// to the verb that governs it, or on its own when no verb governs it; word generation records the
+// ungoverned one as a word after a preposition.
+inline constexpr int PositionConjoint = 4;
+inline constexpr int PositionUngoverned = 5;
 
 // ---- Person-number codes ----
 

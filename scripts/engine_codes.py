@@ -34,7 +34,7 @@ FAMILIES = {
     "Class": ("Class",),  # classes of every language
     "ClassEn": ("ClassEn",),  # English and German classes number apart
     "ClassDe": ("ClassDe",),
-    "ClassFlag": ("ClassFlag",),  # class flags, not classes: no core names
+    "ClassFlag": ("ClassFlag",),  # class flags (TClassFlag), not classes
     "GroupType": ("GroupType",),
     "GFlag": ("GFlag",),
     "Case": ("Case",),  # target cases (TCase)

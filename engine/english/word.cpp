@@ -164,10 +164,12 @@ void TExprWordEn::AddFeature(TFeature bit) {
     } else if (bit == FeatUsedAsDeterminer) {
         ExcludeFeature(FeatUsedAsPronoun);
         Category = CatDeterminer;
-    } else if (bit == FeatGermanNameOrMovedModifier) {
-        ExcludeFeature(FeatNameInGroupOrModifierBefore);
+    } else if (bit == FeatMovedNameModifier) {
+        // A name modifier moved behind its head stands before it no more; nor does a noun modifier moved
+        // by a rule.
+        ExcludeFeature(FeatNameModifier);
     } else if (bit == FeatMovedByRule) {
-        ExcludeFeature(FeatNounAsModifierOrJoined);
+        ExcludeFeature(FeatNounModifier);
     }
     TBaseExprWord::AddFeature(bit);
 }

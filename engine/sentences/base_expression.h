@@ -341,8 +341,8 @@ public:
     // The whole try of one dictionary entry on anchor a, on a private copy of the entry: conditions,
     // position code, match.
     bool ApplyTemplate(int a, const TCollocation& entry);
-    // Word i's grammar class has flag bit `flag` (1 present participle, 2 past participle).
-    bool WordHasClassFlag(int i, int flag);
+    // Word i's grammar class has the flag.
+    bool WordHasClassFlag(int i, TClassFlag flag);
     // The word after the phrase at n: after its noun group, after the infinitive found from n when n is
     // the infinitive position, else n+1.
     int GetTemplateNextPosition(int n, int infinitivePosition);

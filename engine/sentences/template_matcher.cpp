@@ -28,10 +28,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// Bits of the word-type flag byte the matcher reads.
-constexpr quint8 ClassFlagPresentParticiple = 1;
-constexpr quint8 ClassFlagPastParticiple = 2;
-
 // Grammar classes of possessive ("Saxon genitive") forms. The templates are written for English words.
 bool isSaxonClass(TWordClass wordClass) {
     return wordClass == ClassEnGenitiveNoun || wordClass == ClassEnGenitivePlural ||
@@ -152,10 +148,10 @@ bool isPrepositionToken(const QString& token, quint8 language, bool asWritten) {
 
 } // namespace
 
-bool TBaseExpression::WordHasClassFlag(int i, int flag) {
+bool TBaseExpression::WordHasClassFlag(int i, TClassFlag flag) {
     if (!IsValidIndex(i)) return false;
     const int type = ClassCode(GetWords()->WordAt(i)->WordClass);
-    return type >= 0 && WordTypeHasFeature(quint16(type), quint8(flag), SourceLanguage);
+    return type >= 0 && WordTypeHasFeature(quint16(type), static_cast<quint8>(flag), SourceLanguage);
 }
 
 bool TBaseExpression::MatchTemplateConditions(int i, const TCollocation& entry) {

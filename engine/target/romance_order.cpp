@@ -82,7 +82,7 @@ void placeInGroup(TBaseExpression& sentence, TBaseExprWords& words, TBaseExprGro
         const bool shortAdjective =
             n == g->Last && word.Category == CatAdjective && IsShortPrenominalAdjective(sentence, main);
         const bool prenominal = n <= g->Last && !word.HasFeature(FeatArticleKeptAsWritten) &&
-                                !word.HasFeature(FeatGermanNameOrMovedModifier) &&
+                                !word.HasFeature(FeatMovedNameModifier) &&
                                 !word.HasFeature(FeatMovedByRule) &&
                                 (hasPrenominalCode(sentence, word) || IsPrenominalDeterminer(sentence, main));
         if (!shortAdjective && !prenominal) break;
@@ -142,8 +142,7 @@ void placeInGroup(TBaseExpression& sentence, TBaseExprWords& words, TBaseExprGro
                 ? sentence.GetGroupLast(f) + 1
                 : f + 1;
     while (p < words.GetCount() && sentence.InSameGroup(p, f) && sentence.IsNominal(p) &&
-           sentence.WordHasFeature(p, FeatMovedByRule) &&
-           !sentence.WordHasFeature(p, FeatGermanNameOrMovedModifier))
+           sentence.WordHasFeature(p, FeatMovedByRule) && !sentence.WordHasFeature(p, FeatMovedNameModifier))
         ++p;
     // The adverbs standing right before the run go behind the noun with it.
     int adverbs = start;

@@ -6,11 +6,6 @@
 
 namespace wf {
 
-// Where the French, Italian and Spanish rules place an object pronoun (TBaseExprWord::PronounPosition): next
-// to the verb that governs it, or on its own when no verb governs it.
-inline constexpr int PositionConjoint = 4;
-inline constexpr int PositionUngoverned = 5;
-
 // The word class of an Italian or Spanish infinitive; ItalianVerbFormClasses and SpanishVerbFormClasses
 // are the verb-form classes after which no clitic joins it (see ClassRomanceInfinitive).
 inline constexpr TWordClass ClassInfinitive = ClassRomanceInfinitive;

@@ -79,7 +79,8 @@ void TBaseExprWord::ResetToCreation() {
     EntryOptions = 0;
     NumberValue = 0;
     IntegerValue = 0;
-    NumberKnown = PronounPosition = 0;
+    NumberValueKnown = false;
+    PronounPosition = 0;
     ProducesOutput = Translate = 1;
     FixedRendering.clear();
     TranslationsBuilt = Guessed = PartsMark = 0;
@@ -301,7 +302,7 @@ bool TBaseExprWord::IsUntranslatedCapitalized() const {
 }
 
 double TBaseExprWord::GetNumberValue() {
-    if (!NumberKnown) SetNumberValue(ParseNumberText(Text, SourceLanguage, -1));
+    if (!NumberValueKnown) SetNumberValue(ParseNumberText(Text, SourceLanguage, -1));
     return NumberValue;
 }
 
@@ -318,7 +319,7 @@ void TBaseExprWord::SetNumberValue(double value) {
         IntegerValue = static_cast<qint64>(rounded);
     else
         IntegerValue = 0;
-    NumberKnown = 1;
+    NumberValueKnown = true;
 }
 
 QString TBaseExprWord::GetOutputText() const {

@@ -340,7 +340,7 @@ public:
     quint32 EntryOptions = 0;
     double NumberValue = 0;
     qint64 IntegerValue = 0;
-    quint8 NumberKnown = 0;
+    bool NumberValueKnown = false; // NumberValue and IntegerValue hold the text's value (GetNumberValue)
     quint8 PronounPosition = 0;
     quint8 ProducesOutput = 1;
     quint8 Translate = 1;

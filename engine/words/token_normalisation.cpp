@@ -81,7 +81,7 @@ void TBaseExprWord::SetText(const QString& text) {
     Text = text;
     // Soft hyphens are dropped (rare: the short text is looked through before the library's removal).
     if (!isCjkOrArabic(SourceLanguage) && textmatch::hasChar(Text, QChar(0x00AD))) Text.remove(QChar(0x00AD));
-    NumberKnown = 0;
+    NumberValueKnown = false;
     Meanings.Clear();
     ExcludeFeature(FeatNoReading);
     ExcludeFeature(FeatNoMeanings);
@@ -418,7 +418,7 @@ bool TBaseExprWord::RecognizeNumber() {
         }
     }
     AddFeature(FeatNumberLike);
-    NumberKnown = 0;
+    NumberValueKnown = false;
     SetNumberValue(ParseNumberText(Text, SourceLanguage, -1));
     if (Text.endsWith(u'.')) {
         AddFeature(FeatOrdinal);

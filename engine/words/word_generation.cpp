@@ -276,7 +276,7 @@ public:
 
         const bool lastOfGroup = inGroup && group->Last == i;
         bool nameFlag =
-            lastOfGroup && w->HasFeature(FeatGermanNameOrMovedModifier) &&
+            lastOfGroup && w->HasFeature(FeatMovedNameModifier) &&
             (w->HasFeature(FeatFirstName) || w->HasFeature(FeatLastName) || w->HasFeature(FeatNameRelated));
         // A line marked "*@" turns the name flag off (looked for only when it is on).
         for (qsizetype k = 0; nameFlag && k < lines.size(); ++k)
@@ -363,11 +363,11 @@ private:
         if (!(next->RuleValue2 == w->RuleValue2 ||
               (w->RuleValue2 == CaseNominative && next->RuleValue2 < CaseNominative)))
             return false;
-        for (TFeature f : {FeatDayName, FeatMonthName, FeatYear, FeatGermanNameOrMovedModifier,
-                           FeatMovedByRule, FeatNoReading, FeatFirstName, FeatLastName, FeatNameRelated})
+        for (TFeature f : {FeatDayName, FeatMonthName, FeatYear, FeatMovedNameModifier, FeatMovedByRule,
+                           FeatNoReading, FeatFirstName, FeatLastName, FeatNameRelated})
             if (w->HasFeature(f)) return false;
-        for (TFeature f : {FeatGermanNameOrMovedModifier, FeatMovedByRule, FeatNoReading, FeatFirstName,
-                           FeatLastName, FeatNameRelated, FeatAddressToken})
+        for (TFeature f : {FeatMovedNameModifier, FeatMovedByRule, FeatNoReading, FeatFirstName, FeatLastName,
+                           FeatNameRelated, FeatAddressToken})
             if (next->HasFeature(f)) return false;
         if (word.endsWith(u'-')) {
             info.JoinKind = 2;
@@ -892,7 +892,6 @@ void clearGeneratedRecord(TTranslationInfo& info) {
 
 void storeGenerationRecord(TBaseExprWords& list, int i, const TWordGrammar& g) {
     TBaseExprWord* w = wordOf(list, i);
-    const int source = list.SourceLanguage;
     TGenerationRecord& r = w->GenerationRecord;
     r.WordClass = g.ClassByte;
     r.Number = g.Number;
@@ -907,9 +906,14 @@ void storeGenerationRecord(TBaseExprWords& list, int i, const TWordGrammar& g) {
     r.RuleValue = w->RuleValue5 > 0 ? w->RuleValue5 : 0;
     r.Negation = g.Negation;
     r.Comparison = g.Comparison;
-    const bool romance = source == LanguageFrench || source == LanguageItalian || source == LanguageSpanish;
+    // After a preposition: the word before is one, a rule said so, or the French, Italian or Spanish rules
+    // found no verb that governs the pronoun.
+    const int target = list.TargetLanguage;
+    const bool romanceTarget =
+        target == LanguageFrench || target == LanguageItalian || target == LanguageSpanish;
     r.Marks[0] = (i > 0 && wordOf(list, i - 1)->Category == CatPreposition) ||
-                 w->HasFeature(FeatAfterPreposition) || (romance && w->NumberKnown == CategoryCode(CatPreposition));
+                 w->HasFeature(FeatAfterPreposition) ||
+                 (romanceTarget && w->PronounPosition == PositionUngoverned);
     r.Marks[1] = w->HasFeature(FeatImpersonalVerb);
     r.Marks[2] = w->ConjugationForm != 0;
 }

@@ -62,7 +62,7 @@ TEST(EngineCodes, KindLabels) {
 }
 
 TEST(EngineCodes, WorkingModeSets) {
-    QString keepAll, strict, frequent, variant, allCandidates, noSpacing;
+    QString keepAll, strict, frequent, variant, allCandidates, noSpacing, nonContext;
     for (int mode = 0; mode <= 20; ++mode) {
         if (IsKeepAllMode(WorkModeFromCode(mode))) keepAll += QString::number(mode) + u' ';
         if (IsStrictMode(WorkModeFromCode(mode))) strict += QString::number(mode) + u' ';
@@ -70,6 +70,7 @@ TEST(EngineCodes, WorkingModeSets) {
         if (IsVariantMode(WorkModeFromCode(mode))) variant += QString::number(mode) + u' ';
         if (ShowsAllCandidates(WorkModeFromCode(mode))) allCandidates += QString::number(mode) + u' ';
         if (SkipsSpacingFix(WorkModeFromCode(mode))) noSpacing += QString::number(mode) + u' ';
+        if (IsNonContextMode(WorkModeFromCode(mode))) nonContext += QString::number(mode) + u' ';
     }
     EXPECT_EQ(keepAll, QStringLiteral("1 2 3 4 5 6 7 8 11 12 14 15 "));
     EXPECT_EQ(strict, QStringLiteral("7 8 9 10 12 "));
@@ -77,6 +78,7 @@ TEST(EngineCodes, WorkingModeSets) {
     EXPECT_EQ(variant, QStringLiteral("11 12 "));
     EXPECT_EQ(allCandidates, QStringLiteral("0 13 16 17 18 19 "));
     EXPECT_EQ(noSpacing, QStringLiteral("16 18 19 "));
+    EXPECT_EQ(nonContext, QStringLiteral("13 14 15 "));
 }
 
 } // namespace

@@ -22,7 +22,6 @@ using namespace english;
 
 namespace {
 
-constexpr int IngUseMark3 = 3;
 constexpr int TenseLetImperative = 7;
 
 const TTagList AllBothPronouns{
@@ -319,7 +318,7 @@ void TExpressionEn::AssignCoordinatedGroupKinds() {
         TBaseExprGroup* group = ws.GetGroup(gi);
         if (!group || group->GroupType != GroupTypeNoun || !IsValidIndex(group->First)) continue;
         const int b = group->First;
-        if (IngUseOf(wordOf(b)) == IngUseMark3) continue;
+        if (IngUseOf(wordOf(b)) == IngUseAdverbial) continue;
         const int e = b - 1;
         const int d = b - 2;
         TBaseExprGroup* dg = nounGroupOf(d);

@@ -132,7 +132,7 @@ void TExpressionEnHelpers::GroupNoun(int i) {
         return;
     if (TBaseExprGroup* before = nounGroupOf(i - 1); before && wordClassOf(i - 1) == ClassEnNounSingular) {
         before->SetLast(i);
-        wordOf(i - 1)->AddFeature(FeatNounAsModifierOrJoined);
+        wordOf(i - 1)->AddFeature(FeatNounModifier);
     } else {
         const int g = GetWords()->AddGroup(i, GroupTypeNoun);
         if (g < 0) return;

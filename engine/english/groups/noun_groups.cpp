@@ -875,7 +875,7 @@ void TNounGroupBuilder::setLastWordClass(int k, int first, int last) {
         !(c == ClassEnAdjective && afterSomething))
         return;
     if (afterSomething) {
-        words->GetWord(b)->ExcludeFeature(FeatNounAsModifierOrJoined);
+        words->GetWord(b)->ExcludeFeature(FeatNounModifier);
         if (c != ClassEnAdjective) w->ChooseCategoryReading();
         if (w->WordClass == ClassEnAdjective) {
             if (s.TargetLanguage == TargetPolish) {
@@ -954,14 +954,14 @@ bool TNounGroupBuilder::SetWordClassesInGroup(TBaseExprGroup* group) {
     const int last = group->Last;
     for (int k = first; k <= last; ++k) {
         TBaseExprWord* w = words->GetWord(k);
-        if (s.WordClassInSet(k, ProperNameClasses)) w->AddFeature(FeatNameInGroupOrModifierBefore);
+        if (s.WordClassInSet(k, ProperNameClasses)) w->AddFeature(FeatNameModifier);
         if (s.WordClassInSet(k, NounGroupsNounClasses)) {
             int part = k;
             while (s.WordHasFeature(part, FeatSplitPart) && s.WordIs(part + 1, u"-") &&
                    s.WordHasFeature(part + 2, FeatSplitPart))
                 part += 2;
             if (part != last && part <= last && s.WordCategoryIs(part, CatNoun))
-                words->GetWord(part)->AddFeature(FeatNounAsModifierOrJoined);
+                words->GetWord(part)->AddFeature(FeatNounModifier);
         }
         // "the first half", "the other half", "the whole": a fraction word heading its group after an
         // article or another determiner is the noun.
@@ -1108,7 +1108,7 @@ bool TNounGroupBuilder::SetNumberGenderAndHead(TBaseExprGroup* group) {
             head = last - 1;
     }
     // A head before the last word heads the group: it is no noun used as a modifier ("two dozen eggs").
-    if (head != last) words->GetWord(head)->ExcludeFeature(FeatNounAsModifierOrJoined);
+    if (head != last) words->GetWord(head)->ExcludeFeature(FeatNounModifier);
     s.SetGroupHead(head, false);
     // The head's own number would undo a plural or an open number the walk settled ("two dozen eggs"
     // stays plural); a plain singular gives way to the head's ("two" is plural).

@@ -112,13 +112,13 @@ void TExpressionEn::MoveGenitiveModifiersGerman() {
     TBaseExprWords* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprGroup* group = nounGroupOf(i);
-        if (!group || i == group->Last || !WordHasFeature(i, FeatNameInGroupOrModifierBefore)) continue;
+        if (!group || i == group->Last || !WordHasFeature(i, FeatNameModifier)) continue;
         int s = group->First;
         if (textIn(s, Articles)) ++s;
         while (s < i && (categoryOf(s) == CatAdverb || categoryOf(s) == CatPreposition))
             ++s;
-        while (i + 1 < group->Last && WordHasFeature(i + 1, FeatNameInGroupOrModifierBefore) &&
-               HasNameFeature(wordOf(i)) && HasNameFeature(wordOf(i + 1)))
+        while (i + 1 < group->Last && WordHasFeature(i + 1, FeatNameModifier) && HasNameFeature(wordOf(i)) &&
+               HasNameFeature(wordOf(i + 1)))
             ++i;
         TBaseExprWord* w = wordOf(i);
         if (i == group->First && hasPlaceNameFeature(w) && w->Meanings.GetCount() > 0 && !w->Guessed) {
@@ -172,7 +172,7 @@ void TExpressionEn::MoveGenitiveModifiersGerman() {
         }
         if (article) s = from;
         for (int k = s; k <= i; ++k) {
-            wordOf(k)->AddFeature(FeatGermanNameOrMovedModifier);
+            wordOf(k)->AddFeature(FeatMovedNameModifier);
             wordOf(k)->AddFeature(FeatMovedByRule);
         }
         const int size = i - s + 1;

@@ -73,16 +73,14 @@ void TExpressionEn::PutAboutAfterReport() {
         const int a = i + 1;
         if (!WordHasFeature(a, FeatMovedByRule)) continue;
         int run = a;
-        while (WordHasFeature(run + 1, FeatMovedByRule) ||
-               WordHasFeature(run + 1, FeatGermanNameOrMovedModifier))
+        while (WordHasFeature(run + 1, FeatMovedByRule) || WordHasFeature(run + 1, FeatMovedNameModifier))
             ++run;
         if (run <= group->Last) continue; // the moved words do not reach beyond the group
         wordOf(a)->AddTextBefore(u"o"_s);
         TBaseExprGroup* end = realGroupOf(run);
         const int last = end ? end->Last : run;
         for (int k = a; k <= last; ++k)
-            if (!WordHasFeature(k, FeatNameInGroupOrModifierBefore) &&
-                !WordHasFeature(k, FeatGermanNameOrMovedModifier))
+            if (!WordHasFeature(k, FeatNameModifier) && !WordHasFeature(k, FeatMovedNameModifier))
                 wordOf(k)->RuleValue2 = CaseLocative;
         i = last;
     }

@@ -125,7 +125,7 @@ private:
             }
             if (S.TargetLanguage == TargetFrench && textIs(a, u"today's")) {
                 word(a)->SetWordClass(ClassEnGenitiveNoun);
-                add(a, FeatNameInGroupOrModifierBefore);
+                add(a, FeatNameModifier);
             }
         }
     }
@@ -170,33 +170,33 @@ private:
         } else if (!S.IsCompoundPart(k) || S.IsHyphenCompound(k) || has(k, FeatPlaceName) ||
                    has(k, FeatNameApposition)) {
             if (S.IngFormUseIs(k, IngUseAdjectival) || S.IngFormUseIs(k, IngUseAdverbial)) {
-                drop(k, FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined);
+                drop(k, FeatNameModifier, FeatNounModifier);
             } else if (S.IsAdjectivalNoun(k)) {
                 if (k != F && !articleClass(k - 1)) add(k, FeatKeptInPlace);
             } else if (firstNameOrTitle(k) && namePossessive(n)) {
-                w->ExcludeFeature(FeatNameInGroupOrModifierBefore);
-                add(k, FeatNounAsModifierOrJoined);
-                add(n, FeatNounAsModifierOrJoined);
+                w->ExcludeFeature(FeatNameModifier);
+                add(k, FeatNounModifier);
+                add(n, FeatNounModifier);
                 add(n, FeatWrittenForm);
             } else if (firstNameOrTitle(k) && (has(n, FeatFirstName) || has(n, FeatLastName))) {
-                drop(k, FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined);
+                drop(k, FeatNameModifier, FeatNounModifier);
             } else if (has(k, FeatTitle) && has(n, FeatTitle)) {
-                drop(k, FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined);
-            } else if (!Polish && has(k, FeatNameInGroupOrModifierBefore) && guessed(k)) {
+                drop(k, FeatNameModifier, FeatNounModifier);
+            } else if (!Polish && has(k, FeatNameModifier) && guessed(k)) {
                 add(k, FeatWrittenForm);
             } else if (textIs(k, u"fellow") && category(n) == CatNoun) {
                 if (Polish) w->ReplaceTranslations(u"kolega *0"_s, false);
-                w->ExcludeFeature(FeatNounAsModifierOrJoined);
+                w->ExcludeFeature(FeatNounModifier);
                 add(k, FeatOwnNumberFixed);
                 w->TargetNumber = -1;
             } else if (textIs(k, u"year") && has(n, FeatYear)) {
                 add(k, FeatKeptInPlace);
                 add(n, FeatKeptInPlace);
             } else if (textIs(k, u"Nice")) {
-                w->ExcludeFeature(FeatNounAsModifierOrJoined);
+                w->ExcludeFeature(FeatNounModifier);
             }
         } else {
-            drop(k, FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined);
+            drop(k, FeatNameModifier, FeatNounModifier);
         }
 
         const bool nextNoun = category(n) == CatNoun || (S.IsCompoundStart(k) && S.IsHyphenCompound(k) &&
@@ -210,16 +210,16 @@ private:
         // The parts of a hyphen compound go behind together or not at all.
         if (S.IsHyphenCompound(k) && S.GetCompoundLast(k) == k && !(Romance && has(k, FeatUnitAfterNumber))) {
             const int first = S.GetCompoundFirst(k);
-            bool together = has(k, FeatNounAsModifierOrJoined) && !has(k, FeatKeptInPlace);
+            bool together = has(k, FeatNounModifier) && !has(k, FeatKeptInPlace);
             for (int p = first; p < k; ++p)
                 together = together && (textIs(p, u"-") ||
                                         ClassIn(cls(p), {ClassEnNounSingular, ClassEnNounPlural,
                                                          ClassEnCollectiveNoun, ClassEnPluralNominal}));
             for (int p = first; p <= k; ++p) {
                 if (together)
-                    add(p, FeatNounAsModifierOrJoined);
-                else if (!has(p, FeatNameInGroupOrModifierBefore))
-                    drop(p, FeatNounAsModifierOrJoined, FeatWrittenForm);
+                    add(p, FeatNounModifier);
+                else if (!has(p, FeatNameModifier))
+                    drop(p, FeatNounModifier, FeatWrittenForm);
             }
         }
     }
@@ -233,15 +233,13 @@ private:
             if (gender >= 0) w->TargetGender = gender;
             if (number > 0) w->TargetNumber = number;
         }
-        if (!has(k, FeatNameInGroupOrModifierBefore) && !has(k, FeatNounAsModifierOrJoined)) return;
+        if (!has(k, FeatNameModifier) && !has(k, FeatNounModifier)) return;
         if ((firstNameOrTitle(k) && namePossessive(n)) || (firstNameOrTitle(k - 1) && namePossessive(k)))
             return;
         const bool fixed = textIn(k, FixedModifiers);
         const bool lowerPair = !capitalMarks(k) && !capitalMarks(k - 1);
-        if (!(Keep || fixed || lowerPair))
-            drop(k, FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined);
-        if (S.BaseFormInList(k, MeasureBases) && k != F)
-            drop(k, FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined);
+        if (!(Keep || fixed || lowerPair)) drop(k, FeatNameModifier, FeatNounModifier);
+        if (S.BaseFormInList(k, MeasureBases) && k != F) drop(k, FeatNameModifier, FeatNounModifier);
         if (possessiveClass(k) || textIn(L, GenitiveHeads)) {
             w->RuleValue2 = CaseGenitive;
             return;
@@ -257,12 +255,12 @@ private:
                                  classInRange(cls(k - 1), ClassEnDefiniteArticle, ClassEnLastDeterminer)))
                     add(k, FeatWrittenForm);
                 else if (!(has(n, FeatTitle) && has(k, FeatCountryName)))
-                    drop(k, FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined);
+                    drop(k, FeatNameModifier, FeatNounModifier);
             } else {
                 if (headNext && (k == F || articleClass(k - 1)))
                     add(k, FeatWrittenForm);
                 else
-                    drop(k, FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined);
+                    drop(k, FeatNameModifier, FeatNounModifier);
             }
         }
         if (w->RuleValue2 <= CaseNone && !has(k, FeatOwnNumberFixed) && !has(k, FeatJoinedCompoundPart) &&
@@ -274,9 +272,7 @@ private:
     // A possessive name among the modifiers ("John's") makes itself and what stands before it genitive.
     void PossessiveNames() {
         for (int j = F; j <= L; ++j) {
-            if (!(has(j, FeatNameInGroupOrModifierBefore) || has(j, FeatNounAsModifierOrJoined)) ||
-                !possessiveClass(j))
-                continue;
+            if (!(has(j, FeatNameModifier) || has(j, FeatNounModifier)) || !possessiveClass(j)) continue;
             TBaseExprWord* possessive = word(j);
             for (int b = F; b <= j; ++b) {
                 TBaseExprWord* w = word(b);
@@ -364,19 +360,18 @@ private:
             const int d = has(H, FeatTitle) ? H + 1 : S.GetGroupLast(H) + 1;
             TBaseExprWord* m = word(w);
             if ((guessed(w) && !has(w, FeatWrittenForm)) || e->Guessed || has(w, FeatKeptInPlace) ||
-                has(w, FeatGroupHead) || has(w, FeatGermanNameOrMovedModifier) || has(w, FeatMovedByRule) ||
+                has(w, FeatGroupHead) || has(w, FeatMovedNameModifier) || has(w, FeatMovedByRule) ||
                 S.IsNounGroupLast(w))
                 continue;
             int r = w;
-            if (namePossessive(w) && w != F && has(w - 1, FeatNounAsModifierOrJoined) &&
-                firstNameOrTitle(w - 1)) {
+            if (namePossessive(w) && w != F && has(w - 1, FeatNounModifier) && firstNameOrTitle(w - 1)) {
                 r = w - 1;
-            } else if (!has(w, FeatNounAsModifierOrJoined) ||
+            } else if (!has(w, FeatNounModifier) ||
                        (m->TargetNumber != 1 &&
                         !ClassIn(cls(w), {ClassEnNounSingular, ClassEnNounPlural, ClassEnCollectiveNoun}) &&
                         e->AltWordClass >= ClassNoOutput) ||
                        (cls(w) == ClassEnNounPlural && e->HasFeature(FeatFirstName))) {
-                if (!has(w, FeatNameInGroupOrModifierBefore)) continue;
+                if (!has(w, FeatNameModifier)) continue;
                 int u = w + 1;
                 while (W.IsValidIndex(u) &&
                        (ClassIn(cls(S.GetCompoundLast(u)),
@@ -414,8 +409,7 @@ private:
 
     void MoveRange(int r, int w, int d, const QString& prefix) {
         const bool today = textIs(w, u"today's");
-        word(w)->AddFeature(has(w, FeatNameInGroupOrModifierBefore) ? FeatGermanNameOrMovedModifier
-                                                                    : FeatMovedByRule);
+        word(w)->AddFeature(has(w, FeatNameModifier) ? FeatMovedNameModifier : FeatMovedByRule);
         for (int p = r; p < w; ++p)
             add(p, FeatMovedByRule);
         TBaseExprWord* oldLast = word(L);

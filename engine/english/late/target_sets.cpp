@@ -689,7 +689,7 @@ void TExpressionEn::WriteGermanNationalityAdjectives() {
             continue;
         if (!w->ChooseMeaningOfCategory(CatAdjective)) continue;
         w->SetWordClass(ClassEnAdjective);
-        w->ExcludeFeature(FeatNounAsModifierOrJoined);
+        w->ExcludeFeature(FeatNounModifier);
     }
 }
 

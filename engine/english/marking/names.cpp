@@ -299,7 +299,7 @@ void TExpressionEn::JoinTitlesAndNames() {
                     if (IsNounGroupLast(j)) {
                         c->GetGroup()->Gender = g;
                         for (int k = j; k >= i; --k)
-                            words->GetWord(k)->ExcludeFeature(FeatNounAsModifierOrJoined);
+                            words->GetWord(k)->ExcludeFeature(FeatNounModifier);
                     }
                     joined = true;
                 } else if (IsNounGroupLast(i) && IsNounGroupFirst(j) && !InSameGroup(i, j) &&
@@ -319,7 +319,7 @@ void TExpressionEn::JoinTitlesAndNames() {
                     for (int k = i; k < j; ++k) {
                         TBaseExprWord* part = words->GetWord(k);
                         part->SetWordClass(c->WordClass);
-                        part->AddFeature(FeatNameInGroupOrModifierBefore);
+                        part->AddFeature(FeatNameModifier);
                         part->RuleValue2 = CaseGenitive;
                     }
                     joined = true;
@@ -336,9 +336,9 @@ void TExpressionEn::JoinTitlesAndNames() {
                 !WordCategoryIs(i + 1, CatPronoun)) {
                 w->IncludeFeatures(FeatureSetOf({FeatFirstName, FeatInitialAfterName}));
                 next->IncludeFeatures(FeatureSetOf({FeatPerson, FeatLastName}));
-                next->ExcludeFeature(FeatNounAsModifierOrJoined);
+                next->ExcludeFeature(FeatNounModifier);
             } else if (!polishMaleSurname) {
-                if (WordHasFeature(i, FeatNameInGroupOrModifierBefore) && WordHasFeature(i, FeatNoReading) &&
+                if (WordHasFeature(i, FeatNameModifier) && WordHasFeature(i, FeatNoReading) &&
                     !WordHasFeature(i, FeatFirstName) && !WordHasFeature(i, FeatNameRelated) &&
                     w->IsCapitalized())
                     w->AddFeature(FeatLastName);
@@ -357,7 +357,7 @@ void TExpressionEn::JoinTitlesAndNames() {
                          (WordIs(i, u"host"_s) && WordHasFeature(i + 1, FeatFirstName)))) {
                 w->SetWordClass(ClassEnNounSingular);
                 w->IncludeFeatures(FeatureSetOf({FeatTitle, FeatNoModifierAgreement}));
-                w->ExcludeFeature(FeatNounAsModifierOrJoined);
+                w->ExcludeFeature(FeatNounModifier);
                 SetGroupHead(i, true);
                 next->AddFeature(FeatLastName);
             }

@@ -157,7 +157,7 @@ std::optional<TCategory> CollocationMatcher::category(int i, const TCollocation&
         if (hasTag(tags, u"{neg}") && w->Negation1 < 1) return std::nullopt;
         if (hasTag(tags, u"{question}") && !s.IsQuestion()) return std::nullopt;
         if (hasTag(tags, u"{pass}") && w->Voice != 2) return std::nullopt;
-        if (hasTag(tags, u"{pp}") && !s.WordHasClassFlag(i, 2)) return std::nullopt;
+        if (hasTag(tags, u"{pp}") && !s.WordHasClassFlag(i, ClassFlagPastParticiple)) return std::nullopt;
         if (hasTag(tags, u"{cont}") && w->Aspect != 2 && w->Aspect != 4) return std::nullopt;
         if (hasTag(tags, u"{ing}") && IngUseOf(w) == 0) return std::nullopt;
         if (hasTag(tags, u"{can}") &&

@@ -267,7 +267,7 @@ void TExpressionEn::RenderDatesAndClockTimes() {
                     n->ChooseMeaningOfCategory(CatDeterminer);
                     n->SetWordClass(ClassEnNumeral);
                     n->Category = CatDeterminer;
-                    n->ExcludeFeature(FeatNounAsModifierOrJoined);
+                    n->ExcludeFeature(FeatNounModifier);
                 }
                 renderAt(i, a, false);
                 wordOf(a)->AddFeature(FeatClockTime);
@@ -347,7 +347,7 @@ void TExpressionEn::RenderDatesAndClockTimes() {
         }
         // May 1990: the month is no modifier of the year.
         if (WordHasFeature(i, FeatMonthName) && WordHasFeature(i + 1, FeatYear)) {
-            wordOf(i)->ExcludeFeature(FeatNounAsModifierOrJoined);
+            wordOf(i)->ExcludeFeature(FeatNounModifier);
             wordOf(i)->AddFeature(FeatKeptInPlace);
         }
     }

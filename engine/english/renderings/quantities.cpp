@@ -196,7 +196,7 @@ void TExpressionEn::RenderQuantitiesAndAges() {
             const QString singular = textIs(i, u"million")   ? u"Million"_s
                                      : textIs(i, u"billion") ? u"Milliarde"_s
                                                              : u"Billion"_s;
-            w->ExcludeFeature(FeatNounAsModifierOrJoined);
+            w->ExcludeFeature(FeatNounModifier);
             w->FixedRendering = one ? singular : singular + (singular.endsWith(u'e') ? u"n"_s : u"en"_s);
             // "a million", "one million": the feminine "eine".
             if (textIn(i - 1, u"<a><one>"_tags)) {

@@ -82,7 +82,7 @@ bool TExpressionEn::ClassifyIngByWordLists(int i) {
     } else if (n && textIn(i, l.Compound)) {
         SetIngUse(i, IngUseNominal);
         w->AddFeature(FeatNominalIng);
-        w->AddFeature(FeatNounAsModifierOrJoined);
+        w->AddFeature(FeatNounModifier);
     } else if (n && textIn(i, l.Object1)) {
         SetIngUse(i, IngUseNominal);
     } else if (n && wordOf(i + 1)->IsCapitalized() && !WordHasFeature(i + 1, FeatTitle) &&
@@ -320,7 +320,7 @@ void TExpressionEn::classifyIngInContext(int i) {
          next == ClassEnGenitivePlural)) {
         SetIngUse(i, IngUseNominal);
         w->AddFeature(FeatNominalIng);
-        w->AddFeature(FeatNounAsModifierOrJoined);
+        w->AddFeature(FeatNounModifier);
         return;
     }
     // b. the -ing form opens its noun group

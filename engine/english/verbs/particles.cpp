@@ -11,11 +11,15 @@
 #include "dictionary/grammar/word_types.h"
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
+#include "engine/engine_code_names.h"
 #include "engine/engine_codes.h"
 #include "engine/english/word_lists.h"
+#include "engine/sentences/sentence_state.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
+
+#include <source_location>
 
 namespace wf {
 
@@ -101,23 +105,38 @@ private:
         TExprWordEn* en = s.EnglishWord(i);
         return en ? en->GetPrimaryCategory() : CatNone;
     }
-    // A rule decided word i: it keeps what the rule gave it.
-    void decided(int i) {
+    // A rule decided word i: it keeps what the rule gave it. The trace names the rule by the function that
+    // decided (where: the call of setClass, chooseClass, chooseCategory or chooseVerb in it).
+    void decided(int i, const std::source_location& where = std::source_location::current()) {
         if (TExprWordEn* en = s.EnglishWord(i)) en->ProvisionalMark = 0;
+        if (TracingRules()) traceDecision(i, where);
     }
-    void setClass(int i, TWordClass wordClass) {
+    void traceDecision(int i, const std::source_location& where) {
+        QString rule = QString::fromUtf8(where.function_name());
+        rule.truncate(rule.indexOf(u'('));
+        rule = rule.mid(rule.lastIndexOf(u':') + 1);
+        rule += u": "_s + CategoryName(CategoryCode(w(i)->Category)) + u" c"_s +
+                QString::number(ClassCode(w(i)->WordClass));
+        if (i == lastTraced && rule == lastRule) return; // one line for a rule that sets class and reading
+        lastTraced = i;
+        lastRule = rule;
+        TraceRule(u"ResolveParticles", s, i, rule);
+    }
+    void setClass(int i, TWordClass wordClass, std::source_location where = std::source_location::current()) {
         if (!s.IsValidIndex(i)) return;
         w(i)->SetWordClass(wordClass);
-        decided(i);
+        decided(i, where);
     }
     // The reading of the class when the word has one; the class in any case.
-    void chooseClass(int i, TWordClass wordClass) {
+    void chooseClass(int i, TWordClass wordClass,
+                     std::source_location where = std::source_location::current()) {
         if (!s.IsValidIndex(i)) return;
         w(i)->ChooseMeaningOfClass(WordClassSetOf({wordClass}), false);
-        setClass(i, wordClass);
+        setClass(i, wordClass, where);
     }
     // The word's first reading of the category; without one the class given stands for it.
-    void chooseCategory(int i, TCategory category, TWordClass fallbackClass) {
+    void chooseCategory(int i, TCategory category, TWordClass fallbackClass,
+                        std::source_location where = std::source_location::current()) {
         if (!s.IsValidIndex(i)) return;
         TBaseExprWord* word = w(i);
         if (word->ChooseMeaningOfCategory(category)) {
@@ -126,11 +145,12 @@ private:
                                                      s.SourceLanguage)) != category) {
             word->SetWordClass(fallbackClass);
         }
-        decided(i);
+        decided(i, where);
     }
-    void chooseVerb(int i) {
+    void chooseVerb(int i, std::source_location where = std::source_location::current()) {
         const TWordClass verbClass = ClassOfReading(cls(i), CatVerb, s.SourceLanguage);
-        chooseCategory(i, CatVerb, verbClass > ClassNoOutput ? verbClass : TWordClass(ClassEnVerbBase));
+        chooseCategory(i, CatVerb, verbClass > ClassNoOutput ? verbClass : TWordClass(ClassEnVerbBase),
+                       where);
     }
     void attach(int i) { s.AttachAdjectiveToGroup(i); }
     void setGroupKind(int i, TGroupKind kind) {
@@ -155,6 +175,8 @@ private:
 
     TExpressionEn& s;
     TBaseExprWords* words;
+    int lastTraced = -1;
+    QString lastRule;
 };
 
 void TParticleRules::Word(int i) {

@@ -247,13 +247,15 @@ void TExpressionEn::RestructurePassives() {
                             sg->TargetCase = CaseDative;
                             placeBefore(sg, u"à"_s);
                         }
-                        if (IsValidIndex(s) && categoryOf(s) == CatPronoun) wordOf(s)->PronounPosition = 4;
+                        if (IsValidIndex(s) && categoryOf(s) == CatPronoun)
+                            wordOf(s)->PronounPosition = PositionConjoint;
                         if (IsValidIndex(h)) wordOf(h)->TargetVoice = VoiceImpersonal;
                         verb->AddFeature(FeatImpersonalVerb);
                     } else if (target >= TargetItalian && target <= TargetPortuguese) {
                         if (sg) sg->TargetCase = CaseDative;
                         if (sg && target == TargetItalian) placeBefore(sg, u"a"_s);
-                        if (IsValidIndex(s) && categoryOf(s) == CatPronoun) wordOf(s)->PronounPosition = 4;
+                        if (IsValidIndex(s) && categoryOf(s) == CatPronoun)
+                            wordOf(s)->PronounPosition = PositionConjoint;
                         if (IsValidIndex(h)) {
                             wordOf(h)->TargetVoice = VoiceImpersonal;
                             wordOf(h)->PersonNumber = PersonThirdPlural;

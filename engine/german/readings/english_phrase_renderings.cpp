@@ -7,6 +7,7 @@
 
 #include "engine/german/common/english_target.h"
 #include "engine/german/common/sets.h"
+#include "engine/sentences/sentence_state.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/language_table.h"
@@ -935,10 +936,19 @@ void TExpressionDe::RenderRelativeWhich() {
         const bool person = BaseFormInKnownCategory(head, KnownHuman) ||
                             WordInKnownCategory(head, KnownHuman) || WordHasFeature(head, FeatFirstName) ||
                             WordHasFeature(head, FeatLastName) || WordHasFeature(head, FeatPerson);
-        if (personal && !person && !WordHasFeature(head, FeatProperName))
+        if (personal && !person && !WordHasFeature(head, FeatProperName)) {
             words->GetWord(i)->ReplaceTranslations(u"which"_s, true);
-        else if (!personal && person)
-            words->GetWord(i)->ReplaceTranslations(comma == i - 1 ? u"who"_s : u"whom"_s, true);
+            if (TracingRules())
+                TraceRule(u"RenderRelativeWhich", *this, i,
+                          u"'who' after a noun that names no person: which");
+        } else if (!personal && person) {
+            const bool afterComma = comma == i - 1;
+            words->GetWord(i)->ReplaceTranslations(afterComma ? u"who"_s : u"whom"_s, true);
+            if (TracingRules())
+                TraceRule(u"RenderRelativeWhich", *this, i,
+                          afterComma ? u"'which' after a noun that names a person: who"
+                                     : u"'which' after a preposition and a noun that names a person: whom");
+        }
     }
 }
 

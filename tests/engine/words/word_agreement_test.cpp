@@ -568,6 +568,36 @@ TEST(GenerateWord, JoinMarks) {
     }
 }
 
+// The generation record's first mark, a word after a preposition: the word before is one, or a French,
+// Italian or Spanish target placed the pronoun where no verb governs it (whatever the source).
+TEST(GenerateWord, RecordMarksAWordAfterAPreposition) {
+    struct Case {
+        int source;
+        int target;
+        bool afterPreposition; // a preposition stands before the pronoun
+        int position;          // the pronoun's PronounPosition
+        bool marked;
+    };
+    for (const Case& c : {Case{LanguageEnglish, LanguageFrench, false, PositionUngoverned, true},
+                          Case{LanguageEnglish, LanguageItalian, false, PositionUngoverned, true},
+                          Case{LanguageGerman, LanguageSpanish, false, PositionUngoverned, true},
+                          Case{LanguageEnglish, LanguageFrench, false, PositionConjoint, false},
+                          Case{LanguageEnglish, LanguageFrench, false, 0, false},
+                          Case{LanguageEnglish, LanguagePortuguese, false, PositionUngoverned, false},
+                          Case{LanguageEnglish, LanguageGerman, false, PositionUngoverned, false},
+                          Case{LanguageEnglish, LanguageGerman, true, 0, true},
+                          Case{LanguageEnglish, LanguageFrench, true, PositionConjoint, true}}) {
+        Fixture f(c.source, c.target);
+        if (c.afterPreposition) f.builder.word(u"with"_s, ClassEnPreposition, CatPreposition);
+        const int at = c.afterPreposition ? 1 : 0;
+        f.builder.word(u"him"_s, ClassEnObjectPronoun, CatPronoun).translations({u"lui"_s});
+        f.word(at).PronounPosition = quint8(c.position);
+        GenerateTargetWord(f.words(), at, 0);
+        EXPECT_EQ(f.word(at).GenerationRecord.Marks[0], c.marked)
+            << c.source << " " << c.target << " " << c.afterPreposition << " " << c.position;
+    }
+}
+
 // An untranslated Russian word is written in the spelling the setting chooses; a kept one stays.
 TEST(GenerateWord, UntranslatedRussianSpelling) {
     struct Case {

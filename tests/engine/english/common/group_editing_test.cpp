@@ -179,7 +179,7 @@ TEST(EnglishGroupEditing, GroupNoun) {
     s.GroupNoun(6); // a verb: nothing
     s.GroupNoun(8); // an -ing form without nominal use: nothing
     EXPECT_EQ(groupsWithKinds(b.words()), u"0-2:0 4-4:5 5-5:0"_s);
-    EXPECT_EQ(wordsWith(b.words(), FeatNounAsModifierOrJoined), std::vector<int>{1});
+    EXPECT_EQ(wordsWith(b.words(), FeatNounModifier), std::vector<int>{1});
     EXPECT_EQ(wordsWith(b.words(), FeatGroupHead), (std::vector<int>{2, 4, 5}));
     EXPECT_EQ(b.words().GetGroup(1)->Number, 2);
     EXPECT_EQ(b.words().GetGroup(2)->Gender, GroupGenderNeuter);

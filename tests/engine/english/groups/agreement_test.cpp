@@ -174,7 +174,7 @@ TEST(EnglishAgreement, NounOrVerbAfterANoun) {
         EXPECT_TRUE(ResolveNounVerbAfterNoun(*t.s, 2));
         EXPECT_EQ(t.word(2)->WordClass, ClassEnNounSingular);
         EXPECT_EQ(t.word(2)->GetGroup(), t.word(1)->GetGroup());
-        EXPECT_TRUE(t.word(1)->HasFeature(FeatNounAsModifierOrJoined));
+        EXPECT_TRUE(t.word(1)->HasFeature(FeatNounModifier));
     }
     {
         // A noun-first word is not this rule's.

@@ -252,7 +252,7 @@ TEST(EnglishNounGroups, PhraseTable) {
         // A head is never marked as a noun used as a modifier.
         for (int i = 0; i < t.s->GetWords()->GetCount(); ++i)
             if (t.word(i)->HasFeature(FeatGroupHead)) {
-                EXPECT_FALSE(t.word(i)->HasFeature(FeatNounAsModifierOrJoined)) << i;
+                EXPECT_FALSE(t.word(i)->HasFeature(FeatNounModifier)) << i;
             }
     }
 }
@@ -335,13 +335,13 @@ TEST(EnglishNounGroups, SomethingNewBecomesANeuterNounForGerman) {
                {{u"I", ClassEnPronoun, CatPronoun},
                 {u"want", ClassEnVerbBase, CatVerb},
                 {u"something", ClassEnPronounOrNumeral, CatPronoun,
-                 [](TExprWordEn& w) { w.AddFeature(FeatNounAsModifierOrJoined); }},
+                 [](TExprWordEn& w) { w.AddFeature(FeatNounModifier); }},
                 {u"good", ClassEnNounOrAdjective, CatAdjective, reading}},
                {});
     t.s->BuildNounGroups();
     TBaseExprWord* good = t.word(3);
     EXPECT_EQ(t.word(2)->GetGroup(), good->GetGroup());
-    EXPECT_FALSE(t.word(2)->HasFeature(FeatNounAsModifierOrJoined));
+    EXPECT_FALSE(t.word(2)->HasFeature(FeatNounModifier));
     EXPECT_EQ(good->WordClass, ClassEnAdjective);
     EXPECT_EQ(good->CapitalizedMark, 1);
     EXPECT_EQ(good->RuleValue2, CaseNominative);

@@ -644,7 +644,7 @@ TEST(EnglishLateRules, AgeRunMovesBehindTheNounButNotForGerman) {
             .word(u"5"_s, ClassEnNumeral, CatNumeral)
             .features({FeatNumberLike})
             .set([](TExprWordEn& w) {
-                w.NumberKnown = 1;
+                w.NumberValueKnown = true;
                 w.NumberValue = 5;
                 w.IntegerValue = 5;
             });
@@ -682,13 +682,13 @@ TEST(EnglishLateRules, GermanNameModifierMovesBehindItsHead) {
         EnglishText text(TargetGerman);
         Sentence t(text);
         t.b.word(u"Clinton"_s, ClassEnNounSingular, CatNoun)
-            .features({FeatNameInGroupOrModifierBefore, FeatFirstName})
+            .features({FeatNameModifier, FeatFirstName})
             .word(u"administration"_s, ClassEnNounSingular, CatNoun);
         t.b.features({FeatGroupHead}).group(0, 1, GroupTypeNoun, KindSubject);
         t.b.word(u"works"_s, ClassEnVerbThirdPerson, CatVerb).tense(1);
         t.s().MoveGenitiveModifiersGerman();
         EXPECT_EQ(t.texts(), u"administration Clinton works"_s);
-        EXPECT_TRUE(t.w(1)->HasFeature(FeatGermanNameOrMovedModifier) && t.w(1)->HasFeature(FeatMovedByRule));
+        EXPECT_TRUE(t.w(1)->HasFeature(FeatMovedNameModifier) && t.w(1)->HasFeature(FeatMovedByRule));
         EXPECT_EQ(t.w(1)->RuleValue2, CaseGenitive);
         EXPECT_EQ(t.g(1)->Kind, KindAttribute);
         EXPECT_EQ(t.g(1)->TargetCase, CaseGenitive);
@@ -703,13 +703,13 @@ TEST(EnglishLateRules, GermanNameModifierMovesBehindItsHead) {
         Sentence t(text);
         t.b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
             .word(u"Clinton"_s, ClassEnNounSingular, CatNoun)
-            .features({FeatNameInGroupOrModifierBefore, FeatFirstName});
+            .features({FeatNameModifier, FeatFirstName});
         t.b.word(u"administration"_s, ClassEnNounSingular, CatNoun)
             .features({FeatGroupHead})
             .group(0, 2, GroupTypeNoun, KindSubject);
         t.s().MoveGenitiveModifiersGerman();
         EXPECT_EQ(t.texts(), u"the Clinton administration"_s);
-        EXPECT_FALSE(t.w(1)->HasFeature(FeatGermanNameOrMovedModifier));
+        EXPECT_FALSE(t.w(1)->HasFeature(FeatMovedNameModifier));
         EXPECT_EQ(t.w(0)->RuleValue2, CaseGenitive);
         EXPECT_EQ(t.w(1)->RuleValue2, CaseGenitive);
     }

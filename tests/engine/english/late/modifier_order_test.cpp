@@ -50,7 +50,7 @@ struct Sentence {
 void cityCouncil(Sentence& t, const std::function<void(EnglishBuilder&)>& city = {}) {
     t.b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
         .word(u"city"_s, ClassEnNounSingular, CatNoun)
-        .features({FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined});
+        .features({FeatNameModifier, FeatNounModifier});
     if (city) city(t.b);
     t.b.word(u"council"_s, ClassEnNounSingular, CatNoun)
         .features({FeatGroupHead})
@@ -92,8 +92,8 @@ TEST(EnglishModifierOrder, TargetsSwitchAndMoveSetting) {
         const int city = r.moved ? 2 : 1;
         EXPECT_EQ(t.w(city)->RuleValue2, r.marked ? CaseGenitive : CaseUnset) << row;
         // A moved modifier trades its front mark for the moved mark.
-        EXPECT_EQ(t.w(city)->HasFeature(FeatNameInGroupOrModifierBefore), !r.moved) << row;
-        EXPECT_TRUE(t.w(city)->HasFeature(FeatNounAsModifierOrJoined)) << row;
+        EXPECT_EQ(t.w(city)->HasFeature(FeatNameModifier), !r.moved) << row;
+        EXPECT_TRUE(t.w(city)->HasFeature(FeatNounModifier)) << row;
         if (!r.moved) {
             EXPECT_EQ(t.grouped(1), u"city[0-2:7]"_s) << row;
             continue;
@@ -102,7 +102,7 @@ TEST(EnglishModifierOrder, TargetsSwitchAndMoveSetting) {
         EXPECT_EQ(t.grouped(1), u"council[0-1:7]"_s) << row;
         EXPECT_EQ(t.grouped(2), u"city[2-2:21]"_s) << row;
         EXPECT_TRUE(t.g(2)->HasFlag(GFlagChainWalkThrough)) << row;
-        EXPECT_TRUE(t.w(2)->HasFeature(FeatGermanNameOrMovedModifier)) << row;
+        EXPECT_TRUE(t.w(2)->HasFeature(FeatMovedNameModifier)) << row;
         EXPECT_TRUE(t.w(2)->HasFeature(FeatGroupHead)) << row;
         EXPECT_EQ(t.g(2)->TextsBefore, r.prefix.isEmpty() ? QStringList() : QStringList{r.prefix}) << row;
     }
@@ -141,7 +141,7 @@ TEST(EnglishModifierOrder, BehindATitleHeadTheRangeStaysInTheGroup) {
     Sentence t(text);
     t.b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
         .word(u"city"_s, ClassEnNounSingular, CatNoun)
-        .features({FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined});
+        .features({FeatNameModifier, FeatNounModifier});
     t.b.word(u"mayor"_s, ClassEnNounSingular, CatNoun)
         .features({FeatTitle})
         .word(u"Smith"_s, ClassEnNounSingular, CatNoun)
@@ -184,7 +184,7 @@ TEST(EnglishModifierOrder, NumeralMovesWithYear) {
         .word(u"five"_s, ClassEnNumeral, CatNumeral)
         .features({FeatNumberLike});
     t.b.word(u"year"_s, ClassEnNounSingular, CatNoun)
-        .features({FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined})
+        .features({FeatNameModifier, FeatNounModifier})
         .word(u"plan"_s, ClassEnNounSingular, CatNoun)
         .features({FeatGroupHead});
     t.b.group(0, 3, GroupTypeNoun, KindSubject);
@@ -192,13 +192,13 @@ TEST(EnglishModifierOrder, NumeralMovesWithYear) {
     EXPECT_EQ(t.texts(), u"a plan five year"_s);
     EXPECT_EQ(t.grouped(2), u"five[2-3:21]"_s);
     EXPECT_TRUE(t.w(2)->HasFeature(FeatMovedByRule));
-    EXPECT_TRUE(t.w(3)->HasFeature(FeatGermanNameOrMovedModifier));
+    EXPECT_TRUE(t.w(3)->HasFeature(FeatMovedNameModifier));
     // "year" before a year number stays where it is.
     EnglishText other(TargetPolish);
     Sentence u(other);
     u.b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
         .word(u"year"_s, ClassEnNounSingular, CatNoun)
-        .features({FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined});
+        .features({FeatNameModifier, FeatNounModifier});
     u.b.word(u"2000"_s, ClassEnNumeral, CatNumeral).features({FeatNumberLike, FeatYear, FeatGroupHead});
     u.b.group(0, 2, GroupTypeNoun, KindSubject);
     u.s().ReorderNounModifiers();
@@ -214,9 +214,9 @@ TEST(EnglishModifierOrder, CapitalisedModifiers) {
         EnglishText text(TargetPolish);
         Sentence t(text);
         t.b.word(name, ClassEnNounSingular, CatNoun)
-            .features({FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined})
+            .features({FeatNameModifier, FeatNounModifier})
             .word(u"farm"_s, ClassEnNounSingular, CatNoun)
-            .features({FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined});
+            .features({FeatNameModifier, FeatNounModifier});
         t.b.word(u"regulations"_s, ClassEnNounPlural, CatNoun)
             .features({FeatGroupHead})
             .group(0, 2, GroupTypeNoun, KindSubject);
@@ -225,20 +225,17 @@ TEST(EnglishModifierOrder, CapitalisedModifiers) {
         EXPECT_EQ(t.texts(), eu ? u"farm regulations EU"_s : u"NATO farm regulations"_s);
         TBaseExprWord* w = eu ? t.w(2) : t.w(0);
         EXPECT_EQ(w->RuleValue2, CaseGenitive) << name.toStdString();
-        EXPECT_EQ(w->HasFeature(FeatGermanNameOrMovedModifier) && w->HasFeature(FeatNounAsModifierOrJoined),
-                  eu)
+        EXPECT_EQ(w->HasFeature(FeatMovedNameModifier) && w->HasFeature(FeatNounModifier), eu)
             << name.toStdString();
-        EXPECT_EQ(w->HasFeature(FeatNameInGroupOrModifierBefore) || w->HasFeature(FeatNounAsModifierOrJoined),
-                  eu)
+        EXPECT_EQ(w->HasFeature(FeatNameModifier) || w->HasFeature(FeatNounModifier), eu)
             << name.toStdString();
         // "farm" after a capitalised word loses its marks: it stays in front.
-        EXPECT_FALSE(t.w(eu ? 0 : 1)->HasFeature(FeatNounAsModifierOrJoined)) << name.toStdString();
+        EXPECT_FALSE(t.w(eu ? 0 : 1)->HasFeature(FeatNounModifier)) << name.toStdString();
     }
     // A capitalised modifier right before a lower-case head is kept as written, in the genitive.
     EnglishText text(TargetPolish);
     Sentence t(text);
-    t.b.word(u"NATO"_s, ClassEnNounSingular, CatNoun)
-        .features({FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined});
+    t.b.word(u"NATO"_s, ClassEnNounSingular, CatNoun).features({FeatNameModifier, FeatNounModifier});
     t.b.word(u"summit"_s, ClassEnNounSingular, CatNoun)
         .features({FeatGroupHead})
         .group(0, 1, GroupTypeNoun, KindSubject);
@@ -255,7 +252,7 @@ TEST(EnglishModifierOrder, PossessivesTakeTheGenitive) {
         Sentence t(text);
         t.b.word(u"my"_s, ClassEnAdjectivalPronoun, CatDeterminer)
             .word(u"friend's"_s, ClassEnGenitiveNoun, CatNoun)
-            .features({FeatNameInGroupOrModifierBefore});
+            .features({FeatNameModifier});
         t.b.word(u"car"_s, ClassEnNounSingular, CatNoun)
             .features({FeatGroupHead})
             .group(0, 2, GroupTypeNoun, KindSubject);
@@ -265,14 +262,13 @@ TEST(EnglishModifierOrder, PossessivesTakeTheGenitive) {
         EXPECT_EQ(t.w(2)->RuleValue2, CaseGenitive);
         EXPECT_EQ(t.w(1)->TargetNumber, 1);
         EXPECT_EQ(t.grouped(1), u"my[1-2:21]"_s);
-        EXPECT_TRUE(t.w(1)->HasFeature(FeatMovedByRule) && t.w(2)->HasFeature(FeatGermanNameOrMovedModifier));
+        EXPECT_TRUE(t.w(1)->HasFeature(FeatMovedByRule) && t.w(2)->HasFeature(FeatMovedNameModifier));
     }
     // A possessive name: case 2.
     {
         EnglishText text(TargetPolish);
         Sentence t(text);
-        t.b.word(u"John's"_s, ClassEnGenitiveNoun, CatNoun)
-            .features({FeatNameInGroupOrModifierBefore, FeatFirstName});
+        t.b.word(u"John's"_s, ClassEnGenitiveNoun, CatNoun).features({FeatNameModifier, FeatFirstName});
         t.b.word(u"car"_s, ClassEnNounSingular, CatNoun)
             .features({FeatGroupHead})
             .group(0, 1, GroupTypeNoun, KindSubject);
@@ -290,7 +286,7 @@ TEST(EnglishModifierOrder, PolishReportAboutMovedWords) {
         t.b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
             .word(u"new"_s, ClassEnAdjective, CatAdjective);
         t.b.word(u"city"_s, ClassEnNounSingular, CatNoun)
-            .features({FeatNameInGroupOrModifierBefore})
+            .features({FeatNameModifier})
             .word(head, ClassEnNounSingular, CatNoun)
             .features({FeatGroupHead});
         t.b.group(0, 3, GroupTypeNoun, KindSubject);

@@ -179,12 +179,12 @@ TEST(EnglishNames, InitialOpensAName) {
     EnglishText text;
     EnglishBuilder b(text);
     b.word(u"J."_s, ClassEnNounSingular, CatNoun).features({FeatInitial});
-    b.word(u"Smith"_s, ClassEnNounSingular, CatNoun).features({FeatNoReading, FeatNounAsModifierOrJoined});
+    b.word(u"Smith"_s, ClassEnNounSingular, CatNoun).features({FeatNoReading, FeatNounModifier});
     englishSentence(b).JoinTitlesAndNames();
     EXPECT_TRUE(b.words().WordAt(0)->HasFeature(FeatFirstName));
     EXPECT_TRUE(b.words().WordAt(0)->HasFeature(FeatInitialAfterName));
     EXPECT_TRUE(b.words().WordAt(1)->HasFeature(FeatLastName));
-    EXPECT_FALSE(b.words().WordAt(1)->HasFeature(FeatNounAsModifierOrJoined));
+    EXPECT_FALSE(b.words().WordAt(1)->HasFeature(FeatNounModifier));
 }
 
 TEST(EnglishNames, JuniorAfterSurname) {

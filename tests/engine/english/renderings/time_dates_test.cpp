@@ -418,14 +418,14 @@ TEST(EnglishDates, NumberWordReadAsANounBeforeOClockIsTheNumeral) {
     Sentence t(text, {}, {});
     t.add({{u"meet", ClassEnVerbBase, CatVerb},
            {u"at", ClassEnPreposition, CatPreposition},
-           {u"ten", ClassEnNounSingular, CatNoun, with({FeatNounAsModifierOrJoined})},
+           {u"ten", ClassEnNounSingular, CatNoun, with({FeatNounModifier})},
            {u"o'clock", ClassEnNounSingular, CatNoun}},
           {{2, 3, 5}});
     t.s->RenderDatesAndClockTimes();
     EXPECT_EQ(rendering(t.word(1)), u"um"_s);
     EXPECT_EQ(t.word(2)->WordClass, ClassEnNumeral);
     EXPECT_EQ(t.word(2)->Category, CatDeterminer);
-    EXPECT_FALSE(t.word(2)->HasFeature(FeatNounAsModifierOrJoined));
+    EXPECT_FALSE(t.word(2)->HasFeature(FeatNounModifier));
     EXPECT_TRUE(t.word(2)->HasFeature(FeatClockTime));
 }
 
