@@ -702,3 +702,20 @@ BENCHMARK(BM_ResidentBothPairsOpen)->Unit(benchmark::kMillisecond)->Iterations(1
 // searches a second time) and the words whose neighbours the prefixes cannot tell (ß spellings, keys sharing
 // their first seven letters) still run up to five preparations and walks, and the retry's word, which is
 // not ASCII, has its passes walked in full.
+
+// A later round (load average 30-37; instructions a lookup under callgrind, the loop alone, main -> this
+// build): the relaxed passes take the request's folding options and whether the language folds German once
+// per lookup instead of once per pass. German transcribed 7,312 -> 7,280 (-0.4 %), missing 6,055 -> 5,999
+// (-0.9 %), plain 2,441 and accented 3,002 unchanged, English missing 2,514 -> 2,524 (the function's code
+// laid out otherwise; an English lookup takes neither path). Two alternating runs (lookups a second): German
+// transcribed 0.62-0.68 M both, missing 0.79-0.92 M -> 0.86-0.93 M, the rest within the host's spread. Where
+// the German kinds still go (after): a transcribed lookup spends 1,729 in the key searches (the exact one
+// and, where the passes find nothing, the umlaut retry's), 1,431 preparing the word (the search's own
+// preparation, its traits and walk prefixes, and those of the passes taken from it), 1,423 in findImpl's own
+// loops and checks (spread over the pass loop, no one hot spot), 681 in full comparisons, 439 in the prefix
+// decisions of the passes (373 of them reading folded prefixes), 346 in MatchesFoundKey (the ß spellings a
+// folded walk finds), 159 writing the umlauts back; the retry as a whole 1,044. A missing one: preparations
+// 1,713 (823 for the passes, 385 of walk prefixes), findImpl's own 1,507, searches 1,049. Both stay under a
+// million a second at this load: what is left is one preparation serving every pass of a lookup (case and
+// folding told per comparison instead of per prepared text), and a search that needs no second preparation
+// for the umlaut retry's word.

@@ -747,6 +747,10 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
         const bool prefixesDecide =
             keyPrefixes && searched && asciiKey() && Store->CompareLanguage == CompareLanguage &&
             keys->PrefixLanguage == CompareLanguage && searched->Language() == CompareLanguage;
+        // Whether a pass with the German folding compares the keys outside ASCII folded (asked once; a pass
+        // folds only as the request does).
+        const bool foldsGerman = prefixesDecide && (requestFolding & (coSharpSToSs | coUmlautToDigraph)) &&
+                                 CollationFoldsGerman(CompareLanguage);
         // What walkEndsByPrefixes found without the folding and with it, and where (-1: not yet).
         std::array<int, 2> decidedAt = {-1, -1};
         std::array<bool, 2> decided = {false, false};
@@ -754,7 +758,7 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
             if (!prefixesDecide || !searched->WalksAsciiAlikeUnder(DefaultCompareOptions | passOptions))
                 return false;
             constexpr unsigned germanFolding = coSharpSToSs | coUmlautToDigraph;
-            const bool folds = (passOptions & germanFolding) && CollationFoldsGerman(CompareLanguage);
+            const bool folds = (passOptions & germanFolding) && foldsGerman;
             // (The folding of ß alone compares the keys outside ASCII by their text.)
             if (folds && (!(passOptions & coUmlautToDigraph) || !keys->HasFoldedPrefixes())) return false;
             // Every pass of the same folding compares alike here.
@@ -819,7 +823,7 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
                 if (!runs) continue;
                 const unsigned caseOptions = pass == 2 ? coLowerFirstCapital : pass == 3 ? coLowerIfCapital : 0u;
                 unsigned options = caseOptions;
-                if (series == 2) options |= foldOptions(request);
+                if (series == 2) options |= requestFolding;
                 if (keys && walkEndsByPrefixes(options)) continue;
                 if (keys && walkEndCount > 0 && endsAlikeHere(options)) continue;
                 if (keys && !(current && current->ComparesAlikeUnder(DefaultCompareOptions | options))) {
