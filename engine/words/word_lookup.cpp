@@ -1083,6 +1083,37 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
             }
         }
     }
+    // 7a. An English word that opens its sentence with a capital, read only as a form of a capitalised
+    // headword other than itself ("Years": Year, the school year) while its small-letter spelling is a word
+    // of its own: the capital is the sentence's, and the small-letter word's readings replace those. A
+    // capitalised headword spelled as the word ("Turkey", "March") is a name and stays.
+    if (SourceLanguage == LanguageEnglish && found && !relookup && SentenceStart &&
+        GetCasePattern(s) == CaseCapitalized && s.size() > 1) {
+        bool capitalFormOnly = true;
+        for (int i = 0; i < Meanings.GetCount() && capitalFormOnly; ++i) {
+            const TMeaning& meaning = Meanings.GetItem(i);
+            QString base, label;
+            splitLabel(meaning.BaseForm, base, label);
+            capitalFormOnly = meaning.DictionaryKind != DictKindUser && !base.isEmpty() &&
+                              base.front().isUpper() && base != s;
+        }
+        if (capitalFormOnly) {
+            const int before = Meanings.GetCount();
+            const QString savedText = Text;
+            const QString savedSurface = SurfaceText;
+            LookUp(LowerFirstChar(s), false, true);
+            if (Meanings.GetCount() > before) {
+                for (int i = before - 1; i >= 0; --i)
+                    Meanings.Delete(i);
+                Text = LowerFirstChar(s);
+                SurfaceText = s;
+                CapitalizedMark = 0;
+            } else {
+                Text = savedText;
+                SurfaceText = savedSurface;
+            }
+        }
+    }
     // 8. The language's filter.
     if (found && !relookup) {
         if (filteredAlready) {

@@ -22,11 +22,14 @@ namespace {
 
 const TTagList ThirdPersonPronouns{u"<he><she><him><her><her1><her2><it><it1><it11><it2>"};
 const TTagList PluralPronouns{u"<we><us><they><them><these><those><others>"};
+// Quantity words that stand for a number of people or things ("many of them", "several came"): always
+// plural.
+const TTagList PluralQuantityPronouns{u"<many><few><several><both>"};
 // Every word SetSubjectAgreement asks the subject's head to be, from all its lists.
 const TTagList SubjectAgreementWords{
     u"<I><me><you><you1><you2><thou><thee><who><who1><who2><he><she><him><her><her1><her2><it><it1><it11>"
     u"<it2><we><us><they><them><these><those><others><police><crew><dozen><party><that3><that5><what>"
-    u"<which><which1><which1S><which2>"};
+    u"<which><which1><which1S><which2><many><few><several><both>"};
 const QString PolishNeuterRenderings = u"<coś><nic><co><cokolwiek><dużo><wiele><mało><niewiele>"_s;
 
 bool isQuotationMark(const QString& text) {
@@ -65,7 +68,8 @@ void TExpressionEn::SetSubjectAgreement(int groupIndex) {
         person = PersonThird;
     } else if (is(u"<we><us>"_tags)) {
         person = PersonFirstPlural;
-    } else if (is(u"<they><these><those><them>"_tags) || g->Number == NumberPlural) {
+    } else if (is(u"<they><these><those><them>"_tags) || g->Number == NumberPlural ||
+               (is(PluralQuantityPronouns) && g->First == b && g->Last == b)) {
         person = PersonThirdPlural;
     } else if (BaseFormInList(b, u"<police><crew><dozen><party>"_tags) ||
                is(u"<police><crew><dozen><party>"_tags) || WordClassIs(b, ClassEnCollectiveNoun)) {
@@ -77,7 +81,9 @@ void TExpressionEn::SetSubjectAgreement(int groupIndex) {
     }
     g->PersonNumber = person;
 
-    if (is(PluralPronouns) || WordClassIs(b, ClassEnPluralPronoun)) g->Number = NumberPlural;
+    if (is(PluralPronouns) || WordClassIs(b, ClassEnPluralPronoun) ||
+        (is(PluralQuantityPronouns) && g->First == b && g->Last == b))
+        g->Number = NumberPlural;
 
     const bool polish = TargetLanguage == TargetPolish;
     if (is(u"<I><me>"_tags)) {

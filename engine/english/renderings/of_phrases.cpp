@@ -130,7 +130,9 @@ void TExpressionEn::RenderOfPhrases() {
 
         if ((pw->Category == CatPronoun || pw->Category == CatDeterminer) && !IsSilentReflexive(p)) {
             // Half of the cake, many of them.
-            if (textIn(p, PartQuantities) || (german && textIs(p, u"many"))) {
+            // "many of them": viele von ihnen, a personal pronoun takes "von" as after the other quantities.
+            const bool pronounWhole = categoryOf(i + 1) == CatPronoun && IsOneWordNounGroup(i + 1);
+            if (textIn(p, PartQuantities) || (german && textIs(p, u"many") && !pronounWhole)) {
                 if (polish || german) {
                     of->ProducesOutput = 0;
                     g->TargetCase = CaseGenitive;

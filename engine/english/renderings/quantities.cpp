@@ -105,7 +105,11 @@ void TExpressionEn::RenderQuantitiesAndAges() {
         if (textIn(i, ManyWords)) {
             TBaseExprGroup* nextGroup = realGroupOf(next);
             if (german) {
-                if (!nextGroup || nextGroup->Number != NumberPlural) render(i, u"viel *69"_s);
+                // "many of them", "many of the guests": a number of them, the plural "viele".
+                if (textIs(i, u"many") && textIs(next, u"of") && IsInNounGroup(next + 1))
+                    render(i, u"viele *60"_s);
+                else if (!nextGroup || nextGroup->Number != NumberPlural)
+                    render(i, u"viel *69"_s);
             } else if (french) {
                 if (textIs(i, u"many") && IsNounGroupLast(i)) render(i, u"beaucoup"_s);
             } else if (polish) {
@@ -124,6 +128,10 @@ void TExpressionEn::RenderQuantitiesAndAges() {
                     render(i, plainCase ? u"dużo *6"_s : u"wiele *53"_s);
                 }
             }
+        } else if (german && textIs(i, u"few") && textIs(next, u"of") && IsInNounGroup(next + 1) &&
+                   !textIs(e, u"a")) {
+            // "few of them": wenige von ihnen.
+            render(i, u"wenige *60"_s);
         } else if (polish && textIs(i, u"much") && IsInPrepositionalGroup(i)) {
             render(i, u"duża *5 ilość *2"_s);
         } else if (polish && textIs(i, u"few") && (IsInPrepositionalGroup(i) || textIn(e, FirstNext)) &&

@@ -547,8 +547,18 @@ int TExpressionEn::AnalyzeDo(int a) {
     r = SkipAdverbials(SkipInvertedSubject(a, r));
     if (WordIs(r, u"like"_s, true)) LookUpWordAs(r, u"like1"_s, wordOf(r)->Text, ClassEnVerbBase);
     // A verb whose past has the spelling of its base ("cost", "put", "cut") is the base after "do".
-    if (wordClassOf(r) == ClassEnEdForm && wordOf(r)->BaseForm == wordOf(r)->Text)
-        wordOf(r)->ChooseMeaningOfClass(WordClassSetOf({ClassEnVerbBase}), false);
+    // The earlier passes may have read it as the past form only or left it noun or past form.
+    if ((wordClassOf(r) == ClassEnEdForm || wordClassOf(r) == ClassEnPastForm ||
+         wordClassOf(r) == ClassEnNounOrEdForm) &&
+        wordOf(r)->BaseForm == wordOf(r)->Text &&
+        !wordOf(r)->ChooseMeaningOfClass(WordClassSetOf({ClassEnVerbBase}), false)) {
+        // Without a reading of the base form of its own, the past readings become the base form.
+        wordOf(r)->ReplaceMeaningClass(WordClassSetOf({ClassEnEdForm, ClassEnPastForm}), ClassEnVerbBase,
+                                       false);
+        wordOf(r)->SetWordClass(ClassEnVerbBase);
+        if (TracingRules())
+            TraceRule(u"AnalyzeDo", *this, r, u"a past spelled as its base after 'do': the base");
+    }
     if (!WordClassInSet(r, ChainGovernedClasses)) return a + 1;
     TBaseExprWord* aux = wordOf(a);
     TBaseExprWord* verb = wordOf(r);

@@ -51,6 +51,13 @@ const TTagList ParticiplePrepositionVerbs{
     u"<put on><put off><put upon><turned into><called in><bumped into><paid in><looked into><triggered off>"
     u"<faced up><faced up to>"};
 
+// A word as an idiom's headword writes it: a pronoun the analysis gave a numbered reading ("it2", "her2",
+// "you2") is the word itself ("call it a day", "make it").
+QString idiomWordText(const QString& text) {
+    const QString plain = StripTrailingDigits(text);
+    return plain.size() < text.size() && !plain.isEmpty() && plain.back().isLetter() ? plain : text;
+}
+
 bool isParticipleClass(TWordClass c) {
     return (c >= ClassEnNounOrEdForm && c <= ClassEnNounOrBaseOrParticiple) || c == ClassEnEdForm ||
            c == ClassEnPastParticiple || c == ClassEnFiniteOrParticiple || c == ClassEnBaseOrParticiple;
@@ -389,7 +396,7 @@ bool TExpressionEn::JoinPhrasalVerb(int v, bool objectMode, bool skipAdverbs, bo
         if (plainMode && textIn(p, PossessivesInPhrasalVerbs))
             base += u"one's";
         else
-            base += wordOf(p)->Text;
+            base += idiomWordText(wordOf(p)->Text);
         if (isJoinedFormAccepted(subset, surface, base, particlesAt, text) &&
             AcceptPhrasalVerb(base, p + 1) &&
             !(categoryOf(p) == CatPreposition && (IsInNounGroup(p + 1) || placeName(p + 1)) &&
@@ -588,7 +595,7 @@ void TExpressionEn::JoinPrepositionalIdiom(int i) {
         if (textIn(n, PossessivesInIdioms))
             key += u"one's"_s;
         else
-            key += wordOf(n)->Text;
+            key += idiomWordText(wordOf(n)->Text);
     }
     const TOBWLangConst& consts = AppLangConsts(LanguageEnglish);
     // The language tables last for the whole run: their lists are prepared once, not scanned per word.
@@ -605,7 +612,7 @@ void TExpressionEn::JoinPrepositionalIdiom(int i) {
     QString shown = wordOf(i)->Text;
     for (int n = i + 1; n <= last; ++n) {
         shown += u' ';
-        shown += wordOf(n)->Text;
+        shown += idiomWordText(wordOf(n)->Text);
     }
     const int endPos = wordOf(last)->EndPos;
     const QString token = wordOf(i)->SourceToken;
