@@ -329,7 +329,19 @@ void TExpressionDe::ResolveVerbForms() {
             // "Die Schuhe gefallen mir": the finite verb behind its subject, no adjective.
             ChooseMeaningOfClassSet(i, all & german::FiniteVerbClasses());
         } else if (InSet(all, ClassDeAdjective) && InSet(all, ClassDePastParticiple)) {
-            const int v = FindVerbOfClassNear(i, nearVerbs, true);
+            int v = FindVerbOfClassNear(i, nearVerbs, true);
+            // A word this pass reads as an adverb only later ("Warum hast du so lange gebraucht?": "lange" is
+            // also a form of "langen") is no second finite verb: a main clause has one, its first.
+            if (v >= 0 && v < i && WordClassInSet(v, german::FiniteVerbClasses())) {
+                int k = v;
+                while (k > 0 && !WordHasFeature(k, FeatClauseStart) && !WordIs(k - 1, u","_s))
+                    --k;
+                for (; k < v; ++k)
+                    if (WordClassInSet(k, german::FiniteVerbClasses())) {
+                        v = k;
+                        break;
+                    }
+            }
             TWordClass chosen = ClassDeAdjective;
             if (VerbCodeEndsInSO(i)) {
                 if (WordHasFeature(v, FeatSeiLabel)) chosen = ClassDePastParticiple;
