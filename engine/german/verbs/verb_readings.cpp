@@ -343,6 +343,23 @@ void TExpressionDe::ResolveVerbForms() {
                     }
             }
             TWordClass chosen = ClassDeAdjective;
+            // Behind "sein" the participle of a verb whose first subentry takes "sein" among the form's
+            // readings ("Wir sind aus dem Zug gefallen": of "fallen", not the adjective nor "gefallen"
+            // please).
+            int seinVerb = -1;
+            if (WordHasFeature(v, FeatSeiLabel) && !VerbCodeEndsInSO(i))
+                for (int m = 0; m < word->Meanings.GetCount() && seinVerb < 0; ++m) {
+                    const TMeaning& reading = word->Meanings.GetItem(m);
+                    if (reading.WordClass != ClassDePastParticiple) continue;
+                    const TTransDictionarySubentry* sub = reading.Entry.Subentries.Items(0);
+                    if (sub &&
+                        (sub->Code.endsWith(u's') || sub->Code.endsWith(u'o') || sub->Label == u"*s"_s))
+                        seinVerb = m;
+                }
+            if (seinVerb >= 0) {
+                word->SelectMeaning(seinVerb, false);
+                continue;
+            }
             if (VerbCodeEndsInSO(i)) {
                 if (WordHasFeature(v, FeatSeiLabel)) chosen = ClassDePastParticiple;
             } else if (WordHasFeature(v, FeatHabLabel) || WordHasFeature(v, FeatWerLabel) ||
