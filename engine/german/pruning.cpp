@@ -42,6 +42,16 @@ quint16 subentryWordType(const TTransDictionarySubentry& sub, int language) {
                     [&] { return GrammarCodeToWordType(sub.Code, quint8(language), false, true); });
 }
 
+// Whether a verb's subentry is the one its reflexive, transitive or dative-reflexive mark asks for. A code
+// ending in "R" ("Sorgen machen_40R (sich)") is the dative reflexive ("mir Sorgen machen") though its label
+// is the plain reflexive one.
+bool fitsVerbMark(const TExprWordDe& w, const TTransDictionarySubentry& sub) {
+    const bool dative = sub.Label == u"*R"_s || (sub.Label == u"*r"_s && sub.Code.endsWith(u'R'));
+    return (sub.Label == u"*r"_s && w.HasFeature(FeatReflexiveVerb)) ||
+           (dative && w.HasFeature(FeatGermanReflexiveBigR)) ||
+           (sub.Label == u"*T"_s && w.HasFeature(FeatGermanTransitiveBigT));
+}
+
 // The first subentry of the entry whose verb marker is one of the markers; -1 when none.
 int firstMarked(const TTransDictionaryEntry& entry, std::initializer_list<QStringView> markers) {
     for (int s = 0; s < entry.Subentries.Count(); ++s)
@@ -77,10 +87,7 @@ int TExprWordDe::FindSubentry(int meaning, bool, int, int fallback) {
         if (inCategories(allowed, CatAnySubentry)) {
             result = 0;
         } else if (verb && reflexiveMarks) {
-            if ((sub->Label == u"*r"_s && HasFeature(FeatReflexiveVerb)) ||
-                (sub->Label == u"*R"_s && HasFeature(FeatGermanReflexiveBigR)) ||
-                (sub->Label == u"*T"_s && HasFeature(FeatGermanTransitiveBigT)))
-                result = s;
+            if (fitsVerbMark(*this, *sub)) result = s;
         } else if (inCategories(allowed, subentryClass(*sub, SourceLanguage))) {
             result = s;
         }
@@ -142,9 +149,7 @@ void chooseSubentries(TExprWordDe& w, const TCategorySet& allowed, bool anySuben
                             }
                         }
                 }
-            } else if ((sub->Label == u"*r"_s && w.HasFeature(FeatReflexiveVerb)) ||
-                       (sub->Label == u"*R"_s && w.HasFeature(FeatGermanReflexiveBigR)) ||
-                       (sub->Label == u"*T"_s && w.HasFeature(FeatGermanTransitiveBigT))) {
+            } else if (fitsVerbMark(w, *sub)) {
                 chosen = s;
             }
         }

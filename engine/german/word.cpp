@@ -523,10 +523,10 @@ void TExprWordDe::MarkVerbMeanings() {
                 flag = MeaningFlagTransitive;
             else if (last == u's' || last == u'i' || last == u'v' || marker == u"*i"_s || marker == u"*s"_s)
                 flag = MeaningFlagIntransitive;
+            else if (last == u'R' || marker == u"*R"_s) // the dative reflexive, whatever its label
+                flag = MeaningFlagReflexiveBigR;
             else if (last == u'r' || marker == u"*r"_s)
                 flag = MeaningFlagReflexive;
-            else if (last == u'R' || marker == u"*R"_s)
-                flag = MeaningFlagReflexiveBigR;
             else if (last == u'T' || marker == u"*T"_s)
                 flag = MeaningFlagTransitiveBigT;
             IncludeInSet(m.Features2, flag);

@@ -319,33 +319,40 @@ void TExpressionDe::ReorderCompoundParts() {
 // ---- ReorderFiniteVerb: the finite verb behind its subject ----
 
 // "Es wurde keine SIM-Karte erkannt", "Es wurden keine Dateien gefunden": the "es" only holds the first place
-// of a passive; English makes the noun group its subject (no SIM card was detected).
+// of a passive; English makes the noun group its subject (no SIM card was detected). So in a perfect: "Es ist
+// ein Fehler aufgetreten" an error occurred.
 void TExpressionDe::FrontSubjectOfImpersonalPassive() {
     TExprWordsDe* words = GetWords();
-    if (!WordIs(0, u"es"_s, true) || !BaseFormInList(1, u"<werden><werden1>"_tags) ||
-        !WordClassInSet(1, german::FiniteVerbClasses()))
-        return;
-    int last = -1, first = -1;
-    GetClauseBounds(0, first, last);
-    while (last > 0 && WordInList(last, u"<.><!><,>"_tags))
-        --last;
-    // The participle ends the clause; the noun group is the only one before it and has no preposition.
-    if (last < 3 || !german::IsAnyVerbForm(*this, last) || WordClassInSet(last, german::FiniteVerbClasses()))
-        return;
-    int group = -1;
-    for (int k = 2; k < last; ++k) {
-        if (german::IsAnyVerbForm(*this, k)) return;
-        if (!IsInNounGroup(k) || IsInPrepositionalGroup(k)) continue;
-        if (group >= 0 && GetGroupFirst(k) != group) return;
-        group = GetGroupFirst(k);
+    // The "es" opens the sentence or a main clause behind a comma ("Keine Sorge, es ist ...").
+    for (int e = 0; e + 1 < words->GetCount(); ++e) {
+        if (!WordIs(e, u"es"_s, true) || (e > 0 && !WordIs(e - 1, u","_s)) ||
+            !(BaseFormInList(e + 1, u"<werden><werden1>"_tags) || WordHasFeature(e + 1, FeatPerfOper)) ||
+            !WordClassInSet(e + 1, german::FiniteVerbClasses()))
+            continue;
+        int last = -1, first = -1;
+        GetClauseBounds(e, first, last);
+        while (last > e && WordInList(last, u"<.><!><,>"_tags))
+            --last;
+        // The participle ends the clause; the noun group is the only one before it and has no preposition.
+        if (last < e + 3 || !german::IsAnyVerbForm(*this, last) ||
+            WordClassInSet(last, german::FiniteVerbClasses()))
+            continue;
+        int group = -1;
+        bool other = false;
+        for (int k = e + 2; k < last && !other; ++k) {
+            if (german::IsAnyVerbForm(*this, k)) other = true;
+            if (other || !IsInNounGroup(k) || IsInPrepositionalGroup(k)) continue;
+            if (group >= 0 && GetGroupFirst(k) != group) other = true;
+            group = GetGroupFirst(k);
+        }
+        if (other || group < 0 || !NounGroupCaseMatches(group, u"15"_s, true, false)) continue;
+        if (!words->MoveGroupOfWord(group, e)) continue;
+        TExprWordDe* es = words->GetWord(GetGroupLast(e) + 1);
+        es->ReplaceTranslations(QString(), true);
+        es->ProducesOutput = 0;
+        if (TBaseExprGroup* g = es->GetGroup(); words->IsRealGroup(g)) g->SetKind(KindNoFunction);
+        if (TBaseExprGroup* g = words->GetWord(e)->GetGroup()) g->SetKind(KindSubject);
     }
-    if (group < 0 || !NounGroupCaseMatches(group, u"5"_s, true, false)) return;
-    if (!words->MoveGroupOfWord(group, 0)) return;
-    TExprWordDe* es = words->GetWord(GetGroupLast(0) + 1);
-    es->ReplaceTranslations(QString(), true);
-    es->ProducesOutput = 0;
-    if (TBaseExprGroup* g = es->GetGroup(); words->IsRealGroup(g)) g->SetKind(KindNoFunction);
-    if (TBaseExprGroup* g = words->GetWord(0)->GetGroup()) g->SetKind(KindSubject);
 }
 
 void TExpressionDe::ReorderFiniteVerb() {

@@ -299,8 +299,13 @@ void TExpressionDe::ResolveParticipleOrFinite() {
                 d = j;
         if (adjectiveOr115) {
             // The perfect infinitive after a modal ("muss es vergessen haben") keeps the participle.
+            // The perfect of a verb that takes "sein", composed as a tense, keeps it too ("Wir sind aus dem
+            // Zug gefallen" fell).
+            const bool seinPerfect =
+                governed && WordHasFeature(d, FeatSeiLabel) && WordHasFeature(d, FeatPerfOper);
             if (word->WordClass == ClassDePastParticiple && !WordHasFeature(d, FeatHabLabel) &&
-                !WordHasFeature(d, FeatWerLabel) && !modalPerfectInfinitive(*this, i, first, last))
+                !WordHasFeature(d, FeatWerLabel) && !seinPerfect &&
+                !modalPerfectInfinitive(*this, i, first, last))
                 ChooseMeaningOfClass(i, ClassDeAdjective);
         } else if (WordClassInSet(i, participles) && !BaseFormInList(d, u"<haben><werden><werden1>"_tags) &&
                    !modalPerfectInfinitive(*this, i, first, last) &&

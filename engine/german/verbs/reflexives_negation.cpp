@@ -141,6 +141,13 @@ bool TExpressionDe::MarkReflexiveVerb(int a, int b) {
     if (BaseFormInList(b, Modals)) {
         const int c = FindClauseVerbComplement(b, FiniteForms(), -1, true);
         if (c >= 0 && c != b && WordClassInSet(c, german::AnyInfinitives())) e = c;
+    } else if (WordHasFeature(b, FeatPerfOper)) {
+        // The auxiliary of a composite tense: the reflexive belongs to the participle ("Ich habe mir Sorgen
+        // gemacht", "Er hat sich Mühe gegeben").
+        int first = -1, last = -1;
+        GetClauseBounds(b, first, last);
+        for (int k = b + 1; k <= last && e == b; ++k)
+            if (WordHasFeature(k, FeatPerfTense) && WordCategoryIs(k, CatVerb)) e = k;
     } else if (BaseFormInList(b, u"<versuchen><brauchen>"_tags)) {
         if (WordClassIs(b - 1, ClassDeInfinitiveWithZu))
             e = b - 1;
@@ -446,6 +453,35 @@ void TExpressionDe::MarkNegations() {
         if (!WordClassInSet(v, FiniteClasses())) continue;
         SetNegation(b, v);
         if (TargetLanguage == LanguagePolish) words->GetWord(b)->ReplaceTranslations(u"już"_s, true);
+    }
+    if (TargetLanguage != LanguageEnglish) return;
+    // "kein" before the noun a verb has taken into its phrase ("Angst haben", "sich Sorgen machen") negates
+    // the English verb and falls silent: "Ich habe keine Angst" I am not afraid, "Du musst dir keine Sorgen
+    // machen" you must not worry. The finite verb takes the negation, a perfect's participle.
+    for (int k = 0; k < words->GetCount(); ++k) {
+        if (!WordInList(k, u"<kein><keine><keinen><keinem><keiner>"_tags, true) || !IsInNounGroup(k))
+            continue;
+        const int head = GetNounGroupHead(k);
+        if (head == k || !IsValidIndex(head) || words->GetWord(head)->ProducesOutput) continue;
+        const QString noun = words->GetWord(head)->Text;
+        int first = -1, last = -1;
+        GetClauseBounds(k, first, last);
+        int verb = -1, finite = -1;
+        for (int v = first; v <= last; ++v) {
+            if (finite < 0 && WordClassInSet(v, FiniteClasses())) finite = v;
+            const QString& base = words->GetWord(v)->BaseForm;
+            if (verb < 0 && WordCategoryIs(v, CatVerb) && base.contains(u' ') &&
+                base.section(u' ', 0, 0).compare(noun, Qt::CaseInsensitive) == 0)
+                verb = v;
+        }
+        if (verb < 0) continue;
+        const int target =
+            finite >= 0 && finite != verb && !WordHasFeature(finite, FeatPerfOper) ? finite : verb;
+        TExprWordDe* negated = words->GetWord(target);
+        if (negated->Negation1 != 0 && negated->Negation1 != german::NegatedByOther) continue;
+        negated->Negation1 = german::NegatedByNicht;
+        negated->Negation2 = -1;
+        words->GetWord(k)->ProducesOutput = 0;
     }
 }
 

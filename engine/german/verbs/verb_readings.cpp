@@ -329,8 +329,37 @@ void TExpressionDe::ResolveVerbForms() {
             // "Die Schuhe gefallen mir": the finite verb behind its subject, no adjective.
             ChooseMeaningOfClassSet(i, all & german::FiniteVerbClasses());
         } else if (InSet(all, ClassDeAdjective) && InSet(all, ClassDePastParticiple)) {
-            const int v = FindVerbOfClassNear(i, nearVerbs, true);
+            int v = FindVerbOfClassNear(i, nearVerbs, true);
+            // A word this pass reads as an adverb only later ("Warum hast du so lange gebraucht?": "lange" is
+            // also a form of "langen") is no second finite verb: a main clause has one, its first.
+            if (v >= 0 && v < i && WordClassInSet(v, german::FiniteVerbClasses())) {
+                int k = v;
+                while (k > 0 && !WordHasFeature(k, FeatClauseStart) && !WordIs(k - 1, u","_s))
+                    --k;
+                for (; k < v; ++k)
+                    if (WordClassInSet(k, german::FiniteVerbClasses())) {
+                        v = k;
+                        break;
+                    }
+            }
             TWordClass chosen = ClassDeAdjective;
+            // Behind "sein" the participle of a verb whose first subentry takes "sein" among the form's
+            // readings ("Wir sind aus dem Zug gefallen": of "fallen", not the adjective nor "gefallen"
+            // please).
+            int seinVerb = -1;
+            if (WordHasFeature(v, FeatSeiLabel) && !VerbCodeEndsInSO(i))
+                for (int m = 0; m < word->Meanings.GetCount() && seinVerb < 0; ++m) {
+                    const TMeaning& reading = word->Meanings.GetItem(m);
+                    if (reading.WordClass != ClassDePastParticiple) continue;
+                    const TTransDictionarySubentry* sub = reading.Entry.Subentries.Items(0);
+                    if (sub &&
+                        (sub->Code.endsWith(u's') || sub->Code.endsWith(u'o') || sub->Label == u"*s"_s))
+                        seinVerb = m;
+                }
+            if (seinVerb >= 0) {
+                word->SelectMeaning(seinVerb, false);
+                continue;
+            }
             if (VerbCodeEndsInSO(i)) {
                 if (WordHasFeature(v, FeatSeiLabel)) chosen = ClassDePastParticiple;
             } else if (WordHasFeature(v, FeatHabLabel) || WordHasFeature(v, FeatWerLabel) ||
