@@ -112,6 +112,12 @@ int TExprWordDe::FindSubentry(int meaning, bool, int, int fallback) {
 
 namespace {
 
+// A phrase read as one word ("ab und zu", "nach wie vor") acts as its adverb subentry says: that subentry is
+// the locution's own reading.
+bool phraseAdverb(const TMeaning& m) {
+    return m.WordClass == ClassDeLocution;
+}
+
 // Reading i of the word, as the trace names it: its index, headword and class.
 QString readingName(TExprWordDe& w, int i) {
     const TMeaning& m = w.Meanings.GetItem(i);
@@ -138,7 +144,8 @@ void chooseSubentries(TExprWordDe& w, const TCategorySet& allowed, bool anySuben
             if (anySubentry) {
                 chosen = 0;
             } else if (!verb) {
-                if (inCategories(allowed, subentryClass(*sub, language))) {
+                const TCategory c = subentryClass(*sub, language);
+                if (inCategories(allowed, c) || (c == CatAdverb && phraseAdverb(m))) {
                     chosen = s;
                     if (w.HasFeature(FeatGermanAdverbialUse))
                         for (int d = 0; d < count; ++d) {
@@ -310,6 +317,7 @@ void TExprWordDe::PruneMeanings() {
         const auto keep = [&](const TTransDictionarySubentry& sub) {
             const TCategory c = subentryClass(sub, SourceLanguage);
             if (c == CatLocution || c == CatPrepositionalLocution) return true;
+            if (c == CatAdverb && phraseAdverb(m)) return true;
             if (probable) return inCategories(categories, c);
             return anySubentry || inCategories(allowed, c) || inCategories(classCategories(), c) ||
                    WordClassFromCode(subentryWordType(sub, SourceLanguage)) == WordClass;

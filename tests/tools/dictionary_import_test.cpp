@@ -52,6 +52,10 @@ Knopfdruck {m} :: the push of a button
 Zeichen {n} :: sign + symbol
 kaputt {adj} :: broken
 Ei {n} | Eier {pl} :: egg | eggs
+Tagebuch {n} [jur.] | Tagebücher {pl} :: recording book | recording books
+Tagebuch {n} | Tagebücher {pl} | ein Tagebuch führen :: diary | diaries | to keep a diary
+Gericht {n} [jur.] | Gerichte {pl} | vor Gericht :: court | courts | in court
+Gericht {n} | Gerichte {pl} :: dish | dishes
 )";
 
 QStringList fixtureLines() {
@@ -121,6 +125,26 @@ TEST_F(DictionaryImportFixture, GermanEnglishLines) {
     EXPECT_EQ(lineOf(germanEnglish, u"jdm. etw. geben"_s), QString());
     EXPECT_EQ(lineOf(germanEnglish, u"Donnerwetter!"_s), QString());
     EXPECT_EQ(lineOf(germanEnglish, u"Zeichen"_s), QString());
+}
+
+// A line of only the word and its plural for a specialist's field ranks after the everyday sense; a word's
+// main line, with its examples, keeps its place whatever its field.
+TEST_F(DictionaryImportFixture, GermanEnglishSpecialistSensesFollow) {
+    const struct {
+        const char16_t* headword;
+        const char16_t* first;
+        const char16_t* later;
+    } cases[] = {
+        {u"Tagebuch", u"diary", u"recording book"},
+        {u"Gericht", u"court", u"dish"},
+    };
+    for (const auto& c : cases) {
+        const QString line = lineOf(germanEnglish, QString::fromUtf16(c.headword));
+        const qsizetype first = line.indexOf(QString::fromUtf16(c.first));
+        const qsizetype later = line.indexOf(QString::fromUtf16(c.later));
+        EXPECT_GE(first, 0) << line.toStdString();
+        EXPECT_GT(later, first) << line.toStdString();
+    }
 }
 
 TEST_F(DictionaryImportFixture, EnglishGermanLinesAreMergedAndRanked) {
@@ -194,7 +218,7 @@ TEST_F(DictionaryImportFixture, ExamplesGoToThePhraseDictionaries) {
 
 TEST_F(DictionaryImportFixture, Statistics) {
     const TImportStatistics& s = import.statistics();
-    EXPECT_EQ(s.LinesRead, 32);
+    EXPECT_EQ(s.LinesRead, 36);
     EXPECT_EQ(s.LinesRefused, 0);
     EXPECT_EQ(s.DroppedPlaceholder, 1);
     EXPECT_GE(s.DroppedUnsafe, 1);

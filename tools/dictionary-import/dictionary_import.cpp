@@ -224,6 +224,17 @@ VerbCore englishVerbCore(const QString& text) {
     return out;
 }
 
+// The first subject number of the English varieties (Am., Br., ...), which name no subject field.
+constexpr int FirstEnglishVarietySubject = 142;
+
+// The subject fields of the specialist's trades: law, the military, mining, machines, ships, building,
+// telecommunications, geology, aviation, textiles. The lexicon labels everyday senses with the others too
+// ("Esel [zool.]" donkey, "Polen [geogr.]" Poland, "rein [chem.]" pure, "Korn [techn.]" grain).
+bool isSpecialistSubject(int subject) {
+    static constexpr int fields[] = {30, 43, 15, 115, 45, 5, 91, 14, 22, 104};
+    return std::find(std::begin(fields), std::end(fields), subject) != std::end(fields);
+}
+
 // The subject words, ascending as the parser's set gives them back.
 QString subjectPrefix(QList<int> subjects) {
     std::sort(subjects.begin(), subjects.end());
@@ -312,8 +323,8 @@ struct Meaning {
     bool Animal = false;
     // Ranking keys, smaller first. English-German: regional or dated, register label, a later
     // alternative of its item, a remark, how rare the German word is. German-English: regional, dated or
-    // register label, the headword not the main word of its item, how many alternatives share the item, a
-    // remark, how rare the English word is.
+    // register label, a subject field, the headword not the main word of its item, how many alternatives
+    // share the item, a remark, how rare the English word is.
     int RegionalOrDated = 0;
     int Labelled = 0;
     int LaterAlternative = 0;
@@ -1262,6 +1273,18 @@ void TDictionaryImport::add(const QString& text) {
                                             englishLabels.Register
                                         ? 1
                                         : 0;
+                // A line of only the word (and its plural) for one subject field ("Tagebuch {n} [jur.] |
+                // Tagebücher {pl}" recording book) is a specialist's sense: it follows the plain renderings,
+                // and a text of that field takes it by its subject mark. A word's main line, with its forms
+                // and examples, may carry a field too ("Bruder {m} [soc.]" brother): that one keeps its
+                // place.
+                const bool shortLine =
+                    line.German.size() == 1 ||
+                    (line.German.size() == 2 && roles.size() == 2 && roles[1] == ItemRole::Plural);
+                m.Labelled =
+                    shortLine && std::any_of(bothSubjects.cbegin(), bothSubjects.cend(), isSpecialistSubject)
+                        ? 1
+                        : 0;
                 m.LaterAlternative = h.Position > 0 ? 1 : 0;
                 m.Alternatives = int(line.German[h.Item].Alternatives.size());
                 m.Remarked = remarked;
@@ -1288,7 +1311,7 @@ void TDictionaryImport::add(const QString& text) {
             }
             QList<int> enSubjects = germanSubjects;
             for (int s : englishLabels.Subjects)
-                if (s < 142 && !enSubjects.contains(s)) enSubjects.append(s);
+                if (s < FirstEnglishVarietySubject && !enSubjects.contains(s)) enSubjects.append(s);
             Meaning m;
             // Subject fields (and the English variety) only qualify a rendering; register, regional and
             // dated labels put it after the plain ones.

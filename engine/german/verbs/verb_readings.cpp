@@ -591,8 +591,12 @@ void TExpressionDe::PreferAdverbAfterFiniteVerb() {
         if (!WordCategoryIs(i, CatAdverb) || IsWordInGroup(i)) continue;
         if (IsValidIndex(i + 1) && !WordInList(i + 1, u"<.><!><?><,><;><und><oder>"_tags)) continue;
         int k = i - 1;
+        // Degree words and other adverbs may stand between ("wird schnell leer" gets empty quickly, "ist
+        // jetzt leer").
         while (k > 0 &&
-               WordInList(k, u"<sehr><so><zu><ganz><ziemlich><wirklich><nicht><immer><noch>"_tags, true))
+               (WordInList(k, u"<sehr><so><zu><ganz><ziemlich><wirklich><nicht><immer><noch>"_tags, true) ||
+                ((WordCategoryIs(k, CatAdverb) || WordCategoryIs(k, CatAdjective)) &&
+                 !WordClassInSet(k, finite))))
             --k;
         // The subject may stand between an inverted copula and its predicate ("ist der Tank leer"): a few
         // words of a noun group (the groups are not formed yet).

@@ -322,11 +322,35 @@ void TExpressionDe::PreferAdjectiveClasses() {
 // plural of "Lade") takes its own headword first: the groups choose the first reading that agrees, and
 // preferred it stays the only one where both agree with the article. A headword used only in the plural
 // comes after the plural of an ordinary noun ("Tage" periods, "Bücher" accounts: "Tagen" days, "Bücher"
-// books) and is no headword of its own for the first rule, unless the category "pluralfirst$" lists it.
+// books) and is no headword of its own for the first rule, unless the category "pluralfirst$" lists it. A
+// headword the lexicon knows from one or two renderings gives way to a form of a noun it knows well.
 void TExpressionDe::PreferHeadwordNounReadings() {
     const auto pluralOnly = [](const TMeaning& meaning) {
         const TTransDictionarySubentry* first = meaning.Entry.Subentries.Items(0);
         return first && first->Code.startsWith(u'0');
+    };
+    // How much the lexicon says about a reading's headword: the renderings of all its subentries. A common
+    // noun has many lines and renderings, a rare one a single line.
+    const auto renderings = [](const TMeaning& meaning) {
+        int count = 0;
+        const TTransDictionarySubentries& subs = meaning.Entry.Subentries;
+        for (int s = 0; s < subs.Count(); ++s)
+            count += subs.Items(s)->Meanings.Count();
+        return count;
+    };
+    // A name ("Polen" Poland, not the plural of "Pol") and a verb's noun ("das Drucken" printing, not the
+    // dative plural of "Druck") are never the rare word.
+    const auto nameOrVerbNoun = [](const TMeaning& meaning) {
+        const TTransDictionarySubentry* sub = meaning.Entry.Subentries.Items(0);
+        const TTransDictionaryMeaning* first = sub ? sub->Meanings.Items(0) : nullptr;
+        if (!first || first->Translations.isEmpty() || first->Translations.first().isEmpty()) return false;
+        const QString& text = first->Translations.first();
+        return text.front().isUpper() || text.section(u'*', 0, 0).trimmed().endsWith(u"ing"_s);
+    };
+    const auto rareBeside = [&renderings, &nameOrVerbNoun](const TMeaning& own, const TMeaning& other) {
+        if (nameOrVerbNoun(own)) return false;
+        const int mine = renderings(own);
+        return mine <= 2 && renderings(other) >= 3 * std::max(mine, 1);
     };
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -354,8 +378,13 @@ void TExpressionDe::PreferHeadwordNounReadings() {
             // witnesses) goes first.
             chosen = plural;
             before = std::min(plural, ordinary);
-        } else if (own >= 0 && other >= 0) {
+        } else if (own >= 0 && other >= 0 && !rareBeside(meanings.GetItem(own), meanings.GetItem(other))) {
             chosen = own;
+            before = std::min(own, other);
+        } else if (own >= 0 && other >= 0) {
+            // A rare headword that is also a form of a common noun ("Zwecke" a brad, the plural of "Zweck"
+            // purpose) gives way to the common noun.
+            chosen = other;
             before = std::min(own, other);
         } else if (plural >= 0 && ordinary >= 0) {
             chosen = ordinary;
