@@ -1372,3 +1372,26 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // keys 1.5 + 1.5 MB, the phrase-start memo 1.5 + 1.3 MB; the tables of the exact-lookup and base-form answers
 // (4,096 each) are not among the twenty largest (0.8 MB and less, about 1 MB each with their texts) and are
 // left bounded in entries. The 16,000-word line's heap (117-122 MB) is the sentence's own words and readings.
+
+// Twenty-ninth round (same machine, load average 30-40 from other builds). Where the 16,000-word line's
+// memory goes (tools/translate, one line each way): German to English 116 MiB of the process's own memory and
+// 73 MiB of mapped files at their highest (the key indexes and the libraries), English to German 114 and 40.
+// A heap profile (heaptrack of the same binary with the C library's allocator, 102 MB at its peak German to
+// English) names the sentence's words first: 34.4 MB for 18,536 words of 1,856 bytes, then the dictionary's
+// parsed meanings 11.3 MB, texts 10.7 MB over many callers, the readings 11.8 MB (736 bytes each), the
+// candidate renderings 5.3 MB, the groups 4.3 MB, the record bounds read at open 3.9 MB and the punctuation
+// records 2.3 MB. The word's one-byte fields now lie together instead of each padding to the next field, and
+// the fields nothing reads or writes are gone (the gender-case records of the word, the group and the
+// reading, three rule texts of the word): a German word 1,856 -> 1,584 bytes, an English one 1,776 -> 1,504,
+// a reading 736 -> 592, a group 472 -> 328. The translations are the same byte for byte (the four quality
+// sets and the line each way).
+//
+//                                        main -> branch (tools/translate, VmHWM, two runs each)
+//   one line of 16,000 words, German     192.2 MiB -> 184.5 MiB (heap at its peak 102.4 -> 93.6 MB)
+//   one line of 16,000 words, English    159.7 MiB -> 149.6 MiB (heap 88.6 MB at its peak after)
+//
+// What remains at the German line's peak (heap 93.6 MB): the words 29.4 MB, the dictionary's parsed
+// meanings 11.3 MB, texts 10.6 MB, the readings 9.3 MB, the renderings 5.3 MB, the record bounds 3.9 MB, the
+// groups 3.0 MB. A word still holds 37 texts (24 bytes each, most of them null in most words), its
+// rendering's record (240 bytes) and three feature sets of 32 bytes; the next step is the rarely set texts
+// and records held out of line, which touches every pass that names them.

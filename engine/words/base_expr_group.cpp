@@ -100,7 +100,6 @@ void TBaseExprGroup::ResetFields() {
     AnalysisValue = 0;
     ArticleKind = 0;
     DeclensionKind = 0;
-    GenderCase.Clear();
     TextsBefore.clear();
     TextsAfter.clear();
     GroupType = GroupTypePlain;

@@ -76,7 +76,6 @@ public:
     qint32 AnalysisValue = 0; // written by English rule passes
     qint32 ArticleKind = 0;
     qint32 DeclensionKind = 0;
-    TGenderCasus GenderCase;
     QStringList TextsBefore;
     QStringList TextsAfter;
     TGroupEvent OnChange;

@@ -57,8 +57,6 @@ void TBaseExprWord::ResetToCreation() {
     PersonValue = -1;
     TargetGender = -1;
     Marks.reset();
-    RuleText1.clear();
-    RuleText2.clear();
     RuleValue1 = Number = TargetNumber = RuleValue3 = RuleValue4 = DerivedValue = -1;
     RuleValue2 = CaseUnset;
     PersonNumber = TargetPersonNumber = FormCode = 0;
@@ -67,7 +65,6 @@ void TBaseExprWord::ResetToCreation() {
     Negation1 = Negation2 = -1;
     RuleValue6 = 0;
     RuleValue7 = RuleValue8 = RuleValue9 = RuleValue10 = -1;
-    GenderCasus.Clear();
     FormSets = {};
     NumberFormClass = 0;
     ConjugationForm = 0;
@@ -106,7 +103,6 @@ void TBaseExprWord::ResetToCreation() {
     WordsBefore.clear();
     WordsAfter.clear();
     RuleFlag = 0;
-    RuleText5.clear();
     LeadingText.clear();
     TrailingText.clear();
     GenerationRecord = TGenerationRecord();
@@ -160,8 +156,6 @@ void TBaseExprWord::Reset(const QString& text) {
     CapitalizedMark = TitleCaseMark = UpperCaseMark = 0;
     PersonValue = TargetGender = -1;
     Marks.reset();
-    RuleText1.clear();
-    RuleText2.clear();
     Number = TargetNumber = TargetFormCode = -1;
     Aspect = RuleValue5 = Voice = TargetVoice = 0;
     RuleText3.clear();

@@ -289,15 +289,10 @@ public:
     QString SourceToken;
     TWordClass WordClass;
     qint32 SubClass = 255;
-    TCategory Category = CatNone;
-    TCategory ForcedCategory = CatNone;
     TCategorySet AllowedCategories;
-    TCategory SecondCategory = CatNone;
     qint32 PersonValue = -1;
     qint32 TargetGender = -1;
     FeatureSet Marks;
-    QString RuleText1;
-    QString RuleText2;
     qint32 RuleValue1 = -1;
     TCase RuleValue2 = CaseUnset; // target case
     qint32 Number = -1;
@@ -321,10 +316,8 @@ public:
     qint32 RuleValue8 = -1;  // subject's gender
     qint32 RuleValue9 = -1;  // subject's person-number
     qint32 RuleValue10 = -1; // German declension value
-    TGenderCasus GenderCasus;
     std::array<FeatureSet, 3> FormSets{};
     qint32 NumberFormClass = 0;
-    quint8 ConjugationForm = 0;
     TWordClass AltWordClass;
     TWordClass InitialWordClass;
     qint32 SeparableMark = 0;
@@ -332,28 +325,38 @@ public:
     qint32 RuleValue12 = 0;
     qint32 StartPos = 0; // document offsets, start inclusive
     qint32 EndPos = 0;   // end exclusive
+    qint32 ParenthesisWord = -1;
+    // The one-byte fields together, so that none of them pads the word (a sentence holds thousands).
+    TCategory Category = CatNone;
+    TCategory ForcedCategory = CatNone;
+    TCategory SecondCategory = CatNone;
+    quint8 ConjugationForm = 0;
     quint8 SentenceStart = 0;
     quint8 CapitalizedMark = 0;
     quint8 TitleCaseMark = 0;
     quint8 UpperCaseMark = 0;
-    FeatureSet Features;
-    quint32 EntryOptions = 0;
-    double NumberValue = 0;
-    qint64 IntegerValue = 0;
     bool NumberValueKnown = false; // NumberValue and IntegerValue hold the text's value (GetNumberValue)
     quint8 PronounPosition = 0;
     quint8 ProducesOutput = 1;
     quint8 Translate = 1;
-    QString FixedRendering;
     quint8 TranslationsBuilt = 0;
     quint8 Guessed = 0;
     quint8 PartsMark = 0;
-    QString CompoundPrefix;
     quint8 ReadingChosen = 0;
+    quint8 OutputLanguage = 0;
+    quint8 RuleFlag = 0;
+    quint8 CategoryMark1 = 0;
+    quint8 CategoryMark2 = 0;
+    quint8 DerivationKind = 0;
+    FeatureSet Features;
+    quint32 EntryOptions = 0;
     qint32 CurrentTranslation = -1;
+    double NumberValue = 0;
+    qint64 IntegerValue = 0;
+    QString FixedRendering;
+    QString CompoundPrefix;
     TTranslations Translations;
     QString OutputText;
-    quint8 OutputLanguage = 0;
     QString RuleText3;
     QString RuleText4;
     QStringList RuleList1;
@@ -365,19 +368,13 @@ public:
     QString PreText;
     QString GroupPrefix;
     QString GroupSuffix;
-    qint32 ParenthesisWord = -1;
     QString DebugMarkers;
     QString WordsBefore;
     QString WordsAfter;
-    quint8 RuleFlag = 0;
-    QString RuleText5;
     QString LeadingText;
     QString TrailingText;
     TGenerationRecord GenerationRecord;
-    quint8 CategoryMark1 = 0;
-    quint8 CategoryMark2 = 0;
     TTranslationInfo TranslationInfo;
-    quint8 DerivationKind = 0;
     QString DerivedText3;
     QString DerivedText4;
     TMeanings Meanings;

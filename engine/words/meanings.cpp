@@ -48,7 +48,6 @@ void TMeaning::Assign(const TMeaning& source) {
     SecondSubentryIndex = source.SecondSubentryIndex;
     Features = source.Features;
     Features2 = source.Features2;
-    GenderCase.Assign(source.GenderCase);
     Degree = source.Degree;
     assignText(CaseDigits, source.CaseDigits);
 }

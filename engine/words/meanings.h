@@ -25,8 +25,7 @@ public:
     TMeaning(const TMeaning&) = delete;
     TMeaning& operator=(const TMeaning&) = delete;
 
-    // Copies every field, the entry (sharing its subentries until either side writes) and the gender-case
-    // record included.
+    // Copies every field, the entry included (sharing its subentries until either side writes).
     void Assign(const TMeaning& source);
     // Returns every field to its value at creation.
     void ResetToCreation();
@@ -67,7 +66,6 @@ public:
     qint32 SecondSubentryIndex = -1;
     FeatureSet Features;
     FeatureSet Features2;
-    TGenderCasus GenderCase;
     qint32 Degree = -1;
     // German case-number digits ("1"-"8") the reading's entry carries.
     QString CaseDigits;

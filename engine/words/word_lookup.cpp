@@ -384,13 +384,6 @@ std::size_t keptTextBytes(const QString& text) {
     return text.isEmpty() ? 0 : std::size_t(text.capacity()) * 2 + 24;
 }
 
-bool sameTexts(const TGenderCasus* a, const TGenderCasus* b) {
-    if (!a || !b) return a == b;
-    for (int i = 0; i < TGenderCasus::Count; ++i)
-        if (a->Texts[i] != b->Texts[i] || a->Texts[i].isNull() != b->Texts[i].isNull()) return false;
-    return true;
-}
-
 bool sameText(const QString& a, const QString& b) {
     return a == b && a.isNull() == b.isNull();
 }
@@ -425,7 +418,6 @@ struct MeaningFields {
     std::array<qint32, 2> Numbers4;
     FeatureSet Features;
     FeatureSet Features2;
-    TGenderCasus GenderCase;
     qint32 Degree;
     QString CaseDigits;
 };
@@ -474,11 +466,6 @@ TKeptReading::TKeptReading(const TMeaning& reading, SharedEntries& entries) {
             for (std::size_t bit = 0; bit < sets[s]->size(); ++bit)
                 if (sets[s]->test(bit)) m_members.push_back(quint16(s * 256 + bit));
     m_members.shrink_to_fit();
-    const auto& texts = reading.GenderCase.Texts;
-    if (std::any_of(texts.begin(), texts.end(), [](const QString& text) { return !text.isNull(); })) {
-        m_genderCase = std::make_unique<TGenderCasus>();
-        m_genderCase->Assign(reading.GenderCase);
-    }
 }
 
 void TKeptReading::AssignTo(TMeaning& reading) const {
@@ -498,8 +485,6 @@ void TKeptReading::AssignTo(TMeaning& reading) const {
         set->reset();
     for (const quint16 member : m_members)
         sets[member / 256]->set(member % 256);
-    static const TGenderCasus none;
-    reading.GenderCase.Assign(m_genderCase ? *m_genderCase : none);
 }
 
 bool TKeptReading::SameAs(const TKeptReading& other) const {
@@ -507,18 +492,13 @@ bool TKeptReading::SameAs(const TKeptReading& other) const {
            m_wordClass == other.m_wordClass && m_category == other.m_category &&
            sameText(m_baseForm, other.m_baseForm) && sameText(m_labels, other.m_labels) &&
            sameText(m_formText, other.m_formText) && sameText(m_caseDigits, other.m_caseDigits) &&
-           m_members == other.m_members && sameTexts(m_genderCase.get(), other.m_genderCase.get());
+           m_members == other.m_members;
 }
 
 std::size_t TKeptReading::OwnBytes() const {
     std::size_t bytes = sizeof(TKeptReading) + 16 + keptTextBytes(m_baseForm) + keptTextBytes(m_labels) +
                         keptTextBytes(m_formText) + keptTextBytes(m_caseDigits) +
                         m_members.capacity() * sizeof(quint16);
-    if (m_genderCase) {
-        bytes += sizeof(TGenderCasus);
-        for (const QString& text : m_genderCase->Texts)
-            bytes += keptTextBytes(text);
-    }
     return bytes;
 }
 

@@ -32,10 +32,10 @@
 namespace wf {
 
 // A reading as the run's lookup answers keep it (word_lookup_cache.h): every field of a TMeaning in about
-// a third of its room. The feature sets are kept as the list of their members, the gender-case texts only
-// when one is set, and the entry as an immutable copy that the readings of one answer share where their
-// entries are alike (its subentries, meanings and phrases shared with the parsed entry, as a reading's own
-// copy shares them). Immutable once made: readings kept alike share one.
+// a third of its room. The feature sets are kept as the list of their members and the entry as an
+// immutable copy that the readings of one answer share where their entries are alike (its subentries,
+// meanings and phrases shared with the parsed entry, as a reading's own copy shares them). Immutable once
+// made: readings kept alike share one.
 class TKeptReading {
 public:
     // The entries kept already, to share where one is alike; a new one is added.
@@ -66,7 +66,6 @@ private:
     QString m_caseDigits;
     // The members of FormSets, Features and Features2, each as set * 256 + member.
     std::vector<quint16> m_members;
-    std::unique_ptr<TGenderCasus> m_genderCase; // null when every text is null
 };
 
 // Both entries hold the same texts, numbers and flags and the same subentries and phrases (shared, so

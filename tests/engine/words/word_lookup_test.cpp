@@ -1046,8 +1046,6 @@ QString everyField(const TMeaning& m) {
         fields << text(*t);
     for (const FeatureSet* set : {&m.FormSets[0], &m.FormSets[1], &m.FormSets[2], &m.Features, &m.Features2})
         fields << QString::fromStdString(set->to_string());
-    for (const QString& t : m.GenderCase.Texts)
-        fields << text(t);
     const TTransDictionaryEntry& e = m.Entry;
     for (const QString* t :
          {&e.Headword, &e.HeadwordBracket, &e.BraceTags, &e.AuxText, &e.HeadwordTail, &e.Keyword})
@@ -1064,7 +1062,7 @@ QString everyField(const TMeaning& m) {
 
 // A reading kept compact for the run's lookup answers gives back every field as TMeaning::Assign copies
 // it, over a reading that held anything before: the fresh one, one with every field set, texts empty but
-// not null, and the gender-case texts only in part.
+// not null, and one with a feature set only in part.
 TEST(KeptReading, GivesBackEveryFieldAsACopy) {
     const auto everySet = [](TMeaning& m) {
         m.DictionaryKind = 3;
@@ -1093,8 +1091,6 @@ TEST(KeptReading, GivesBackEveryFieldAsACopy) {
         m.SecondSubentryIndex = 2;
         m.Features.set(7).set(200);
         m.Features2.set(31);
-        for (int i = 0; i < TGenderCasus::Count; ++i)
-            m.GenderCase.Texts[size_t(i)] = u"case%1"_s.arg(i);
         m.Degree = 2;
         m.CaseDigits = u"14"_s;
         m.Entry.Headword = u"house"_s;
@@ -1116,13 +1112,9 @@ TEST(KeptReading, GivesBackEveryFieldAsACopy) {
         everySet,
         [](TMeaning& m) {
             m.BaseForm = m.Labels = m.FormText = m.CaseDigits = u""_s;
-            m.GenderCase.Texts[0] = u""_s;
             m.Entry.Keyword = u""_s;
         },
-        [](TMeaning& m) {
-            m.GenderCase.Texts[4] = u"dem"_s;
-            m.Features.set(1);
-        },
+        [](TMeaning& m) { m.Features.set(1); },
     };
     for (std::size_t from = 0; from < shapes.size(); ++from)
         for (std::size_t over = 0; over < shapes.size(); ++over) {
