@@ -17,6 +17,7 @@
 #include "dictionary/stores/dictionary_entries.h"
 #include "engine/engine_codes.h"
 #include "engine/sentences/expressions.h"
+#include "engine/sentences/sentence_state.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -560,8 +561,16 @@ void TExpressionEn::JoinPhrasalVerbs() {
         bool sameTexts = !IsInNounGroup(i + 1);
         for (int p = i + 1; sameTexts && p <= i + 4 && IsValidIndex(p); ++p)
             sameTexts = !textIn(p, PossessivesInPhrasalVerbs);
-        if (JoinPhrasalVerb(i, true, false, false) || !sameTexts)
-            if (!WordHasFeature(i, FeatPhrasalAcrossObject)) JoinPhrasalVerb(i, false, false, false);
+        const bool objectFirst = IsInNounGroup(i + 1);
+        const bool joined = JoinPhrasalVerb(i, true, false, false);
+        if (joined && TracingRules())
+            TraceRule(u"JoinPhrasalVerbs", *this, i,
+                      objectFirst ? u"a particle after the object: the verb's phrase, across it"
+                                  : u"the words after the verb: the verb's phrase");
+        if (joined || !sameTexts)
+            if (!WordHasFeature(i, FeatPhrasalAcrossObject) && JoinPhrasalVerb(i, false, false, false) &&
+                TracingRules())
+                TraceRule(u"JoinPhrasalVerbs", *this, i, u"the plain join of the words after the verb");
     }
 }
 
