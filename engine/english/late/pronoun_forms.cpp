@@ -9,6 +9,7 @@
 
 #include "engine/engine_codes.h"
 #include "engine/english/common/target_codes.h"
+#include "engine/sentences/sentence_state.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -181,6 +182,11 @@ void TExpressionEn::ChoosePronounForms() {
     auto capitalise = [&](TBaseExprWord* w) {
         if (table && table->Capitals && options.*(table->Capitals)) w->CapitalizedMark = 1;
     };
+    auto trace = [&](int i, QStringView rule, const char16_t* text) {
+        if (TracingRules())
+            TraceRule(u"ChoosePronounForms", *this, i,
+                      rule.toString() + u": "_s + (text ? QString::fromUtf16(text) : u"the dictionary's"_s));
+    };
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
         // A word none of the lists below holds (and without a bracket, which could match a run of items)
@@ -195,6 +201,10 @@ void TExpressionEn::ChoosePronounForms() {
                 const AddressChoice& cell = table->You[choice];
                 const char16_t* text = w->HasFeature(FeatPluralYou) ? cell.Plural : cell.Singular;
                 if (text) w->ReplaceTranslations(QString::fromUtf16(text), false);
+                trace(i,
+                      w->HasFeature(FeatPluralYou) ? u"'you' to several, by the form of address"
+                                                   : u"'you' to one, by the form of address",
+                      text);
             }
             capitalise(w);
         } else if (WordInList(i, YourWords)) {
@@ -217,6 +227,10 @@ void TExpressionEn::ChoosePronounForms() {
                 if (choice < AddressChoiceCount) text = table->Your[choice];
             }
             if (text) w->ReplaceTranslations(QString::fromUtf16(text), false);
+            trace(i,
+                  w->HasFeature(FeatReflexivePossessive) ? u"'your' of the subject's own"
+                                                         : u"'your' by the form of address",
+                  text);
             capitalise(w);
         } else if (column) {
             if (WordInList(i, TheseThose)) {
@@ -242,6 +256,7 @@ void TExpressionEn::ChoosePronounForms() {
                     IsInPrepositionalGroup(i))
                     text = nullptr;
                 if (text) w->ReplaceTranslations(QString::fromUtf16(text), false);
+                trace(i, u"the pronoun's form for the target", text);
                 break;
             }
         }
