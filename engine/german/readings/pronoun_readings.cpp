@@ -8,6 +8,7 @@
 #include "engine/german/common/sets.h"
 #include "engine/german/common/verb_sets.h"
 #include "engine/sentences/expressions.h"
+#include "engine/sentences/sentence_state.h"
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
 #include "foundation/text/text_lists.h"
@@ -92,7 +93,10 @@ void TExpressionDe::ChooseIhrReadings() {
         }
         return false;
     };
-    const auto choose = [this, words](int i, const QString& reading) {
+    // Gives word i the reading; the rule that chose it, when given, goes to the trace.
+    const auto choose = [this, words](int i, const QString& reading, QStringView rule = {}) {
+        if (!rule.isEmpty() && TracingRules())
+            TraceRule(u"ChooseSieReadings", *this, i, rule.toString() + u": "_s + reading);
         if (!LookUpWordAs(i, reading, QString(), ClassNotSet)) words->GetWord(i)->BaseForm = reading;
     };
     // A noun with a masculine reading in the nominative, or a neuter one in the nominative or accusative:
@@ -185,7 +189,10 @@ void TExpressionDe::ChooseIhrReadings() {
 
 void TExpressionDe::ChooseSieReadings() {
     TExprWordsDe* words = GetWords();
-    const auto choose = [this, words](int i, const QString& reading) {
+    // Gives word i the reading; the rule that chose it, when given, goes to the trace.
+    const auto choose = [this, words](int i, const QString& reading, QStringView rule = {}) {
+        if (!rule.isEmpty() && TracingRules())
+            TraceRule(u"ChooseSieReadings", *this, i, rule.toString() + u": "_s + reading);
         if (!LookUpWordAs(i, reading, QString(), ClassNotSet)) words->GetWord(i)->BaseForm = reading;
     };
     const auto groupOf = [this, words](int i) -> TBaseExprGroup* {
@@ -250,50 +257,52 @@ void TExpressionDe::ChooseSieReadings() {
             if (WordIs(i, u"sie"_s)) {
                 if (subject && WordClassInSet(v, ThirdSingularForms())) {
                     feminineSingular(i);
-                    choose(i, u"sie1"_s);
+                    choose(i, u"sie1"_s, u"subject of a singular verb");
                 } else if (subject && WordClassInSet(v, ThirdPluralForms())) {
                     TBaseExprGroup* g = groupOf(i);
                     g->Gender = GenderFeminine;
                     g->Number = 2;
-                    choose(i, u"sie2"_s);
+                    choose(i, u"sie2"_s, u"subject of a plural verb");
                 } else if (subject) {
                     feminineSingular(i);
-                    choose(i, u"sie5"_s);
+                    choose(i, u"sie5"_s, u"subject, the verb's number unknown");
                 } else if (object) {
-                    choose(i, u"sie554"_s);
+                    choose(i, u"sie554"_s, u"object");
                 } else {
                     feminineSingular(i);
-                    choose(i, u"sie551"_s);
+                    choose(i, u"sie551"_s, u"neither subject nor object");
                 }
             } else if (w->SentenceStart) {
                 if (subject && WordClassInSet(v, ThirdSingularForms())) {
                     feminineSingular(i);
-                    choose(i, u"Sie1"_s);
+                    choose(i, u"Sie1"_s, u"at the sentence's start, subject of a singular verb");
                 } else if (subject && WordClassInSet(v, ThirdPluralForms())) {
                     TBaseExprGroup* g = groupOf(i);
                     g->Gender = GenderFeminine;
                     g->Number = 2;
                     if (TargetLanguage == LanguagePolish) g->TargetGender = PolishMasculinePerson;
-                    choose(i, RecentSubjectsAreThirdPerson(u"Sie"_s) ? u"Sie2"_s : u"Sie3"_s);
+                    choose(i, RecentSubjectsAreThirdPerson(u"Sie"_s) ? u"Sie2"_s : u"Sie3"_s,
+                           u"at the sentence's start, subject of a plural verb (they or the form of address "
+                           u"by the subjects before)");
                 } else if (subject) {
                     TBaseExprGroup* g = groupOf(i);
                     g->Gender = GenderFeminine;
                     g->Number = 1;
                     if (TargetLanguage == LanguagePolish) g->TargetGender = PolishFeminine;
-                    choose(i, u"Sie4"_s);
+                    choose(i, u"Sie4"_s, u"at the sentence's start, subject, the verb's number unknown");
                 } else if (object) {
-                    choose(i, u"Sie6"_s);
+                    choose(i, u"Sie6"_s, u"at the sentence's start, object");
                 } else {
                     feminineSingular(i);
-                    choose(i, u"Sie4"_s);
+                    choose(i, u"Sie4"_s, u"at the sentence's start, neither subject nor object");
                 }
             } else if (subject && WordClassInSet(v, ThirdSingularFormsNoSubjunctiveI())) {
                 feminineSingular(i);
-                choose(i, u"Sie11"_s);
+                choose(i, u"Sie11"_s, u"inside the sentence, subject of a singular verb");
                 w = words->GetWord(i);
                 w->AddDebugMarker(u"[SIE_ONA]"_s);
             } else {
-                choose(i, u"Sie7"_s);
+                choose(i, u"Sie7"_s, u"inside the sentence: the form of address");
             }
         } else if (WordInList(i, u"<es gibt><es gab><gibt es><gab es>"_tags)) {
             GetClauseBounds(i, c0, c1);
