@@ -558,10 +558,10 @@ void TExpressionEn::JoinPhrasalVerbs() {
         // Without a noun group right after the verb, the join across an object starts at the next word as
         // the plain join does and tries the same texts, but for a possessive, which only the plain join
         // reads as "one's": when it fails, so would the plain join.
-        bool sameTexts = !IsInNounGroup(i + 1);
+        const bool objectFirst = IsInNounGroup(i + 1);
+        bool sameTexts = !objectFirst;
         for (int p = i + 1; sameTexts && p <= i + 4 && IsValidIndex(p); ++p)
             sameTexts = !textIn(p, PossessivesInPhrasalVerbs);
-        const bool objectFirst = IsInNounGroup(i + 1);
         const bool joined = JoinPhrasalVerb(i, true, false, false);
         if (joined && TracingRules())
             TraceRule(u"JoinPhrasalVerbs", *this, i,
